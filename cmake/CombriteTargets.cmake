@@ -1,0 +1,33 @@
+# Shared helpers: every library and program gets the same warnings and layout.
+
+function(combrite_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+                         -Wno-sign-conversion)
+  if(COMBRITE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# A library made of every .cpp in the calling folder (not recursive).
+function(combrite_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(NOT sources)  # headers only, so far
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${CMAKE_CURRENT_SOURCE_DIR}")
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  combrite_warnings(${name})
+endfunction()
+
+# Programs run from the build tree find levels/, vault/ and assets/ beside them.
+function(combrite_link_resources)
+  file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
+  foreach(dir levels vault assets)
+    file(CREATE_LINK "${PROJECT_SOURCE_DIR}/${dir}" "${CMAKE_BINARY_DIR}/bin/${dir}" SYMBOLIC)
+  endforeach()
+endfunction()

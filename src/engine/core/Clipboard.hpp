@@ -1,0 +1,20 @@
+// The clipboard's text. The program has one current clipboard: the system's in the game,
+// an in-memory one in tests and tools.
+#pragma once
+
+#include <string>
+
+namespace combrite {
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual std::string get_text() const = 0;
+    virtual void set_text(const std::string& text) = 0;
+
+    static Clipboard& current();
+    // The clipboard stays owned by the caller and must outlive its use; nullptr restores the default.
+    static void set_current(Clipboard* clipboard);
+};
+
+}  // namespace combrite

@@ -1,0 +1,65 @@
+// Ownership and lookup of the scene tree's nodes.
+#include "Node.hpp"
+
+#include <algorithm>
+
+#include "SceneTree.hpp"
+
+namespace combrite {
+
+Node::Node(std::string name) : name_(std::move(name)), life_(std::make_shared<Node*>(this)) {}
+
+Node::~Node() {
+    disconnect_all();
+    life_.reset();
+    children_.clear();
+}
+
+void Node::adopt(std::unique_ptr<Node> child) {
+    if (!child) return;
+    if (child->parent_) {
+        auto owned = child->parent_->remove_child(child.get());
+        owned.release();  // the same object arrives through `child`
+    }
+    child->parent_ = this;
+    Node* raw = child.get();
+    children_.push_back(std::move(child));
+    if (tree_) raw->set_tree(tree_);
+}
+
+std::unique_ptr<Node> Node::remove_child(Node* child) {
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [child](const auto& c) { return c.get() == child; });
+    if (it == children_.end()) return nullptr;
+    if (tree_) child->set_tree(nullptr);
+    std::unique_ptr<Node> owned = std::move(*it);
+    children_.erase(it);
+    owned->parent_ = nullptr;
+    return owned;
+}
+
+Node* Node::find_child(std::string_view name) const {
+    for (const auto& c : children_) {
+        if (c->name_ == name) return c.get();
+    }
+    return nullptr;
+}
+
+void Node::queue_free() {
+    if (queued_for_deletion_) return;
+    queued_for_deletion_ = true;
+    if (tree_) tree_->queue_free(this);
+}
+
+void Node::set_tree(SceneTree* tree) {
+    if (tree_ == tree) return;
+    if (tree_) on_exit();
+    tree_ = tree;
+    for (const auto& c : children_) c->set_tree(tree);
+    if (tree_) {
+        if (queued_for_deletion_) tree_->queue_free(this);
+        on_ready();
+    }
+}
+
+}  // namespace combrite

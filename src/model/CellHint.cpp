@@ -1,0 +1,18 @@
+// A cell hint's members follow its owner's content and current lists.
+#include "CellHint.hpp"
+
+#include "HexCell.hpp"
+
+namespace combrite {
+
+const std::vector<HexCell*>& CellHint::get_members() const {
+    if (show_info == 0 || !_cell) return no_members();
+    switch (_cell->cell_type) {
+        case CellType::EMPTY: return _cell->neighbors;
+        case CellType::FULL: return _cell->flower_neighbors;
+        case CellType::UNKNOWN: break;
+    }
+    return no_members();
+}
+
+}  // namespace combrite

@@ -1,0 +1,18 @@
+// The part of a cell that an undo snapshot keeps.
+#pragma once
+
+#include "CellType.hpp"
+#include "DisplayType.hpp"
+#include "MarkType.hpp"
+
+namespace combrite {
+
+struct CellState {
+    CellType cell_type = CellType::UNKNOWN;
+    bool revealed = false;
+    DisplayType display_type = DisplayType::UNKNOWN;
+    int show_info = 0;
+    MarkType mark_type = MarkType::NONE;
+};
+
+}  // namespace combrite

@@ -1,0 +1,33 @@
+// Line togetherness: sorted along the line, each blue cell must be one step from the last.
+#include "ColumnHint.hpp"
+
+#include <algorithm>
+
+#include "HexCell.hpp"
+#include "HexColumn.hpp"
+
+namespace combrite {
+
+const std::vector<HexCell*>& ColumnHint::get_members() const {
+    return _column ? _column->members : no_members();
+}
+
+bool ColumnHint::_check_togetherness(const std::vector<HexCell*>& blue) const {
+    if (blue.size() <= 1) return true;
+    const int angle = _column ? _column->angle : 0;
+    auto key = [angle](const HexCell* c) {
+        if (angle == 60) return c->coord.x - c->coord.y;
+        if (angle == -60) return c->coord.x + c->coord.y;
+        return c->coord.y;
+    };
+    const Vec2i step = angle == 60 ? Vec2i{1, -1} : angle == -60 ? Vec2i{1, 1} : Vec2i{0, 2};
+    std::vector<HexCell*> sorted = blue;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](const HexCell* a, const HexCell* b) { return key(a) < key(b); });
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+        if (sorted[i]->coord - sorted[i - 1]->coord != step) return false;
+    }
+    return true;
+}
+
+}  // namespace combrite

@@ -1,0 +1,9 @@
+// Out-of-line members, so the hint's type is complete where it is destroyed.
+#include "HexColumn.hpp"
+
+namespace combrite {
+
+HexColumn::HexColumn() = default;
+HexColumn::~HexColumn() = default;
+
+}  // namespace combrite

@@ -1,0 +1,185 @@
+// Placing items, keeping neighbour, flower and line lists, and forwarding clicks.
+#include "HexGrid.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "Log.hpp"
+
+namespace combrite {
+
+const std::array<Vec2i, 18>& HexGrid::flower_offsets() {
+    static const std::array<Vec2i, 18> offsets = [] {
+        std::array<Vec2i, 18> out{};
+        std::size_t k = 0;
+        for (std::size_t i = 0; i < 6; ++i) {
+            const Vec2i d = NEIGHBOR_OFFSETS[i];
+            const Vec2i next = NEIGHBOR_OFFSETS[(i + 1) % 6];
+            out[k++] = d;
+            out[k++] = d * 2;
+            out[k++] = d + next;
+        }
+        return out;
+    }();
+    return offsets;
+}
+
+Vec2 HexGrid::hex_to_pixel(Vec2i coord) {
+    return {coord.x * COS30 * HEX_SIZE, coord.y * HEX_SIZE * 0.5};
+}
+
+Vec2i HexGrid::pixel_to_hex(Vec2 pixel) {
+    // std::round rounds halves away from zero, as the board needs.
+    return {static_cast<int>(std::round(pixel.x / (COS30 * HEX_SIZE))),
+            static_cast<int>(std::round(pixel.y / (HEX_SIZE * 0.5)))};
+}
+
+Vec2i HexGrid::line_step(int angle) {
+    if (angle == 60) return {-1, 1};
+    if (angle == -60) return {1, 1};
+    return {0, 2};
+}
+
+HexGrid::HexGrid()
+    : make_cell([] { return std::make_unique<HexCell>(); }),
+      make_column([] { return std::make_unique<HexColumn>(); }) {}
+
+HexCell* HexGrid::add_cell(std::unique_ptr<HexCell> owned, Vec2i coord) {
+    if (grid.contains(coord)) remove_item(coord);
+    HexCell* cell = add_child(std::move(owned));
+    grid[coord] = Slot{cell, nullptr};
+    cells.push_back(cell);
+    cell->coord = coord;
+    cell->position = hex_to_pixel(coord);
+    cell->cell_clicked.connect(*this, [this](HexCell* c, MouseButton b) { cell_clicked.emit(c, b); });
+    if (!cell->hint && cell->show_info > 0) {
+        cell->hint = std::make_unique<CellHint>(cell);
+        cell->hint->coord = coord;
+        cell->hint->show_info = cell->show_info;
+    }
+    // Only cells within two steps can gain this cell as a neighbour or flower member.
+    _update_neighbors(cell);
+    for (const Vec2i& d : flower_offsets()) {
+        if (HexCell* other = get_cell(coord + d)) _update_neighbors(other);
+    }
+    return cell;
+}
+
+HexColumn* HexGrid::add_column(std::unique_ptr<HexColumn> owned, Vec2i coord) {
+    if (grid.contains(coord)) remove_item(coord);
+    HexColumn* column = add_child(std::move(owned));
+    grid[coord] = Slot{nullptr, column};
+    columns.push_back(column);
+    column->coord = coord;
+    column->position = hex_to_pixel(coord);
+    column->column_clicked.connect(*this,
+                                   [this](HexColumn* c, MouseButton b) { column_clicked.emit(c, b); });
+    if (!column->hint && column->show_info > 0) {
+        column->hint = std::make_unique<ColumnHint>(column);
+        column->hint->coord = coord;
+        column->hint->show_info = column->show_info;
+    }
+    _update_column_members(column);
+    return column;
+}
+
+void HexGrid::remove_item(Vec2i coord) {
+    auto it = grid.find(coord);
+    if (it == grid.end()) return;
+    const Slot slot = it->second;
+    grid.erase(it);
+    if (slot.cell) {
+        std::erase(cells, slot.cell);
+        release(slot.cell);
+    } else {
+        std::erase(columns, slot.column);
+        release(slot.column);
+    }
+    _update_all_neighbors();
+    for (HexColumn* column : columns) _update_column_members(column);
+}
+
+// A released item stops reporting clicks at once; the node itself goes at the end of the frame.
+void HexGrid::release(HexCell* cell) {
+    cell->cell_clicked.disconnect_all();
+    cell->queue_free();
+}
+
+void HexGrid::release(HexColumn* column) {
+    column->column_clicked.disconnect_all();
+    column->queue_free();
+}
+
+HexCell* HexGrid::get_cell(Vec2i coord) const {
+    auto it = grid.find(coord);
+    return it == grid.end() ? nullptr : it->second.cell;
+}
+
+HexColumn* HexGrid::get_column(Vec2i coord) const {
+    auto it = grid.find(coord);
+    return it == grid.end() ? nullptr : it->second.column;
+}
+
+template <std::size_t N>
+std::vector<HexCell*> HexGrid::cells_at(Vec2i centre, const std::array<Vec2i, N>& offsets) const {
+    std::vector<HexCell*> out;
+    for (const Vec2i& d : offsets) {
+        if (HexCell* c = get_cell(centre + d)) out.push_back(c);
+    }
+    return out;
+}
+
+std::vector<HexCell*> HexGrid::get_neighbors(Vec2i coord) const { return cells_at(coord, NEIGHBOR_OFFSETS); }
+
+std::vector<HexCell*> HexGrid::get_flower_neighbors(Vec2i coord) const {
+    return cells_at(coord, flower_offsets());
+}
+
+void HexGrid::_update_neighbors(HexCell* cell) {
+    cell->neighbors = get_neighbors(cell->coord);
+    cell->flower_neighbors = get_flower_neighbors(cell->coord);
+}
+
+void HexGrid::_update_all_neighbors() {
+    for (HexCell* cell : cells) _update_neighbors(cell);
+}
+
+void HexGrid::_update_column_members(HexColumn* column) {
+    column->members.clear();
+    const Vec2i step = line_step(column->angle);
+    for (Vec2i p = column->coord + step;
+         std::abs(p.x) < COORD_BOUNDS_LIMIT && std::abs(p.y) < COORD_BOUNDS_LIMIT; p = p + step) {
+        if (HexCell* c = get_cell(p)) column->members.push_back(c);
+    }
+}
+
+void HexGrid::_update_all_columns() {
+    for (HexColumn* column : columns) {
+        _update_column_members(column);
+        Log::info("Column at (" + std::to_string(column->coord.x) + ", " + std::to_string(column->coord.y) +
+                  ") angle " + std::to_string(column->angle) + ": " + std::to_string(column->members.size()) +
+                  " members");
+    }
+}
+
+void HexGrid::clear() {
+    for (HexCell* cell : cells) release(cell);
+    for (HexColumn* column : columns) release(column);
+    grid.clear();
+    cells.clear();
+    columns.clear();
+}
+
+Rect2i HexGrid::get_bounds() const {
+    if (grid.empty()) return {};
+    Vec2i lo{grid.begin()->first}, hi{lo};
+    for (const auto& [coord, slot] : grid) {
+        lo = {std::min(lo.x, coord.x), std::min(lo.y, coord.y)};
+        hi = {std::max(hi.x, coord.x), std::max(hi.y, coord.y)};
+    }
+    return {lo, hi - lo + Vec2i{1, 1}};
+}
+
+}  // namespace combrite

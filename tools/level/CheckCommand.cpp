@@ -1,0 +1,92 @@
+// check: reads each level and prints its record and counts, or the reader's error.
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+#include "LevelCommands.hpp"
+#include "LevelFile.hpp"
+
+namespace combrite {
+
+namespace {
+
+struct Counts {
+    int cells = 0, blue = 0, black = 0, revealed = 0, markers = 0;
+    int plain = 0, together = 0, apart = 0;
+
+    void count_hint(int show_info, const Hint* hint) {
+        if (show_info == 1) ++plain;
+        if (show_info != 2 || !hint) return;
+        if (hint->_togetherness_state == TogethernessState::CONSECUTIVE) ++together;
+        if (hint->_togetherness_state == TogethernessState::NON_CONSECUTIVE) ++apart;
+    }
+};
+
+Counts count(const HexGrid& board) {
+    Counts n;
+    for (const HexCell* c : board.cells) {
+        ++n.cells;
+        n.blue += c->cell_type == CellType::FULL;
+        n.black += c->cell_type == CellType::EMPTY;
+        n.revealed += c->revealed;
+        n.count_hint(c->show_info, c->hint.get());
+    }
+    for (const HexColumn* m : board.columns) {
+        ++n.markers;
+        n.count_hint(m->show_info, m->hint.get());
+    }
+    return n;
+}
+
+nlohmann::json as_json(const LevelFile& level) {
+    nlohmann::json j{{"file", level.path}, {"ok", level.ok()}};
+    j["error"] = level.ok() ? nlohmann::json(nullptr) : nlohmann::json(level.error);
+    for (const char* key : {"title", "author", "info1", "info2"}) {
+        j[key] = level.ok() ? nlohmann::json(level.record.at(key)) : nlohmann::json(nullptr);
+    }
+    const Counts n = count(level.board);
+    j.update({{"cells", n.cells}, {"blue", n.blue}, {"black", n.black}, {"revealed", n.revealed},
+              {"markers", n.markers},
+              {"hints", {{"plain", n.plain}, {"together", n.together}, {"apart", n.apart}}}});
+    return j;
+}
+
+void print_text(const LevelFile& level) {
+    if (!level.ok()) {
+        std::cout << level.path << ": " << level.error << '\n';
+        return;
+    }
+    const Counts n = count(level.board);
+    std::cout << level.path << ": \"" << level.record.at("title") << "\" by " << level.record.at("author") << '\n'
+              << "  " << level.record.at("info1") << (level.record.at("info2").empty() ? "" : " / ")
+              << level.record.at("info2") << '\n'
+              << "  cells " << n.cells << " (blue " << n.blue << ", black " << n.black << "), revealed "
+              << n.revealed << ", markers " << n.markers << ", hints " << n.plain << " plain, " << n.together
+              << " together, " << n.apart << " apart\n";
+}
+
+}  // namespace
+
+int run_check(const Args& args) {
+    bool json = false;
+    std::vector<std::string> files;
+    for (const auto& a : args) {
+        if (a == "--json") json = true;
+        else files.push_back(a);
+    }
+    if (files.empty()) {
+        std::cerr << "usage: combrite-level check [--json] FILE...\n";
+        return 2;
+    }
+    int failed = 0;
+    for (const auto& f : files) {
+        const LevelFile level(f);
+        failed += !level.ok();
+        if (json) std::cout << as_json(level).dump() << '\n';
+        else print_text(level);
+    }
+    if (!json) std::cout << files.size() << " files, " << files.size() - failed << " read, " << failed << " failed\n";
+    return failed == 0 ? 0 : 1;
+}
+
+}  // namespace combrite

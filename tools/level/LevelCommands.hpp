@@ -1,0 +1,14 @@
+// The commands of combrite-level; each takes the arguments after its name and returns the exit code.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace combrite {
+
+using Args = std::vector<std::string>;
+
+int run_check(const Args& args);
+int run_format(const Args& args);
+
+}  // namespace combrite

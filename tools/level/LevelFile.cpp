@@ -1,0 +1,16 @@
+// Reading a level for a tool, keeping the reader's error line.
+#include "LevelFile.hpp"
+
+#include "LogCapture.hpp"
+
+namespace combrite {
+
+LevelFile::LevelFile(const std::string& file_path) : path(file_path) {
+    LogCapture capture;
+    record = LevelLoader::load_level(path, board);
+    if (record.empty()) {
+        error = capture.errors().empty() ? "Could not read level" : capture.errors().back();
+    }
+}
+
+}  // namespace combrite

@@ -1,0 +1,37 @@
+// combrite-level: reads, proves and shows level files for level designers.
+#include <iostream>
+#include <string_view>
+
+#include "LevelCommands.hpp"
+#include "Log.hpp"
+
+namespace {
+
+struct Command {
+    std::string_view name;
+    std::string_view usage;
+    int (*run)(const combrite::Args&);
+};
+
+constexpr Command COMMANDS[] = {
+    {"check", "check [--json] FILE...      read each level and print its record", combrite::run_check},
+    {"format", "format FILE                 print the level as the writer writes it", combrite::run_format},
+};
+
+int usage() {
+    std::cerr << "usage: combrite-level COMMAND ...\n";
+    for (const auto& c : COMMANDS) std::cerr << "  " << c.usage << '\n';
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return usage();
+    combrite::Log::set_info_to_console(false);
+    const std::string_view name = argv[1];
+    for (const auto& c : COMMANDS) {
+        if (c.name == name) return c.run(combrite::Args(argv + 2, argv + argc));
+    }
+    return usage();
+}
