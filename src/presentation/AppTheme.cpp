@@ -1,0 +1,55 @@
+// Theme switching and the box-style factories.
+#include "AppTheme.hpp"
+
+namespace combrite {
+
+namespace {
+AppTheme* g_instance = nullptr;
+
+StyleBoxFlat box(Color fill, int border, Color border_color, int radius) {
+    StyleBoxFlat style;
+    style.bg_color = fill;
+    style.set_border_width_all(border);
+    style.border_color = border_color;
+    style.set_corner_radius_all(radius);
+    return style;
+}
+}  // namespace
+
+AppTheme::AppTheme() { g_instance = this; }
+
+AppTheme::~AppTheme() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+AppTheme* AppTheme::instance() { return g_instance; }
+
+void AppTheme::set_theme(ThemeMode theme) {
+    if (theme == current_theme) return;
+    current_theme = theme;
+    theme_changed.emit(theme);
+}
+
+Color AppTheme::lightened(Color c, double amount) {
+    return {c.r + (1 - c.r) * amount, c.g + (1 - c.g) * amount, c.b + (1 - c.b) * amount, c.a};
+}
+
+Color AppTheme::darkened(Color c, double amount) {
+    return {c.r * (1 - amount), c.g * (1 - amount), c.b * (1 - amount), c.a};
+}
+
+StyleBoxFlat AppTheme::create_button_style_normal() const {
+    return box(COLOR_BG_LIGHT(), 3, COLOR_ACCENT_SECONDARY(), 20);
+}
+
+StyleBoxFlat AppTheme::create_button_style_hover() const {
+    const Color fill = current_theme == ThemeMode::DARK ? lightened(COLOR_BG_LIGHT(), 0.2)
+                                                        : darkened(COLOR_BG_LIGHT(), 0.1);
+    return box(fill, 3, COLOR_ACCENT_HOVER(), 20);
+}
+
+StyleBoxFlat AppTheme::create_panel_style() const {
+    return box(COLOR_BG_MEDIUM(), 4, COLOR_ACCENT_SECONDARY(), 30);
+}
+
+}  // namespace combrite
