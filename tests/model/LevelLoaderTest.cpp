@@ -1,0 +1,211 @@
+// Reading and writing level texts.
+#include <gtest/gtest.h>
+
+#include "BoardText.hpp"
+#include "Clipboard.hpp"
+#include "HexGrid.hpp"
+#include "LevelLoader.hpp"
+#include "LogCapture.hpp"
+#include "MemoryClipboard.hpp"
+
+namespace combrite {
+namespace {
+
+using test::level_text;
+
+TEST(LevelLoader, FiveLinesMakeAnEmptyLevel) {
+    HexGrid g;
+    const auto record = LevelLoader::parse_level("Combrite level v1\nTitle\nMe\nfirst\nsecond", g);
+    ASSERT_FALSE(record.empty());
+    EXPECT_EQ(record.at("title"), "Title");
+    EXPECT_EQ(record.at("info2"), "second");
+    EXPECT_TRUE(g.cells.empty());
+}
+
+TEST(LevelLoader, SurroundingBlankLinesAndCrLfReadLikePlainText) {
+    const std::string plain = level_text({"x+O.", "..|c"});
+    std::string crlf;
+    for (char c : plain) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (const std::string& text : {"\n\n  " + plain + "  \n\n", crlf}) {
+        HexGrid g;
+        const auto record = LevelLoader::parse_level(text, g);
+        ASSERT_FALSE(record.empty());
+        EXPECT_EQ(record.at("title"), "T");
+        EXPECT_EQ(record.at("info2"), "i2");
+        ASSERT_EQ(g.cells.size(), 2u);
+        ASSERT_NE(g.get_column({1, 1}), nullptr);
+        EXPECT_EQ(g.get_column({1, 1})->hint->_togetherness_state, TogethernessState::CONSECUTIVE);
+    }
+}
+
+TEST(LevelLoader, RejectsShortTextsAndOtherHeadersLeavingTheBoard) {
+    struct Case { std::string text; std::string error; };
+    const Case cases[] = {
+        {"Combrite level v1\nT\nA\n\n\n\n", "Invalid level format - need at least 5 lines, got 3"},
+        {"Combrite level v1\nT", "Invalid level format - need at least 5 lines, got 2"},
+        {"combrite level v1\nT\nA\nB\nC\n", "Unsupported level format: 'combrite level v1' (expected 'Combrite level v1')"},
+        {"  Hexa v2  \nT\nA\nB\nC\nx+", "Unsupported level format: 'Hexa v2' (expected 'Combrite level v1')"},
+    };
+    for (const Case& c : cases) {
+        HexGrid g;
+        LevelLoader::parse_level(level_text({"x+"}), g);
+        LogCapture log;
+        EXPECT_TRUE(LevelLoader::parse_level(c.text, g).empty());
+        EXPECT_EQ(log.errors(), std::vector<std::string>{c.error});
+        EXPECT_EQ(g.cells.size(), 1u) << "the board keeps what it had";
+    }
+}
+
+TEST(LevelLoader, HeaderMayCarryTrailingSpaces) {
+    HexGrid g;
+    EXPECT_FALSE(LevelLoader::parse_level("Combrite level v1   \nT\nA\nB\nC\nx+", g).empty());
+    EXPECT_TRUE(LevelLoader::is_valid_level_content("Combrite level v1   \nT\nA\nB\nC"));
+}
+
+TEST(LevelLoader, ReadsKindAndValueCharacters) {
+    HexGrid g;
+    LevelLoader::parse_level(level_text({"..X+o.", "xc|n", "x?|?", "/.\\+xC"}), g);
+    struct Expect { Vec2i at; CellType type; bool revealed; int show_info; };
+    const Expect cells[] = {
+        {{1, 0}, CellType::FULL, true, 1},   {{2, 0}, CellType::EMPTY, false, 0},
+        {{0, 1}, CellType::FULL, false, 2},  {{0, 2}, CellType::FULL, false, 0},
+        {{2, 3}, CellType::FULL, false, 0},  // "C" is no value character: the default
+    };
+    EXPECT_EQ(g.get_cell({0, 0}), nullptr);
+    for (const Expect& e : cells) {
+        const HexCell* c = g.get_cell(e.at);
+        ASSERT_NE(c, nullptr) << e.at.x << "," << e.at.y;
+        EXPECT_EQ(c->cell_type, e.type);
+        EXPECT_EQ(c->revealed, e.revealed);
+        EXPECT_EQ(c->show_info, e.show_info);
+        EXPECT_EQ(c->display_type, DisplayType::UNKNOWN);
+    }
+    EXPECT_EQ(g.get_cell({0, 1})->hint->_togetherness_state, TogethernessState::CONSECUTIVE);
+    struct Marker { Vec2i at; int angle; int show_info; TogethernessState state; };
+    const Marker markers[] = {
+        {{1, 1}, 0, 2, TogethernessState::NON_CONSECUTIVE},
+        {{1, 2}, 0, 1, TogethernessState::UNKNOWN},
+        {{0, 3}, 60, 0, TogethernessState::UNKNOWN},
+        {{1, 3}, -60, 1, TogethernessState::UNKNOWN},
+    };
+    for (const Marker& e : markers) {
+        const HexColumn* m = g.get_column(e.at);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->angle, e.angle);
+        EXPECT_EQ(m->show_info, e.show_info);
+        EXPECT_EQ(m->hint != nullptr, e.show_info > 0);
+        if (m->hint) {
+            EXPECT_EQ(m->hint->_togetherness_state, e.state);
+        }
+    }
+    EXPECT_EQ(g.get_column({1, 1})->get_display_text(), "-0-");
+}
+
+TEST(LevelLoader, TogethernessShowsOnceTheCellIsRevealed) {
+    HexGrid g;
+    LevelLoader::parse_level(level_text({"xc", "..x.", "x."}), g);
+    HexCell* c = g.get_cell({0, 0});
+    EXPECT_EQ(c->get_display_text(), "{2}");
+    EXPECT_FALSE(c->revealed);
+}
+
+TEST(LevelLoader, OddRowsDropTheirLastCharacter) {
+    HexGrid g;
+    LevelLoader::parse_level(level_text({"..x+x"}), g);
+    EXPECT_EQ(g.cells.size(), 1u);
+    EXPECT_NE(g.get_cell({1, 0}), nullptr);
+}
+
+TEST(LevelLoader, MarkersCountCellsOfLaterRows) {
+    HexGrid g;
+    LevelLoader::parse_level(level_text({"|+", "", "x.", "", "o."}), g);
+    EXPECT_EQ(g.get_column({0, 0})->members.size(), 2u);
+    EXPECT_EQ(g.get_column({0, 0})->get_value(), 1);
+}
+
+TEST(LevelLoader, MissingFileAndEmptyClipboardLeaveTheBoard) {
+    HexGrid g;
+    LevelLoader::parse_level(level_text({"x+"}), g);
+    LogCapture log;
+    EXPECT_TRUE(LevelLoader::load_level("/nonexistent/level.combrite", g).empty());
+    EXPECT_TRUE(log.contains("Could not open file: /nonexistent/level.combrite"));
+    MemoryClipboard clipboard;
+    Clipboard::set_current(&clipboard);
+    EXPECT_TRUE(LevelLoader::load_level_from_clipboard(g).empty());
+    EXPECT_TRUE(log.contains("Clipboard is empty"));
+    EXPECT_EQ(g.cells.size(), 1u);
+
+    clipboard.set_text(level_text({"o+", "..x."}, "Ü"));
+    EXPECT_FALSE(LevelLoader::load_level_from_clipboard(g).empty());
+    const std::size_t chars = clipboard.get_text().size() - 1;  // "Ü" is two bytes, one character
+    EXPECT_TRUE(log.contains("Loading level from clipboard, content length: " + std::to_string(chars)));
+    EXPECT_EQ(g.cells.size(), 2u);
+    Clipboard::set_current(nullptr);
+}
+
+TEST(LevelLoader, QuickTestLooksOnlyAtHeaderAndLineCount) {
+    struct Case { std::string text; bool valid; };
+    const Case cases[] = {
+        {"", false},
+        {"Combrite level v1\nT\nA\nB", false},
+        {"Combrite level v1\nT\nA\nB\n\n\n", false},
+        {"Combrite level v1\nT\nA\nB\nC", true},
+        {"\n Combrite level v1 \nT\nA\nB\nC\nzz", true},
+        {"Combrite level v2\nT\nA\nB\nC", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LevelLoader::is_valid_level_content(c.text), c.valid) << c.text;
+}
+
+TEST(LevelLoader, WriterPadsToThirtyThreeRowsOfSixtySixCharacters) {
+    HexGrid g;
+    for (Vec2i at : {Vec2i{0, 0}, Vec2i{39, 9}}) {
+        auto c = std::make_unique<HexCell>();
+        c->cell_type = CellType::FULL;
+        g.add_cell(std::move(c), at);
+    }
+    const std::string text = LevelLoader::save_level(g, "T", "A", "I");
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
+        lines.push_back(text.substr(start, nl - start));
+    EXPECT_EQ(start, text.size()) << "every line ends with a newline";
+    ASSERT_EQ(lines.size(), 5u + 33u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5),
+              (std::vector<std::string>{"Combrite level v1", "T", "A", "I", ""}));
+    for (int r = 0; r < 10; ++r) EXPECT_EQ(lines[5 + r].size(), 80u);
+    EXPECT_EQ(lines[5].substr(0, 2), "x.");
+    EXPECT_EQ(lines[14].substr(78, 2), "x.");
+    for (int r = 10; r < 33; ++r) EXPECT_EQ(lines[5 + r], std::string(66, '.'));
+    EXPECT_EQ(LevelLoader::save_level(HexGrid{}, "T", "A"), "");
+}
+
+TEST(LevelLoader, RoundTripKeepsItemsShiftedToTheCorner) {
+    HexGrid g;
+    LevelLoader::parse_level(level_text({"", "....X+o.xc", "..|n/+\\.Oc", "......x+"}, "Round"), g);
+    g.get_cell({4, 1})->hint->set_togetherness_state(TogethernessState::UNKNOWN);  // written from contents
+    const std::string text = LevelLoader::save_level(g, " Round ", "Me", "Learn");
+    HexGrid back;
+    const auto record = LevelLoader::parse_level(text, back);
+    EXPECT_EQ(record, (LevelRecord{{"title", "Round"}, {"author", "Me"}, {"info1", "Learn"}, {"info2", ""}}));
+    ASSERT_EQ(back.cells.size(), g.cells.size());
+    ASSERT_EQ(back.columns.size(), g.columns.size());
+    const Vec2i shift{-1, -1};
+    for (const HexCell* c : g.cells) {
+        const HexCell* b = back.get_cell(c->coord + shift);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->cell_type, c->cell_type);
+        EXPECT_EQ(b->revealed, c->revealed);
+        EXPECT_EQ(b->show_info, c->show_info);
+        EXPECT_EQ(b->is_together(), c->is_together());
+    }
+    for (const HexColumn* m : g.columns) {
+        const HexColumn* b = back.get_column(m->coord + shift);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->angle, m->angle);
+        EXPECT_EQ(b->show_info, m->show_info);
+        EXPECT_EQ(b->is_together(), m->is_together());
+    }
+}
+
+}  // namespace
+}  // namespace combrite
