@@ -1,0 +1,32 @@
+// The process-wide list of completed-I/O sources.
+#include "CompletedIoSource.hpp"
+
+#include <algorithm>
+#include <vector>
+
+namespace combrite {
+
+namespace {
+
+std::vector<CompletedIoSource*>& sources() {
+    static std::vector<CompletedIoSource*> list;
+    return list;
+}
+
+}  // namespace
+
+CompletedIoSource::CompletedIoSource() { sources().push_back(this); }
+
+CompletedIoSource::~CompletedIoSource() { std::erase(sources(), this); }
+
+void CompletedIoSource::deliver_all() {
+    // A notification may create or destroy sources: walk a copy and skip the ones gone since.
+    const std::vector<CompletedIoSource*> snapshot = sources();
+    for (CompletedIoSource* source : snapshot) {
+        if (std::find(sources().begin(), sources().end(), source) != sources().end()) {
+            source->deliver_completed();
+        }
+    }
+}
+
+}  // namespace combrite

@@ -1,0 +1,111 @@
+// User storage and shipped resources: reads, listings, atomic replacement, deletion.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "FileSystem.hpp"
+#include "ResourcePaths.hpp"
+
+namespace combrite {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("engine2_files_" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "user");
+        fs::create_directories(root_ / "res" / "levels" / "sub");
+        std::ofstream(root_ / "res" / "levels" / "b.combrite") << "B";
+        std::ofstream(root_ / "res" / "levels" / "a.combrite") << "A text\nline 2\n";
+        ResourcePaths::set_user_root(root_ / "user");
+        ResourcePaths::set_resource_root(root_ / "res");
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    std::vector<std::string> user_files() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(root_ / "user")) names.push_back(e.path().filename());
+        return names;
+    }
+
+    fs::path root_;
+};
+
+TEST_F(FileSystemTest, ReadsAResourceWholeAndListsAFolderSortedWithFolderFlags) {
+    EXPECT_EQ(FileSystem::read_text("res://levels/a.combrite"), "A text\nline 2\n");
+    const std::vector<FileSystem::Entry> expected{{"a.combrite", false}, {"b.combrite", false}, {"sub", true}};
+    EXPECT_EQ(FileSystem::list_folder("res://levels"), expected);
+    EXPECT_TRUE(FileSystem::list_folder("res://missing").empty());
+    EXPECT_FALSE(FileSystem::read_text("res://levels/missing.combrite").has_value());
+}
+
+TEST_F(FileSystemTest, WritesTestsReadsAndDeletesUserFiles) {
+    EXPECT_FALSE(FileSystem::file_exists("user://save.json"));
+    ASSERT_TRUE(FileSystem::write_text("user://save.json", "{\"a\":1}"));
+    EXPECT_TRUE(FileSystem::file_exists("user://save.json"));
+    EXPECT_EQ(FileSystem::read_text("user://save.json"), "{\"a\":1}");
+    ASSERT_TRUE(FileSystem::write_text("user://save.json", "{}"));
+    EXPECT_EQ(FileSystem::read_text("user://save.json"), "{}");
+    EXPECT_EQ(user_files(), std::vector<std::string>{"save.json"});  // no temporary file left
+    EXPECT_TRUE(FileSystem::remove_file("user://save.json"));
+    EXPECT_FALSE(FileSystem::file_exists("user://save.json"));
+    EXPECT_TRUE(FileSystem::remove_file("user://save.json"));
+}
+
+TEST_F(FileSystemTest, AWriteIntoAMissingFolderFailsAndCreatesNothing) {
+    EXPECT_FALSE(FileSystem::write_text("user://no/such/folder/save.json", "x"));
+    EXPECT_TRUE(user_files().empty());
+}
+
+// The process writing the new text is killed part-way (the file-size limit stops it with
+// SIGXFSZ once 4 KiB are on disk): the old file must still be there, whole.
+TEST_F(FileSystemTest, AWriteKilledHalfWayLeavesTheOldFileWhole) {
+    const std::string old_text = "{\"theme\":0}";
+    ASSERT_TRUE(FileSystem::write_text("user://save.json", old_text));
+    const std::string new_text(64 * 1024, 'x');
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        FileSystem::write_text("user://save.json", new_text);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_EQ(FileSystem::read_text("user://save.json"), old_text);
+}
+
+// The same failure seen by a process that survives it: the call reports it and cleans up.
+TEST_F(FileSystemTest, AFailedWriteReportsFalseKeepsTheOldFileAndLeavesNoTemporary) {
+    ASSERT_TRUE(FileSystem::write_text("user://save.json", "old"));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const bool written = FileSystem::write_text("user://save.json", std::string(64 * 1024, 'x'));
+        ::_exit(written ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "write_text claimed success";
+    EXPECT_EQ(FileSystem::read_text("user://save.json"), "old");
+    EXPECT_EQ(user_files(), std::vector<std::string>{"save.json"});
+}
+
+}  // namespace
+}  // namespace combrite
