@@ -1,0 +1,94 @@
+// Loading and saving the settings, the community address and the music level.
+#include "GameSettings.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "Json.hpp"
+#include "Log.hpp"
+#include "SaveDocument.hpp"
+
+namespace combrite {
+
+namespace {
+
+GameSettings* g_instance = nullptr;
+
+std::string community_address() {
+    const char* override_site = std::getenv(GameSettings::COMMUNITY_URL_VARIABLE);
+    std::string site = override_site && *override_site ? override_site : std::string(GameSettings::COMMUNITY_SITE);
+    while (site.ends_with('/')) site.pop_back();
+    return site + std::string(GameSettings::COMMUNITY_BOARD_PATH);
+}
+
+// The shortest text that reads back as the same number: 0.8 stays "0.8", 1.0 is "1".
+std::string number_text(double value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+double loaded_volume(const nlohmann::json& document, std::string_view volume_key, std::string_view legacy_key,
+                     double fallback) {
+    if (auto volume = Json::get_number(document, volume_key)) return *volume;
+    if (auto enabled = Json::get_bool(document, legacy_key)) return *enabled ? 0.8 : 0.0;
+    return fallback;
+}
+
+}  // namespace
+
+GameSettings::GameSettings(AppTheme& app_theme) : REDDIT_API_URL(community_address()), app_theme_(app_theme) {
+    g_instance = this;
+    _load_settings();
+    app_theme_.set_theme(theme);
+    _apply_music_level();
+}
+
+GameSettings::~GameSettings() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+GameSettings* GameSettings::instance() { return g_instance; }
+
+double GameSettings::to_db(double volume) { return volume <= 0.0 ? -80.0 : 20.0 * std::log10(volume); }
+
+void GameSettings::set_music_volume(double volume) {
+    music_volume = std::clamp(volume, 0.0, 1.0);
+    _apply_music_level();
+    _save_settings();
+}
+
+void GameSettings::set_sfx_volume(double volume) {
+    sfx_volume = std::clamp(volume, 0.0, 1.0);
+    _save_settings();
+}
+
+void GameSettings::set_theme(ThemeMode new_theme) {
+    theme = new_theme;
+    app_theme_.set_theme(theme);
+    _save_settings();
+}
+
+// Loaded volumes are used as stored, even outside 0..1, until a setter clamps them.
+void GameSettings::_load_settings() {
+    const nlohmann::json document = SaveDocument::read();
+    music_volume = loaded_volume(document, "music_volume", "music_enabled", music_volume);
+    sfx_volume = loaded_volume(document, "sfx_volume", "sfx_enabled", sfx_volume);
+    if (auto stored = Json::get_integer(document, "theme")) theme = *stored == 0 ? ThemeMode::DARK : ThemeMode::LIGHT;
+}
+
+void GameSettings::_save_settings() const {
+    nlohmann::json document = SaveDocument::read();
+    document["music_volume"] = music_volume;
+    document["sfx_volume"] = sfx_volume;
+    document["theme"] = static_cast<int>(theme);
+    if (!SaveDocument::write(document)) return;
+    Log::info("Settings saved: music=" + number_text(music_volume) + " sfx=" + number_text(sfx_volume) +
+              " theme=" + std::to_string(static_cast<int>(theme)));
+}
+
+void GameSettings::_apply_music_level() {}
+
+}  // namespace combrite

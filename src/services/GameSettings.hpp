@@ -1,0 +1,67 @@
+// The user's settings (volumes, theme), the fixed configuration (campaign list, save file,
+// community board address) and the looping background music. One per program run.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "AppTheme.hpp"
+#include "SaveDocument.hpp"
+#include "ThemeMode.hpp"
+
+namespace combrite {
+
+class GameSettings {
+public:
+    static constexpr std::array<std::string_view, 36> CAMPAIGN_LEVELS{
+        "tutorial1.combrite",     "simple1.combrite",  "simple2.combrite",      "simple3.combrite",
+        "simple4_pre.combrite",   "simple4.combrite",  "simple5.combrite",      "simple6.combrite",
+        "simple7_pre.combrite",   "simple7.combrite",  "simple8_pre.combrite",  "simple8.combrite",
+        "simple9.combrite",       "simple10_pre.combrite", "simple10.combrite", "simple11.combrite",
+        "simple12.combrite",      "dino.combrite",     "minicascade.combrite",  "easy1.combrite",
+        "split1.combrite",        "collapse.combrite", "harder1.combrite",      "harder2.combrite",
+        "harder3.combrite",       "harder4.combrite",  "harder5.combrite",      "harder6.combrite",
+        "jolly.combrite",         "flowerpower.combrite", "split1.combrite",    "hard1.combrite",
+        "hard2.combrite",         "hard3.combrite",    "mega1.combrite",        "thanks.combrite"};
+    static constexpr std::string_view SAVE_FILE = SaveDocument::PATH;
+    static constexpr int POSTS_PER_PAGE = 20;
+    static constexpr std::string_view COMMUNITY_SITE = "https://www.reddit.com";
+    static constexpr std::string_view COMMUNITY_BOARD_PATH = "/z/uviravedizodud";
+    // Replaces COMMUNITY_SITE when set: a mirror, a proxy or a local test server.
+    static constexpr const char* COMMUNITY_URL_VARIABLE = "COMBRITE_COMMUNITY_URL";
+    static constexpr std::string_view MUSIC_FILE = "res://assets/Celestial Drift.mp3";
+
+    // Start-up: reads the save document, hands the stored theme to `app_theme`, starts the music.
+    explicit GameSettings(AppTheme& app_theme);
+    ~GameSettings();
+    GameSettings(const GameSettings&) = delete;
+    GameSettings& operator=(const GameSettings&) = delete;
+
+    // The process-wide settings, or nullptr before the program created them.
+    static GameSettings* instance();
+
+    // The community board's base address, without a slash at the end.
+    const std::string REDDIT_API_URL;
+
+    double music_volume = 0.8;
+    double sfx_volume = 0.8;
+    ThemeMode theme = ThemeMode::LIGHT;
+
+    void set_music_volume(double volume);
+    void set_sfx_volume(double volume);
+    void set_theme(ThemeMode new_theme);
+    double get_sfx_volume_db() const { return to_db(sfx_volume); }
+
+    // -80 dB for silence, else the level in decibels.
+    static double to_db(double volume);
+
+private:
+    void _load_settings();
+    void _save_settings() const;
+    void _apply_music_level();
+
+    AppTheme& app_theme_;
+};
+
+}  // namespace combrite
