@@ -48,11 +48,12 @@ HexGrid::HexGrid()
 
 HexCell* HexGrid::add_cell(std::unique_ptr<HexCell> owned, Vec2i coord) {
     if (grid.contains(coord)) remove_item(coord);
+    // Placed before it enters the tree, so its start-up sees its place on the board.
+    owned->coord = coord;
+    owned->position = hex_to_pixel(coord);
     HexCell* cell = add_child(std::move(owned));
     grid[coord] = Slot{cell, nullptr};
     cells.push_back(cell);
-    cell->coord = coord;
-    cell->position = hex_to_pixel(coord);
     cell->cell_clicked.connect(*this, [this](HexCell* c, MouseButton b) { cell_clicked.emit(c, b); });
     if (!cell->hint && cell->show_info > 0) {
         cell->hint = std::make_unique<CellHint>(cell);
@@ -69,11 +70,11 @@ HexCell* HexGrid::add_cell(std::unique_ptr<HexCell> owned, Vec2i coord) {
 
 HexColumn* HexGrid::add_column(std::unique_ptr<HexColumn> owned, Vec2i coord) {
     if (grid.contains(coord)) remove_item(coord);
+    owned->coord = coord;
+    owned->position = hex_to_pixel(coord);
     HexColumn* column = add_child(std::move(owned));
     grid[coord] = Slot{nullptr, column};
     columns.push_back(column);
-    column->coord = coord;
-    column->position = hex_to_pixel(coord);
     column->column_clicked.connect(*this,
                                    [this](HexColumn* c, MouseButton b) { column_clicked.emit(c, b); });
     if (!column->hint && column->show_info > 0) {
