@@ -12,6 +12,7 @@
 namespace combrite {
 
 class SceneTree;
+struct InputEvent;
 
 class Node : public Trackable {
 public:
@@ -49,9 +50,12 @@ public:
     virtual void on_ready() {}
     virtual void on_process(double /*dt*/) {}
     virtual void on_exit() {}
+    // Sees every input event first, parents before children; set event.handled to consume it.
+    virtual void on_input(InputEvent& /*event*/) {}
 
 private:
     friend class SceneTree;
+struct InputEvent;
     void adopt(std::unique_ptr<Node> child);
     void set_tree(SceneTree* tree);
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "Node.hpp"
@@ -18,12 +20,28 @@ public:
 
     Node& root() { return *root_; }
 
+    // A per-tree service (timers, tweens, input routing...), made on first use and owned by the
+    // tree; it is destroyed after the nodes. T must be default-constructible.
+    template <typename T>
+    T& service() {
+        auto& slot = services_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *std::static_pointer_cast<T>(slot);
+    }
+    // The service when it exists already, else nullptr.
+    template <typename T>
+    T* find_service() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
     // Called by Node::queue_free for nodes inside this tree.
     void queue_free(Node* node);
     // The last step of a frame: destroys every node queued for release.
     void release_freed();
 
 private:
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;  // outlives root_
     std::unique_ptr<Node> root_;
     std::vector<NodeHandle<Node>> free_queue_;
 };

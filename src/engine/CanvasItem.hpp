@@ -1,0 +1,52 @@
+// The mix-in of every node that draws. The scene drawer calls draw() in the item's local space
+// only when its cached drawing is stale: when its screen transform, its tint or its draw version
+// changed. Call queue_redraw() after changing anything else draw() reads.
+//
+// Items that are no Node2D (controls) tell the drawer through canvas_placement() where they and
+// their children go, and may clip their children to a local rectangle.
+#pragma once
+
+#include "Color.hpp"
+#include "DrawList.hpp"
+#include "Rect2.hpp"
+#include "Transform2D.hpp"
+
+namespace combrite {
+
+class Painter;
+
+struct CanvasPlacement {
+    Transform2D transform;  // local to parent
+    Color modulate;         // multiplies down the tree
+    int z_index = 0;        // added to the parent's
+    bool visible = true;    // false hides the subtree
+};
+
+class CanvasItem {
+public:
+    virtual ~CanvasItem() = default;
+
+    virtual void draw(Painter& painter) = 0;
+    void queue_redraw() { ++draw_version_; }
+    unsigned draw_version() const { return draw_version_; }
+
+    // Ignored for Node2D items, which place themselves by their Node2D fields.
+    virtual CanvasPlacement canvas_placement() const { return {}; }
+    // When true, children are clipped to `local_rect` (mapped to the screen as a bounding box).
+    virtual bool clips_children(Rect2& /*local_rect*/) const { return false; }
+
+private:
+    friend class SceneDrawer;
+    struct Cache {
+        Transform2D transform;
+        Color modulate;
+        unsigned version = 0;
+        unsigned font_generation = 0;
+        bool valid = false;
+        DrawList list;
+    };
+    Cache cache_;
+    unsigned draw_version_ = 1;
+};
+
+}  // namespace combrite

@@ -1,0 +1,10 @@
+// Clickable polygons.
+#include "ClickArea.hpp"
+
+#include "PolygonMath.hpp"
+
+namespace combrite {
+
+bool ClickArea::contains_local(Vec2 p) const { return polygon.size() >= 3 && PolygonMath::contains(polygon, p); }
+
+}  // namespace combrite

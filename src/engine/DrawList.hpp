@@ -1,0 +1,54 @@
+// A frame's drawing as data: screen-space vertices with colour and texture coordinates, triangle
+// indices, and commands that draw index ranges with one texture and one clip rectangle. A backend
+// renders it as it stands; nothing here touches the platform.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Color.hpp"
+#include "Rect2.hpp"
+
+namespace combrite {
+
+// The same layout as the backend's vertex (two floats, four bytes of colour, two floats).
+struct DrawVertex {
+    float x, y;
+    std::uint8_t r, g, b, a;
+    float u, v;
+};
+
+// A texture the backend knows by number: glyph atlas pages of the font backend.
+using TextureId = int;
+constexpr TextureId NO_TEXTURE = -1;
+
+struct DrawCommand {
+    TextureId texture = NO_TEXTURE;
+    bool clipped = false;
+    Rect2 clip;  // screen pixels, when clipped
+    std::uint32_t first_index = 0;
+    std::uint32_t index_count = 0;
+};
+
+class DrawList {
+public:
+    std::vector<DrawVertex> vertices;
+    std::vector<int> indices;
+    std::vector<DrawCommand> commands;
+
+    void clear();
+    bool empty() const { return commands.empty(); }
+    // Starts a command unless the last one has this texture and clip; triangles added after it
+    // belong to it.
+    void set_state(TextureId texture, bool clipped = false, const Rect2& clip = {});
+    // Appends a vertex and returns its number.
+    int add_vertex(Vec2 p, const Color& c, float u = 0.0f, float v = 0.0f);
+    // Adds to the last command (an untextured, unclipped one when there is none yet).
+    void add_triangle(int a, int b, int c);
+    // Appends every command of another list, vertices renumbered, with the given clip.
+    void append(const DrawList& other, bool clipped, const Rect2& clip);
+
+    static std::uint8_t to_byte(double channel);
+};
+
+}  // namespace combrite

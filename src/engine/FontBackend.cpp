@@ -1,0 +1,13 @@
+// The current font backend.
+#include "FontBackend.hpp"
+
+namespace combrite {
+
+namespace {
+FontBackend* g_current = nullptr;
+}  // namespace
+
+FontBackend* FontBackend::current() { return g_current; }
+void FontBackend::set_current(FontBackend* backend) { g_current = backend; }
+
+}  // namespace combrite

@@ -1,0 +1,100 @@
+// Delivery of input events: screen-level handlers, controls, then clickable areas.
+#include "InputRouter.hpp"
+
+#include <tuple>
+#include <vector>
+
+#include "CanvasTransforms.hpp"
+#include "ClickArea.hpp"
+#include "SceneTree.hpp"
+#include "Viewport.hpp"
+
+namespace combrite {
+
+namespace {
+void collect(Node& node, std::vector<NodeHandle<Node>>& out) {
+    out.push_back(node.handle());
+    for (const auto& child : node.children()) collect(*child, out);
+}
+
+void collect_areas(Node& node, std::vector<ClickArea*>& out) {
+    if (auto* area = dynamic_cast<ClickArea*>(&node)) out.push_back(area);
+    for (const auto& child : node.children()) collect_areas(*child, out);
+}
+
+// The pointer follows mouse events and the first finger; other fingers leave it alone.
+bool moves_pointer(const InputEvent& e) {
+    if (e.is<MouseButtonEvent>() || e.is<MouseMotionEvent>()) return true;
+    if (auto* t = e.get<TouchEvent>()) return t->index == 0;
+    if (auto* d = e.get<DragEvent>()) return d->index == 0;
+    return false;
+}
+}  // namespace
+
+bool InputRouter::route(SceneTree& tree, InputEvent event) {
+    if (auto* touch = event.get<TouchEvent>(); touch && touch->index == 0) {
+        MouseButtonEvent button;
+        button.pressed = touch->pressed;
+        button.position = touch->position;
+        InputEvent mouse(button);
+        mouse.from_touch = true;
+        deliver(tree, mouse);
+    } else if (auto* drag = event.get<DragEvent>(); drag && drag->index == 0) {
+        MouseMotionEvent motion;
+        motion.position = drag->position;
+        motion.relative = drag->relative;
+        motion.left_held = true;
+        InputEvent mouse(motion);
+        mouse.from_touch = true;
+        deliver(tree, mouse);
+    }
+    deliver(tree, event);
+    return event.handled;
+}
+
+void InputRouter::deliver(SceneTree& tree, InputEvent& event) {
+    if (moves_pointer(event)) tree.service<Viewport>().set_pointer_position(event.position());
+
+    // Handlers may add or free nodes: walk a snapshot of handles.
+    std::vector<NodeHandle<Node>> nodes;
+    collect(tree.root(), nodes);
+    for (auto& handle : nodes) {
+        Node* node = handle.get();
+        if (!node || node->is_queued_for_deletion()) continue;
+        node->on_input(event);
+        if (event.handled) return;
+    }
+
+    if (control_handler_ && control_handler_(event)) {
+        event.handled = true;
+        return;
+    }
+
+    auto* press = event.get<MouseButtonEvent>();
+    if (!press || !press->pressed) return;
+    if (ClickArea* area = click_area_at(tree, press->position)) {
+        event.handled = true;
+        area->pressed.emit(press->button);
+    }
+}
+
+ClickArea* InputRouter::click_area_at(SceneTree& tree, Vec2 screen_point) {
+    std::vector<ClickArea*> areas;
+    collect_areas(tree.root(), areas);
+    ClickArea* best = nullptr;
+    std::tuple<int, int> best_key{};
+    // Later in tree order wins among equals, as it is drawn on top.
+    for (ClickArea* area : areas) {
+        if (!area->input_pickable || area->is_queued_for_deletion() || !CanvasTransforms::visible_in_tree(*area)) continue;
+        const Vec2 local = CanvasTransforms::screen_transform(*area).inverse().apply(screen_point);
+        if (!area->contains_local(local)) continue;
+        const std::tuple<int, int> key{CanvasTransforms::layer_of(*area), CanvasTransforms::z_of(*area)};
+        if (!best || key >= best_key) {
+            best = area;
+            best_key = key;
+        }
+    }
+    return best;
+}
+
+}  // namespace combrite

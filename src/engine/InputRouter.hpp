@@ -1,0 +1,35 @@
+// The tree service that delivers an input event, in this order, stopping once it is handled:
+//   1. every node's on_input(), parents before children (screen-level handlers see everything);
+//   2. the control handler (the GUI layer plugs in here with set_control_handler);
+//   3. for a button press or wheel step, the topmost ClickArea under the pointer.
+// The first finger of a touch also arrives as a left press, motion and release at its position
+// (delivered just before the touch or drag event, marked from_touch), and the pointer follows it.
+#pragma once
+
+#include <functional>
+
+#include "InputEvent.hpp"
+
+namespace combrite {
+
+class SceneTree;
+class ClickArea;
+
+class InputRouter {
+public:
+    // Returns true when the event was consumed by a control.
+    using ControlHandler = std::function<bool(InputEvent&)>;
+    void set_control_handler(ControlHandler handler) { control_handler_ = std::move(handler); }
+
+    // True when some handler consumed the event.
+    bool route(SceneTree& tree, InputEvent event);
+    // The topmost pickable, visible ClickArea containing this screen point, or nullptr.
+    static ClickArea* click_area_at(SceneTree& tree, Vec2 screen_point);
+
+private:
+    void deliver(SceneTree& tree, InputEvent& event);
+
+    ControlHandler control_handler_;
+};
+
+}  // namespace combrite

@@ -1,0 +1,54 @@
+// One frame of the scene, stage by stage.
+#include "MainLoop.hpp"
+
+#include "CompletedIoSource.hpp"
+#include "Deferred.hpp"
+#include "InputRouter.hpp"
+#include "LoopState.hpp"
+#include "Timers.hpp"
+#include "TweenRunner.hpp"
+
+namespace combrite {
+
+namespace {
+void collect(Node& node, std::vector<NodeHandle<Node>>& out) {
+    out.push_back(node.handle());
+    for (const auto& child : node.children()) collect(*child, out);
+}
+}  // namespace
+
+bool MainLoop::step(double dt) {
+    auto& state = tree_.service<LoopState>();
+    ++state.frame_count_;
+    tree_.service<Timers>().begin_frame();
+
+    auto events = std::move(events_);
+    events_.clear();
+    auto& router = tree_.service<InputRouter>();
+    for (auto& event : events) {
+        const bool is_quit = event.is<QuitRequestEvent>();
+        if (!router.route(tree_, std::move(event)) && is_quit) state.request_quit();
+    }
+
+    CompletedIoSource::deliver_all();
+    tree_.service<Timers>().advance(dt);
+    tree_.service<TweenRunner>().advance(dt);
+    process(dt);
+    tree_.service<Deferred>().run();
+    const bool changed = drawer_.draw(tree_);
+    tree_.release_freed();
+    return changed;
+}
+
+void MainLoop::process(double dt) {
+    // Hooks may add or free nodes: walk a snapshot of handles.
+    std::vector<NodeHandle<Node>> nodes;
+    collect(tree_.root(), nodes);
+    for (auto& handle : nodes) {
+        if (Node* node = handle.get()) node->on_process(dt);
+    }
+}
+
+bool MainLoop::quit_requested() { return tree_.service<LoopState>().quit_requested(); }
+
+}  // namespace combrite

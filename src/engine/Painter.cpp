@@ -1,0 +1,280 @@
+// Polygons with feathered edges, strips, boxes and glyph quads, in screen space.
+#include "Painter.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace combrite {
+
+namespace {
+constexpr double FEATHER = 0.5;  // half the width of the anti-aliasing ring, in screen pixels
+constexpr double MAX_MITER = 4.0;
+
+double cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+Vec2 normalized(Vec2 v) {
+    const double len = v.length();
+    return len > 1e-12 ? v / len : Vec2{};
+}
+
+double signed_area(std::span<const Vec2> p) {
+    double a = 0.0;
+    for (std::size_t i = 0, n = p.size(); i < n; ++i) a += cross(p[i], p[(i + 1) % n]);
+    return a / 2.0;
+}
+
+bool is_convex(std::span<const Vec2> p, double orientation) {
+    for (std::size_t i = 0, n = p.size(); i < n; ++i) {
+        const Vec2 a = p[i], b = p[(i + 1) % n], c = p[(i + 2) % n];
+        if (cross(b - a, c - b) * orientation < -1e-9) return false;
+    }
+    return true;
+}
+
+bool inside_triangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
+    const double d1 = cross(b - a, p - a), d2 = cross(c - b, p - b), d3 = cross(a - c, p - c);
+    const bool has_neg = d1 < 0 || d2 < 0 || d3 < 0, has_pos = d1 > 0 || d2 > 0 || d3 > 0;
+    return !(has_neg && has_pos);
+}
+
+// Triangles over the point numbers of a simple polygon: a fan when convex, else ear clipping.
+std::vector<int> triangulate(std::span<const Vec2> p, double orientation) {
+    const int n = static_cast<int>(p.size());
+    std::vector<int> tris;
+    if (is_convex(p, orientation)) {
+        for (int i = 1; i + 1 < n; ++i) tris.insert(tris.end(), {0, i, i + 1});
+        return tris;
+    }
+    std::vector<int> ring(n);
+    for (int i = 0; i < n; ++i) ring[i] = i;
+    int guard = 0;
+    while (ring.size() > 3 && guard++ < n * n) {
+        bool clipped = false;
+        const int m = static_cast<int>(ring.size());
+        for (int i = 0; i < m; ++i) {
+            const int ia = ring[(i + m - 1) % m], ib = ring[i], ic = ring[(i + 1) % m];
+            if (cross(p[ib] - p[ia], p[ic] - p[ib]) * orientation <= 0) continue;
+            bool ear = true;
+            for (int j : ring) {
+                if (j != ia && j != ib && j != ic && inside_triangle(p[j], p[ia], p[ib], p[ic])) {
+                    ear = false;
+                    break;
+                }
+            }
+            if (!ear) continue;
+            tris.insert(tris.end(), {ia, ib, ic});
+            ring.erase(ring.begin() + i);
+            clipped = true;
+            break;
+        }
+        if (!clipped) break;  // not simple: draw what was found
+    }
+    if (ring.size() == 3) tris.insert(tris.end(), {ring[0], ring[1], ring[2]});
+    return tris;
+}
+
+// Per point, the outward offset that moves both adjacent edges by one unit.
+std::vector<Vec2> miter_normals(std::span<const Vec2> p, double orientation, bool closed) {
+    const std::size_t n = p.size();
+    std::vector<Vec2> out(n);
+    auto edge_normal = [&](std::size_t i) {  // normal of the edge from point i to i + 1
+        const Vec2 d = normalized(p[(i + 1) % n] - p[i]);
+        return orientation > 0 ? Vec2{d.y, -d.x} : Vec2{-d.y, d.x};
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool first = i == 0 && !closed, last = i + 1 == n && !closed;
+        const Vec2 n_prev = first ? edge_normal(0) : edge_normal((i + n - 1) % n);
+        const Vec2 n_next = last ? edge_normal(n - 2) : edge_normal(i);
+        const Vec2 mid = normalized(n_prev + n_next);
+        const double cos_half = mid.dot(n_next);
+        out[i] = cos_half > 1.0 / MAX_MITER ? mid / cos_half : mid * MAX_MITER;
+    }
+    return out;
+}
+
+Color times(const Color& a, const Color& b) { return a * b; }
+}  // namespace
+
+double Painter::pixel_scale() const {
+    const double det = transform_.x_axis.x * transform_.y_axis.y - transform_.y_axis.x * transform_.x_axis.y;
+    return std::sqrt(std::abs(det));
+}
+
+void Painter::fill_polygon(std::span<const Vec2> points, const Color& color, bool antialiased) {
+    const Color c = times(color, modulate_);
+    if (points.size() < 3 || c.a <= 0.0) return;
+    std::vector<Vec2> s(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) s[i] = transform_.apply(points[i]);
+    const double area = signed_area(s);
+    if (std::abs(area) < 1e-9) return;
+    const double orientation = area > 0 ? 1.0 : -1.0;
+    const std::vector<int> tris = triangulate(s, orientation);
+
+    out_.set_state(NO_TEXTURE);
+    const int n = static_cast<int>(s.size());
+    if (!antialiased) {
+        const int base = static_cast<int>(out_.vertices.size());
+        for (const Vec2& p : s) out_.add_vertex(p, c);
+        for (std::size_t t = 0; t + 2 < tris.size(); t += 3) out_.add_triangle(base + tris[t], base + tris[t + 1], base + tris[t + 2]);
+        return;
+    }
+    const std::vector<Vec2> normals = miter_normals(s, orientation, true);
+    const Color clear = c.with_alpha(0.0);
+    const int inner = static_cast<int>(out_.vertices.size());
+    for (int i = 0; i < n; ++i) out_.add_vertex(s[i] - normals[i] * FEATHER, c);
+    const int outer = static_cast<int>(out_.vertices.size());
+    for (int i = 0; i < n; ++i) out_.add_vertex(s[i] + normals[i] * FEATHER, clear);
+    for (std::size_t t = 0; t + 2 < tris.size(); t += 3) out_.add_triangle(inner + tris[t], inner + tris[t + 1], inner + tris[t + 2]);
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        out_.add_triangle(inner + i, inner + j, outer + j);
+        out_.add_triangle(inner + i, outer + j, outer + i);
+    }
+}
+
+void Painter::stroke_polyline(std::span<const Vec2> points, double width, const Color& color, bool closed) {
+    Color c = times(color, modulate_);
+    std::vector<Vec2> s;
+    s.reserve(points.size());
+    for (const Vec2& p : points) {
+        const Vec2 q = transform_.apply(p);
+        if (s.empty() || (q - s.back()).length() > 1e-6) s.push_back(q);
+    }
+    if (closed && s.size() > 2 && (s.front() - s.back()).length() <= 1e-6) s.pop_back();
+    if (s.size() < 2 || c.a <= 0.0) return;
+    if (s.size() < 3) closed = false;
+
+    // Thinner than a pixel: draw a one-pixel line with the coverage as alpha.
+    const double screen_width = width * pixel_scale();
+    if (screen_width < 1.0) c.a *= std::max(screen_width, 0.0);
+    const double core = std::max(screen_width, 1.0) / 2.0 - FEATHER;
+    const std::vector<Vec2> normals = miter_normals(s, 1.0, closed);
+    const Color clear = c.with_alpha(0.0);
+
+    out_.set_state(NO_TEXTURE);
+    const int n = static_cast<int>(s.size());
+    const int base = static_cast<int>(out_.vertices.size());
+    for (int i = 0; i < n; ++i) {
+        out_.add_vertex(s[i] + normals[i] * (core + 2 * FEATHER), clear);
+        out_.add_vertex(s[i] + normals[i] * core, c);
+        out_.add_vertex(s[i] - normals[i] * core, c);
+        out_.add_vertex(s[i] - normals[i] * (core + 2 * FEATHER), clear);
+    }
+    const int segments = closed ? n : n - 1;
+    for (int i = 0; i < segments; ++i) {
+        const int a = base + 4 * i, b = base + 4 * ((i + 1) % n);
+        for (int k = 0; k < 3; ++k) {
+            out_.add_triangle(a + k, b + k, b + k + 1);
+            out_.add_triangle(a + k, b + k + 1, a + k + 1);
+        }
+    }
+}
+
+void Painter::fill_rect(const Rect2& rect, const Color& color, bool antialiased) {
+    const Vec2 p = rect.position, e = rect.end();
+    const Vec2 corners[4] = {p, {e.x, p.y}, e, {p.x, e.y}};
+    fill_polygon(corners, color, antialiased);
+}
+
+void Painter::draw_box(const Rect2& rect, const StyleBoxFlat& style) {
+    if (rect.size.x <= 0 || rect.size.y <= 0) return;
+    const double max_r = std::min(rect.size.x, rect.size.y) / 2.0;
+    // Corners clockwise on screen from the top-left: radius, and the borders meeting there.
+    const double radius[4] = {std::min<double>(style.corner_radius_top_left, max_r),
+                              std::min<double>(style.corner_radius_top_right, max_r),
+                              std::min<double>(style.corner_radius_bottom_right, max_r),
+                              std::min<double>(style.corner_radius_bottom_left, max_r)};
+    const double bl = style.border_width_left, bt = style.border_width_top, br = style.border_width_right,
+                 bb = style.border_width_bottom;
+    const Vec2 p = rect.position, e = rect.end();
+    const Vec2 corner_pos[4] = {p, {e.x, p.y}, e, {p.x, e.y}};
+    const Vec2 inward[4] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+    const double border_x[4] = {bl, br, br, bl}, border_y[4] = {bt, bt, bb, bb};
+    const double start_angle[4] = {std::numbers::pi, 1.5 * std::numbers::pi, 0.0, 0.5 * std::numbers::pi};
+
+    const double scale = pixel_scale();
+    std::vector<Vec2> outer, inner, normals;
+    for (int k = 0; k < 4; ++k) {
+        const double r = radius[k];
+        const int segments = r <= 0 ? 0 : std::clamp(static_cast<int>(r * scale / 2.0), 3, 24);
+        const Vec2 centre = corner_pos[k] + Vec2{inward[k].x * r, inward[k].y * r};
+        const double rx = std::max(0.0, r - border_x[k]), ry = std::max(0.0, r - border_y[k]);
+        const Vec2 inner_centre = corner_pos[k] + Vec2{inward[k].x * std::max(r, border_x[k]),
+                                                       inward[k].y * std::max(r, border_y[k])};
+        for (int i = 0; i <= segments; ++i) {
+            const double a = start_angle[k] + (segments == 0 ? 0.0 : 0.5 * std::numbers::pi * i / segments);
+            const Vec2 dir = segments == 0 ? Vec2{-inward[k].x, -inward[k].y} : Vec2{std::cos(a), std::sin(a)};
+            outer.push_back(transform_.apply(centre + Vec2{dir.x * r, dir.y * r}));
+            inner.push_back(transform_.apply(inner_centre + Vec2{dir.x * rx, dir.y * ry}));
+            const Vec2 ln = transform_.apply(dir) - transform_.apply({});
+            normals.push_back(scale > 0 ? ln / scale : Vec2{});
+        }
+    }
+    const bool has_border = bl > 0 || bt > 0 || br > 0 || bb > 0;
+    const Color fill = times(style.bg_color, modulate_);
+    const Color edge = has_border ? times(style.border_color, modulate_) : fill;
+    const int n = static_cast<int>(outer.size());
+    out_.set_state(NO_TEXTURE);
+
+    // The fill: a fan over the inner outline (the whole box when there is no border).
+    if (fill.a > 0) {
+        const auto& shape = has_border ? inner : outer;
+        const int base = static_cast<int>(out_.vertices.size());
+        for (int i = 0; i < n; ++i) out_.add_vertex(has_border ? shape[i] : shape[i] - normals[i] * FEATHER, fill);
+        for (int i = 1; i + 1 < n; ++i) out_.add_triangle(base, base + i, base + i + 1);
+    }
+    if (edge.a <= 0) return;
+    const int solid = static_cast<int>(out_.vertices.size());
+    for (int i = 0; i < n; ++i) out_.add_vertex(outer[i] - normals[i] * FEATHER, edge);
+    const int clear = static_cast<int>(out_.vertices.size());
+    for (int i = 0; i < n; ++i) out_.add_vertex(outer[i] + normals[i] * FEATHER, edge.with_alpha(0.0));
+    auto ring = [&](int a, int b) {
+        for (int i = 0; i < n; ++i) {
+            const int j = (i + 1) % n;
+            out_.add_triangle(a + i, a + j, b + j);
+            out_.add_triangle(a + i, b + j, b + i);
+        }
+    };
+    ring(solid, clear);
+    if (has_border) {
+        const int in = static_cast<int>(out_.vertices.size());
+        for (int i = 0; i < n; ++i) out_.add_vertex(inner[i], edge);
+        ring(in, solid);
+    }
+}
+
+void Painter::draw_text(const TextLayout& layout, const Rect2& box, HorizontalAlignment h, VerticalAlignment v,
+                        double layout_scale, const Color& color) {
+    const double height = layout.height() * layout_scale;
+    double y = box.position.y;
+    if (v == VerticalAlignment::CENTER) y += (box.size.y - height) / 2.0;
+    if (v == VerticalAlignment::BOTTOM) y += box.size.y - height;
+    for (const TextLine& line : layout.lines) {
+        double x = box.position.x;
+        const double w = line.width * layout_scale;
+        if (h == HorizontalAlignment::CENTER) x += (box.size.x - w) / 2.0;
+        if (h == HorizontalAlignment::RIGHT) x += box.size.x - w;
+        draw_glyphs(std::span(layout.quads).subspan(line.first_quad, line.quad_count), {x, y}, layout_scale, color);
+    }
+}
+
+void Painter::draw_glyphs(std::span<const GlyphQuad> quads, Vec2 origin, double layout_scale, const Color& color) {
+    const Color tint = times(color, modulate_);
+    if (tint.a <= 0) return;
+    const Color colour_glyph{1.0, 1.0, 1.0, tint.a};
+    for (const GlyphQuad& q : quads) {
+        out_.set_state(q.page);
+        const Color& c = q.colored ? colour_glyph : tint;
+        auto at = [&](float x, float y) { return transform_.apply(origin + Vec2{x * layout_scale, y * layout_scale}); };
+        const int a = out_.add_vertex(at(q.x0, q.y0), c, q.u0, q.v0);
+        out_.add_vertex(at(q.x1, q.y0), c, q.u1, q.v0);
+        out_.add_vertex(at(q.x1, q.y1), c, q.u1, q.v1);
+        out_.add_vertex(at(q.x0, q.y1), c, q.u0, q.v1);
+        out_.add_triangle(a, a + 1, a + 2);
+        out_.add_triangle(a, a + 2, a + 3);
+    }
+}
+
+}  // namespace combrite

@@ -1,0 +1,32 @@
+// The visible screen: its size in pixels with a change notification, and the platform's feature
+// flags ("mobile", "web_android", "web_ios"). The window backend or a test sets both.
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "Signal.hpp"
+#include "Vec2.hpp"
+
+namespace combrite {
+
+class Screen {
+public:
+    Vec2 size() const { return size_; }
+    // Announces size_changed when the size really changes.
+    void set_size(Vec2 size);
+    Signal<Vec2> size_changed;
+
+    bool has_feature(std::string_view name) const;
+    void set_feature(const std::string& name, bool on);
+
+    // The one screen of the program; 1280 x 720 with no features until told otherwise.
+    static Screen& current();
+
+private:
+    Vec2 size_{1280.0, 720.0};
+    std::set<std::string, std::less<>> features_;
+};
+
+}  // namespace combrite

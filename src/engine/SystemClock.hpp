@@ -1,0 +1,13 @@
+// The real wall clock.
+#pragma once
+
+#include "Clock.hpp"
+
+namespace combrite {
+
+class SystemClock : public Clock {
+public:
+    double now() const override;
+};
+
+}  // namespace combrite

@@ -1,0 +1,21 @@
+// Screen size, camera and pointer of a tree.
+#include "Viewport.hpp"
+
+#include "Screen.hpp"
+
+namespace combrite {
+
+Vec2 Viewport::size() const { return Screen::current().size(); }
+
+void Viewport::set_camera(Camera2D* camera) {
+    camera_ = camera ? camera->handle_as(camera) : NodeHandle<Camera2D>{};
+}
+
+Transform2D Viewport::world_to_screen() const {
+    const Camera2D* cam = camera_.get();
+    return cam ? cam->world_to_screen(size()) : Transform2D{};
+}
+
+Vec2 Viewport::screen_to_world(Vec2 screen) const { return world_to_screen().inverse().apply(screen); }
+
+}  // namespace combrite
