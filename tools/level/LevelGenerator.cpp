@@ -1,0 +1,242 @@
+// Random boards made fair by the verifier, then thinned out to the grade asked for.
+#include "LevelGenerator.hpp"
+
+#include <algorithm>
+#include <map>
+
+#include "HexGrid.hpp"
+#include "LevelLoader.hpp"
+#include "SeededRandom.hpp"
+
+namespace combrite {
+
+namespace {
+
+constexpr int SLOTS = 33;  // rows and slots per row of a written level
+
+struct Marker {
+    Vec2i coord;
+    int angle = 0;
+};
+
+using Shape = std::vector<std::pair<Vec2i, bool>>;
+
+bool inside(Vec2i p) { return p.x >= 0 && p.y >= 0 && p.x < SLOTS && p.y < SLOTS; }
+
+// A board `size` columns wide and about 0.6 of that many cells high, with ragged edges and holes.
+Shape random_shape(const GeneratorOptions& o, SeededRandom& rng) {
+    const int height = std::max(3, (o.size * 3 + 2) / 5);
+    Shape cells;
+    for (int x = 1; x <= o.size; ++x) {
+        const int top = rng.below(4) == 0 ? 1 : 0;
+        const int bottom = rng.below(4) == 0 ? 1 : 0;
+        for (int row = top; row < height - bottom; ++row) {
+            const int y = 2 + 2 * row + ((x + 2) % 2);
+            if (rng.chance(0.06)) continue;
+            cells.push_back({{x, y}, rng.chance(o.blue_share)});
+        }
+    }
+    return cells;
+}
+
+// One possible marker per free slot: it looks at the board and its line meets two cells or more.
+std::vector<Marker> marker_slots(const Shape& cells, SeededRandom& rng) {
+    std::map<Vec2i, bool> occupied;
+    for (const auto& [p, blue] : cells) occupied[p] = blue;
+    std::vector<Marker> out;
+    for (int y = 0; y < SLOTS; ++y) {
+        for (int x = 0; x < SLOTS; ++x) {
+            const Vec2i p{x, y};
+            if (occupied.count(p)) continue;
+            std::vector<int> angles;
+            for (int angle : {0, 60, -60}) {
+                const Vec2i step = HexGrid::line_step(angle);
+                if (!occupied.count(p + step)) continue;
+                int met = 0;
+                for (Vec2i q = p + step; inside(q); q = q + step) met += static_cast<int>(occupied.count(q));
+                if (met >= 2) angles.push_back(angle);
+            }
+            if (!angles.empty()) out.push_back({p, angles[rng.below(static_cast<int>(angles.size()))]});
+        }
+    }
+    return out;
+}
+
+char marker_kind(int angle) { return angle == 0 ? '|' : angle == 60 ? '/' : '\\'; }
+
+char value_char(const VerifierBoard::HintInfo& h) {
+    if (!h.shown) return '.';
+    if (h.togetherness == Togetherness::TOGETHER) return 'c';
+    if (h.togetherness == Togetherness::APART) return 'n';
+    return '+';
+}
+
+std::string header(const GeneratorOptions& o) {
+    return std::string(LevelLoader::HEADER) + "\n" + o.title + "\n" + o.author + "\n" + o.info1 + "\n" + o.info2 +
+           "\n";
+}
+
+std::string write_rows(const std::map<Vec2i, std::string>& slots) {
+    std::string out;
+    for (int y = 0; y < SLOTS; ++y) {
+        for (int x = 0; x < SLOTS; ++x) {
+            const auto it = slots.find({x, y});
+            out += it == slots.end() ? std::string("..") : it->second;
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+// Every cell and marker with a number, so that one board holds every hint the level may use.
+std::string full_text(const Shape& cells, const std::vector<Marker>& markers) {
+    std::map<Vec2i, std::string> slots;
+    for (const auto& [p, blue] : cells) slots[p] = std::string(1, blue ? 'x' : 'o') + "c";
+    for (const Marker& m : markers) slots[m.coord] = std::string(1, marker_kind(m.angle)) + "c";
+    return write_rows(slots);
+}
+
+std::string level_text(const GeneratorOptions& o, const VerifierBoard& b, const std::map<Vec2i, int>& angles) {
+    std::map<Vec2i, std::string> slots;
+    for (const auto& c : b.cells) {
+        char kind = c.blue ? 'x' : 'o';
+        if (c.revealed) kind = static_cast<char>(kind - 'a' + 'A');
+        slots[c.coord] = std::string(1, kind) + (c.hint >= 0 ? value_char(b.hints[c.hint]) : '.');
+    }
+    for (const auto& h : b.hints) {
+        if (h.owner < 0 && h.shown) slots[h.coord] = std::string(1, marker_kind(angles.at(h.coord))) + value_char(h);
+    }
+    return header(o) + write_rows(slots);
+}
+
+class Attempt {
+public:
+    Attempt(const GeneratorOptions& o, int attempt) : o_(o), rng_(o.seed * 0x100000001B3ULL + attempt) {}
+
+    std::optional<GeneratedLevel> run(int attempt) {
+        Shape cells = o_.shape.empty() ? random_shape(o_, rng_) : o_.shape;
+        if (!o_.shape.empty() && o_.recolour) {
+            for (auto& cell : cells) cell.second = rng_.chance(o_.blue_share);
+        }
+        const std::vector<Marker> markers = marker_slots(cells, rng_);
+        std::map<Vec2i, int> angles;
+        for (const Marker& m : markers) angles[m.coord] = m.angle;
+        HexGrid grid;
+        LevelLoader::parse_level(header(o_) + full_text(cells, markers), grid);
+        VerifierBoard board(grid);
+        if (board.cells.empty()) return std::nullopt;
+        choose_information(board);
+        if (!make_solvable(board)) return std::nullopt;
+        VerifyReport report = LevelVerifier(board).run(false);
+        if (!report.fair() || (o_.grade && report.grade > *o_.grade)) return std::nullopt;
+        thin_out(board, report);
+        if (o_.grade && report.grade != *o_.grade) return std::nullopt;
+        report = LevelVerifier(board).run();
+        if (!report.fair()) return std::nullopt;
+        return GeneratedLevel{level_text(o_, board, angles), report, attempt};
+    }
+
+private:
+    const GeneratorOptions& o_;
+    SeededRandom rng_;
+
+    void choose_information(VerifierBoard& b) {
+        for (auto& h : b.hints) {
+            std::uint64_t blue = 0;
+            for (std::size_t j = 0; j < h.members.size(); ++j) blue |= std::uint64_t{b.cells[h.members[j]].blue} << j;
+            const Togetherness truth = VerifierBoard::connected(h, blue) ? Togetherness::TOGETHER : Togetherness::APART;
+            const double share = h.owner < 0 ? o_.marker_share : b.cells[h.owner].blue ? o_.flower_share : 0.93;
+            h.shown = rng_.chance(share);
+            h.togetherness = h.value >= 2 && rng_.chance(o_.togetherness_share) ? truth : Togetherness::NONE;
+        }
+        const int start = std::max(1, static_cast<int>(b.cells.size()) / 40);
+        for (int i = 0; i < start; ++i) b.cells[rng_.below(static_cast<int>(b.cells.size()))].revealed = true;
+    }
+
+    // Plays the level; where the reasoning stops, places a marker or reveals a cell, and goes on.
+    bool make_solvable(VerifierBoard& b) {
+        LevelVerifier v(b);
+        int fixes = 0;
+        for (;;) {
+            LevelGrade used;
+            const std::vector<int> found = v.next_round(used);
+            if (!found.empty() && (!o_.grade || used <= *o_.grade)) {
+                for (int c : found) v.reveal(c);
+                continue;
+            }
+            std::vector<int> hidden;
+            for (std::size_t c = 0; c < b.cells.size(); ++c) {
+                if (!v.board().cells[c].revealed) hidden.push_back(static_cast<int>(c));
+            }
+            if (hidden.empty()) return true;
+            // Too hard or stuck here: help at a cell the reasoning has not reached.
+            if (++fixes > static_cast<int>(b.cells.size()) / 4 + 2) return false;
+            const int c = hidden[rng_.below(static_cast<int>(hidden.size()))];
+            std::vector<int> markers;
+            for (int h : b.hints_of_cell[c]) {
+                if (b.hints[h].owner < 0 && !b.hints[h].shown) markers.push_back(h);
+            }
+            if (!markers.empty() && rng_.chance(0.5)) {
+                const int h = markers[rng_.below(static_cast<int>(markers.size()))];
+                b.hints[h].shown = true;
+                v.show_hint(h);
+            } else {
+                b.cells[c].revealed = true;
+                v.reveal(c);
+            }
+        }
+    }
+
+    // Takes away starting cells, markers, togetherness and numbers while the level stays fair
+    // and within the grade asked for.
+    void thin_out(VerifierBoard& b, VerifyReport& report) {
+        struct Removal {
+            int kind;  // 0 starting cell, 1 number, 2 togetherness
+            int index;
+        };
+        std::vector<Removal> removals;
+        for (std::size_t c = 0; c < b.cells.size(); ++c) {
+            if (b.cells[c].revealed) removals.push_back({0, static_cast<int>(c)});
+        }
+        for (std::size_t h = 0; h < b.hints.size(); ++h) {
+            const auto& hint = b.hints[h];
+            if (!hint.shown) continue;
+            if (hint.owner < 0 || b.cells[hint.owner].blue) removals.push_back({1, static_cast<int>(h)});
+            if (hint.togetherness != Togetherness::NONE) removals.push_back({2, static_cast<int>(h)});
+        }
+        rng_.shuffle(removals);
+        const LevelGrade limit = o_.grade.value_or(LevelGrade::REMAINING_COUNT);
+        int budget = 12 + static_cast<int>(b.cells.size()) / 3;
+        for (const Removal& r : removals) {
+            if (budget-- <= 0) break;
+            VerifierBoard trial = b;
+            if (r.kind == 0) {
+                if (revealed_count(trial) <= 1) continue;
+                trial.cells[r.index].revealed = false;
+            } else if (r.kind == 1) {
+                trial.hints[r.index].shown = false;
+            } else {
+                trial.hints[r.index].togetherness = Togetherness::NONE;
+            }
+            const VerifyReport tried = LevelVerifier(trial).run(false);
+            if (!tried.fair() || tried.grade > limit) continue;
+            b = std::move(trial);
+            report = tried;
+        }
+    }
+
+    static int revealed_count(const VerifierBoard& b) {
+        return static_cast<int>(std::count_if(b.cells.begin(), b.cells.end(), [](const auto& c) { return c.revealed; }));
+    }
+};
+
+}  // namespace
+
+std::optional<GeneratedLevel> LevelGenerator::generate(const GeneratorOptions& options) {
+    for (int attempt = 0; attempt < options.attempts; ++attempt) {
+        if (auto level = Attempt(options, attempt).run(attempt)) return level;
+    }
+    return std::nullopt;
+}
+
+}  // namespace combrite

@@ -1,0 +1,46 @@
+// Makes fair levels: a board shape and colours, numbers and line markers chosen at random,
+// starting cells added until the verifier solves it, then information taken away while the
+// level stays fair and within the grade asked for.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "LevelGrade.hpp"
+#include "LevelVerifier.hpp"
+#include "Vec2i.hpp"
+
+namespace combrite {
+
+struct GeneratorOptions {
+    int size = 11;  // columns of the board
+    std::uint64_t seed = 1;
+    std::optional<LevelGrade> grade;  // the grade the level must have; any grade when absent
+    // Cells to use instead of a random shape, with their colours unless recolour is set.
+    std::vector<std::pair<Vec2i, bool>> shape;
+    bool recolour = true;
+    double blue_share = 0.45;
+    double flower_share = 0.18;        // blue cells that show a flower number
+    double marker_share = 0.45;        // possible line markers that are placed
+    double togetherness_share = 0.35;  // numbers that also show togetherness
+    int attempts = 40;
+    std::string title = "Generated";
+    std::string author = "Combrite";
+    std::string info1;
+    std::string info2;
+};
+
+struct GeneratedLevel {
+    std::string text;
+    VerifyReport report;
+    int attempt = 0;
+};
+
+class LevelGenerator {
+public:
+    static std::optional<GeneratedLevel> generate(const GeneratorOptions& options);
+};
+
+}  // namespace combrite

@@ -1,0 +1,320 @@
+// Rounds of exact reasoning, weakest first, and the grade they add up to.
+#include "LevelVerifier.hpp"
+
+#include <algorithm>
+#include <bit>
+
+namespace combrite {
+
+namespace {
+
+// Listing the patterns of one hint stops past this many candidates.
+constexpr double ENUMERATION_LIMIT = 250000;
+// Pairs are judged only between hints with at most this many patterns each.
+constexpr std::size_t PAIR_PATTERN_LIMIT = 4000;
+
+double choose(int n, int k) {
+    double r = 1;
+    for (int i = 1; i <= k; ++i) r = r * (n - k + i) / i;
+    return r;
+}
+
+// Every subset of `free` with `need` members, joined to `fixed`, passed to `take`.
+template <class F>
+void each_subset(std::uint64_t free, int need, std::uint64_t chosen, F&& take) {
+    if (need == 0) {
+        take(chosen);
+        return;
+    }
+    if (std::popcount(free) < need) return;
+    const std::uint64_t low = free & (~free + 1);
+    each_subset(free & ~low, need - 1, chosen | low, take);
+    each_subset(free & ~low, need, chosen, take);
+}
+
+void unique_sorted(std::vector<int>& v) {
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+}
+
+}  // namespace
+
+LevelVerifier::LevelVerifier(VerifierBoard board) : board_(std::move(board)), patterns_(board_.hints.size()) {}
+
+LevelVerifier::~LevelVerifier() = default;
+
+VerifyReport LevelVerifier::verify(const HexGrid& grid) { return LevelVerifier(VerifierBoard(grid)).run(); }
+
+std::uint64_t LevelVerifier::hidden_mask(int hint) const {
+    const auto& h = board_.hints[hint];
+    std::uint64_t m = 0;
+    for (std::size_t j = 0; j < h.members.size(); ++j) {
+        if (!board_.cells[h.members[j]].revealed) m |= std::uint64_t{1} << j;
+    }
+    return m;
+}
+
+std::uint64_t LevelVerifier::blue_revealed_mask(int hint) const {
+    const auto& h = board_.hints[hint];
+    std::uint64_t m = 0;
+    for (std::size_t j = 0; j < h.members.size(); ++j) {
+        const auto& c = board_.cells[h.members[j]];
+        if (c.revealed && c.blue) m |= std::uint64_t{1} << j;
+    }
+    return m;
+}
+
+std::vector<int> LevelVerifier::hidden_cells() const {
+    std::vector<int> out;
+    for (std::size_t c = 0; c < board_.cells.size(); ++c) {
+        if (!board_.cells[c].revealed) out.push_back(static_cast<int>(c));
+    }
+    return out;
+}
+
+void LevelVerifier::reveal(int cell) {
+    board_.cells[cell].revealed = true;
+    if (!oracle_) return;
+    oracle_->fix_cell(cell, board_.cells[cell].blue);
+    const int h = board_.cells[cell].hint;
+    if (h >= 0 && board_.visible(h)) oracle_->add_hint(h);
+}
+
+void LevelVerifier::show_hint(int hint) {
+    board_.hints[hint].shown = true;
+    if (oracle_ && board_.visible(hint)) oracle_->add_hint(hint);
+}
+
+const LevelVerifier::PatternCache& LevelVerifier::patterns(int hint) {
+    PatternCache& cache = patterns_[hint];
+    const std::uint64_t hidden = hidden_mask(hint);
+    if (cache.hidden == hidden) return cache;
+    cache.hidden = hidden;
+    cache.patterns.clear();
+    const auto& h = board_.hints[hint];
+    const std::uint64_t blue = blue_revealed_mask(hint);
+    const int need = h.value - std::popcount(blue);
+    const int free = std::popcount(hidden);
+    cache.complete = choose(free, need) <= ENUMERATION_LIMIT;
+    if (!cache.complete || need < 0 || need > free) return cache;
+    each_subset(hidden, need, 0, [&](std::uint64_t s) {
+        if (h.togetherness == Togetherness::NONE ||
+            VerifierBoard::connected(h, blue | s) == (h.togetherness == Togetherness::TOGETHER)) {
+            cache.patterns.push_back(s);
+        }
+    });
+    return cache;
+}
+
+void LevelVerifier::forced_from_patterns(int hint, const std::vector<std::uint64_t>& valid,
+                                         std::vector<int>& out) const {
+    if (valid.empty()) return;
+    std::uint64_t all = ~std::uint64_t{0}, any = 0;
+    for (std::uint64_t p : valid) {
+        all &= p;
+        any |= p;
+    }
+    const std::uint64_t hidden = hidden_mask(hint);
+    const std::uint64_t forced = (all | ~any) & hidden;
+    for (std::uint64_t f = forced; f; f &= f - 1) out.push_back(board_.hints[hint].members[std::countr_zero(f)]);
+}
+
+std::vector<int> LevelVerifier::exact_counts() {
+    std::vector<int> out;
+    for (std::size_t i = 0; i < board_.hints.size(); ++i) {
+        const int h = static_cast<int>(i);
+        if (!board_.visible(h)) continue;
+        const std::uint64_t hidden = hidden_mask(h);
+        if (!hidden) continue;
+        const int need = board_.hints[h].value - std::popcount(blue_revealed_mask(h));
+        if (need != 0 && need != std::popcount(hidden)) continue;
+        for (std::uint64_t f = hidden; f; f &= f - 1) out.push_back(board_.hints[h].members[std::countr_zero(f)]);
+    }
+    return out;
+}
+
+std::vector<int> LevelVerifier::single_togetherness() {
+    std::vector<int> out;
+    for (std::size_t i = 0; i < board_.hints.size(); ++i) {
+        const int h = static_cast<int>(i);
+        if (!board_.visible(h) || board_.hints[h].togetherness == Togetherness::NONE || !hidden_mask(h)) continue;
+        const PatternCache& cache = patterns(h);
+        if (cache.complete) forced_from_patterns(h, cache.patterns, out);
+    }
+    return out;
+}
+
+bool LevelVerifier::pair_forces(int a, int b, std::vector<int>& out) {
+    const std::array<std::uint64_t, 2> masks{hidden_mask(a), hidden_mask(b)};
+    const auto key = std::make_pair(a, b);
+    const auto quiet = quiet_pairs_.find(key);
+    if (quiet != quiet_pairs_.end() && quiet->second == masks) return false;
+    const PatternCache& pa = patterns(a);
+    const PatternCache& pb = patterns(b);
+    if (!pa.complete || !pb.complete || pa.patterns.size() > PAIR_PATTERN_LIMIT ||
+        pb.patterns.size() > PAIR_PATTERN_LIMIT) {
+        return false;
+    }
+    // The shared hidden cells, as positions in each member list.
+    std::vector<std::pair<int, int>> shared;
+    const auto& ma = board_.hints[a].members;
+    const auto& mb = board_.hints[b].members;
+    for (std::size_t i = 0; i < ma.size(); ++i) {
+        if (!(masks[0] >> i & 1)) continue;
+        const auto it = std::find(mb.begin(), mb.end(), ma[i]);
+        if (it != mb.end()) shared.emplace_back(static_cast<int>(i), static_cast<int>(it - mb.begin()));
+    }
+    auto projection = [&](std::uint64_t p, bool first) {
+        std::uint64_t k = 0;
+        for (std::size_t s = 0; s < shared.size(); ++s) {
+            const int pos = first ? shared[s].first : shared[s].second;
+            k |= (p >> pos & 1) << s;
+        }
+        return k;
+    };
+    auto keys_of = [&](const std::vector<std::uint64_t>& ps, bool first) {
+        std::vector<std::uint64_t> keys;
+        for (std::uint64_t p : ps) keys.push_back(projection(p, first));
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        return keys;
+    };
+    const std::vector<std::uint64_t> keys_a = keys_of(pa.patterns, true);
+    const std::vector<std::uint64_t> keys_b = keys_of(pb.patterns, false);
+    auto valid = [&](const std::vector<std::uint64_t>& ps, const std::vector<std::uint64_t>& other, bool first) {
+        std::vector<std::uint64_t> v;
+        for (std::uint64_t p : ps) {
+            if (std::binary_search(other.begin(), other.end(), projection(p, first))) v.push_back(p);
+        }
+        return v;
+    };
+    const std::size_t before = out.size();
+    forced_from_patterns(a, valid(pa.patterns, keys_b, true), out);
+    forced_from_patterns(b, valid(pb.patterns, keys_a, false), out);
+    if (out.size() == before) quiet_pairs_[key] = masks;
+    return out.size() > before;
+}
+
+std::vector<int> LevelVerifier::interactions() {
+    std::vector<int> out;
+    std::vector<std::pair<int, int>> pairs;
+    for (std::size_t c = 0; c < board_.cells.size(); ++c) {
+        if (board_.cells[c].revealed) continue;
+        std::vector<int> seen;
+        for (int h : board_.hints_of_cell[c]) {
+            if (board_.visible(h)) seen.push_back(h);
+        }
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            for (std::size_t j = i + 1; j < seen.size(); ++j) {
+                pairs.emplace_back(std::min(seen[i], seen[j]), std::max(seen[i], seen[j]));
+            }
+        }
+    }
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+    for (const auto& [a, b] : pairs) pair_forces(a, b, out);
+    return out;
+}
+
+SatOracle& LevelVerifier::oracle() {
+    if (!oracle_) {
+        oracle_ = std::make_unique<SatOracle>(board_);
+        for (std::size_t c = 0; c < board_.cells.size(); ++c) {
+            if (board_.cells[c].revealed) oracle_->fix_cell(static_cast<int>(c), board_.cells[c].blue);
+        }
+        for (std::size_t h = 0; h < board_.hints.size(); ++h) {
+            if (board_.visible(static_cast<int>(h))) oracle_->add_hint(static_cast<int>(h));
+        }
+        oracle_->add_total_count(board_.total_blue());
+    }
+    return *oracle_;
+}
+
+std::vector<int> LevelVerifier::whole_board(bool with_count) {
+    SatOracle& sat = oracle();
+    const std::vector<int> hidden = hidden_cells();
+    std::vector<char> undecided(board_.cells.size(), 0);
+    std::vector<int> out;
+    for (int c : hidden) {
+        if (undecided[c]) continue;
+        std::vector<int> assumptions = with_count ? sat.count_assumptions() : std::vector<int>{};
+        assumptions.push_back(SatOracle::literal(c, !board_.cells[c].blue));
+        if (!sat.solve(assumptions)) {
+            out.push_back(c);
+            continue;
+        }
+        for (int d : hidden) {
+            if (sat.blue_in_model(d) != board_.cells[d].blue) undecided[d] = 1;
+        }
+    }
+    return out;
+}
+
+std::vector<int> LevelVerifier::next_round(LevelGrade& used) {
+    using Step = std::vector<int> (LevelVerifier::*)();
+    static constexpr Step LOCAL[] = {&LevelVerifier::exact_counts, &LevelVerifier::single_togetherness,
+                                     &LevelVerifier::interactions};
+    for (int g = 0; g < GRADE_COUNT; ++g) {
+        std::vector<int> found = g < 3 ? (this->*LOCAL[g])() : whole_board(g == 4);
+        unique_sorted(found);
+        if (!found.empty()) {
+            used = static_cast<LevelGrade>(g);
+            return found;
+        }
+    }
+    return {};
+}
+
+std::vector<int> LevelVerifier::all_forced() {
+    std::vector<int> found = whole_board(true);
+    unique_sorted(found);
+    return found;
+}
+
+bool LevelVerifier::check_unique() const {
+    // Every number of the level counts here, as if all were in view.
+    VerifierBoard all = board_;
+    SatOracle sat(all);
+    for (std::size_t h = 0; h < all.hints.size(); ++h) {
+        if (all.hints[h].shown) sat.add_hint(static_cast<int>(h));
+    }
+    for (std::size_t c = 0; c < board_.cells.size(); ++c) {
+        if (board_.cells[c].revealed) sat.fix_cell(static_cast<int>(c), board_.cells[c].blue);
+    }
+    sat.add_total_count(all.total_blue());
+    sat.forbid_truth();
+    return !sat.solve(sat.count_assumptions());
+}
+
+VerifyReport LevelVerifier::run(bool judge_uniqueness) {
+    VerifyReport report;
+    if (board_.cells.empty()) {
+        report.error = "the level has no cells";
+        return report;
+    }
+    if (board_.largest_hint() > 64) {
+        report.error = "a hint has more than 64 members";
+        return report;
+    }
+    if (const int h = board_.first_false_togetherness(); h >= 0) {
+        const Vec2i at = board_.hints[h].coord;
+        report.error = "the togetherness of the hint at (" + std::to_string(at.x) + ", " + std::to_string(at.y) +
+                       ") is not what its cells show";
+        return report;
+    }
+    if (judge_uniqueness) report.unique = check_unique();
+    for (;;) {
+        LevelGrade used = LevelGrade::EXACT;
+        const std::vector<int> found = next_round(used);
+        if (found.empty()) break;
+        for (int c : found) reveal(c);
+        ++report.rounds[static_cast<int>(used)];
+        report.grade = std::max(report.grade, used);
+    }
+    report.hidden_left = static_cast<int>(hidden_cells().size());
+    report.no_guess = report.hidden_left == 0;
+    report.unique = report.unique || report.no_guess;
+    return report;
+}
+
+}  // namespace combrite

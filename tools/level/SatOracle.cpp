@@ -1,0 +1,155 @@
+// Encodings for the whole-board reasoning of the verifier.
+#include "SatOracle.hpp"
+
+#include <bit>
+#include <cadical.hpp>
+
+namespace combrite {
+
+SatOracle::SatOracle(const VerifierBoard& board)
+    : board_(board), solver_(std::make_unique<CaDiCaL::Solver>()),
+      next_var_(static_cast<int>(board.cells.size()) + 1) {
+    solver_->set("quiet", 1);  // a clause falsified by fixed cells is normal here, not news
+}
+
+SatOracle::~SatOracle() = default;
+
+void SatOracle::clause(std::initializer_list<int> lits) {
+    for (int l : lits) solver_->add(l);
+    solver_->add(0);
+}
+
+void SatOracle::clause(const std::vector<int>& lits) {
+    for (int l : lits) solver_->add(l);
+    solver_->add(0);
+}
+
+void SatOracle::fix_cell(int cell, bool blue) { clause({literal(cell, blue)}); }
+
+std::vector<int> SatOracle::totalizer(const std::vector<int>& inputs) {
+    if (inputs.size() <= 1) return inputs;
+    const auto half = static_cast<std::ptrdiff_t>(inputs.size() / 2);
+    const std::vector<int> a = totalizer({inputs.begin(), inputs.begin() + half});
+    const std::vector<int> b = totalizer({inputs.begin() + half, inputs.end()});
+    std::vector<int> out(a.size() + b.size());
+    for (int& o : out) o = new_var();
+    const int p = static_cast<int>(a.size()), q = static_cast<int>(b.size());
+    // at(list, i): "at least i of this half", with i = 0 always true.
+    for (int i = 0; i <= p; ++i) {
+        for (int j = 0; j <= q; ++j) {
+            if (i + j > 0) {  // i of a and j of b give at least i + j
+                std::vector<int> c;
+                if (i > 0) c.push_back(-a[i - 1]);
+                if (j > 0) c.push_back(-b[j - 1]);
+                c.push_back(out[i + j - 1]);
+                clause(c);
+            }
+            if (i + j < p + q) {  // fewer than i + 1 of a and j + 1 of b give fewer than i + j + 1
+                std::vector<int> c;
+                if (i < p) c.push_back(a[i]);
+                if (j < q) c.push_back(b[j]);
+                c.push_back(-out[i + j]);
+                clause(c);
+            }
+        }
+    }
+    return out;
+}
+
+void SatOracle::exactly(const std::vector<int>& inputs, int k) {
+    const std::vector<int> sum = totalizer(inputs);
+    const int n = static_cast<int>(sum.size());
+    if (k < 0 || k > n) {
+        clause(std::vector<int>{});  // no assignment can meet it
+        return;
+    }
+    if (k > 0) clause({sum[k - 1]});
+    if (k < n) clause({-sum[k]});
+}
+
+void SatOracle::add_hint(int hint) {
+    const VerifierBoard::HintInfo& h = board_.hints[hint];
+    std::vector<int> inputs;
+    for (int m : h.members) inputs.push_back(literal(m, true));
+    exactly(inputs, h.value);
+    if (h.togetherness != Togetherness::NONE) togetherness_hints_.push_back(hint);
+}
+
+void SatOracle::add_total_count(int total) {
+    std::vector<int> inputs;
+    for (std::size_t c = 0; c < board_.cells.size(); ++c) inputs.push_back(literal(static_cast<int>(c), true));
+    total_outputs_ = totalizer(inputs);
+    total_ = total;
+}
+
+std::vector<int> SatOracle::count_assumptions() const {
+    std::vector<int> out;
+    const int n = static_cast<int>(total_outputs_.size());
+    if (total_ > 0 && total_ <= n) out.push_back(total_outputs_[total_ - 1]);
+    if (total_ >= 0 && total_ < n) out.push_back(-total_outputs_[total_]);
+    return out;
+}
+
+void SatOracle::forbid_truth() {
+    std::vector<int> c;
+    for (std::size_t i = 0; i < board_.cells.size(); ++i) {
+        c.push_back(literal(static_cast<int>(i), !board_.cells[i].blue));
+    }
+    clause(c);
+}
+
+bool SatOracle::blue_in_model(int cell) const { return model_[cell] != 0; }
+
+bool SatOracle::solve(const std::vector<int>& assumptions) {
+    for (;;) {
+        for (int a : assumptions) solver_->assume(a);
+        if (solver_->solve() != 10) return false;
+        model_.assign(board_.cells.size(), 0);
+        for (std::size_t c = 0; c < board_.cells.size(); ++c) model_[c] = solver_->val(static_cast<int>(c) + 1) > 0;
+        if (!refine_togetherness()) return true;
+    }
+}
+
+bool SatOracle::refine_togetherness() {
+    bool refined = false;
+    for (int index : togetherness_hints_) {
+        const VerifierBoard::HintInfo& h = board_.hints[index];
+        std::uint64_t blue = 0;
+        for (std::size_t j = 0; j < h.members.size(); ++j) {
+            if (model_[h.members[j]]) blue |= std::uint64_t{1} << j;
+        }
+        const bool together = VerifierBoard::connected(h, blue);
+        if (together == (h.togetherness == Togetherness::TOGETHER)) continue;
+        refined = true;
+        std::vector<int> c;
+        if (h.togetherness == Togetherness::TOGETHER) {
+            // Grow the patch of the lowest blue member; while it stays blue with the black
+            // cells around it, no other blue member can join it.
+            std::uint64_t patch = blue & (~blue + 1), frontier = patch;
+            while (frontier) {
+                std::uint64_t next = 0;
+                for (std::uint64_t f = frontier; f; f &= f - 1) next |= h.links[std::countr_zero(f)];
+                next &= blue & ~patch;
+                patch |= next;
+                frontier = next;
+            }
+            std::uint64_t rim = 0;
+            for (std::uint64_t f = patch; f; f &= f - 1) rim |= h.links[std::countr_zero(f)];
+            rim &= ~patch;
+            const int inside = std::countr_zero(patch);
+            const int outside = std::countr_zero(blue & ~patch);
+            c.push_back(literal(h.members[inside], false));
+            c.push_back(literal(h.members[outside], false));
+            for (std::uint64_t f = rim; f; f &= f - 1) c.push_back(literal(h.members[std::countr_zero(f)], true));
+        } else {
+            // This exact pattern of the members is together: rule it out.
+            for (std::size_t j = 0; j < h.members.size(); ++j) {
+                c.push_back(literal(h.members[j], !model_[h.members[j]]));
+            }
+        }
+        clause(c);
+    }
+    return refined;
+}
+
+}  // namespace combrite

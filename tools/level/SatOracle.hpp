@@ -1,0 +1,56 @@
+// Whole-board reasoning with an incremental SAT solver: exact counts by totalizers,
+// togetherness by clauses added lazily whenever a model breaks it.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "VerifierBoard.hpp"
+
+namespace CaDiCaL {
+class Solver;
+}
+
+namespace combrite {
+
+class SatOracle {
+public:
+    explicit SatOracle(const VerifierBoard& board);
+    ~SatOracle();
+    SatOracle(const SatOracle&) = delete;
+    SatOracle& operator=(const SatOracle&) = delete;
+
+    void fix_cell(int cell, bool blue);
+    // The hint's count and togetherness hold from now on.
+    void add_hint(int hint);
+    // Prepares the count of all blue cells; count_assumptions() then switches it on per call.
+    void add_total_count(int total);
+    std::vector<int> count_assumptions() const;
+    // Forbids the true solution, so that a model is a second solution.
+    void forbid_truth();
+
+    static int literal(int cell, bool blue) { return blue ? cell + 1 : -(cell + 1); }
+    // A model that meets every added hint under the assumed literals, if there is one.
+    bool solve(const std::vector<int>& assumptions);
+    bool blue_in_model(int cell) const;
+
+private:
+    const VerifierBoard& board_;
+    std::unique_ptr<CaDiCaL::Solver> solver_;
+    int next_var_;
+    std::vector<int> togetherness_hints_;
+    std::vector<int> total_outputs_;
+    int total_ = -1;
+    std::vector<char> model_;
+
+    int new_var() { return next_var_++; }
+    void clause(std::initializer_list<int> lits);
+    void clause(const std::vector<int>& lits);
+    // Unary sum of the inputs: output[i] is true exactly when at least i + 1 inputs are.
+    std::vector<int> totalizer(const std::vector<int>& inputs);
+    void exactly(const std::vector<int>& inputs, int k);
+    // Adds a clause for every togetherness hint the model breaks; false when none is broken.
+    bool refine_togetherness();
+};
+
+}  // namespace combrite

@@ -1,0 +1,72 @@
+// verify: proves each level fair (one solution, reached without guessing) and grades it.
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+#include "LevelCommands.hpp"
+#include "LevelFile.hpp"
+#include "LevelVerifier.hpp"
+
+namespace combrite {
+
+namespace {
+
+nlohmann::json rounds_json(const VerifyReport& r) {
+    nlohmann::json j = nlohmann::json::object();
+    for (int g = 0; g < GRADE_COUNT; ++g) j[std::string(GRADE_NAMES[g])] = r.rounds[g];
+    return j;
+}
+
+nlohmann::json as_json(const LevelFile& level, const VerifyReport& r) {
+    nlohmann::json j{{"file", level.path}, {"ok", r.fair()}, {"unique", r.unique}, {"no_guess", r.no_guess},
+                     {"grade", std::string(grade_name(r.grade))}, {"rounds", rounds_json(r)}};
+    if (!r.error.empty()) j["error"] = r.error;
+    if (!r.no_guess) j["hidden_left"] = r.hidden_left;
+    return j;
+}
+
+void print_text(const LevelFile& level, const VerifyReport& r) {
+    std::cout << level.path << ": ";
+    if (!r.error.empty()) {
+        std::cout << "NOT FAIR: " << r.error << '\n';
+        return;
+    }
+    if (r.fair()) {
+        std::cout << "fair, grade " << grade_name(r.grade);
+    } else {
+        std::cout << "NOT FAIR: stuck with " << r.hidden_left << " hidden cells"
+                  << (r.unique ? " (one solution, but a guess is needed)" : " (more than one solution)");
+    }
+    std::cout << "; rounds";
+    for (int g = 0; g < GRADE_COUNT; ++g) std::cout << ' ' << GRADE_NAMES[g] << ' ' << r.rounds[g];
+    std::cout << '\n';
+}
+
+}  // namespace
+
+int run_verify(const Args& args) {
+    bool json = false;
+    std::vector<std::string> files;
+    for (const auto& a : args) {
+        if (a == "--json") json = true;
+        else files.push_back(a);
+    }
+    if (files.empty()) {
+        std::cerr << "usage: combrite-level verify [--json] FILE...\n";
+        return 2;
+    }
+    int unfair = 0;
+    for (const auto& f : files) {
+        const LevelFile level(f);
+        VerifyReport report;
+        if (!level.ok()) report.error = level.error;
+        else report = LevelVerifier::verify(level.board);
+        unfair += !report.fair();
+        if (json) std::cout << as_json(level, report).dump() << '\n';
+        else print_text(level, report);
+    }
+    if (!json) std::cout << files.size() << " files, " << files.size() - unfair << " fair, " << unfair << " not\n";
+    return unfair == 0 ? 0 : 1;
+}
+
+}  // namespace combrite
