@@ -10,6 +10,7 @@ using Args = std::vector<std::string>;
 
 int run_check(const Args& args);
 int run_format(const Args& args);
+int run_solve(const Args& args);
 int run_verify(const Args& args);
 int run_generate(const Args& args);
 

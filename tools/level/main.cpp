@@ -16,6 +16,8 @@ struct Command {
 constexpr Command COMMANDS[] = {
     {"check", "check [--json] FILE...      read each level and print its record", combrite::run_check},
     {"format", "format FILE                 print the level as the writer writes it", combrite::run_format},
+    {"solve", "solve [--json] FILE         play the level with the step solver alone (exit 1 stuck, 2 wrong mark, 3 unreadable)",
+     combrite::run_solve},
     {"verify", "verify [--json] FILE...     prove each level fair and grade it", combrite::run_verify},
     {"generate", "generate --size N --seed S [--grade G] [--count K --out DIR]  make fair levels",
      combrite::run_generate},

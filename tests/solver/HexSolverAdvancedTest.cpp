@@ -1,0 +1,140 @@
+// The interaction stage: grouping by shared cells and comparing nested hints pass by pass.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HexSolverAdvanced.hpp"
+#include "SolverBoard.hpp"
+
+namespace combrite::test {
+namespace {
+
+using Members = HexSolverAdvanced::Members;
+
+// Unrevealed cells p, q, r, s, t (blue where the contents say 'x') and hints over them.
+struct Cells {
+    std::vector<std::unique_ptr<HexCell>> owned;
+    std::vector<std::unique_ptr<TransientHint>> hints;
+
+    HexCell* add(char content, bool revealed = false) {
+        owned.push_back(std::make_unique<HexCell>());
+        owned.back()->cell_type = content == 'x' ? CellType::FULL : CellType::EMPTY;
+        owned.back()->revealed = revealed;
+        return owned.back().get();
+    }
+
+    Hint* hint(Members members) {
+        hints.push_back(std::make_unique<TransientHint>());
+        hints.back()->show_info = 1;
+        hints.back()->members = std::move(members);
+        return hints.back().get();
+    }
+};
+
+SolutionList generate(const std::vector<Hint*>& order) {
+    HintGroup group;
+    for (Hint* h : order) group.add_hint(h);
+    HexSolverAdvanced::TransientStore transients;
+    return HexSolverAdvanced::generate_transient_hints(group, transients);
+}
+
+TEST(Interaction, NestedPairCases) {
+    struct Case {
+        const char* name;
+        const char* contents;                 // of p, q, r, s, t
+        std::vector<std::string> hints;        // each over the named cells, in group order
+        std::vector<std::pair<char, MarkType>> expected;
+    };
+    const Case cases[] = {
+        {"difference 0: the extra cell is black", "xoooo", {"pq", "pqr"}, {{'r', EMPTY}}},
+        {"difference equal to the extra cells: all blue", "xoxxo", {"pq", "pqrs"}, {{'r', FULL}, {'s', FULL}}},
+        {"the superset first gives the same", "xoooo", {"pqr", "pq"}, {{'r', EMPTY}}},
+        {"a transient hint takes part in the same pass", "xoxoo", {"pq", "pqrs", "rst"}, {{'t', EMPTY}}},
+        {"equal members never qualify", "xoooo", {"pq", "qp"}, {}},
+        {"overlap without nesting", "xoxoo", {"pq", "qr"}, {}},
+    };
+    for (const Case& c : cases) {
+        Cells cells;
+        std::map<char, HexCell*> by_name;
+        for (int i = 0; i < 5; ++i) by_name["pqrst"[i]] = cells.add(c.contents[i]);
+        std::vector<Hint*> order;
+        for (const std::string& h : c.hints) {
+            Members m;
+            for (char n : h) m.push_back(by_name[n]);
+            order.push_back(cells.hint(m));
+        }
+        SolutionList expected;
+        for (auto [n, mark] : c.expected) expected.push_back({by_name[n], mark});
+        EXPECT_EQ(generate(order), expected) << c.name;
+    }
+}
+
+TEST(Interaction, RevealedMembersAreLeftOutOfTheComparison) {
+    Cells cells;
+    HexCell* shown = cells.add('x', true);
+    HexCell* p = cells.add('x');
+    HexCell* q = cells.add('o');
+    HexCell* r = cells.add('o');
+    // Over (shown, p) remaining 1 and (shown, p, q, r) remaining 1: q and r are black.
+    EXPECT_EQ(generate({cells.hint({shown, p}), cells.hint({shown, p, q, r})}), (SolutionList{{q, EMPTY}, {r, EMPTY}}));
+}
+
+TEST(Interaction, GroupsAreConnectedPartsInDepthFirstOrder) {
+    Cells cells;
+    HexCell* a = cells.add('x');
+    HexCell* b = cells.add('x');
+    HexCell* c = cells.add('x');
+    HexCell* d = cells.add('x');
+    HexCell* alone = cells.add('x');
+    Hint* h0 = cells.hint({a, b});
+    Hint* h1 = cells.hint({a});
+    Hint* h2 = cells.hint({b, c});
+    Hint* h3 = cells.hint({c, d});
+    Hint* h4 = cells.hint({alone});
+    const auto groups = HexSolverAdvanced::_group_interacting_hints({h0, h1, h2, h3, h4});
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].hints, (std::vector<Hint*>{h0, h2, h3, h1}));
+    EXPECT_EQ(groups[1].hints, (std::vector<Hint*>{h4}));
+}
+
+TEST(Interaction, HintsSharingOnlyRevealedCellsGroupButNeverQualify) {
+    Cells cells;
+    HexCell* shown = cells.add('x', true);
+    HexCell* p = cells.add('x');
+    HexCell* q = cells.add('o');
+    Hint* h0 = cells.hint({shown, p});
+    Hint* h1 = cells.hint({shown, q});
+    ASSERT_EQ(HexSolverAdvanced::_group_interacting_hints({h0, h1}).size(), 1u);
+    EXPECT_EQ(HexSolverAdvanced::solve_hint_interactions({h0, h1}), SolutionList{});
+}
+
+TEST(Interaction, SingleHintGroupsAndDisjointHintsGiveNothing) {
+    Cells cells;
+    HexCell* p = cells.add('x');
+    HexCell* q = cells.add('o');
+    HexCell* r = cells.add('o');
+    // Nested, but each alone in the list: nothing to compare.
+    EXPECT_EQ(HexSolverAdvanced::solve_hint_interactions({cells.hint({p, q})}), SolutionList{});
+    EXPECT_EQ(HexSolverAdvanced::solve_hint_interactions({cells.hint({p}), cells.hint({q, r})}), SolutionList{});
+}
+
+TEST(Interaction, MemberQueries) {
+    Cells cells;
+    HexCell* p = cells.add('x');
+    HexCell* q = cells.add('o');
+    HexCell* r = cells.add('o');
+    EXPECT_EQ(HexSolverAdvanced::_get_shared_hint_cells({r, p, q}, {q, p}), (Members{p, q}));
+    EXPECT_TRUE(HexSolverAdvanced::_hints_share_cells({p, q}, {r, q}));
+    EXPECT_FALSE(HexSolverAdvanced::_hints_share_cells({p}, {q, r}));
+    HintGroup group;
+    group.add_hint(cells.hint({p, q}));
+    EXPECT_FALSE(HexSolverAdvanced::check_no_exact_member_match_exists_in_group(group, {q, p}));
+    EXPECT_TRUE(HexSolverAdvanced::check_no_exact_member_match_exists_in_group(group, {p}));
+    EXPECT_TRUE(HexSolverAdvanced::check_no_exact_member_match_exists_in_group(group, {p, q, r}));
+}
+
+}  // namespace
+}  // namespace combrite::test

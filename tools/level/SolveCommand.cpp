@@ -1,0 +1,64 @@
+// solve: plays a level with the step solver alone and reports how far it gets.
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+#include "LevelCommands.hpp"
+#include "LevelFile.hpp"
+#include "StepSolverRun.hpp"
+
+namespace combrite {
+
+namespace {
+
+constexpr int EXIT_STUCK = 1;
+constexpr int EXIT_WRONG_MARK = 2;
+constexpr int EXIT_UNREADABLE = 3;
+
+nlohmann::json as_json(const StepSolverRun::Result& r) {
+    return {{"solved", r.solved},
+            {"steps", r.steps},
+            {"stages", {{"exact", r.exact}, {"togetherness", r.togetherness}, {"interaction", r.interaction}}},
+            {"unrevealed", r.unrevealed},
+            {"wrong_marks", r.wrong_marks}};
+}
+
+void print_text(const std::string& path, const StepSolverRun::Result& r) {
+    std::cout << path << ": ";
+    if (r.wrong_marks > 0) {
+        std::cout << "solver fault: " << r.wrong_marks << " wrong marks at step " << r.steps + 1 << '\n';
+    } else if (r.solved) {
+        std::cout << "solved in " << r.steps << " steps\n";
+    } else {
+        std::cout << "stuck after " << r.steps << " steps, " << r.unrevealed << " cells left\n";
+    }
+    std::cout << "  cells deduced: exact " << r.exact << ", togetherness " << r.togetherness << ", interaction "
+              << r.interaction << '\n';
+}
+
+}  // namespace
+
+int run_solve(const Args& args) {
+    bool json = false;
+    std::vector<std::string> files;
+    for (const auto& a : args) {
+        if (a == "--json") json = true;
+        else files.push_back(a);
+    }
+    if (files.size() != 1) {
+        std::cerr << "usage: combrite-level solve [--json] FILE\n";
+        return 2;
+    }
+    LevelFile level(files[0]);
+    if (!level.ok()) {
+        std::cerr << level.path << ": " << level.error << '\n';
+        return EXIT_UNREADABLE;
+    }
+    const StepSolverRun::Result r = StepSolverRun::run(level.board);
+    if (json) std::cout << as_json(r).dump() << '\n';
+    else print_text(level.path, r);
+    if (r.wrong_marks > 0) return EXIT_WRONG_MARK;
+    return r.solved ? 0 : EXIT_STUCK;
+}
+
+}  // namespace combrite
