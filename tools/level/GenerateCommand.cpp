@@ -128,7 +128,7 @@ int run_generate(const Args& args) {
         const int index = request->first + i;
         GeneratorOptions o = request->options;
         o.seed = request->options.seed + static_cast<std::uint64_t>(index);
-        if (o.title == "Generated") o.title = "Level " + std::to_string(index);
+        o.title = (o.title == "Generated" ? std::string("Level") : o.title) + " " + std::to_string(index);
         const auto level = LevelGenerator::generate(o);
         if (!level) {
             std::cerr << "\ngenerate: no fair level found for seed " << o.seed << '\n';

@@ -187,11 +187,11 @@ private:
         }
     }
 
-    // Takes away starting cells, markers, togetherness and numbers while the level stays fair
-    // and within the grade asked for.
+    // Takes away starting cells, markers and flower numbers while the level stays fair and
+    // within the grade asked for. Togetherness stays: it is what makes the numbers interesting.
     void thin_out(VerifierBoard& b, VerifyReport& report) {
         struct Removal {
-            int kind;  // 0 starting cell, 1 number, 2 togetherness
+            int kind;  // 0 starting cell, 1 number
             int index;
         };
         std::vector<Removal> removals;
@@ -202,7 +202,6 @@ private:
             const auto& hint = b.hints[h];
             if (!hint.shown) continue;
             if (hint.owner < 0 || b.cells[hint.owner].blue) removals.push_back({1, static_cast<int>(h)});
-            if (hint.togetherness != Togetherness::NONE) removals.push_back({2, static_cast<int>(h)});
         }
         rng_.shuffle(removals);
         const LevelGrade limit = o_.grade.value_or(LevelGrade::REMAINING_COUNT);
@@ -213,10 +212,8 @@ private:
             if (r.kind == 0) {
                 if (revealed_count(trial) <= 1) continue;
                 trial.cells[r.index].revealed = false;
-            } else if (r.kind == 1) {
-                trial.hints[r.index].shown = false;
             } else {
-                trial.hints[r.index].togetherness = Togetherness::NONE;
+                trial.hints[r.index].shown = false;
             }
             const VerifyReport tried = LevelVerifier(trial).run(false);
             if (!tried.fair() || tried.grade > limit) continue;

@@ -24,7 +24,7 @@ struct GeneratorOptions {
     double blue_share = 0.45;
     double flower_share = 0.18;        // blue cells that show a flower number
     double marker_share = 0.45;        // possible line markers that are placed
-    double togetherness_share = 0.35;  // numbers that also show togetherness
+    double togetherness_share = 0.3;  // numbers that also show togetherness
     int attempts = 40;
     std::string title = "Generated";
     std::string author = "Combrite";
