@@ -55,7 +55,6 @@ public:
 
 private:
     friend class SceneTree;
-struct InputEvent;
     void adopt(std::unique_ptr<Node> child);
     void set_tree(SceneTree* tree);
 
