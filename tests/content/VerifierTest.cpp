@@ -1,0 +1,187 @@
+// The verifier on hand-made levels with known answers, and against brute force on small boards.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <set>
+
+#include "LevelFile.hpp"
+#include "LevelVerifier.hpp"
+#include "Log.hpp"
+#include "SeededRandom.hpp"
+
+namespace combrite {
+namespace {
+
+std::string fixture(const std::string& name) { return std::string(COMBRITE_FIXTURES_DIR) + "/content/" + name; }
+
+struct Known {
+    const char* file;
+    bool unique;
+    bool fair;
+    LevelGrade grade;
+};
+
+class KnownLevels : public testing::TestWithParam<Known> {};
+
+TEST_P(KnownLevels, GivesTheKnownAnswer) {
+    const Known& k = GetParam();
+    const LevelFile level(fixture(k.file));
+    ASSERT_TRUE(level.ok()) << level.error;
+    const VerifyReport r = LevelVerifier::verify(level.board);
+    EXPECT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(r.unique, k.unique);
+    EXPECT_EQ(r.fair(), k.fair);
+    if (k.fair) {
+        EXPECT_EQ(r.grade, k.grade);
+    } else {
+        EXPECT_GT(r.hidden_left, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, KnownLevels,
+                         testing::Values(Known{"fair.combrite", true, true, LevelGrade::EXACT},
+                                         Known{"two_solutions.combrite", false, false, LevelGrade::EXACT},
+                                         Known{"needs_guess.combrite", true, false, LevelGrade::EXACT},
+                                         Known{"needs_count.combrite", true, true, LevelGrade::REMAINING_COUNT},
+                                         Known{"ring_gap.combrite", true, true, LevelGrade::TOGETHERNESS},
+                                         Known{"flower.combrite", true, true, LevelGrade::TOGETHERNESS}));
+
+TEST(Verifier, RejectsStoredTogethernessThatTheCellsContradict) {
+    const LevelFile level(fixture("false_togetherness.combrite"));
+    ASSERT_TRUE(level.ok());
+    const VerifyReport r = LevelVerifier::verify(level.board);
+    EXPECT_NE(r.error.find("(1, 3)"), std::string::npos) << r.error;
+    EXPECT_FALSE(r.fair());
+}
+
+// A random level text on a small patch: cells with random contents and numbers, markers on top.
+std::string random_level(SeededRandom& rng, int width, int height) {
+    std::string text = "Combrite level v1\nRandom\nTest\n\n\n";
+    for (int y = 0; y < 2 * height + 2; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if ((x + y) % 2 != 0) {
+                text += "..";
+                continue;
+            }
+            if (y < 2) {
+                const char* kinds[] = {"..", "|c", "/c", "\\c", "|+"};
+                text += kinds[rng.below(5)];
+                continue;
+            }
+            if (rng.chance(0.1)) {
+                text += "..";
+                continue;
+            }
+            const bool blue = rng.chance(0.45);
+            const bool revealed = rng.chance(0.25);
+            const char values[] = {'.', '+', 'c', 'c'};
+            text += static_cast<char>(blue ? (revealed ? 'X' : 'x') : (revealed ? 'O' : 'o'));
+            text += values[rng.below(4)];
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+// Stores for every togetherness hint what its true contents say, so the level is consistent.
+void store_true_togetherness(HexGrid& board) {
+    auto fix = [](Hint* h) {
+        if (!h || !h->has_togetherness_info()) return;
+        h->set_togetherness_state(TogethernessState::UNKNOWN);
+        h->set_togetherness_state(h->is_together() ? TogethernessState::CONSECUTIVE
+                                                   : TogethernessState::NON_CONSECUTIVE);
+    };
+    for (HexCell* c : board.cells) fix(c->hint.get());
+    for (HexColumn* m : board.columns) fix(m->hint.get());
+}
+
+// Cells forced by what the player sees, found by trying every colouring of the hidden cells.
+std::set<int> brute_force_forced(const VerifierBoard& b) {
+    std::vector<int> hidden;
+    for (std::size_t c = 0; c < b.cells.size(); ++c) {
+        if (!b.cells[c].revealed) hidden.push_back(static_cast<int>(c));
+    }
+    const int total = b.total_blue();
+    std::vector<char> blue(b.cells.size());
+    std::vector<int> seen_blue(b.cells.size(), 0);
+    int solutions = 0;
+    for (std::uint32_t m = 0; m < (1u << hidden.size()); ++m) {
+        int count = 0;
+        for (std::size_t c = 0; c < b.cells.size(); ++c) blue[c] = b.cells[c].blue;
+        for (std::size_t i = 0; i < hidden.size(); ++i) blue[hidden[i]] = (m >> i) & 1;
+        for (char v : blue) count += v;
+        bool ok = count == total;
+        for (std::size_t h = 0; ok && h < b.hints.size(); ++h) {
+            if (!b.visible(static_cast<int>(h))) continue;
+            const auto& hint = b.hints[h];
+            std::uint64_t mask = 0;
+            for (std::size_t j = 0; j < hint.members.size(); ++j) mask |= std::uint64_t{blue[hint.members[j]] != 0} << j;
+            ok = std::popcount(mask) == hint.value &&
+                 (hint.togetherness == Togetherness::NONE ||
+                  VerifierBoard::connected(hint, mask) == (hint.togetherness == Togetherness::TOGETHER));
+        }
+        if (!ok) continue;
+        ++solutions;
+        for (int c : hidden) seen_blue[c] += blue[c];
+    }
+    std::set<int> forced;
+    for (int c : hidden) {
+        if (seen_blue[c] == 0 || seen_blue[c] == solutions) forced.insert(c);
+    }
+    return forced;
+}
+
+TEST(Verifier, ForcesExactlyWhatBruteForceForces) {
+    Log::set_info_to_console(false);
+    SeededRandom rng(7);
+    int compared = 0;
+    for (int trial = 0; trial < 150; ++trial) {
+        HexGrid grid;
+        LevelLoader::parse_level(random_level(rng, 4, 4), grid);
+        store_true_togetherness(grid);
+        VerifierBoard board(grid);
+        int hidden = 0;
+        for (const auto& c : board.cells) hidden += !c.revealed;
+        if (hidden > 14 || hidden == 0) continue;
+        const std::set<int> expected = brute_force_forced(board);
+        LevelVerifier verifier(board);
+        const std::vector<int> forced = verifier.all_forced();
+        EXPECT_EQ(std::set<int>(forced.begin(), forced.end()), expected) << "trial " << trial;
+        LevelGrade used;
+        for (int c : verifier.next_round(used)) EXPECT_TRUE(expected.count(c)) << "trial " << trial;
+        ++compared;
+    }
+    EXPECT_GT(compared, 50);
+}
+
+TEST(Verifier, JudgesTogethernessExactlyAsTheHintsDo) {
+    Log::set_info_to_console(false);
+    SeededRandom rng(11);
+    for (int trial = 0; trial < 100; ++trial) {
+        HexGrid grid;
+        LevelLoader::parse_level(random_level(rng, 6, 5), grid);
+        std::vector<Hint*> model_hints;
+        for (HexCell* c : grid.cells) {
+            if (c->hint && c->show_info > 0) model_hints.push_back(c->hint.get());
+        }
+        for (HexColumn* m : grid.columns) {
+            if (m->hint && m->show_info > 0) model_hints.push_back(m->hint.get());
+        }
+        const VerifierBoard board(grid);
+        ASSERT_EQ(board.hints.size(), model_hints.size());
+        for (std::size_t h = 0; h < model_hints.size(); ++h) {
+            if (!model_hints[h]->has_togetherness_info()) continue;
+            model_hints[h]->set_togetherness_state(TogethernessState::UNKNOWN);
+            const auto& info = board.hints[h];
+            std::uint64_t mask = 0;
+            for (std::size_t j = 0; j < info.members.size(); ++j) {
+                mask |= std::uint64_t{board.cells[info.members[j]].blue} << j;
+            }
+            EXPECT_EQ(VerifierBoard::connected(info, mask), model_hints[h]->is_together())
+                << "trial " << trial << " hint at (" << info.coord.x << ", " << info.coord.y << ")";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace combrite
