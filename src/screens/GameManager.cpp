@@ -1,0 +1,698 @@
+// The play screen's start-up, loading, marking, reveal, undo, restart and solve step.
+#include "GameManager.hpp"
+
+#include <algorithm>
+
+#include "AudioPlayer.hpp"
+#include "AudioServer.hpp"
+#include "Camera2D.hpp"
+#include "CellEffects.hpp"
+#include "Clipboard.hpp"
+#include "Clock.hpp"
+#include "GameSettings.hpp"
+#include "HexSolver.hpp"
+#include "Label2D.hpp"
+#include "Log.hpp"
+#include "PlayScreenUi.hpp"
+#include "PlayTexts.hpp"
+#include "Random.hpp"
+#include "ResourcePaths.hpp"
+#include "SaveDocument.hpp"
+#include "SceneTree.hpp"
+#include "Screen.hpp"
+#include "Timer.hpp"
+#include "Tween.hpp"
+#include "Viewport.hpp"
+
+namespace combrite {
+
+namespace {
+bool is_right(const HexCell& cell) {
+    return (cell.mark_type == MarkType::MARKED_FULL && cell.cell_type == CellType::FULL) ||
+           (cell.mark_type == MarkType::MARKED_EMPTY && cell.cell_type == CellType::EMPTY);
+}
+
+const char* mark_name(MarkType mark) {
+    switch (mark) {
+        case MarkType::MARKED_FULL: return "MARKED_FULL";
+        case MarkType::MARKED_EMPTY: return "MARKED_EMPTY";
+        case MarkType::NONE: break;
+    }
+    return "NONE";
+}
+
+const char* button_name(MouseButton button) {
+    switch (button) {
+        case MouseButton::LEFT: return "LEFT";
+        case MouseButton::RIGHT: return "RIGHT";
+        case MouseButton::MIDDLE: return "MIDDLE";
+        case MouseButton::WHEEL_UP: return "WHEEL_UP";
+        case MouseButton::WHEEL_DOWN: return "WHEEL_DOWN";
+    }
+    return "?";
+}
+
+std::string coord_text(Vec2i c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
+}  // namespace
+
+GameManager::GameManager() : Node2D("GameManager") {}
+GameManager::~GameManager() = default;
+
+// ---- Start-up ----------------------------------------------------------------------------------
+
+void GameManager::on_ready() {
+    if (!AudioServer::current().has_bus(CELL_CLICKS_BUS)) {
+        AudioServer::current().add_bus(CELL_CLICKS_BUS, EchoEffect::Params{});
+    }
+    _build_scene();
+    board_->cell_clicked.connect(*this, [this](HexCell* c, MouseButton b) { _on_cell_clicked(c, b); });
+    board_->column_clicked.connect(*this, [this](HexColumn* c, MouseButton b) { _on_column_clicked(c, b); });
+    _connect_controls();
+    load_test_level();
+    _update_info_label();
+    _update_remaining_counter();
+    ui_->set_auto_count(auto_count_mode);
+    _update_mistakes_display();
+    _update_action_buttons_visibility();
+}
+
+void GameManager::_build_scene() {
+    auto camera = std::make_unique<Camera2D>("Camera2D");
+    camera_ = add_child(std::move(camera));
+    camera_->make_current();
+    auto board = std::make_unique<HexGrid>();
+    CellEffects::install_drawn_items(*board);
+    board_ = add_child(std::move(board));
+    auto label = std::make_unique<Label2D>("LevelDescription");
+    label->set_alignment(HorizontalAlignment::CENTER, VerticalAlignment::TOP);
+    label->set_box({{0, 0}, {LEVEL_DESCRIPTION_WIDTH, 0}});
+    label->visible = false;
+    level_description_label_ = board_->add_child(std::move(label));
+    auto player = std::make_unique<AudioPlayer>("SoundPlayer");
+    sound_player_ = add_child(std::move(player));
+    auto ui = std::make_unique<PlayScreenUi>();
+    ui_ = add_child(std::move(ui));
+    ui_->build(*level_description_label_);
+}
+
+void GameManager::_connect_controls() {
+    ui_->confirm_pressed.connect(*this, [this] { _check_and_reveal_marks(); });
+    ui_->clear_pressed.connect(*this, [this] { _on_clear_button_pressed(); });
+    ui_->auto_count_pressed.connect(*this, [this] { _on_auto_count_pressed(); });
+    ui_->solve_step_pressed.connect(*this, [this] { _on_solve_step_pressed(); });
+    ui_->menu_pressed.connect(*this, [this] { _on_menu_button_pressed(); });
+    ui_->settings_pressed.connect(*this, [this] { _on_menu_settings_pressed(); });
+    ui_->restart_pressed.connect(*this, [this] { _restart_current_level(); });
+    ui_->replay_pressed.connect(*this, [this] { _on_replay_level(); });
+    ui_->auto_count_toggled.connect(*this, [this](bool on) {
+        auto_count_mode = on;
+        _update_all_hint_displays();
+    });
+    ui_->clipboard_error_confirmed.connect(*this, [this] { clipboard_error_confirmed.emit(); });
+}
+
+void GameManager::on_process(double dt) { _advance_shakes(dt); }
+
+void GameManager::on_input(combrite::InputEvent& event) { input_.handle(event); }
+
+// ---- Loading ---------------------------------------------------------------------------------
+
+std::string GameManager::level_path() const {
+    if (selected_level_file.empty()) return std::string(DEFAULT_LEVEL_PATH);
+    if (ResourcePaths::is_resource_path(selected_level_file)) return selected_level_file;
+    return std::string(LEVELS_FOLDER) + selected_level_file;
+}
+
+void GameManager::load_test_level() {
+    if (load_from_clipboard) {
+        LevelRecord record;
+        if (!clipboard_content.empty()) {
+            Log::info("Loading level from text, length: " + std::to_string(clipboard_content.size()));
+            record = LevelLoader::parse_level(clipboard_content, *board_);
+        } else {
+            record = _read_system_clipboard();
+        }
+        if (record.empty()) {
+            _show_clipboard_error();
+            return;
+        }
+        _common_load_steps(std::move(record));
+    } else {
+        load_level_file(level_path());
+        if (selected_level_file.starts_with(VAULT_FOLDER)) _mark_vault_level_as_skipped(selected_level_file);
+    }
+    _update_info_label();
+    _update_ui_visibility();
+}
+
+void GameManager::load_level_file(const std::string& path) {
+    _stop_board_animations();
+    _common_load_steps(LevelLoader::load_level(path, *board_));
+}
+
+void GameManager::_common_load_steps(LevelRecord record) {
+    current_level_data = std::move(record);
+    _center_camera();
+    _reset_play_state();
+    ui_->set_status(PlayTexts::status_line(mode == Mode::EDITOR, current_level_data));
+    _update_level_description();
+    _update_remaining_counter();
+    _update_all_hint_displays();
+}
+
+// What every load and restart resets: undo, hint lines and fades, time and mistakes.
+void GameManager::_reset_play_state() {
+    undo_stack.clear();
+    hide_all_hint_lines();
+    _unfade_all_hints();
+    level_start_time = Clock::current().now();
+    mistake_count = 0;
+    completion_announced_ = false;
+    _update_mistakes_display();
+}
+
+// Animations of the board being replaced must not touch what replaces it or what left it.
+void GameManager::_stop_board_animations() {
+    for (auto& tween : reveal_tweens_) tween->kill();
+    reveal_tweens_.clear();
+    for (auto& timer : reveal_follow_ups_) timer->stop();
+    reveal_follow_ups_.clear();
+    popping_cells_.clear();
+    shakes_.clear();
+}
+
+// Read once and kept: the error dialog and every restart use this text.
+LevelRecord GameManager::_read_system_clipboard() {
+    started_clipboard_text_ = Clipboard::current().get_text();
+    if (started_clipboard_text_.empty()) {
+        Log::error("Clipboard is empty");
+        return {};
+    }
+    Log::info("Loading level from clipboard, content length: " + std::to_string(started_clipboard_text_.size()));
+    return LevelLoader::parse_level(started_clipboard_text_, *board_);
+}
+
+void GameManager::_show_clipboard_error() {
+    const std::string& text = clipboard_content.empty() ? started_clipboard_text_ : clipboard_content;
+    ui_->show_clipboard_error(PlayTexts::clipboard_error_message(text));
+}
+
+void GameManager::_mark_vault_level_as_skipped(const std::string& level_file) {
+    nlohmann::json document = SaveDocument::read();
+    nlohmann::json progress = document.value("vault_progress", nlohmann::json::object());
+    if (!progress.is_object()) progress = nlohmann::json::object();
+    if (progress.value(level_file, std::string("unplayed")) != "unplayed") return;
+    progress[level_file] = "skipped";
+    document["vault_progress"] = progress;
+    SaveDocument::write(document);
+    Log::info("Vault level marked as skipped: " + level_file);
+}
+
+void GameManager::_mark_level_completed(const std::string& level_file) {
+    nlohmann::json document = SaveDocument::read();
+    auto object_member = [&document](const char* name) {
+        nlohmann::json member = document.value(name, nlohmann::json::object());
+        return member.is_object() ? member : nlohmann::json::object();
+    };
+    nlohmann::json levels = object_member("level_progress");
+    nlohmann::json vault = object_member("vault_progress");
+    if (level_file.starts_with(VAULT_FOLDER)) vault[level_file] = "completed";
+    else levels[level_file] = true;
+    document["level_progress"] = levels;
+    document["vault_progress"] = vault;
+    SaveDocument::write(document);
+    Log::info("Level completed and saved: " + level_file);
+}
+
+void GameManager::play_sound(std::string_view sound, bool use_delay) {
+    auto it = sounds_.find(sound);
+    if (it == sounds_.end()) {
+        const std::string path = std::string(ASSETS_FOLDER) + std::string(sound);
+        it = sounds_.emplace(std::string(sound), AudioServer::current().load(path)).first;
+    }
+    sound_player_->stop();
+    sound_player_->set_stream(it->second);
+    sound_player_->set_bus(use_delay ? CELL_CLICKS_BUS : AudioServer::MASTER);
+    const GameSettings* settings = GameSettings::instance();
+    sound_player_->set_volume_db(settings ? settings->get_sfx_volume_db() : 0.0);
+    sound_player_->play();
+}
+
+// ---- Marking ---------------------------------------------------------------------------------
+
+void GameManager::_on_cell_clicked(HexCell* cell, MouseButton button) {
+    Log::info(std::string("Cell clicked: ") + button_name(button) + " at " + coord_text(cell->coord));
+    if (mode == Mode::PLAYER && button == MouseButton::LEFT && !cell->revealed) {
+        input_.start_cell_swipe(cell);
+    }
+    if (mode == Mode::PLAYER) _handle_player_click(cell, button);
+}
+
+void GameManager::_handle_player_click(HexCell* cell, MouseButton button) {
+    if (cell->revealed) {
+        if (button == MouseButton::LEFT && cell->cell_type == CellType::FULL && cell->show_info > 0) {
+            CellEffects::toggle_flower(cell);
+        }
+        return;
+    }
+    if (button == MouseButton::LEFT) {
+        save_game_state();
+        switch (cell->mark_type) {
+            case MarkType::NONE: _set_mark(cell, MarkType::MARKED_FULL, sounds_marked_full); break;
+            case MarkType::MARKED_FULL: _set_mark(cell, MarkType::MARKED_EMPTY, sounds_marked_empty); break;
+            case MarkType::MARKED_EMPTY: _set_mark(cell, MarkType::NONE, sounds_marked_none); break;
+        }
+    } else if (button == MouseButton::RIGHT) {
+        save_game_state();
+        switch (cell->mark_type) {
+            case MarkType::NONE: _set_mark(cell, MarkType::MARKED_EMPTY, sounds_marked_empty); break;
+            case MarkType::MARKED_FULL: _set_mark(cell, MarkType::NONE, sounds_marked_none); break;
+            case MarkType::MARKED_EMPTY: _set_mark(cell, MarkType::MARKED_FULL, sounds_marked_full); break;
+        }
+    }
+}
+
+void GameManager::_set_mark(HexCell* cell, MarkType mark, const NoteList& notes) {
+    _play_note(notes);
+    cell->mark_type = mark;
+    cell->update_display();
+    Log::info(std::string("Cell marked: ") + mark_name(mark));
+    if (mark != MarkType::NONE) CellEffects::play_mark_animation(cell);
+    _update_action_buttons_visibility();
+}
+
+void GameManager::_play_note(const NoteList& notes) {
+    play_sound(notes[static_cast<std::size_t>(Random::current().randi_range(0, 2))], true);
+}
+
+void GameManager::_on_column_clicked(HexColumn* column, MouseButton button) {
+    if (mode == Mode::PLAYER && button == MouseButton::LEFT) CellEffects::toggle_hint_line(column);
+}
+
+std::vector<HexCell*> GameManager::_marked_cells() const {
+    std::vector<HexCell*> cells;
+    for (HexCell* cell : board_->cells) {
+        if (!cell->revealed && cell->mark_type != MarkType::NONE) cells.push_back(cell);
+    }
+    return cells;
+}
+
+bool GameManager::_has_marked_cells() const {
+    return std::ranges::any_of(board_->cells,
+                               [](HexCell* c) { return !c->revealed && c->mark_type != MarkType::NONE; });
+}
+
+void GameManager::_check_and_reveal_marks() {
+    std::vector<HexCell*> cells = _marked_cells();
+    // Cells already popping are on their way to being revealed: no second reveal of them.
+    std::erase_if(cells, [this](HexCell* c) {
+        return std::ranges::any_of(popping_cells_, [c](const NodeHandle<HexCell>& h) { return h.get() == c; });
+    });
+    if (cells.empty()) {
+        Log::info("No cells marked!");
+        return;
+    }
+    if (std::ranges::all_of(cells, [](HexCell* c) { return is_right(*c); })) {
+        play_sound(SOUND_CORRECT);
+        _reveal_marked_cells_with_animation(cells);
+    } else {
+        Log::info("Some marks are incorrect!");
+        _show_wrong_marks_feedback(cells);
+    }
+}
+
+void GameManager::_show_wrong_marks_feedback(const std::vector<HexCell*>& cells) {
+    Log::info("Wrong marks detected. Try again!");
+    ++mistake_count;
+    _update_mistakes_display();
+    play_sound(SOUND_WRONG);
+    for (HexCell* cell : cells) _shake_cell(cell);
+}
+
+void GameManager::_shake_cell(HexCell* cell) {
+    std::erase_if(shakes_, [cell](const Shake& s) { return s.cell.get() == cell; });
+    shakes_.push_back({cell->handle_as(cell), 0.0});
+}
+
+void GameManager::_advance_shakes(double dt) {
+    for (Shake& shake : shakes_) {
+        HexCell* cell = shake.cell.get();
+        if (!cell) continue;
+        shake.elapsed += dt;
+        const Vec2 home = HexGrid::hex_to_pixel(cell->coord);
+        const double p = std::min(shake.elapsed / SHAKE_DURATION, 1.0);
+        if (p >= 1.0) {
+            cell->position = home;
+            continue;
+        }
+        const double a = SHAKE_INTENSITY * (1.0 - p);
+        cell->position = home + Vec2{Random::current().randf_range(-a, a), Random::current().randf_range(-a, a)};
+    }
+    std::erase_if(shakes_, [](const Shake& s) { return !s.cell || s.elapsed >= SHAKE_DURATION; });
+}
+
+void GameManager::_reveal_marked_cells_with_animation(const std::vector<HexCell*>& cells) {
+    std::vector<HexCell*> ordered;
+    std::ranges::copy_if(cells, std::back_inserter(ordered),
+                         [](HexCell* c) { return c->mark_type == MarkType::MARKED_FULL; });
+    std::ranges::copy_if(cells, std::back_inserter(ordered),
+                         [](HexCell* c) { return c->mark_type != MarkType::MARKED_FULL; });
+    double delay = 0.0;
+    for (HexCell* cell : ordered) {
+        _play_cell_reveal_animation(cell, delay);
+        delay += STAGGER_DELAY;
+    }
+    const int n = static_cast<int>(ordered.size());
+    auto follow_up = Timer::once(*this, REVEAL_ANIMATION_DURATION + n * STAGGER_DELAY, [this, n] { _after_reveal(n); });
+    reveal_follow_ups_.push_back(std::move(follow_up));
+}
+
+void GameManager::_play_cell_reveal_animation(HexCell* cell, double delay) {
+    popping_cells_.push_back(cell->handle_as(cell));
+    auto tween = Tween::create(*cell);
+    auto& grow = tween->tween_property(*cell, cell->scale, Vec2{REVEAL_SCALE, REVEAL_SCALE}, 0.2);
+    grow.set_trans(Transition::BACK).set_ease(Ease::OUT);
+    if (delay > 0.0) grow.set_delay(delay);
+    tween->tween_property(*cell, cell->scale, Vec2{1.0, 1.0}, 0.2).set_trans(Transition::SINE).set_ease(Ease::IN_OUT);
+    NodeHandle<HexCell> handle = cell->handle_as(cell);
+    tween->tween_callback([this, handle] {
+        if (HexCell* c = handle.get()) _finish_cell_reveal(c);
+    });
+    reveal_tweens_.push_back(std::move(tween));
+}
+
+void GameManager::_finish_cell_reveal(HexCell* cell) {
+    cell->revealed = true;
+    cell->mark_type = MarkType::NONE;
+    cell->update_display();
+    std::erase_if(popping_cells_, [cell](const NodeHandle<HexCell>& h) { return !h || h.get() == cell; });
+}
+
+void GameManager::_after_reveal(int count) {
+    std::erase_if(reveal_tweens_, [](const std::shared_ptr<Tween>& t) { return !t->is_running(); });
+    std::erase_if(reveal_follow_ups_, [](const std::shared_ptr<Timer>& t) { return !t->is_active(); });
+    Log::info("All marks correct! Revealed " + std::to_string(count) + " cells.");
+    _update_remaining_counter();
+    if (auto_count_mode) _update_all_hint_displays();
+    _check_and_fade_completed_hints();
+    _update_action_buttons_visibility();
+    _check_win_condition();
+}
+
+void GameManager::clear_all_marks() {
+    for (HexCell* cell : board_->cells) {
+        if (cell->revealed || cell->mark_type == MarkType::NONE) continue;
+        cell->mark_type = MarkType::NONE;
+        cell->update_display();
+    }
+    _update_action_buttons_visibility();
+}
+
+void GameManager::_on_auto_count_pressed() {
+    auto_count_mode = !auto_count_mode;
+    ui_->set_auto_count(auto_count_mode);
+    _update_all_hint_displays();
+}
+
+void GameManager::_update_all_hint_displays() {
+    for (HexCell* cell : board_->cells) {
+        if (cell->hint) cell->hint->use_auto_count = auto_count_mode;
+    }
+    for (HexColumn* column : board_->columns) {
+        if (column->hint) column->hint->use_auto_count = auto_count_mode;
+    }
+    for (HexCell* cell : board_->cells) {
+        if (cell->revealed && cell->show_info > 0) cell->update_display();
+    }
+    for (HexColumn* column : board_->columns) {
+        if (column->show_info > 0) column->update_display();
+    }
+}
+
+void GameManager::_check_and_fade_completed_hints() {
+    for (HexCell* cell : board_->cells) {
+        if (cell->revealed && cell->show_info > 0 && !cell->has_unrevealed_members()) CellEffects::fade_hint(cell);
+    }
+    for (HexColumn* column : board_->columns) {
+        if (column->show_info > 0 && !column->has_unrevealed_members()) CellEffects::fade_hint(column);
+    }
+}
+
+void GameManager::_unfade_all_hints() {
+    for (HexCell* cell : board_->cells) {
+        if (cell->revealed && cell->show_info > 0) CellEffects::unfade_hint(cell);
+    }
+    for (HexColumn* column : board_->columns) {
+        if (column->show_info > 0) CellEffects::unfade_hint(column);
+    }
+}
+
+void GameManager::hide_all_hint_lines() {
+    for (HexColumn* column : board_->columns) CellEffects::hide_hint_line(column);
+}
+
+int GameManager::remaining_blue_count() const {
+    return static_cast<int>(std::ranges::count_if(
+        board_->cells, [](HexCell* c) { return c->cell_type == CellType::FULL && !c->revealed; }));
+}
+
+void GameManager::_update_remaining_counter() {
+    ui_->set_remaining(remaining_blue_count(), mode == Mode::PLAYER);
+}
+
+void GameManager::_update_mistakes_display() { ui_->set_mistakes(mistake_count); }
+
+void GameManager::_check_win_condition() {
+    if (completion_announced_) return;
+    if (!std::ranges::all_of(board_->cells, [](HexCell* c) { return c->revealed; })) return;
+    completion_announced_ = true;
+    _show_level_complete_screen(Clock::current().now() - level_start_time);
+    level_completed.emit();
+    Log::info("Level completed!");
+}
+
+// ---- Undo and restart --------------------------------------------------------------------------
+
+void GameManager::save_game_state() {
+    GameState snapshot;
+    snapshot.save_state(*board_);
+    undo_stack.push_back(std::move(snapshot));
+    if (undo_stack.size() > max_undo_steps) undo_stack.pop_front();
+}
+
+void GameManager::undo_last_action() {
+    if (undo_stack.empty()) return;
+    GameState snapshot = std::move(undo_stack.back());
+    undo_stack.pop_back();
+    snapshot.restore_state(*board_);
+    _update_remaining_counter();
+    if (auto_count_mode) _update_all_hint_displays();
+    _unfade_all_hints();
+    _check_and_fade_completed_hints();
+    _update_action_buttons_visibility();
+}
+
+void GameManager::_restart_current_level() {
+    _stop_board_animations();
+    if (load_from_clipboard) {
+        // A level read from the system clipboard replays the text the player started with.
+        const std::string& text = clipboard_content.empty() ? started_clipboard_text_ : clipboard_content;
+        LevelRecord record = LevelLoader::parse_level(text, *board_);
+        if (!record.empty()) current_level_data = std::move(record);
+        _center_camera();
+        _reset_play_state();
+        _update_level_description();
+        _update_remaining_counter();
+        _update_all_hint_displays();
+    } else {
+        load_level_file(level_path());
+    }
+    _update_action_buttons_visibility();
+}
+
+// ---- Solve step ----------------------------------------------------------------------------------
+
+void GameManager::_on_solve_step_pressed() {
+    if (mode != Mode::PLAYER) return;
+    if (_has_marked_cells()) {
+        _check_and_reveal_marks();
+        return;
+    }
+    save_game_state();
+    const SolutionList list = HexSolver::solve_step(*board_);
+    if (list.empty()) {
+        Log::info("No logical step found - puzzle may require guessing or be unsolvable");
+        play_sound(SOUND_ERROR);
+        return;
+    }
+    const int count = HexSolver::apply_solutions(list);
+    if (count > 0) {
+        Log::info("Solve step: marked " + std::to_string(count) + " cells");
+        _play_note(sounds_marked_full);
+        _check_and_fade_completed_hints();
+        _update_action_buttons_visibility();
+    } else {
+        Log::info("No new marks could be applied");
+        play_sound(SOUND_ERROR);
+    }
+}
+
+}  // namespace combrite
+
+namespace combrite {
+
+// ---- Camera --------------------------------------------------------------------------------------
+
+Vec2 GameManager::pointer_position() const {
+    return tree() ? tree()->service<Viewport>().pointer_position() : Vec2{};
+}
+
+HexGrid::Slot GameManager::slot_at_screen(Vec2 screen) const {
+    if (!tree()) return {};
+    const Vec2 world = tree()->service<Viewport>().screen_to_world(screen);
+    auto it = board_->grid.find(HexGrid::pixel_to_hex(world - board_->position));
+    return it == board_->grid.end() ? HexGrid::Slot{} : it->second;
+}
+
+void GameManager::_swipe_mark(HexCell* cell, MarkType mark) {
+    save_game_state();
+    _play_note(mark == MarkType::MARKED_FULL ? sounds_marked_full : sounds_marked_empty);
+    cell->mark_type = mark;
+    cell->update_display();
+    CellEffects::play_mark_animation(cell);
+    _update_action_buttons_visibility();
+    _check_and_reveal_marks();
+}
+
+void GameManager::_zoom_camera(double factor) {
+    camera_->zoom = TouchGesture::clamp_zoom(camera_->zoom * factor);
+}
+
+void GameManager::_center_camera() {
+    if (board_->cells.empty()) return;
+    Timer::next_frame(*this, [this] { _apply_camera_fit(); });
+}
+
+std::optional<CameraFit::Result> GameManager::_compute_camera_fit() const {
+    std::vector<Vec2> positions;
+    for (HexCell* cell : board_->cells) positions.push_back(board_->position + HexGrid::hex_to_pixel(cell->coord));
+    for (HexColumn* column : board_->columns) positions.push_back(board_->position + column->position);
+    std::optional<CameraFit::Box> label;
+    if (level_description_label_->visible) {
+        const Vec2 top_left = board_->position + level_description_label_->position;
+        label = CameraFit::Box{top_left, top_left + _level_description_size()};
+    }
+    const Vec2 screen = tree() ? tree()->service<Viewport>().size() : Vec2{};
+    return CameraFit::fit(positions, label, screen);
+}
+
+void GameManager::_apply_camera_fit() {
+    auto fit = _compute_camera_fit();
+    if (!fit) return;
+    camera_->position = fit->position;
+    camera_->zoom = {fit->zoom, fit->zoom};
+    const Vec2 size = fit->box.size();
+    Log::info("Camera centred at (" + std::to_string(fit->position.x) + ", " + std::to_string(fit->position.y) +
+              ") zoom " + std::to_string(fit->zoom) + " box " + std::to_string(size.x) + "x" +
+              std::to_string(size.y));
+}
+
+// ---- Overlays ------------------------------------------------------------------------------------
+
+void GameManager::_on_back_pressed() {
+    if (ui_->is_settings_open()) {
+        ui_->close_settings_to_menu();
+    } else if (ui_->is_pause_menu_open()) {
+        ui_->close_pause_menu();
+    } else if (mode == Mode::PLAYER) {
+        _on_menu_button_pressed();
+    }
+}
+
+void GameManager::_on_menu_button_pressed() {
+    ui_->set_level_info(PlayTexts::level_info(current_level_data));
+    ui_->open_pause_menu();
+}
+
+void GameManager::_on_menu_settings_pressed() {
+    const GameSettings* settings = GameSettings::instance();
+    ui_->open_settings(settings ? settings->music_volume : 0.0, settings ? settings->sfx_volume : 0.0,
+                       auto_count_mode);
+}
+
+void GameManager::_on_replay_level() {
+    ui_->hide_level_complete();
+    _restart_current_level();
+}
+
+void GameManager::_update_action_buttons_visibility() {
+    if (mode != Mode::PLAYER) return;
+    const bool should_show = _has_marked_cells();
+    if (should_show == buttons_target_state) return;
+    buttons_target_state = should_show;
+    if (should_show) ui_->show_action_buttons_with_animation();
+    else ui_->hide_action_buttons_with_animation([this] { return buttons_target_state; });
+}
+
+void GameManager::_update_ui_visibility() { ui_->apply_mode(mode == Mode::EDITOR, buttons_target_state); }
+
+void GameManager::_update_info_label() {
+    const bool mobile = Screen::current().has_feature("mobile");
+    ui_->set_info(mobile ? "Tap cell to cycle blue→black→none | Swipe up: confirm | Swipe down: clear | 2-finger: zoom/pan"
+                         : "Click cell: cycle blue→black→none | Swipe up/down on background: confirm/clear | Enter: "
+                           "reveal | A: auto-count | Z: undo");
+    if (mobile) ui_->add_mobile_buttons();
+}
+
+void GameManager::_show_level_complete_screen(double completion_time) {
+    play_sound(SOUND_COMPLETE);
+    _mark_level_completed(selected_level_file);
+    std::string next_text;
+    if (is_level_pack) {
+        if (pack_current_index + 1 < pack_total_count) {
+            next_text = "Next Level (" + std::to_string(pack_current_index + 2) + "/" +
+                        std::to_string(pack_total_count) + ")";
+        }
+    } else if (!_get_next_campaign_level(selected_level_file).empty()) {
+        next_text = "Next Level >";
+    }
+    ui_->show_level_complete(PlayTexts::completion_time(completion_time),
+                             "Mistakes: " + std::to_string(mistake_count), next_text);
+}
+
+std::string GameManager::_get_next_campaign_level(std::string_view current_level) {
+    const auto& levels = GameSettings::CAMPAIGN_LEVELS;
+    auto it = std::ranges::find(levels, current_level);
+    if (it == levels.end() || it + 1 == levels.end()) return {};
+    return std::string(*(it + 1));
+}
+
+void GameManager::_update_level_description() {
+    const std::string text = PlayTexts::level_description(current_level_data);
+    level_description_label_->set_text(text);
+    level_description_label_->visible = !text.empty();
+    if (!text.empty()) _position_level_description();
+}
+
+void GameManager::_position_level_description() {
+    if (board_->cells.empty()) return;
+    double min_x = board_->cells.front()->position.x, max_x = min_x, max_y = board_->cells.front()->position.y;
+    auto cover = [&](Vec2 p) {
+        min_x = std::min(min_x, p.x);
+        max_x = std::max(max_x, p.x);
+        max_y = std::max(max_y, p.y);
+    };
+    for (HexCell* cell : board_->cells) cover(HexGrid::hex_to_pixel(cell->coord));
+    for (HexColumn* column : board_->columns) cover(column->position);
+    level_description_label_->position = {(min_x + max_x) / 2.0 - LEVEL_DESCRIPTION_WIDTH / 2.0,
+                                          max_y + LEVEL_DESCRIPTION_Y_OFFSET};
+}
+
+// The label's rectangle: its full width, and one line height per line of text.
+Vec2 GameManager::_level_description_size() const {
+    const std::string& text = level_description_label_->text();
+    const auto lines = 1 + std::ranges::count(text, '\n');
+    return {LEVEL_DESCRIPTION_WIDTH, static_cast<double>(lines) * UI_DESCRIPTION_FONT_SIZE * 1.2};
+}
+
+}  // namespace combrite

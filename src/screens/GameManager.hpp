@@ -1,0 +1,209 @@
+// The play screen: one level on one board, with marking and reveal, undo and restart, gestures
+// and camera, overlays and the solve step. A fresh screen is made for every level; its creator
+// fills the launch parameters before adding it to the tree.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CameraFit.hpp"
+#include "GameState.hpp"
+#include "HexGrid.hpp"
+#include "InputEvent.hpp"
+#include "LevelLoader.hpp"
+#include "Node2D.hpp"
+#include "NodeHandle.hpp"
+#include "Signal.hpp"
+#include "PlayInput.hpp"
+
+namespace combrite {
+
+class Camera2D;
+class Label2D;
+class PlayScreenUi;
+class AudioPlayer;
+class AudioStream;
+class Timer;
+class Tween;
+
+class GameManager : public Node2D {
+public:
+    enum class Mode { PLAYER = 0, EDITOR = 1 };
+
+    static constexpr std::string_view DEFAULT_LEVEL_PATH = "res://levels/minicascade.combrite";
+    static constexpr std::string_view LEVELS_FOLDER = "res://levels/";
+    static constexpr std::string_view VAULT_FOLDER = "res://vault/";
+    static constexpr std::string_view ASSETS_FOLDER = "res://assets/";
+    static constexpr const char* CELL_CLICKS_BUS = "CellClicks";
+    static constexpr double LEVEL_DESCRIPTION_WIDTH = 1000.0;
+    static constexpr double LEVEL_DESCRIPTION_Y_OFFSET = 60.0;
+    static constexpr int UI_DESCRIPTION_FONT_SIZE = 28;
+    static constexpr double SHAKE_INTENSITY = 5.0;
+    static constexpr double SHAKE_DURATION = 0.5;
+    static constexpr double REVEAL_ANIMATION_DURATION = 0.4;
+    static constexpr double REVEAL_SCALE = 1.3;
+    static constexpr double STAGGER_DELAY = 0.05;
+    static constexpr std::size_t max_undo_steps = 50;
+    static constexpr double WHEEL_ZOOM_IN = 1.1;
+    static constexpr double WHEEL_ZOOM_OUT = 0.9;
+
+    static constexpr std::string_view SOUND_CORRECT = "sitarchord.wav";
+    static constexpr std::string_view SOUND_WRONG = "fail.wav";
+    static constexpr std::string_view SOUND_ERROR = "error.wav";
+    static constexpr std::string_view SOUND_COMPLETE = "sitarcomplete.wav";
+    using NoteList = std::array<std::string_view, 3>;
+    static constexpr NoteList sounds_marked_full{"sitarE.wav", "sitarE.wav", "sitarF.wav"};
+    static constexpr NoteList sounds_marked_empty{"sitarF.wav", "sitarG.wav", "sitarCplus.wav"};
+    static constexpr NoteList sounds_marked_none{"sitarG.wav", "sitarCplus.wav", "sitarBplus.wav"};
+
+    GameManager();
+    ~GameManager() override;
+
+    // Launch parameters.
+    std::string selected_level_file;
+    bool load_from_clipboard = false;
+    std::string clipboard_content;
+    bool came_from_campaign = false;
+    bool is_level_pack = false;
+    int pack_current_index = 0;
+    int pack_total_count = 1;
+    std::vector<std::string> pack_levels;
+
+    // Configuration of the screen, set before it starts.
+    Mode mode = Mode::PLAYER;
+
+    LevelRecord current_level_data;
+    double level_start_time = 0.0;
+    int mistake_count = 0;
+    bool auto_count_mode = false;
+    std::deque<GameState> undo_stack;
+
+    // Sent once per completion, after the level-complete overlay is shown.
+    Signal<> level_completed;
+    // The clipboard error dialog was confirmed: whoever owns the screens returns to the menu.
+    Signal<> clipboard_error_confirmed;
+
+    HexGrid& board() { return *board_; }
+    Camera2D& camera() { return *camera_; }
+    PlayScreenUi& ui() { return *ui_; }
+    Label2D& level_description_label() { return *level_description_label_; }
+    const PlayInput& input() const { return input_; }
+
+    void on_ready() override;
+    void on_process(double dt) override;
+    // Gestures, keys and camera; sees every event before cells and controls, never consumes it.
+    void on_input(combrite::InputEvent& event) override;  // qualified: Node declares a private InputEvent
+
+    // Loading.
+    void load_test_level();
+    void load_level_file(const std::string& path);
+    void play_sound(std::string_view sound, bool use_delay = false);
+
+    // Marking, reveal and mistakes.
+    void _on_cell_clicked(HexCell* cell, MouseButton button);
+    void _on_column_clicked(HexColumn* column, MouseButton button);
+    void _check_and_reveal_marks();
+    void clear_all_marks();
+    void _on_clear_button_pressed() { clear_all_marks(); }
+    bool _has_marked_cells() const;
+    void _on_auto_count_pressed();
+    void _update_all_hint_displays();
+    void _check_and_fade_completed_hints();
+    void _update_remaining_counter();
+    void _update_mistakes_display();
+    void _check_win_condition();
+    void hide_all_hint_lines();
+    int remaining_blue_count() const;
+
+    // Undo and restart.
+    void save_game_state();
+    void undo_last_action();
+    void _unfade_all_hints();
+    void _restart_current_level();
+
+    // The H key.
+    void _on_solve_step_pressed();
+
+    // Camera.
+    void _zoom_camera(double factor);
+    void _center_camera();
+    // The fit itself, without the frame's wait; nothing for a board without cells.
+    std::optional<CameraFit::Result> _compute_camera_fit() const;
+
+    // Overlays.
+    void _on_back_pressed();
+    void _on_menu_button_pressed();
+    void _on_menu_settings_pressed();
+    void _on_replay_level();
+    void _update_action_buttons_visibility();
+    void _show_level_complete_screen(double completion_time);
+    void _update_level_description();
+    void _position_level_description();
+    void _update_info_label();
+    bool buttons_target_state = false;
+
+    static std::string _get_next_campaign_level(std::string_view current_level);
+
+    // The level reference that start-up and restart load.
+    std::string level_path() const;
+
+    // What input needs of the screen.
+    Vec2 pointer_position() const;
+    HexGrid::Slot slot_at_screen(Vec2 screen) const;
+    // A horizontal cell swipe: set the mark, then confirm all marks.
+    void _swipe_mark(HexCell* cell, MarkType mark);
+
+private:
+    struct Shake {
+        NodeHandle<HexCell> cell;
+        double elapsed = 0.0;
+    };
+
+    void _build_scene();
+    void _common_load_steps(LevelRecord record);
+    void _reset_play_state();
+    void _stop_board_animations();
+    void _show_clipboard_error();
+    LevelRecord _read_system_clipboard();
+    void _handle_player_click(HexCell* cell, MouseButton button);
+    void _set_mark(HexCell* cell, MarkType mark, const NoteList& notes);
+    void _play_note(const NoteList& notes);
+    std::vector<HexCell*> _marked_cells() const;
+    void _show_wrong_marks_feedback(const std::vector<HexCell*>& cells);
+    void _shake_cell(HexCell* cell);
+    void _advance_shakes(double dt);
+    void _reveal_marked_cells_with_animation(const std::vector<HexCell*>& cells);
+    void _play_cell_reveal_animation(HexCell* cell, double delay);
+    void _finish_cell_reveal(HexCell* cell);
+    void _after_reveal(int count);
+    void _mark_vault_level_as_skipped(const std::string& level_file);
+    void _mark_level_completed(const std::string& level_file);
+    void _update_ui_visibility();
+    void _apply_camera_fit();
+    Vec2 _level_description_size() const;
+    void _connect_controls();
+
+    HexGrid* board_ = nullptr;
+    Camera2D* camera_ = nullptr;
+    PlayScreenUi* ui_ = nullptr;
+    Label2D* level_description_label_ = nullptr;
+    AudioPlayer* sound_player_ = nullptr;
+    std::map<std::string, std::shared_ptr<AudioStream>, std::less<>> sounds_;
+    PlayInput input_{*this};
+
+    std::vector<Shake> shakes_;
+    std::vector<NodeHandle<HexCell>> popping_cells_;
+    std::vector<std::shared_ptr<Tween>> reveal_tweens_;
+    std::vector<std::shared_ptr<Timer>> reveal_follow_ups_;
+    bool completion_announced_ = false;
+    // The text a level read from the system clipboard came from, kept for restarts.
+    std::string started_clipboard_text_;
+};
+
+}  // namespace combrite

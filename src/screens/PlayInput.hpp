@@ -1,0 +1,41 @@
+// The play screen's input: keys, pointer buttons, wheel zoom, middle-button pan, one-finger
+// swipes on cells and background, two-finger pinch and pan. It turns events into the screen's
+// commands and camera moves; it never consumes an event.
+#pragma once
+
+#include "InputEvent.hpp"
+#include "SwipeTracker.hpp"
+#include "TouchGesture.hpp"
+
+namespace combrite {
+
+class GameManager;
+class HexCell;
+
+class PlayInput {
+public:
+    explicit PlayInput(GameManager& screen) : screen_(screen) {}
+
+    bool is_dragging = false;
+    Vec2 drag_start_pos;
+    SwipeTracker swipe;
+    TouchGesture touches;
+
+    void handle(const InputEvent& event);
+    // A left press on an unrevealed cell in play mode, reported before it cycles the mark.
+    void start_cell_swipe(HexCell* cell);
+
+private:
+    void _handle_key(const KeyEvent& key);
+    void _handle_mouse_button(const MouseButtonEvent& button);
+    void _handle_mouse_motion(const MouseMotionEvent& motion);
+    void _handle_touch_event(const TouchEvent& touch);
+    void _handle_drag_event(const DragEvent& drag);
+    void _run_swipe_test(Vec2 position);
+    void _trigger_swipe_action(Vec2 swipe_vector);
+    void _end_swipe() { swipe.clear(); }
+
+    GameManager& screen_;
+};
+
+}  // namespace combrite

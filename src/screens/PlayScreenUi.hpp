@@ -1,0 +1,108 @@
+// The play screen's controls on the screen layer: menu, confirm and clear buttons, stats, info and
+// status lines, the editor button column, the pause menu, the in-game settings, the level-complete
+// overlay and the clipboard error dialog. It lays them out, styles them (again on every theme
+// change), animates the action buttons and reports presses; the play screen decides what they do.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "CanvasLayer.hpp"
+#include "PlayScreenMetrics.hpp"
+#include "Signal.hpp"
+
+namespace combrite {
+
+class Label2D;
+
+class PlayScreenUi : public CanvasLayer {
+public:
+    static constexpr double BUTTON_BOUNCE_DURATION = 0.3;
+    static constexpr double BUTTON_BOUNCE_SCALE = 1.1;
+
+    PlayScreenUi();
+    ~PlayScreenUi() override;
+
+    Signal<> menu_pressed;
+    Signal<> confirm_pressed;
+    Signal<> clear_pressed;
+    Signal<> auto_count_pressed;
+    Signal<> solve_step_pressed;
+    Signal<> settings_pressed;
+    Signal<> restart_pressed;
+    Signal<> quit_pressed;
+    Signal<bool> auto_count_toggled;
+    Signal<> next_level_pressed;
+    Signal<> replay_pressed;
+    Signal<> main_menu_pressed;
+    Signal<> clipboard_error_confirmed;
+
+    // Makes every control, lays it out for the screen of this moment and styles it;
+    // `description` is the board-space description label, styled with the rest.
+    void build(Label2D& description);
+    const PlayScreenMetrics& metrics() const { return metrics_; }
+
+    void set_status(const std::string& text);
+    void set_info(const std::string& text);
+    void set_remaining(int count, bool shown);
+    void set_mistakes(int count);
+    void set_auto_count(bool on);
+    void set_level_info(const std::string& text);
+    // The two mobile buttons, once, in the editor column.
+    void add_mobile_buttons();
+    void apply_mode(bool editor, bool action_buttons_shown);
+
+    void show_action_buttons_with_animation();
+    // Hides at the end only if `still_hidden` says the buttons are still meant to be hidden.
+    void hide_action_buttons_with_animation(std::function<bool()> still_hidden);
+
+    void open_pause_menu();
+    void close_pause_menu();
+    bool is_pause_menu_open() const;
+    void open_settings(double music_volume, double sfx_volume, bool auto_count);
+    // The settings' back: the pause menu opens again.
+    void close_settings_to_menu();
+    // A press beside the settings panel: straight back to the game.
+    void close_settings_to_game();
+    bool is_settings_open() const;
+
+    // An empty `next_text` hides the next-level button.
+    void show_level_complete(const std::string& time_text, const std::string& mistakes_text,
+                             const std::string& next_text);
+    void hide_level_complete();
+    bool is_level_complete_open() const;
+
+    void show_clipboard_error(const std::string& message);
+    bool is_clipboard_error_open() const;
+
+    // What the controls show, for the screen's own checks and tests.
+    std::string status_text() const;
+    std::string info_text() const;
+    std::string remaining_text() const;
+    bool stats_shown() const;
+    std::string mistakes_text() const;
+    std::string auto_count_text() const;
+    std::string level_info_text() const;
+    std::string time_text() const;
+    std::string complete_mistakes_text() const;
+    std::string next_level_text() const;
+    bool next_level_shown() const;
+    std::string clipboard_error_text() const;
+    bool action_buttons_visible() const;
+    double confirm_button_scale() const;
+    int editor_button_count() const;
+
+private:
+    struct Controls;
+    void _apply_layout();
+    void _apply_theme_styling_colors_only();
+    void _update_settings_volume_labels();
+    void _update_settings_theme_button();
+    void _on_settings_theme_toggle_pressed();
+
+    std::unique_ptr<Controls> controls_;
+    PlayScreenMetrics metrics_;
+    Label2D* description_ = nullptr;
+};
+
+}  // namespace combrite

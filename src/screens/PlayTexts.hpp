@@ -1,0 +1,34 @@
+// The texts the play screen composes: status line, clipboard error, times, volumes, theme button.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "LevelLoader.hpp"
+#include "ThemeMode.hpp"
+
+namespace combrite {
+
+class PlayTexts {
+public:
+    static constexpr std::size_t CLIPBOARD_PREVIEW_CHARS = 500;
+
+    static std::string title_of(const LevelRecord& record);
+    static std::string author_of(const LevelRecord& record);
+    // "Mode: PLAYER | title by author".
+    static std::string status_line(bool editor, const LevelRecord& record);
+    // The pause menu's "title\nby author".
+    static std::string level_info(const LevelRecord& record);
+    // info1 and info2 without the empty ones, joined by a line break.
+    static std::string level_description(const LevelRecord& record);
+    static std::string clipboard_error_message(std::string_view text);
+    // "Time: 01:05" from seconds, truncated to whole seconds.
+    static std::string completion_time(double seconds);
+    // "80%" from 0.8: the percentage truncated toward zero.
+    static std::string volume_percent(double volume);
+    // Names the theme in force.
+    static std::string theme_button(ThemeMode theme);
+    static std::string auto_count_button(bool on);
+};
+
+}  // namespace combrite
