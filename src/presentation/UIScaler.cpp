@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "Log.hpp"
+#include "Screen.hpp"
 
 namespace combrite {
 
@@ -19,6 +20,13 @@ std::string fixed(double value, int decimals) {
 }  // namespace
 
 UIScaler::UIScaler() { g_instance = this; }
+
+UIScaler::UIScaler(Screen& screen) : UIScaler() {
+    is_mobile = screen.has_feature("mobile") || screen.has_feature("web_android") || screen.has_feature("web_ios");
+    compute_dimensions(screen.size());
+    screen.size_changed.connect(*this, [this](Vec2 size) { compute_dimensions(size); });
+    log_summary();
+}
 
 UIScaler::~UIScaler() {
     if (g_instance == this) g_instance = nullptr;

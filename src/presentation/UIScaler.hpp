@@ -5,11 +5,14 @@
 #include <map>
 #include <string>
 
+#include "Rect2.hpp"
 #include "Signal.hpp"
 #include "Trackable.hpp"
 #include "Vec2.hpp"
 
 namespace combrite {
+
+class Screen;
 
 class UIScaler : public Trackable {
 public:
@@ -19,6 +22,8 @@ public:
 
     // The reference values stand until the first computation.
     UIScaler();
+    // The program's start-up: reads the platform flags, computes, follows every resize, logs.
+    explicit UIScaler(Screen& screen);
     ~UIScaler() override;
 
     // The process-wide scaler, or nullptr before the program created it.
@@ -64,11 +69,7 @@ public:
     double safe_margin_x() const { return (viewport_width - safe_width) / 2.0; }
     double safe_margin_y() const { return (viewport_height - safe_height) / 2.0; }
 
-    struct SafeArea {
-        Vec2 position;
-        Vec2 size;
-    };
-    SafeArea get_safe_area_rect() const { return {{safe_margin_x(), safe_margin_y()}, {safe_width, safe_height}}; }
+    Rect2 get_safe_area_rect() const { return {{safe_margin_x(), safe_margin_y()}, {safe_width, safe_height}}; }
 
     std::map<std::string, int> get_font_sizes() const;
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "FileSystem.hpp"
 #include "Json.hpp"
 #include "Log.hpp"
 #include "SaveDocument.hpp"
@@ -41,6 +42,10 @@ double loaded_volume(const nlohmann::json& document, std::string_view volume_key
 
 GameSettings::GameSettings(AppTheme& app_theme) : REDDIT_API_URL(community_address()), app_theme_(app_theme) {
     g_instance = this;
+    music_player = std::make_unique<AudioPlayer>("MusicPlayer");
+    // A missing file is expected until the music ships: it simply leaves the player silent.
+    if (FileSystem::file_exists(MUSIC_FILE)) music_player->set_stream(AudioServer::current().load(MUSIC_FILE));
+    music_player->finished.connect([this] { _on_music_finished(); });
     _load_settings();
     app_theme_.set_theme(theme);
     _apply_music_level();
@@ -89,6 +94,17 @@ void GameSettings::_save_settings() const {
               " theme=" + std::to_string(static_cast<int>(theme)));
 }
 
-void GameSettings::_apply_music_level() {}
+void GameSettings::_apply_music_level() {
+    music_player->set_volume_db(to_db(music_volume));
+    if (music_volume <= 0.0) {
+        if (music_player->is_playing()) music_player->stop();
+    } else if (!music_player->is_playing()) {
+        music_player->play();
+    }
+}
+
+void GameSettings::_on_music_finished() {
+    if (music_volume > 0.0) music_player->play();
+}
 
 }  // namespace combrite

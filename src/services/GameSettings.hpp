@@ -3,10 +3,12 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "AppTheme.hpp"
+#include "AudioPlayer.hpp"
 #include "SaveDocument.hpp"
 #include "ThemeMode.hpp"
 
@@ -47,6 +49,8 @@ public:
     double music_volume = 0.8;
     double sfx_volume = 0.8;
     ThemeMode theme = ThemeMode::LIGHT;
+    // Plays MUSIC_FILE in a loop while music_volume is above 0; without the file it has no stream.
+    std::unique_ptr<AudioPlayer> music_player;
 
     void set_music_volume(double volume);
     void set_sfx_volume(double volume);
@@ -60,6 +64,7 @@ private:
     void _load_settings();
     void _save_settings() const;
     void _apply_music_level();
+    void _on_music_finished();
 
     AppTheme& app_theme_;
 };

@@ -1,6 +1,7 @@
 // The scaler's safe area, scales, fonts, buttons and margins for the worked screen sizes.
 #include <gtest/gtest.h>
 
+#include "Screen.hpp"
 #include "UIScaler.hpp"
 
 namespace combrite {
@@ -69,6 +70,21 @@ TEST(UIScaler, FontSizesTableFollowsTheVerticalScale) {
     EXPECT_EQ(sizes.at("normal"), 11);  // 11.25
     EXPECT_EQ(sizes.at("huge"), 40);    // 40.5
     EXPECT_EQ(sizes.size(), 7u);
+}
+
+TEST(UIScaler, StartUpReadsTheScreenAndFollowsItsResizes) {
+    Screen screen;
+    screen.set_size({1080, 2400});
+    screen.set_feature("web_android", true);
+    UIScaler scaler(screen);
+    EXPECT_TRUE(scaler.is_mobile);
+    EXPECT_DOUBLE_EQ(scaler.scale_uniform, 0.5625);
+    int announced = 0;
+    scaler.dimensions_changed.connect([&] { ++announced; });
+    screen.set_size({2560, 1440});
+    EXPECT_EQ(announced, 1);
+    EXPECT_DOUBLE_EQ(scaler.safe_width, 2560.0);
+    EXPECT_EQ(scaler.font_size(24), 32);
 }
 
 TEST(UIScaler, EveryComputationAnnouncesOnce) {

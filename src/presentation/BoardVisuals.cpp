@@ -1,0 +1,15 @@
+// The drawn item makers of a board.
+#include "BoardVisuals.hpp"
+
+#include "HexCellVisual.hpp"
+#include "HexColumnVisual.hpp"
+#include "HexGrid.hpp"
+
+namespace combrite {
+
+void BoardVisuals::install(HexGrid& board, AppTheme& theme) {
+    board.make_cell = [] { return std::make_unique<HexCellVisual>(); };
+    board.make_column = [&theme] { return std::make_unique<HexColumnVisual>(theme); };
+}
+
+}  // namespace combrite

@@ -1,0 +1,67 @@
+// The drawn board cell: a rim hexagon, a face hexagon, its number, its flower outline and a
+// clickable area. Its colours are fixed; they show the cell's state and pencil mark.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "ClickArea.hpp"
+#include "FlowerOverlay.hpp"
+#include "HexCell.hpp"
+#include "Label2D.hpp"
+#include "Polygon2D.hpp"
+#include "Tween.hpp"
+
+namespace combrite {
+
+class HexCellVisual : public HexCell {
+public:
+    static constexpr double HEX_SIZE = 50.0;
+    static constexpr double OUTER_SCALE = 0.48;
+    static constexpr double INNER_SCALE = 0.74;
+    static constexpr double MARK_BOUNCE_SCALE = 1.15;
+    static constexpr double MARK_BOUNCE_DURATION = 0.25;
+    static constexpr int LABEL_FONT_SIZE = 24;
+
+    static constexpr Color COLOR_YELLOW{1.0, 0.686, 0.161, 1};
+    static constexpr Color COLOR_YELLOW_BORDER{1.0, 0.624, 0.0, 1};
+    static constexpr Color COLOR_BLUE{0.02, 0.643, 0.922, 1};
+    static constexpr Color COLOR_BLUE_BORDER{0.078, 0.612, 0.847, 1};
+    static constexpr Color COLOR_BLACK{0.243, 0.243, 0.243, 1};
+    static constexpr Color COLOR_BLACK_BORDER{0.173, 0.184, 0.192, 1};
+    static constexpr Color COLOR_MARK_BLUE{0.0, 0.7, 1.0, 1};
+    static constexpr Color COLOR_MARK_BLACK{0.2, 0.2, 0.2, 1};
+    static constexpr Color COLOR_WHITE{1, 1, 1, 1};
+    static constexpr Color COLOR_DARK_TEXT{0.286, 0.286, 0.286, 1};
+
+    // Makes the drawn parts the cell template supplies: both hexagons and the label.
+    HexCellVisual();
+
+    Polygon2D* polygon;
+    Polygon2D* inner_polygon;
+    Label2D* label;
+    FlowerOverlay* flower_overlay = nullptr;  // made at start-up
+    ClickArea* click_area = nullptr;          // made at start-up
+
+    Vec2 original_position;
+    bool is_faded = false;
+
+    void on_ready() override;
+    void update_display() override;
+    void update_flower_display();
+    void toggle_flower();
+    void fade_hint();
+    void unfade_hint();
+    void play_mark_animation();
+
+    static std::vector<Vec2> _create_hex_points(double size);
+
+private:
+    void _setup_visual();
+    std::string _label_text(DisplayType shown) const;
+    void _fade_to(double alpha, double duration);
+
+    std::shared_ptr<Tween> bounce_;
+};
+
+}  // namespace combrite

@@ -1,0 +1,96 @@
+// Start-up, redraw, theme changes, the hint line and fades of a drawn line marker.
+#include "HexColumnVisual.hpp"
+
+#include <numbers>
+
+#include "Tween.hpp"
+
+namespace combrite {
+
+HexColumnVisual::HexColumnVisual(AppTheme& theme) : theme_(theme) {
+    set_name("HexColumn");
+    polygon = add_child(std::make_unique<Polygon2D>("Polygon"));
+    label = add_child(std::make_unique<Label2D>("Label"));
+    hint_line = add_child(std::make_unique<Line2D>("HintLine"));
+    label->set_font_color({1.0, 1.0, 1.0, 1.0});  // white: the tint alone gives the theme colour
+    hint_line->set_width(HINT_LINE_WIDTH);
+    hint_line->set_default_color(HINT_LINE_COLOR);
+    hint_line->z_index = 1;  // across the cells it counts, under flower outlines
+}
+
+void HexColumnVisual::on_ready() {
+    if (click_area) return;  // start-up runs once, however often the marker re-enters a tree
+    _setup_visual();
+    update_display();
+    theme_.theme_changed.connect(*this, [this](ThemeMode theme) { _on_theme_changed(theme); });
+}
+
+void HexColumnVisual::_setup_visual() {
+    const std::vector<Vec2> wedge(WEDGE.begin(), WEDGE.end());
+    polygon->set_polygon(wedge);
+    polygon->set_color(COLOR_BACKGROUND);
+    click_area = add_child(std::make_unique<ClickArea>("ClickArea"));
+    click_area->polygon = wedge;
+    click_area->pressed.connect(*this, [this](MouseButton button) { column_clicked.emit(this, button); });
+    label->set_box({{-COLUMN_WIDTH, -COLUMN_HEIGHT}, {2 * COLUMN_WIDTH, COLUMN_HEIGHT}});
+    label->set_alignment(HorizontalAlignment::CENTER, VerticalAlignment::BOTTOM);
+    label->set_font_size(LABEL_FONT_SIZE);
+    label->modulate = theme_.COLOR_TEXT_PRIMARY();
+    label->position.y = LABEL_Y;
+    _setup_hint_line();
+    hint_line->visible = false;
+}
+
+void HexColumnVisual::_setup_hint_line() {
+    hint_line->clear_points();
+    hint_line->add_point({0.0, LINE_START});
+    hint_line->add_point({0.0, LINE_LENGTH});
+}
+
+void HexColumnVisual::update_display() {
+    rotation = angle * std::numbers::pi / 180.0;
+    if (hint_line) _setup_hint_line();
+    label->set_text(show_info == 0 ? std::string() : get_display_text());
+}
+
+void HexColumnVisual::_on_theme_changed(ThemeMode) {
+    label->modulate = theme_.COLOR_TEXT_PRIMARY().with_alpha(label->modulate.a);
+    update_display();
+}
+
+void HexColumnVisual::toggle_hint_line() {
+    line_visible = !line_visible;
+    hint_line->visible = line_visible;
+    if (line_visible && is_faded) hint_line->modulate.a = 0.3;
+}
+
+void HexColumnVisual::hide_hint_line() {
+    line_visible = false;
+    hint_line->visible = false;
+}
+
+void HexColumnVisual::fade_hint() {
+    if (is_faded) return;
+    is_faded = true;
+    _fade_to(0.3, 0.5);
+}
+
+void HexColumnVisual::unfade_hint() {
+    if (!is_faded) return;
+    is_faded = false;
+    _fade_to(1.0, 0.3);
+}
+
+// The wedge itself never fades.
+void HexColumnVisual::_fade_to(double alpha, double duration) {
+    auto fade = Tween::create(*this);
+    fade->set_parallel(true);
+    fade->tween_property(*label, label->modulate.a, alpha, duration).set_trans(Transition::LINEAR);
+    if (line_visible) {
+        fade->tween_property(*hint_line, hint_line->modulate.a, alpha, duration).set_trans(Transition::LINEAR);
+    } else {
+        hint_line->modulate.a = alpha;
+    }
+}
+
+}  // namespace combrite

@@ -1,0 +1,60 @@
+// The drawn line marker: a translucent wedge pointing along its line, its number in the theme's
+// text colour, and a long hint line across the board that the player switches on and off.
+#pragma once
+
+#include <array>
+
+#include "AppTheme.hpp"
+#include "ClickArea.hpp"
+#include "HexColumn.hpp"
+#include "Label2D.hpp"
+#include "Line2D.hpp"
+#include "Polygon2D.hpp"
+
+namespace combrite {
+
+class HexColumnVisual : public HexColumn {
+public:
+    static constexpr double COLUMN_WIDTH = 29.0;
+    static constexpr double COLUMN_HEIGHT = 35.0;
+    static constexpr double LINE_LENGTH = 4000.0;
+    static constexpr double LINE_START = 29.0;
+    static constexpr Color COLOR_BACKGROUND{0.0, 0.0, 1.0, 0.204};
+    static constexpr int LABEL_FONT_SIZE = 20;
+    static constexpr double LABEL_Y = 2.0;
+    static constexpr Color HINT_LINE_COLOR{0.25, 0.55, 1.0, 0.55};
+    static constexpr double HINT_LINE_WIDTH = 4.0;
+
+    // Unrotated, the wedge hangs below the centre and narrows downward.
+    static constexpr std::array<Vec2, 4> WEDGE{{{-COLUMN_WIDTH / 1.5, COLUMN_HEIGHT / 10},
+                                                {COLUMN_WIDTH / 1.5, COLUMN_HEIGHT / 10},
+                                                {COLUMN_WIDTH / 2.5, COLUMN_HEIGHT * 0.9},
+                                                {-COLUMN_WIDTH / 2.5, COLUMN_HEIGHT * 0.9}}};
+
+    // Makes the drawn parts the marker template supplies; `theme` gives the number's colour.
+    explicit HexColumnVisual(AppTheme& theme);
+
+    Polygon2D* polygon;
+    Label2D* label;
+    Line2D* hint_line;
+    ClickArea* click_area = nullptr;  // made at start-up
+    bool line_visible = false;
+    bool is_faded = false;
+
+    void on_ready() override;
+    void update_display() override;
+    void toggle_hint_line();
+    void hide_hint_line();
+    void fade_hint();
+    void unfade_hint();
+    void _on_theme_changed(ThemeMode theme);
+
+private:
+    void _setup_visual();
+    void _setup_hint_line();
+    void _fade_to(double alpha, double duration);
+
+    AppTheme& theme_;
+};
+
+}  // namespace combrite
