@@ -4,6 +4,7 @@
 #include "HexSolverAdvanced.hpp"
 
 #include <algorithm>
+#include <deque>
 #include <set>
 #include <unordered_map>
 
@@ -43,13 +44,23 @@ public:
         views_.push_back(std::move(view));
     }
 
+    // Stays valid while hints are added.
     const PairView& view(std::size_t i) const { return views_[i]; }
     // The hints, ascending, whose unrevealed members hold the cell; grows as hints are added.
     const std::vector<int>& holding(HexCell* cell) { return by_cell_[cell]; }
+    // Of the cells, the one held by the fewest hints: every superset holds it too.
+    const std::vector<int>& rarest_holding(const Members& cells) {
+        const std::vector<int>* best = &holding(cells.front());
+        for (HexCell* cell : cells) {
+            const std::vector<int>& h = holding(cell);
+            if (h.size() < best->size()) best = &h;
+        }
+        return *best;
+    }
     bool has_list(const Members& sorted) const { return lists_.contains(sorted); }
 
 private:
-    std::vector<PairView> views_;
+    std::deque<PairView> views_;
     std::unordered_map<HexCell*, std::vector<int>> by_cell_;
     std::set<Members> lists_;
 };
@@ -132,28 +143,27 @@ SolutionList HexSolverAdvanced::generate_transient_hints(HintGroup& group, Trans
     while (!finished) {
         finished = true;
         for (std::size_t a = 0; a < group.hints.size(); ++a) {
-            const Members ua = index.view(a).unrevealed;
-            const Members ua_sorted = index.view(a).sorted;
-            const int remaining_a = index.view(a).remaining;
-            // A proper superset of a non-empty UA holds its first cell; an empty UA is in every list.
+            const PairView& va = index.view(a);
+            const Members& ua = va.unrevealed;
+            // A proper superset of a non-empty UA holds each of its cells; an empty UA is in every list.
             std::vector<int> all;
             if (ua.empty()) {
                 for (std::size_t b = 0; b < group.hints.size(); ++b) all.push_back(static_cast<int>(b));
             }
-            const std::vector<int>& candidates = ua.empty() ? all : index.holding(ua.front());
+            const std::vector<int>& candidates = ua.empty() ? all : index.rarest_holding(ua);
             for (std::size_t k = 0; k < candidates.size(); ++k) {
                 const std::size_t b = static_cast<std::size_t>(candidates[k]);
                 if (b == a) continue;
                 const PairView& vb = index.view(b);
                 if (vb.unrevealed.size() <= ua.size() ||
-                    !std::includes(vb.sorted.begin(), vb.sorted.end(), ua_sorted.begin(), ua_sorted.end())) {
+                    !std::includes(vb.sorted.begin(), vb.sorted.end(), va.sorted.begin(), va.sorted.end())) {
                     continue;
                 }
                 Members d;
                 for (HexCell* cell : vb.unrevealed) {
-                    if (!std::binary_search(ua_sorted.begin(), ua_sorted.end(), cell)) d.push_back(cell);
+                    if (!std::binary_search(va.sorted.begin(), va.sorted.end(), cell)) d.push_back(cell);
                 }
-                const int blue = vb.remaining - remaining_a;
+                const int blue = vb.remaining - va.remaining;
                 if (index.has_list(sorted_copy(d))) continue;
                 if (blue == 0 || blue == static_cast<int>(d.size())) {
                     finished = true;

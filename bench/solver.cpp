@@ -1,0 +1,198 @@
+// Step solver timings: solve_step on dense boards up to the format's full size, the interaction
+// stage at its largest, and whole games on the shipped levels.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "HexGrid.hpp"
+#include "HexSolver.hpp"
+#include "HexSolverAdvanced.hpp"
+#include "LevelLoader.hpp"
+#include "Log.hpp"
+
+namespace combrite {
+namespace {
+
+struct DenseSpec {
+    int size;            // rows and slots per row
+    double revealed;     // share of cells revealed at the start
+    double numbered;     // share of revealed cells showing a number
+    double togetherness; // share of numbers with togetherness
+};
+
+// Every slot of one parity is used: the top two rows hold line markers of all three angles,
+// every other slot a cell. Togetherness is stored as the contents give it.
+void make_dense_board(HexGrid& board, const DenseSpec& spec, unsigned seed) {
+    std::mt19937 rng(seed);
+    auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
+    const int angles[] = {0, 60, -60};
+    for (int y = 2; y < spec.size; ++y) {
+        for (int x = y % 2; x < spec.size; x += 2) {
+            auto c = std::make_unique<HexCell>();
+            c->cell_type = chance(0.5) ? CellType::FULL : CellType::EMPTY;
+            c->revealed = chance(spec.revealed);
+            if (c->revealed && chance(spec.numbered)) c->show_info = chance(spec.togetherness) ? 2 : 1;
+            board.add_cell(std::move(c), {x, y});
+        }
+    }
+    for (int y = 0; y < 2; ++y) {
+        for (int x = y % 2; x < spec.size; x += 2) {
+            auto m = std::make_unique<HexColumn>();
+            m->angle = angles[(x + y) % 3];
+            m->show_info = chance(spec.togetherness) ? 2 : 1;
+            board.add_column(std::move(m), {x, y});
+        }
+    }
+    auto store_truth = [](Hint* h) {
+        if (h && h->has_togetherness_info()) {
+            h->set_togetherness_state(h->is_together() ? TogethernessState::CONSECUTIVE
+                                                       : TogethernessState::NON_CONSECUTIVE);
+        }
+    };
+    for (HexCell* c : board.cells) store_truth(c->hint.get());
+    for (HexColumn* m : board.columns) store_truth(m->hint.get());
+}
+
+void reveal_marked(HexGrid& board) {
+    for (HexCell* c : board.cells) {
+        if (!c->revealed && c->mark_type != MarkType::NONE) {
+            c->revealed = true;
+            c->mark_type = MarkType::NONE;
+        }
+    }
+}
+
+// One whole game by solve_step alone; returns the number of steps and the longest one.
+struct Game {
+    int steps = 0;
+    double longest_ms = 0;
+    double total_ms = 0;
+};
+
+Game play(HexGrid& board) {
+    Game g;
+    for (;;) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const SolutionList step = HexSolver::solve_step(board);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        g.total_ms += ms;
+        g.longest_ms = std::max(g.longest_ms, ms);
+        if (HexSolver::apply_solutions(step) == 0) break;
+        reveal_marked(board);
+        ++g.steps;
+    }
+    return g;
+}
+
+const DenseSpec FULL_BOARD{33, 0.35, 0.8, 0.5};
+
+void BM_SolveStepFirst(benchmark::State& state) {
+    HexGrid board;
+    make_dense_board(board, {static_cast<int>(state.range(0)), 0.35, 0.8, 0.5}, 7);
+    for (auto _ : state) benchmark::DoNotOptimize(HexSolver::solve_step(board));
+    state.counters["cells"] = static_cast<double>(board.cells.size());
+    state.counters["hints"] = static_cast<double>(HexSolver::_build_hint_list(board).size());
+}
+BENCHMARK(BM_SolveStepFirst)->Arg(11)->Arg(21)->Arg(33)->Unit(benchmark::kMicrosecond);
+
+// Whole games on full boards: the mean and the longest step of each game.
+void BM_PlayFullBoard(benchmark::State& state) {
+    const double revealed = static_cast<double>(state.range(0)) / 100.0;
+    Game last;
+    double longest = 0;
+    unsigned seed = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        HexGrid board;
+        make_dense_board(board, {33, revealed, FULL_BOARD.numbered, FULL_BOARD.togetherness}, seed++);
+        state.ResumeTiming();
+        last = play(board);
+        longest = std::max(longest, last.longest_ms);
+    }
+    state.counters["steps"] = last.steps;
+    state.counters["mean_step_ms"] = last.steps ? last.total_ms / (last.steps + 1) : last.total_ms;
+    state.counters["longest_step_ms"] = longest;
+}
+BENCHMARK(BM_PlayFullBoard)->Arg(15)->Arg(25)->Arg(35)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The interaction stage alone, at the first point of a game where the other stages find nothing.
+// Arguments: percent revealed, percent of revealed cells numbered, board seed.
+void BM_InteractionStage(benchmark::State& state) {
+    const double revealed = static_cast<double>(state.range(0)) / 100.0;
+    const double numbered = static_cast<double>(state.range(1)) / 100.0;
+    HexGrid board;
+    make_dense_board(board, {33, revealed, numbered, 0.0}, static_cast<unsigned>(state.range(2)));
+    HexSolver::Hints hints;
+    for (;;) {
+        hints = HexSolver::_build_hint_list(board);
+        SolutionList step = HexSolver::_solve_exact_counts(hints);
+        if (step.empty()) step = HexSolver::_solve_togetherness_constraints(hints);
+        if (HexSolver::apply_solutions(step) == 0) break;
+        reveal_marked(board);
+    }
+    std::size_t transients = 0, largest_group = 0, entries = 0;
+    for (auto _ : state) {
+        HexSolverAdvanced::TransientStore store;
+        entries = 0;
+        for (HintGroup& group : HexSolverAdvanced::_group_interacting_hints(hints)) {
+            if (!group.has_interactions()) continue;
+            largest_group = std::max(largest_group, group.hints.size());
+            entries += HexSolverAdvanced::generate_transient_hints(group, store).size();
+        }
+        transients = store.size();
+    }
+    state.counters["hints"] = static_cast<double>(hints.size());
+    state.counters["largest_group"] = static_cast<double>(largest_group);
+    state.counters["transients"] = static_cast<double>(transients);
+    state.counters["entries"] = static_cast<double>(entries);
+}
+BENCHMARK(BM_InteractionStage)
+    ->ArgsProduct({{20, 35, 50}, {60, 100}, {3}})
+    ->Unit(benchmark::kMillisecond);
+// The slowest boards found by a search over 1600 dense full-size boards (seeds 1 to 200,
+// 40 to 60 percent revealed): one pass that makes thousands of transient hints.
+BENCHMARK(BM_InteractionStage)
+    ->Args({50, 100, 54})
+    ->Args({50, 100, 140})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+void BM_ShippedLevels(benchmark::State& state) {
+    Log::set_info_to_console(false);
+    const std::filesystem::path dir = std::filesystem::path(COMBRITE_SOURCE_DIR) / "levels";
+    std::vector<std::string> texts;
+    if (std::filesystem::is_directory(dir)) {
+        for (const auto& e : std::filesystem::directory_iterator(dir)) {
+            if (e.path().extension() == ".combrite") texts.push_back(e.path().string());
+        }
+    }
+    if (texts.empty()) {
+        state.SkipWithError("no shipped levels");
+        return;
+    }
+    int steps = 0;
+    double longest = 0;
+    for (auto _ : state) {
+        steps = 0;
+        for (const std::string& path : texts) {
+            state.PauseTiming();
+            HexGrid board;
+            LevelLoader::load_level(path, board);
+            state.ResumeTiming();
+            const Game g = play(board);
+            steps += g.steps;
+            longest = std::max(longest, g.longest_ms);
+        }
+    }
+    state.counters["levels"] = static_cast<double>(texts.size());
+    state.counters["steps"] = steps;
+    state.counters["longest_step_ms"] = longest;
+}
+BENCHMARK(BM_ShippedLevels)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace combrite
