@@ -18,10 +18,15 @@ namespace {
 
 // Random contents, revealed cells, holes, numbers with and without togetherness, and line markers
 // above the board and in its holes. Togetherness is stored as the true contents give it.
-void build_random_board(SolverBoard& b, std::mt19937& rng) {
+struct BoardSize {
+    int min_width, max_width, min_height, max_height;
+};
+
+void build_random_board(SolverBoard& b, std::mt19937& rng, BoardSize size) {
     auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
-    const int width = 3 + static_cast<int>(rng() % 4);
-    const int height = 6 + static_cast<int>(rng() % 6);
+    auto pick = [&](int lo, int hi) { return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1)); };
+    const int width = pick(size.min_width, size.max_width);
+    const int height = pick(size.min_height, size.max_height);
     const double blue = 0.3 + 0.4 * std::uniform_real_distribution<double>(0, 1)(rng);
     std::vector<Vec2i> holes;
     for (int y = 1; y <= height; ++y) {
@@ -92,26 +97,45 @@ void reveal_marked(HexGrid& grid) {
     }
 }
 
-TEST(SolverOracle, NoStageEverDeducesAWrongColour) {
-    int steps = 0, togetherness_entries = 0;
-    for (unsigned seed = 1; seed <= 1500; ++seed) {
+struct Totals {
+    int steps = 0;
+    int togetherness_entries = 0;
+};
+
+// Plays each board with solve_step alone, checking every stage before every step.
+Totals check_boards(unsigned first_seed, unsigned count, BoardSize size) {
+    Totals t;
+    for (unsigned seed = first_seed; seed < first_seed + count; ++seed) {
         std::mt19937 rng(seed);
         SolverBoard b;
-        build_random_board(b, rng);
+        build_random_board(b, rng, size);
         for (;;) {
             const std::string wrong = first_wrong_entry(b.grid);
-            ASSERT_EQ(wrong, "") << "seed " << seed;
-            togetherness_entries +=
-                static_cast<int>(HexSolver::_solve_togetherness_constraints(HexSolver::_build_hint_list(b.grid)).size());
+            EXPECT_EQ(wrong, "") << "seed " << seed;
+            if (!wrong.empty()) return t;
+            t.togetherness_entries += static_cast<int>(
+                HexSolver::_solve_togetherness_constraints(HexSolver::_build_hint_list(b.grid)).size());
             const SolutionList step = HexSolver::solve_step(b.grid);
             if (HexSolver::apply_solutions(step) == 0) break;
             reveal_marked(b.grid);
-            ++steps;
+            ++t.steps;
         }
     }
+    return t;
+}
+
+TEST(SolverOracle, NoStageEverDeducesAWrongColourOnSmallBoards) {
+    const Totals t = check_boards(1, 1500, {3, 6, 6, 11});
     // The boards must exercise the later stages, or the property says little.
-    EXPECT_GT(steps, 1500);
-    EXPECT_GT(togetherness_entries, 500);
+    EXPECT_GT(t.steps, 1500);
+    EXPECT_GT(t.togetherness_entries, 500);
+}
+
+// Long lines and whole flowers occur only on larger boards.
+TEST(SolverOracle, NoStageEverDeducesAWrongColourOnMediumBoards) {
+    const Totals t = check_boards(5001, 150, {9, 14, 16, 24});
+    EXPECT_GT(t.steps, 150);
+    EXPECT_GT(t.togetherness_entries, 100);
 }
 
 }  // namespace
