@@ -19,6 +19,8 @@ public:
     virtual Vec2 measure(std::string_view utf8, int pixel_size) = 0;
     // Changes when the atlas is rebuilt: layouts of an older generation must be made again.
     virtual unsigned generation() const = 0;
+    // Called before a frame is drawn: the only moment the backend may rebuild its atlas.
+    virtual void begin_frame() {}
 
     static FontBackend* current();
     // The backend stays owned by the caller; nullptr removes it.

@@ -44,7 +44,8 @@ struct SceneDrawer::WalkState {
 bool SceneDrawer::draw(SceneTree& tree) {
     entries_.clear();
     any_redrawn_ = false;
-    const FontBackend* fonts = FontBackend::current();
+    FontBackend* fonts = FontBackend::current();
+    if (fonts) fonts->begin_frame();
     font_generation_ = fonts ? fonts->generation() : 0;
     WalkState state;
     state.transform = tree.service<Viewport>().world_to_screen();

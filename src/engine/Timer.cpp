@@ -44,7 +44,7 @@ void Timer::next_frame(Node& owner, std::function<void()> fn) {
 bool Timer::advance(double dt) {
     if (!active_ || !owner_) return false;
     remaining_ -= dt;
-    if (remaining_ > 0.0) return true;
+    if (remaining_ > 1e-9) return true;  // summed frame times fall a hair short of round periods
     if (repeat_) {
         remaining_ = period_ > 0.0 ? std::max(remaining_ + period_, 0.0) : 0.0;
     } else {

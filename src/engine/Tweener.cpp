@@ -16,7 +16,8 @@ double Tweener::advance(double dt) {
     }
     const double run = elapsed_ - delay_;
     const double length = duration();
-    const double t = length <= 0.0 ? 1.0 : std::min(1.0, run / length);
+    // Frame times summed in floating point fall a hair short of round durations: count that as done.
+    const double t = length <= 0.0 || run >= length - 1e-9 ? 1.0 : run / length;
     if (!on_update(Easing::apply(transition_, ease_, t))) {
         finished_ = true;
         return dt;

@@ -1,0 +1,39 @@
+// Renders a DrawList with an SDL renderer (window or software): one geometry call per command,
+// glyph pages uploaded as textures whenever the font backend changed them.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "Color.hpp"
+#include "DrawList.hpp"
+
+namespace combrite {
+
+class SdlFonts;
+
+class SdlRenderer {
+public:
+    // Both stay owned by the caller and must outlive this object; fonts may be null.
+    SdlRenderer(SDL_Renderer* renderer, SdlFonts* fonts);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Clears to the colour, then draws the list (no present).
+    void render(const DrawList& list, const Color& clear);
+
+private:
+    SDL_Texture* page_texture(TextureId page);
+
+    struct PageTexture {
+        SDL_Texture* texture = nullptr;
+        unsigned version = 0;
+    };
+    SDL_Renderer* renderer_;
+    SdlFonts* fonts_;
+    std::vector<PageTexture> pages_;
+};
+
+}  // namespace combrite

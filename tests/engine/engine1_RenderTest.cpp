@@ -1,0 +1,235 @@
+// What the offscreen frame shows: filled hexagons with blended edges at every zoom, boxes, text
+// with its fallback fonts, draw order, and frames that cost nothing when nothing changed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "Camera2D.hpp"
+#include "CanvasItem.hpp"
+#include "CanvasLayer.hpp"
+#include "HeadlessRunner.hpp"
+#include "Label2D.hpp"
+#include "Painter.hpp"
+#include "Polygon2D.hpp"
+
+using namespace combrite;
+
+namespace {
+
+std::vector<Vec2> hexagon(double r) {
+    std::vector<Vec2> points;
+    for (int k = 0; k < 6; ++k) {
+        const double a = (k * 60.0 - 30.0) * std::numbers::pi / 180.0;
+        points.push_back({r * std::sin(a), -r * std::cos(a)});
+    }
+    return points;
+}
+
+bool near(const Color& a, const Color& b, double tolerance = 1.5 / 255.0) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+const Color BACKGROUND{0.1, 0.1, 0.1, 1};
+const Color YELLOW{1.0, 0.686, 0.161, 1};
+
+class RenderTest : public ::testing::Test {
+protected:
+    RenderTest() { runner.viewport().clear_color = BACKGROUND; }
+    Polygon2D* add_hexagon(Vec2 at, double radius, Color color, Node* parent = nullptr) {
+        auto* p = (parent ? parent : &runner.root())->add_child(std::make_unique<Polygon2D>());
+        p->position = at;
+        p->set_polygon(hexagon(radius));
+        p->set_color(color);
+        return p;
+    }
+    HeadlessRunner runner{{200, 200}};
+};
+
+TEST_F(RenderTest, HexagonCentreHasItsFillAndItsSlantedEdgeIsBlended) {
+    add_hexagon({100, 100}, 40, YELLOW);
+    runner.step();
+    const FrameImage frame = runner.render();
+    EXPECT_TRUE(near(frame.pixel(100, 100), YELLOW));
+    EXPECT_TRUE(near(frame.pixel(5, 5), BACKGROUND));
+    // Along a slanted edge every row has one pixel between the two colours.
+    int blended_rows = 0;
+    for (int y = 70; y < 95; ++y) {
+        for (int x = 100; x < 150; ++x) {
+            const Color c = frame.pixel(x, y);
+            if (!near(c, YELLOW, 0.05) && !near(c, BACKGROUND, 0.05)) {
+                ++blended_rows;
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(blended_rows, 25);
+}
+
+TEST_F(RenderTest, EdgesStayBlendedAtEveryCameraZoom) {
+    auto* camera = runner.root().add_child(std::make_unique<Camera2D>());
+    camera->make_current();
+    add_hexagon({0, 0}, 24, YELLOW);
+    for (double zoom : {0.2, 0.5, 1.0, 2.0, 3.5}) {
+        camera->zoom = {zoom, zoom};
+        runner.step();
+        const FrameImage frame = runner.render();
+        // Walk out from the centre along a line through the slanted upper-right edge.
+        int blended = 0;
+        bool reached_background = false;
+        for (double d = 0; d < 24 * zoom + 4; d += 0.25) {
+            const Color c = frame.pixel(static_cast<int>(100 + d * 0.5), static_cast<int>(100 - d * 0.866));
+            if (near(c, BACKGROUND, 0.02)) {
+                reached_background = true;
+                break;
+            }
+            if (!near(c, YELLOW, 0.02)) ++blended;
+        }
+        EXPECT_TRUE(reached_background) << zoom;
+        EXPECT_GT(blended, 0) << "a hard step at zoom " << zoom;
+        EXPECT_TRUE(near(frame.pixel(100, 100), YELLOW)) << zoom;
+    }
+}
+
+TEST_F(RenderTest, ChildrenInheritTransformAndTintAndZOrdersDrawing) {
+    auto* parent = runner.root().add_child(std::make_unique<Node2D>());
+    parent->position = {100, 100};
+    parent->scale = {2, 2};
+    parent->modulate = {1, 1, 1, 0.5};
+    auto* top = add_hexagon({0, 0}, 10, {0, 0, 1, 1}, parent);  // drawn first, but above
+    top->z_index = 1;
+    add_hexagon({0, 0}, 30, {1, 0, 0, 1}, parent);
+    runner.step();
+    const FrameImage frame = runner.render();
+    // Half-transparent blue over half-transparent red over the background.
+    const Color red_over = BACKGROUND.lerp({1, 0, 0, 1}, 0.5);
+    EXPECT_TRUE(near(frame.pixel(100, 100), red_over.lerp({0, 0, 1, 1}, 0.5), 3 / 255.0));
+    EXPECT_TRUE(near(frame.pixel(100 + 40, 100), red_over, 3 / 255.0));  // radius 30 scaled by 2
+    EXPECT_TRUE(near(frame.pixel(100 + 70, 100), BACKGROUND));
+}
+
+struct BoxItem : Node, CanvasItem {
+    StyleBoxFlat style;
+    Rect2 rect;
+    void draw(Painter& p) override { p.draw_box(rect, style); }
+};
+
+TEST_F(RenderTest, FlatBoxHasFillBordersPerSideAndRoundCorners) {
+    auto* box = runner.root().add_child(std::make_unique<BoxItem>());
+    box->rect = {{20, 20}, {160, 120}};
+    box->style.bg_color = {0, 0, 1, 1};
+    box->style.border_color = {1, 1, 1, 1};
+    box->style.border_width_left = 10;
+    box->style.border_width_top = 2;
+    box->style.set_corner_radius_all(30);
+    runner.step();
+    const FrameImage frame = runner.render();
+    EXPECT_TRUE(near(frame.pixel(100, 80), {0, 0, 1, 1}));
+    EXPECT_TRUE(near(frame.pixel(25, 80), {1, 1, 1, 1}));   // left border, 10 wide
+    EXPECT_TRUE(near(frame.pixel(35, 80), {0, 0, 1, 1}));
+    EXPECT_TRUE(near(frame.pixel(100, 21), {1, 1, 1, 1}));  // top border, 2 wide
+    EXPECT_TRUE(near(frame.pixel(100, 24), {0, 0, 1, 1}));
+    EXPECT_TRUE(near(frame.pixel(175, 80), {0, 0, 1, 1}));  // no right border
+    EXPECT_TRUE(near(frame.pixel(22, 22), BACKGROUND));     // the rounded corner is cut away
+    EXPECT_TRUE(near(frame.pixel(178, 138), BACKGROUND));
+}
+
+TEST_F(RenderTest, UnchangedFramesDoNotRedrawAndChangesDo) {
+    auto* hex = add_hexagon({100, 100}, 20, YELLOW);
+    EXPECT_TRUE(runner.step());
+    EXPECT_FALSE(runner.step());
+    hex->position.x += 1;
+    EXPECT_TRUE(runner.step());
+    EXPECT_FALSE(runner.step());
+    hex->set_color({0, 0, 1, 1});
+    EXPECT_TRUE(runner.step());
+    hex->queue_free();
+    EXPECT_FALSE(runner.step());  // still drawn in the frame it was freed in
+    EXPECT_TRUE(runner.step());
+    EXPECT_TRUE(near(runner.render().pixel(100, 100), BACKGROUND));
+}
+
+// Counts pixels of a glyph box that differ from the background.
+int inked_pixels(const FrameImage& frame, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) n += near(frame.pixel(x, y), BACKGROUND, 0.1) ? 0 : 1;
+    }
+    return n;
+}
+
+TEST(Text, EverySymbolTheGameShowsDraws) {
+    HeadlessRunner runner{{120, 80}};
+    runner.viewport().clear_color = BACKGROUND;
+    auto* label = runner.root().add_child(std::make_unique<Label2D>());
+    label->set_font_size(40);
+    label->set_box({{0, 0}, {120, 80}});
+    label->set_alignment(HorizontalAlignment::CENTER, VerticalAlignment::CENTER);
+    for (const char* symbol : {"☾", "☀", "⬡", "⬢", "📦", "▲", "💬", "🔒", "✓", "◎", "→"}) {
+        label->set_text(symbol);
+        runner.step();
+        const int ink = inked_pixels(runner.render(), 0, 0, 120, 80);
+        EXPECT_GT(ink, 40) << symbol << " drew nothing";
+    }
+}
+
+TEST(Text, ColourEmojiKeepTheirColoursWhileTextTakesTheTint) {
+    HeadlessRunner runner{{120, 80}};
+    runner.viewport().clear_color = BACKGROUND;
+    auto* label = runner.root().add_child(std::make_unique<Label2D>());
+    label->set_font_size(40);
+    label->set_box({{0, 0}, {120, 80}});
+    label->set_alignment(HorizontalAlignment::CENTER, VerticalAlignment::CENTER);
+    label->set_font_color({0, 1, 0, 1});
+    label->set_text("📦");
+    runner.step();
+    const FrameImage box = runner.render();
+    bool non_green = false;
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            const Color c = box.pixel(x, y);
+            if (c.r > 0.4 && !near(c, BACKGROUND, 0.1)) non_green = true;
+        }
+    }
+    EXPECT_TRUE(non_green);
+    label->set_text("8");
+    runner.step();
+    const FrameImage digit = runner.render();
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 120; ++x) EXPECT_LE(digit.pixel(x, y).r, BACKGROUND.r + 0.01);
+    }
+}
+
+TEST(Text, BoardLabelsAreRasterisedAtTheirOnScreenSize) {
+    HeadlessRunner runner{{400, 200}};
+    runner.viewport().clear_color = BACKGROUND;
+    auto* camera = runner.root().add_child(std::make_unique<Camera2D>());
+    camera->make_current();
+    camera->position = {0, 0};
+    auto* label = runner.root().add_child(std::make_unique<Label2D>());
+    label->set_font_size(24);
+    label->set_text("8");
+    label->set_box({{-50, -50}, {100, 100}});
+    label->set_alignment(HorizontalAlignment::CENTER, VerticalAlignment::CENTER);
+    runner.step();
+    const int small = inked_pixels(runner.render(), 0, 0, 400, 200);
+    camera->zoom = {3, 3};
+    runner.step();
+    const int large = inked_pixels(runner.render(), 0, 0, 400, 200);
+    // Nine times the area; a bitmap blown up from 24 px would blur into far more partial pixels.
+    EXPECT_GT(large, small * 6);
+    EXPECT_LT(large, small * 11);
+}
+
+TEST(Text, MeasuresAndSplitsLines) {
+    HeadlessRunner runner;
+    FontBackend& fonts = runner.fonts();
+    const Vec2 one = fonts.measure("Level", 20);
+    const Vec2 two = fonts.measure("Level\nLevel", 20);
+    EXPECT_GT(one.x, 30);
+    EXPECT_EQ(one.x, two.x);
+    EXPECT_NEAR(two.y, 2 * one.y, 1e-9);
+    EXPECT_GT(fonts.measure("Level", 40).x, 1.8 * one.x);
+}
+
+}  // namespace
