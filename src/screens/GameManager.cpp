@@ -7,7 +7,9 @@
 #include "AudioServer.hpp"
 #include "Camera2D.hpp"
 #include "CellEffects.hpp"
+#include "CanvasLayer.hpp"
 #include "Clipboard.hpp"
+#include "ColorRect.hpp"
 #include "Clock.hpp"
 #include "GameSettings.hpp"
 #include "HexSolver.hpp"
@@ -77,6 +79,10 @@ void GameManager::on_ready() {
 }
 
 void GameManager::_build_scene() {
+    auto* background_layer = add_child(std::make_unique<CanvasLayer>("BackgroundLayer", -1));
+    auto* background = background_layer->add_child(std::make_unique<ColorRect>("BackgroundGradient"));
+    background->set_anchors_and_offsets_preset(Control::LayoutPreset::FULL_RECT);
+    background->set_mouse_filter(Control::MouseFilter::IGNORE);
     auto camera = std::make_unique<Camera2D>("Camera2D");
     camera_ = add_child(std::move(camera));
     camera_->make_current();
@@ -92,7 +98,7 @@ void GameManager::_build_scene() {
     sound_player_ = add_child(std::move(player));
     auto ui = std::make_unique<PlayScreenUi>();
     ui_ = add_child(std::move(ui));
-    ui_->build(*level_description_label_);
+    ui_->build(*level_description_label_, *background);
 }
 
 void GameManager::_connect_controls() {

@@ -1,87 +1,554 @@
-// INTERIM state-only controls until the control layer exists.
+// Builds, lays out, styles and animates the play screen's controls.
 #include "PlayScreenUi.hpp"
 
+#include "AppTheme.hpp"
+#include "Button.hpp"
+#include "CenterContainer.hpp"
+#include "ColorRect.hpp"
+#include "GameSettings.hpp"
+#include "HBoxContainer.hpp"
+#include "HSlider.hpp"
+#include "Label.hpp"
 #include "Label2D.hpp"
+#include "MessageDialog.hpp"
+#include "PanelContainer.hpp"
 #include "PlayTexts.hpp"
+#include "Screen.hpp"
+#include "ToggleSwitch.hpp"
+#include "Tween.hpp"
+#include "VBoxContainer.hpp"
 
 namespace combrite {
 
 struct PlayScreenUi::Controls {
-    std::string status, info, remaining, mistakes, auto_count, level_info, time, complete_mistakes, next_text,
-        clipboard_error;
-    bool stats = true, pause = false, settings = false, complete = false, error = false, action = false;
-    int editor_buttons = 5;
-    bool mobile_added = false;
+    ColorRect* background = nullptr;
+    Button* menu_button = nullptr;
+    Button* confirm_button = nullptr;
+    Button* clear_button = nullptr;
+    Button* solve_step_button = nullptr;
+    Button* auto_count_button = nullptr;
+    VBoxContainer* stats = nullptr;
+    PanelContainer* remaining_panel = nullptr;
+    Label* remaining_title = nullptr;
+    Label* remaining_label = nullptr;
+    PanelContainer* mistakes_panel = nullptr;
+    Label* mistakes_title = nullptr;
+    Label* mistakes_label = nullptr;
+    Label* info_label = nullptr;
+    Label* status_label = nullptr;
+    VBoxContainer* editor_column = nullptr;
+
+    Control* menu_overlay = nullptr;
+    Button* menu_background = nullptr;
+    PanelContainer* menu_panel = nullptr;
+    VBoxContainer* menu_column = nullptr;
+    Label* level_info_label = nullptr;
+    Button* continue_button = nullptr;
+    Button* settings_button = nullptr;
+    Button* restart_button = nullptr;
+    Button* quit_button = nullptr;
+
+    Control* settings_overlay = nullptr;
+    Button* settings_background = nullptr;
+    PanelContainer* settings_panel = nullptr;
+    VBoxContainer* settings_column = nullptr;
+    Label* settings_title = nullptr;
+    Label* music_label = nullptr;
+    Label* music_value_label = nullptr;
+    HSlider* music_slider = nullptr;
+    Label* sfx_label = nullptr;
+    Label* sfx_value_label = nullptr;
+    HSlider* sfx_slider = nullptr;
+    ToggleSwitch* auto_count_toggle = nullptr;
+    Button* theme_toggle_button = nullptr;
+    Button* back_button = nullptr;
+
+    Control* complete_overlay = nullptr;
+    Button* complete_background = nullptr;
+    ColorRect* dark_overlay = nullptr;
+    PanelContainer* complete_panel = nullptr;
+    Label* complete_title = nullptr;
+    Label* time_label = nullptr;
+    Label* mistakes_display_label = nullptr;
+    Button* next_level_button = nullptr;
+    Button* replay_button = nullptr;
+    Button* main_menu_button = nullptr;
+
+    MessageDialog* clipboard_error = nullptr;
+
+    std::shared_ptr<Tween> confirm_tween;
+    std::shared_ptr<Tween> clear_tween;
 };
+
+namespace {
+
+template <typename T, typename... Args>
+T* make(Node& parent, Args&&... args) {
+    return parent.add_child(std::make_unique<T>(std::forward<Args>(args)...));
+}
+
+Button* make_button(Node& parent, const char* name, const char* text) {
+    Button* button = make<Button>(parent, name, text);
+    button->set_focus_mode(Control::FocusMode::NONE);
+    return button;
+}
+
+// A full-screen overlay: a pressable backdrop and a centred panel holding a column.
+struct Overlay {
+    Control* root;
+    Button* background;
+    PanelContainer* panel;
+    VBoxContainer* column;
+};
+
+// The root and its backdrop; the panel is added by add_panel, so something may go in between.
+Overlay make_overlay(Node& parent, const char* name) {
+    Control* root = make<Control>(parent, name);
+    root->set_anchors_and_offsets_preset(Control::LayoutPreset::FULL_RECT);
+    root->set_mouse_filter(Control::MouseFilter::IGNORE);
+    Button* background = make<Button>(*root, "Background");
+    background->set_anchors_and_offsets_preset(Control::LayoutPreset::FULL_RECT);
+    background->set_focus_mode(Control::FocusMode::NONE);
+    // A plain white look, so the tint alone gives the backdrop its colour.
+    StyleBoxFlat white;
+    white.bg_color = {1, 1, 1, 1};
+    white.set_border_width_all(0);
+    for (const char* state : {"normal", "hover", "pressed"}) background->add_theme_stylebox_override(state, white);
+    root->hide();
+    return {root, background, nullptr, nullptr};
+}
+
+void add_panel(Overlay& overlay, const char* panel_name) {
+    CenterContainer* centre = make<CenterContainer>(*overlay.root, "Centre");
+    centre->set_anchors_and_offsets_preset(Control::LayoutPreset::FULL_RECT);
+    centre->set_mouse_filter(Control::MouseFilter::IGNORE);
+    overlay.panel = make<PanelContainer>(*centre, panel_name);
+    overlay.column = make<VBoxContainer>(*overlay.panel, "Column");
+    overlay.column->set_separation(16);
+}
+
+void style_button(const AppTheme& theme, Button& button, int font_size) {
+    button.add_theme_stylebox_override("normal", theme.create_button_style_normal());
+    button.add_theme_stylebox_override("hover", theme.create_button_style_hover());
+    button.add_theme_stylebox_override("pressed", theme.create_button_style_hover());
+    button.add_theme_color_override("font_color", theme.COLOR_TEXT_PRIMARY());
+    const bool dark = theme.current_theme == ThemeMode::DARK;
+    button.add_theme_color_override("font_hover_color", dark ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1});
+    button.add_theme_font_size_override("font_size", font_size);
+    button.set_focus_mode(Control::FocusMode::NONE);
+}
+
+void style_label(Label& label, int font_size, const Color& color) {
+    label.add_theme_color_override("font_color", color);
+    label.add_theme_font_size_override("font_size", font_size);
+}
+
+void centre_pivot(Control& control) { control.pivot_offset = control.size() / 2.0; }
+
+}  // namespace
 
 PlayScreenUi::PlayScreenUi() : CanvasLayer("UI", 1), controls_(std::make_unique<Controls>()) {}
 PlayScreenUi::~PlayScreenUi() = default;
 
-void PlayScreenUi::build(Label2D& description) { description_ = &description; }
-void PlayScreenUi::set_status(const std::string& text) { controls_->status = text; }
-void PlayScreenUi::set_info(const std::string& text) { controls_->info = text; }
+void PlayScreenUi::build(Label2D& description, ColorRect& background) {
+    description_ = &description;
+    Controls& c = *controls_;
+    c.background = &background;
+
+    c.menu_button = make_button(*this, "MenuButton", "Menu");
+    c.confirm_button = make_button(*this, "ConfirmButton", "Confirm");
+    c.clear_button = make_button(*this, "ClearButton", "Clear");
+    c.solve_step_button = make_button(*this, "SolveStepButton", "Solve Step");
+    c.auto_count_button = make_button(*this, "AutoCountButton", "Auto-Count: OFF");
+    c.confirm_button->hide();
+    c.clear_button->hide();
+    c.solve_step_button->hide();
+    c.auto_count_button->hide();
+
+    c.stats = make<VBoxContainer>(*this, "StatsContainer");
+    c.stats->set_separation(10);
+    auto stat_panel = [&](const char* name, const char* title, const char* label_name, Label*& title_label,
+                          Label*& value_label) {
+        PanelContainer* panel = make<PanelContainer>(*c.stats, name);
+        VBoxContainer* column = make<VBoxContainer>(*panel, "Column");
+        title_label = make<Label>(*column, "TitleLabel", title);
+        value_label = make<Label>(*column, label_name, "0");
+        title_label->set_horizontal_alignment(HorizontalAlignment::CENTER);
+        value_label->set_horizontal_alignment(HorizontalAlignment::CENTER);
+        return panel;
+    };
+    c.remaining_panel = stat_panel("RemainingPanel", "REMAINING", "RemainingLabel", c.remaining_title, c.remaining_label);
+    c.mistakes_panel = stat_panel("MistakesPanel", "MISTAKES", "MistakesLabel", c.mistakes_title, c.mistakes_label);
+
+    c.status_label = make<Label>(*this, "StatusLabel");
+    c.status_label->set_anchors_and_offsets_preset(Control::LayoutPreset::TOP_LEFT);
+    c.info_label = make<Label>(*this, "InfoLabel");
+    c.editor_column = make<VBoxContainer>(*this, "EditorButtons");
+    c.editor_column->hide();
+
+    Overlay menu = make_overlay(*this, "MenuOverlay");
+    add_panel(menu, "MenuPanel");
+    c.menu_overlay = menu.root;
+    c.menu_background = menu.background;
+    c.menu_panel = menu.panel;
+    c.menu_column = menu.column;
+    c.level_info_label = make<Label>(*c.menu_column, "LevelInfoLabel");
+    c.level_info_label->set_horizontal_alignment(HorizontalAlignment::CENTER);
+    c.continue_button = make_button(*c.menu_column, "ContinueButton", "Continue");
+    c.settings_button = make_button(*c.menu_column, "SettingsButton", "Settings");
+    c.restart_button = make_button(*c.menu_column, "RestartButton", "Restart");
+    c.quit_button = make_button(*c.menu_column, "QuitButton", "Quit");
+
+    Overlay settings = make_overlay(*this, "SettingsOverlay");
+    add_panel(settings, "SettingsPanel");
+    c.settings_overlay = settings.root;
+    c.settings_background = settings.background;
+    c.settings_panel = settings.panel;
+    c.settings_column = settings.column;
+    c.settings_title = make<Label>(*c.settings_column, "TitleLabel", "Settings");
+    c.settings_title->set_horizontal_alignment(HorizontalAlignment::CENTER);
+    auto volume_row = [&](const char* label_name, const char* text, const char* value_name, const char* slider_name,
+                          Label*& label, Label*& value, HSlider*& slider) {
+        HBoxContainer* row = make<HBoxContainer>(*c.settings_column, std::string(label_name) + "Row");
+        label = make<Label>(*row, label_name, text);
+        label->set_size_flags_horizontal(Control::SIZE_EXPAND_FILL);
+        value = make<Label>(*row, value_name, "0%");
+        slider = make<HSlider>(*c.settings_column, slider_name);
+        slider->set_range(0.0, 1.0);
+        slider->set_step(0.0);
+    };
+    volume_row("MusicLabel", "Music", "MusicValueLabel", "MusicSlider", c.music_label, c.music_value_label,
+               c.music_slider);
+    volume_row("SFXLabel", "Sound Effects", "SFXValueLabel", "SFXSlider", c.sfx_label, c.sfx_value_label,
+               c.sfx_slider);
+    c.auto_count_toggle = make<ToggleSwitch>(*c.settings_column, "AutoCountToggle", "Auto-Count");
+    c.auto_count_toggle->set_focus_mode(Control::FocusMode::NONE);
+    c.theme_toggle_button = make_button(*c.settings_column, "ThemeToggleButton", "");
+    c.back_button = make_button(*c.settings_column, "BackButton", "Back");
+
+    Overlay complete = make_overlay(*this, "LevelCompleteOverlay");
+    c.complete_overlay = complete.root;
+    c.complete_background = complete.background;
+    c.dark_overlay = make<ColorRect>(*c.complete_overlay, "DarkOverlay", Color{0, 0, 0, 0.7});
+    c.dark_overlay->set_anchors_and_offsets_preset(Control::LayoutPreset::FULL_RECT);
+    c.dark_overlay->set_mouse_filter(Control::MouseFilter::IGNORE);
+    add_panel(complete, "CompletePanel");
+    c.complete_panel = complete.panel;
+    c.complete_title = make<Label>(*complete.column, "TitleLabel", "Level Complete!");
+    c.complete_title->set_horizontal_alignment(HorizontalAlignment::CENTER);
+    c.time_label = make<Label>(*complete.column, "TimeLabel");
+    c.mistakes_display_label = make<Label>(*complete.column, "MistakesDisplayLabel");
+    for (Label* label : {c.time_label, c.mistakes_display_label}) {
+        label->set_horizontal_alignment(HorizontalAlignment::CENTER);
+    }
+    c.next_level_button = make_button(*complete.column, "NextLevelButton", "Next Level >");
+    c.replay_button = make_button(*complete.column, "ReplayButton", "Replay");
+    c.main_menu_button = make_button(*complete.column, "MainMenuButton", "Main Menu");
+
+    c.clipboard_error = make<MessageDialog>(*this, "ClipboardErrorDialog");
+    c.clipboard_error->set_title("Clipboard Error");
+
+    _connect();
+    _apply_layout();
+    _apply_theme_styling_colors_only();
+    if (AppTheme* theme = AppTheme::instance()) {
+        theme->theme_changed.connect(*this, [this](ThemeMode) { _apply_theme_styling_colors_only(); });
+    }
+}
+
+void PlayScreenUi::_connect() {
+    Controls& c = *controls_;
+    c.menu_button->pressed.connect(*this, [this] { menu_pressed.emit(); });
+    c.confirm_button->pressed.connect(*this, [this] { confirm_pressed.emit(); });
+    c.clear_button->pressed.connect(*this, [this] { clear_pressed.emit(); });
+    c.solve_step_button->pressed.connect(*this, [this] { solve_step_pressed.emit(); });
+    c.auto_count_button->pressed.connect(*this, [this] { auto_count_pressed.emit(); });
+    c.menu_background->pressed.connect(*this, [this] { close_pause_menu(); });
+    c.continue_button->pressed.connect(*this, [this] { close_pause_menu(); });
+    c.settings_button->pressed.connect(*this, [this] { settings_pressed.emit(); });
+    c.restart_button->pressed.connect(*this, [this] {
+        close_pause_menu();
+        restart_pressed.emit();
+    });
+    c.quit_button->pressed.connect(*this, [this] { quit_pressed.emit(); });
+    c.settings_background->pressed.connect(*this, [this] { close_settings_to_game(); });
+    c.back_button->pressed.connect(*this, [this] { close_settings_to_menu(); });
+    c.music_slider->value_changed.connect(*this, [this](double value) {
+        if (GameSettings* settings = GameSettings::instance()) settings->set_music_volume(value);
+        _update_settings_volume_labels();
+    });
+    c.sfx_slider->value_changed.connect(*this, [this](double value) {
+        if (GameSettings* settings = GameSettings::instance()) settings->set_sfx_volume(value);
+        _update_settings_volume_labels();
+    });
+    c.auto_count_toggle->toggled.connect(*this, [this](bool on) { auto_count_toggled.emit(on); });
+    c.theme_toggle_button->pressed.connect(*this, [this] { _on_settings_theme_toggle_pressed(); });
+    c.next_level_button->pressed.connect(*this, [this] { next_level_pressed.emit(); });
+    c.replay_button->pressed.connect(*this, [this] { replay_pressed.emit(); });
+    c.main_menu_button->pressed.connect(*this, [this] { main_menu_pressed.emit(); });
+    c.clipboard_error->confirmed.connect(*this, [this] { clipboard_error_confirmed.emit(); });
+}
+
+// ---- Layout and styling ----------------------------------------------------------------------------
+
+void PlayScreenUi::_apply_layout() {
+    Controls& c = *controls_;
+    const UIScaler fallback;
+    const UIScaler& scaler = UIScaler::instance() ? *UIScaler::instance() : fallback;
+    metrics_ = PlayScreenMetrics::from(scaler);
+    const PlayScreenMetrics& m = metrics_;
+    const Vec2 b = m.main_button;
+    const double p = m.edge_margin, q = m.top_margin;
+    for (Button* button : {c.menu_button, c.confirm_button, c.clear_button, c.solve_step_button}) {
+        button->set_custom_minimum_size(b);
+    }
+    c.auto_count_button->set_custom_minimum_size(m.auto_count_button);
+    c.menu_button->set_anchors(0, 0, 0, 0);
+    c.menu_button->set_offsets(p, q, p + b.x, q + b.y);
+    c.confirm_button->set_anchors(1, 1, 1, 1);
+    c.confirm_button->set_offsets(-b.x - p, -b.y - p, -p, -p);
+    c.clear_button->set_anchors(0, 1, 0, 1);
+    c.clear_button->set_offsets(p, -b.y - p, p + b.x, -p);
+
+    c.stats->scale = {m.control_scale, m.control_scale};
+    centre_pivot(*c.stats);
+    const double screen_width = Screen::current().size().x;
+    c.stats->set_position({screen_width - c.stats->size().x * m.control_scale - p, q});
+
+    c.status_label->set_position({p, 10});
+    c.info_label->set_anchors(0, 1, 1, 1);
+    c.info_label->set_offsets(0, -40, 0, -10);
+    c.info_label->set_horizontal_alignment(HorizontalAlignment::CENTER);
+    c.editor_column->set_position({p, q});
+
+    for (Button* button : {c.continue_button, c.settings_button, c.restart_button, c.quit_button,
+                           c.next_level_button, c.replay_button, c.main_menu_button, c.back_button,
+                           c.theme_toggle_button}) {
+        button->set_custom_minimum_size(m.panel_button);
+    }
+    for (VBoxContainer* column : {c.menu_column, c.settings_column}) {
+        column->scale = {m.control_scale, m.control_scale};
+        centre_pivot(*column);
+    }
+    c.auto_count_toggle->set_custom_minimum_size(m.auto_count_toggle);
+    c.auto_count_toggle->add_theme_font_size_override("font_size", m.toggle_font);
+    c.music_slider->set_custom_minimum_size(m.slider);
+    c.sfx_slider->set_custom_minimum_size(m.slider);
+}
+
+void PlayScreenUi::_apply_theme_styling_colors_only() {
+    const AppTheme fallback;
+    const AppTheme& theme = AppTheme::instance() ? *AppTheme::instance() : fallback;
+    Controls& c = *controls_;
+    const PlayScreenMetrics& m = metrics_;
+    c.background->set_color(theme.COLOR_BG_DARK());
+    for (Button* button : {c.menu_button, c.confirm_button, c.clear_button, c.solve_step_button}) {
+        style_button(theme, *button, m.base_font);
+    }
+    style_button(theme, *c.auto_count_button, m.auto_count_font);
+    for (Button* button : {c.continue_button, c.settings_button, c.restart_button, c.quit_button,
+                           c.next_level_button, c.replay_button, c.main_menu_button, c.back_button,
+                           c.theme_toggle_button}) {
+        style_button(theme, *button, m.menu_font);
+    }
+    for (PanelContainer* panel : {c.menu_panel, c.settings_panel, c.remaining_panel, c.mistakes_panel}) {
+        panel->add_theme_stylebox_override("panel", theme.create_panel_style());
+    }
+    StyleBoxFlat complete;
+    complete.bg_color = theme.COLOR_BG_MEDIUM();
+    complete.border_color = theme.COLOR_ACCENT_SECONDARY();
+    complete.set_border_width_all(4);
+    complete.set_corner_radius_all(30);
+    c.complete_panel->add_theme_stylebox_override("panel", complete);
+
+    style_label(*c.remaining_title, m.stat_title_font, theme.COLOR_TEXT_SECONDARY());
+    style_label(*c.remaining_label, m.stat_number_font, theme.COLOR_ACCENT_PRIMARY());
+    style_label(*c.mistakes_title, m.stat_title_font, theme.COLOR_TEXT_SECONDARY());
+    style_label(*c.mistakes_label, m.stat_number_font, theme.COLOR_TEXT_PRIMARY());
+    style_label(*c.time_label, m.label_font, theme.COLOR_TEXT_PRIMARY());
+    style_label(*c.mistakes_display_label, m.label_font, theme.COLOR_TEXT_PRIMARY());
+    style_label(*c.complete_title, m.complete_title_font, theme.COLOR_ACCENT_PRIMARY());
+    style_label(*c.level_info_label, m.level_info_font, theme.COLOR_ACCENT_PRIMARY());
+    style_label(*c.settings_title, m.settings_title_font, theme.COLOR_ACCENT_PRIMARY());
+    style_label(*c.music_label, m.settings_label_font, theme.COLOR_TEXT_PRIMARY());
+    style_label(*c.sfx_label, m.settings_label_font, theme.COLOR_TEXT_PRIMARY());
+    style_label(*c.music_value_label, m.settings_label_font, theme.COLOR_TEXT_SECONDARY());
+    style_label(*c.sfx_value_label, m.settings_label_font, theme.COLOR_TEXT_SECONDARY());
+    style_label(*c.status_label, m.stat_title_font, theme.COLOR_TEXT_SECONDARY());
+    style_label(*c.info_label, m.stat_title_font, theme.COLOR_TEXT_MUTED());
+    description_->set_font_size(PlayScreenMetrics::UI_DESCRIPTION_FONT_SIZE);
+    description_->set_font_color(theme.COLOR_TEXT_MUTED());
+
+    const Color dim = theme.COLOR_BG_MEDIUM().with_alpha(0.95);
+    c.menu_background->modulate = dim;
+    c.settings_background->modulate = dim;
+    c.auto_count_toggle->add_theme_color_override("font_color", theme.COLOR_TEXT_PRIMARY());
+    c.complete_background->modulate = {0, 0, 0, 0.7};
+    c.dark_overlay->set_color({0, 0, 0, 0.7});
+    _update_settings_theme_button();
+}
+
+// ---- Texts -------------------------------------------------------------------------------------------
+
+void PlayScreenUi::set_status(const std::string& text) { controls_->status_label->set_text(text); }
+void PlayScreenUi::set_info(const std::string& text) { controls_->info_label->set_text(text); }
+
 void PlayScreenUi::set_remaining(int count, bool shown) {
-    controls_->remaining = std::to_string(count);
-    controls_->stats = shown;
+    controls_->remaining_label->set_text(std::to_string(count));
+    controls_->stats->set_visible(shown);
 }
-void PlayScreenUi::set_mistakes(int count) { controls_->mistakes = std::to_string(count); }
-void PlayScreenUi::set_auto_count(bool on) { controls_->auto_count = PlayTexts::auto_count_button(on); }
-void PlayScreenUi::set_level_info(const std::string& text) { controls_->level_info = text; }
+
+void PlayScreenUi::set_mistakes(int count) { controls_->mistakes_label->set_text(std::to_string(count)); }
+
+void PlayScreenUi::set_auto_count(bool on) {
+    controls_->auto_count_button->set_text(PlayTexts::auto_count_button(on));
+    controls_->auto_count_toggle->set_pressed_no_signal(on);
+}
+
+void PlayScreenUi::set_level_info(const std::string& text) { controls_->level_info_label->set_text(text); }
+
 void PlayScreenUi::add_mobile_buttons() {
-    if (controls_->mobile_added) return;
-    controls_->mobile_added = true;
-    controls_->editor_buttons += 2;
+    VBoxContainer& column = *controls_->editor_column;
+    if (column.find_child("RevealButton")) return;
+    make_button(column, "RevealButton", "Reveal Marks")->pressed.connect(*this, [this] { confirm_pressed.emit(); });
+    make_button(column, "ClearButton", "Clear Marks")->pressed.connect(*this, [this] { clear_pressed.emit(); });
 }
-void PlayScreenUi::apply_mode(bool editor, bool shown) { controls_->action = !editor && shown; }
-void PlayScreenUi::show_action_buttons_with_animation() { controls_->action = true; }
+
+void PlayScreenUi::apply_mode(bool editor, bool action_buttons_shown) {
+    Controls& c = *controls_;
+    c.menu_button->set_visible(!editor);
+    c.confirm_button->set_visible(!editor && action_buttons_shown);
+    c.clear_button->set_visible(!editor && action_buttons_shown);
+    c.solve_step_button->hide();
+    c.stats->set_visible(!editor);
+    c.auto_count_button->hide();
+    c.editor_column->set_visible(editor);
+}
+
+// ---- Action buttons --------------------------------------------------------------------------------
+
+void PlayScreenUi::show_action_buttons_with_animation() {
+    Controls& c = *controls_;
+    for (auto* tween : {&c.confirm_tween, &c.clear_tween}) {
+        if (*tween) (*tween)->kill();
+    }
+    const double half = BUTTON_BOUNCE_DURATION / 2.0;
+    for (auto [button, tween] : {std::pair{c.confirm_button, &c.confirm_tween}, {c.clear_button, &c.clear_tween}}) {
+        centre_pivot(*button);
+        button->show();
+        button->scale = {1, 1};
+        *tween = Tween::create(*button);
+        (*tween)->tween_property(*button, button->scale, Vec2{BUTTON_BOUNCE_SCALE, BUTTON_BOUNCE_SCALE}, half)
+            .set_trans(Transition::BACK)
+            .set_ease(Ease::OUT);
+        (*tween)->tween_property(*button, button->scale, Vec2{1, 1}, half)
+            .set_trans(Transition::SINE)
+            .set_ease(Ease::IN_OUT);
+    }
+}
+
 void PlayScreenUi::hide_action_buttons_with_animation(std::function<bool()> still_hidden) {
-    if (!still_hidden()) controls_->action = false;
+    Controls& c = *controls_;
+    for (auto* tween : {&c.confirm_tween, &c.clear_tween}) {
+        if (*tween) (*tween)->kill();
+    }
+    const double half = BUTTON_BOUNCE_DURATION / 2.0;
+    for (auto [button, tween] : {std::pair{c.confirm_button, &c.confirm_tween}, {c.clear_button, &c.clear_tween}}) {
+        centre_pivot(*button);
+        *tween = Tween::create(*button);
+        (*tween)->tween_property(*button, button->scale, Vec2{0.9, 0.9}, half)
+            .set_trans(Transition::SINE)
+            .set_ease(Ease::IN);
+        (*tween)->tween_property(*button, button->scale, Vec2{1, 1}, half)
+            .set_trans(Transition::BACK)
+            .set_ease(Ease::IN);
+        (*tween)->tween_callback([button, still_hidden] {
+            if (still_hidden()) button->hide();
+        });
+    }
 }
-void PlayScreenUi::open_pause_menu() { controls_->pause = true; }
-void PlayScreenUi::close_pause_menu() { controls_->pause = false; }
-bool PlayScreenUi::is_pause_menu_open() const { return controls_->pause; }
-void PlayScreenUi::open_settings(double, double, bool) {
-    controls_->pause = false;
-    controls_->settings = true;
+
+// ---- Overlays ----------------------------------------------------------------------------------------
+
+void PlayScreenUi::open_pause_menu() { controls_->menu_overlay->show(); }
+void PlayScreenUi::close_pause_menu() { controls_->menu_overlay->hide(); }
+bool PlayScreenUi::is_pause_menu_open() const { return controls_->menu_overlay->is_visible(); }
+
+void PlayScreenUi::open_settings(double music_volume, double sfx_volume, bool auto_count) {
+    Controls& c = *controls_;
+    c.music_slider->set_value_no_signal(music_volume);
+    c.sfx_slider->set_value_no_signal(sfx_volume);
+    c.auto_count_toggle->set_pressed_no_signal(auto_count);
+    _update_settings_volume_labels();
+    _update_settings_theme_button();
+    c.menu_overlay->hide();
+    c.settings_overlay->show();
 }
+
 void PlayScreenUi::close_settings_to_menu() {
-    controls_->settings = false;
-    controls_->pause = true;
+    controls_->settings_overlay->hide();
+    controls_->menu_overlay->show();
 }
-void PlayScreenUi::close_settings_to_game() { controls_->settings = false; }
-bool PlayScreenUi::is_settings_open() const { return controls_->settings; }
-void PlayScreenUi::show_level_complete(const std::string& t, const std::string& m, const std::string& n) {
-    controls_->time = t;
-    controls_->complete_mistakes = m;
-    controls_->next_text = n;
-    controls_->complete = true;
+
+void PlayScreenUi::close_settings_to_game() { controls_->settings_overlay->hide(); }
+bool PlayScreenUi::is_settings_open() const { return controls_->settings_overlay->is_visible(); }
+
+void PlayScreenUi::_update_settings_volume_labels() {
+    Controls& c = *controls_;
+    c.music_value_label->set_text(PlayTexts::volume_percent(c.music_slider->value()));
+    c.sfx_value_label->set_text(PlayTexts::volume_percent(c.sfx_slider->value()));
 }
-void PlayScreenUi::hide_level_complete() { controls_->complete = false; }
-bool PlayScreenUi::is_level_complete_open() const { return controls_->complete; }
+
+void PlayScreenUi::_update_settings_theme_button() {
+    const GameSettings* settings = GameSettings::instance();
+    controls_->theme_toggle_button->set_text(PlayTexts::theme_button(settings ? settings->theme : ThemeMode::LIGHT));
+}
+
+void PlayScreenUi::_on_settings_theme_toggle_pressed() {
+    GameSettings* settings = GameSettings::instance();
+    if (!settings) return;
+    settings->set_theme(settings->theme == ThemeMode::DARK ? ThemeMode::LIGHT : ThemeMode::DARK);
+    _update_settings_theme_button();
+}
+
+void PlayScreenUi::show_level_complete(const std::string& time_text, const std::string& mistakes_text,
+                                       const std::string& next_text) {
+    Controls& c = *controls_;
+    c.time_label->set_text(time_text);
+    c.mistakes_display_label->set_text(mistakes_text);
+    c.next_level_button->set_text(next_text);
+    c.next_level_button->set_visible(!next_text.empty());
+    c.complete_overlay->show();
+}
+
+void PlayScreenUi::hide_level_complete() { controls_->complete_overlay->hide(); }
+bool PlayScreenUi::is_level_complete_open() const { return controls_->complete_overlay->is_visible(); }
+
 void PlayScreenUi::show_clipboard_error(const std::string& message) {
-    controls_->clipboard_error = message;
-    controls_->error = true;
+    controls_->clipboard_error->set_text(message);
+    controls_->clipboard_error->popup_centered({600, 400});
 }
-bool PlayScreenUi::is_clipboard_error_open() const { return controls_->error; }
-std::string PlayScreenUi::status_text() const { return controls_->status; }
-std::string PlayScreenUi::info_text() const { return controls_->info; }
-std::string PlayScreenUi::remaining_text() const { return controls_->remaining; }
-bool PlayScreenUi::stats_shown() const { return controls_->stats; }
-std::string PlayScreenUi::mistakes_text() const { return controls_->mistakes; }
-std::string PlayScreenUi::auto_count_text() const { return controls_->auto_count; }
-std::string PlayScreenUi::level_info_text() const { return controls_->level_info; }
-std::string PlayScreenUi::time_text() const { return controls_->time; }
-std::string PlayScreenUi::complete_mistakes_text() const { return controls_->complete_mistakes; }
-std::string PlayScreenUi::next_level_text() const { return controls_->next_text; }
-bool PlayScreenUi::next_level_shown() const { return !controls_->next_text.empty(); }
-std::string PlayScreenUi::clipboard_error_text() const { return controls_->clipboard_error; }
-bool PlayScreenUi::action_buttons_visible() const { return controls_->action; }
-double PlayScreenUi::confirm_button_scale() const { return 1.0; }
-int PlayScreenUi::editor_button_count() const { return controls_->editor_buttons; }
-void PlayScreenUi::_apply_layout() {}
-void PlayScreenUi::_apply_theme_styling_colors_only() {}
-void PlayScreenUi::_update_settings_volume_labels() {}
-void PlayScreenUi::_update_settings_theme_button() {}
-void PlayScreenUi::_on_settings_theme_toggle_pressed() {}
+
+bool PlayScreenUi::is_clipboard_error_open() const { return controls_->clipboard_error->is_open(); }
+
+// ---- Reading back ---------------------------------------------------------------------------------------
+
+std::string PlayScreenUi::status_text() const { return controls_->status_label->text(); }
+std::string PlayScreenUi::info_text() const { return controls_->info_label->text(); }
+std::string PlayScreenUi::remaining_text() const { return controls_->remaining_label->text(); }
+bool PlayScreenUi::stats_shown() const { return controls_->stats->is_visible(); }
+std::string PlayScreenUi::mistakes_text() const { return controls_->mistakes_label->text(); }
+std::string PlayScreenUi::auto_count_text() const { return controls_->auto_count_button->text(); }
+std::string PlayScreenUi::level_info_text() const { return controls_->level_info_label->text(); }
+std::string PlayScreenUi::time_text() const { return controls_->time_label->text(); }
+std::string PlayScreenUi::complete_mistakes_text() const { return controls_->mistakes_display_label->text(); }
+std::string PlayScreenUi::next_level_text() const { return controls_->next_level_button->text(); }
+bool PlayScreenUi::next_level_shown() const { return controls_->next_level_button->is_visible(); }
+std::string PlayScreenUi::clipboard_error_text() const { return controls_->clipboard_error->text(); }
+bool PlayScreenUi::action_buttons_visible() const { return controls_->confirm_button->is_visible(); }
+double PlayScreenUi::confirm_button_scale() const { return controls_->confirm_button->scale.x; }
+int PlayScreenUi::editor_button_count() const {
+    return static_cast<int>(controls_->editor_column->children().size());
+}
 
 }  // namespace combrite

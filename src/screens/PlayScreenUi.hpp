@@ -13,6 +13,7 @@
 
 namespace combrite {
 
+class ColorRect;
 class Label2D;
 
 class PlayScreenUi : public CanvasLayer {
@@ -38,8 +39,9 @@ public:
     Signal<> clipboard_error_confirmed;
 
     // Makes every control, lays it out for the screen of this moment and styles it;
-    // `description` is the board-space description label, styled with the rest.
-    void build(Label2D& description);
+    // `description` (the board-space description label) and `background` (the colour behind the
+    // board) are styled with the rest.
+    void build(Label2D& description, ColorRect& background);
     const PlayScreenMetrics& metrics() const { return metrics_; }
 
     void set_status(const std::string& text);
@@ -94,6 +96,7 @@ public:
 
 private:
     struct Controls;
+    void _connect();
     void _apply_layout();
     void _apply_theme_styling_colors_only();
     void _update_settings_volume_labels();

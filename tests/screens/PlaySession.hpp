@@ -10,6 +10,7 @@
 
 #include "AppTheme.hpp"
 #include "Camera2D.hpp"
+#include "Label2D.hpp"
 #include "Clipboard.hpp"
 #include "FakeClock.hpp"
 #include "GameManager.hpp"
