@@ -119,21 +119,47 @@ void BM_PlayFullBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayFullBoard)->Arg(15)->Arg(25)->Arg(35)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The interaction stage alone, at the first point of a game where the other stages find nothing.
-// Arguments: percent revealed, percent of revealed cells numbered, board seed.
-void BM_InteractionStage(benchmark::State& state) {
-    const double revealed = static_cast<double>(state.range(0)) / 100.0;
-    const double numbered = static_cast<double>(state.range(1)) / 100.0;
-    HexGrid board;
-    make_dense_board(board, {33, revealed, numbered, 0.0}, static_cast<unsigned>(state.range(2)));
-    HexSolver::Hints hints;
-    for (;;) {
-        hints = HexSolver::_build_hint_list(board);
+// Plays a game as solve_step does, stopping before step stop_at (or at the end when negative);
+// returns the number of the step whose interaction stage took longest, or -1.
+int play_to(HexGrid& board, int stop_at) {
+    int slowest_step = -1;
+    double slowest_ms = -1;
+    for (int n = 0; n != stop_at; ++n) {
+        const HexSolver::Hints hints = HexSolver::_build_hint_list(board);
         SolutionList step = HexSolver::_solve_exact_counts(hints);
         if (step.empty()) step = HexSolver::_solve_togetherness_constraints(hints);
+        if (step.empty()) {
+            const auto t0 = std::chrono::steady_clock::now();
+            step = HexSolverAdvanced::solve_hint_interactions(hints);
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            if (ms > slowest_ms) {
+                slowest_ms = ms;
+                slowest_step = n;
+            }
+        }
         if (HexSolver::apply_solutions(step) == 0) break;
         reveal_marked(board);
     }
+    return slowest_step;
+}
+
+// The interaction stage alone, on the board at the point of a whole game where it takes longest.
+// Arguments: percent revealed, percent of revealed cells numbered, percent of numbers with
+// togetherness, board seed.
+void BM_InteractionStage(benchmark::State& state) {
+    const DenseSpec spec{33, static_cast<double>(state.range(0)) / 100.0, static_cast<double>(state.range(1)) / 100.0,
+                         static_cast<double>(state.range(2)) / 100.0};
+    const auto seed = static_cast<unsigned>(state.range(3));
+    int slowest_step = 0;
+    {
+        HexGrid first;
+        make_dense_board(first, spec, seed);
+        slowest_step = play_to(first, -1);
+    }
+    HexGrid board;
+    make_dense_board(board, spec, seed);
+    play_to(board, slowest_step);
+    const HexSolver::Hints hints = HexSolver::_build_hint_list(board);
     std::size_t transients = 0, largest_group = 0, entries = 0;
     for (auto _ : state) {
         HexSolverAdvanced::TransientStore store;
@@ -145,19 +171,22 @@ void BM_InteractionStage(benchmark::State& state) {
         }
         transients = store.size();
     }
+    state.counters["step"] = slowest_step;
     state.counters["hints"] = static_cast<double>(hints.size());
     state.counters["largest_group"] = static_cast<double>(largest_group);
     state.counters["transients"] = static_cast<double>(transients);
     state.counters["entries"] = static_cast<double>(entries);
 }
 BENCHMARK(BM_InteractionStage)
-    ->ArgsProduct({{20, 35, 50}, {60, 100}, {3}})
+    ->ArgsProduct({{20, 35, 50}, {60, 100}, {0, 50}, {3}})
     ->Unit(benchmark::kMillisecond);
-// The slowest boards found by a search over 1600 dense full-size boards (seeds 1 to 200,
-// 40 to 60 percent revealed): one pass that makes thousands of transient hints.
+// The slowest boards found by a search over 4200 dense full-size games (seeds 1 to 300, 35 to 65
+// percent revealed, every revealed cell numbered, no or half togetherness): each time one pass
+// that makes thousands of transient hints.
 BENCHMARK(BM_InteractionStage)
-    ->Args({50, 100, 54})
-    ->Args({50, 100, 140})
+    ->Args({35, 100, 50, 273})
+    ->Args({50, 100, 0, 54})
+    ->Args({45, 100, 50, 137})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

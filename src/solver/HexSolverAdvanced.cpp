@@ -4,9 +4,11 @@
 #include "HexSolverAdvanced.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <deque>
-#include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "HexCell.hpp"
 
@@ -25,10 +27,21 @@ Members sorted_copy(const Members& cells) {
 // What the pass loop needs of one hint of the group, read once.
 struct PairView {
     Members unrevealed;  // member order
-    Members sorted;      // the same cells by address, for subset tests
+    Members sorted;      // the same cells by address, for the exact-match test
     int remaining = 0;
+    std::vector<const std::vector<std::uint64_t>*> rows;  // the bit rows of its cells
 };
 
+struct MembersHash {
+    std::size_t operator()(const Members& cells) const noexcept {
+        std::size_t h = cells.size();
+        for (const HexCell* c : cells) h = h * 1000003u ^ std::hash<const HexCell*>{}(c);
+        return h;
+    }
+};
+
+// The group's hints by position, with one bit row per cell telling which hints hold it unrevealed,
+// so that the supersets of a member list are found by and-ing rows.
 class GroupIndex {
 public:
     explicit GroupIndex(const HintGroup& group) {
@@ -36,33 +49,46 @@ public:
     }
 
     void add(const Hint& hint) {
-        const int index = static_cast<int>(views_.size());
-        PairView view{hint.get_unrevealed_members(), {}, hint.get_remaning_value()};
+        const std::size_t index = views_.size();
+        PairView view{hint.get_unrevealed_members(), {}, hint.get_remaning_value(), {}};
         view.sorted = sorted_copy(view.unrevealed);
-        for (HexCell* cell : view.unrevealed) by_cell_[cell].push_back(index);
+        for (HexCell* cell : view.unrevealed) {
+            std::vector<std::uint64_t>& row = rows_[cell];  // map nodes stay put, so the row's address does
+            row.resize(index / 64 + 1, 0);
+            row[index / 64] |= std::uint64_t{1} << (index % 64);
+            view.rows.push_back(&row);
+        }
         lists_.insert(view.sorted);
         views_.push_back(std::move(view));
     }
 
+    std::size_t size() const { return views_.size(); }
     // Stays valid while hints are added.
     const PairView& view(std::size_t i) const { return views_[i]; }
-    // The hints, ascending, whose unrevealed members hold the cell; grows as hints are added.
-    const std::vector<int>& holding(HexCell* cell) { return by_cell_[cell]; }
-    // Of the cells, the one held by the fewest hints: every superset holds it too.
-    const std::vector<int>& rarest_holding(const Members& cells) {
-        const std::vector<int>* best = &holding(cells.front());
-        for (HexCell* cell : cells) {
-            const std::vector<int>& h = holding(cell);
-            if (h.size() < best->size()) best = &h;
-        }
-        return *best;
-    }
     bool has_list(const Members& sorted) const { return lists_.contains(sorted); }
+
+    // Calls visit(b) in ascending order for every position b in [from, limit) whose hint holds all
+    // the unrevealed cells of the hint at position a. visit may add hints; they lie beyond limit.
+    template <class Visit>
+    void for_each_superset(std::size_t a, std::size_t from, std::size_t limit, Visit visit) const {
+        const auto& rows = views_[a].rows;
+        for (std::size_t word = from / 64; word * 64 < limit; ++word) {
+            std::uint64_t bits = ~std::uint64_t{0};
+            for (const auto* row : rows) bits &= word < row->size() ? (*row)[word] : 0;
+            const std::size_t base = word * 64;
+            if (from > base) bits &= ~std::uint64_t{0} << (from - base);
+            if (limit < base + 64) bits &= (std::uint64_t{1} << (limit - base)) - 1;
+            while (bits) {
+                visit(base + static_cast<std::size_t>(std::countr_zero(bits)));
+                bits &= bits - 1;
+            }
+        }
+    }
 
 private:
     std::deque<PairView> views_;
-    std::unordered_map<HexCell*, std::vector<int>> by_cell_;
-    std::set<Members> lists_;
+    std::unordered_map<HexCell*, std::vector<std::uint64_t>> rows_;
+    std::unordered_set<Members, MembersHash> lists_;
 };
 
 }  // namespace
@@ -140,43 +166,37 @@ SolutionList HexSolverAdvanced::generate_transient_hints(HintGroup& group, Trans
     GroupIndex index(group);
     SolutionList out;
     bool finished = false;
+    auto compare = [&](std::size_t a, std::size_t b) {
+        const PairView& va = index.view(a);
+        const PairView& vb = index.view(b);
+        if (b == a || vb.unrevealed.size() <= va.unrevealed.size()) return;  // not a proper superset
+        Members d;
+        for (HexCell* cell : vb.unrevealed) {
+            if (!std::binary_search(va.sorted.begin(), va.sorted.end(), cell)) d.push_back(cell);
+        }
+        if (index.has_list(sorted_copy(d))) return;
+        const int blue = vb.remaining - va.remaining;
+        if (blue == 0 || blue == static_cast<int>(d.size())) {
+            finished = true;
+            mark_cell_array_in_solution(out, d, blue == 0 ? MarkType::MARKED_EMPTY : MarkType::MARKED_FULL);
+            return;
+        }
+        finished = false;
+        auto transient = std::make_unique<TransientHint>();
+        transient->show_info = 1;
+        transient->members = std::move(d);
+        group.hints.push_back(transient.get());
+        index.add(*transient);
+        transients.push_back(std::move(transient));
+    };
     while (!finished) {
         finished = true;
+        // Pairs in group order; hints added during the pass are visited in it, as A and as B.
         for (std::size_t a = 0; a < group.hints.size(); ++a) {
-            const PairView& va = index.view(a);
-            const Members& ua = va.unrevealed;
-            // A proper superset of a non-empty UA holds each of its cells; an empty UA is in every list.
-            std::vector<int> all;
-            if (ua.empty()) {
-                for (std::size_t b = 0; b < group.hints.size(); ++b) all.push_back(static_cast<int>(b));
-            }
-            const std::vector<int>& candidates = ua.empty() ? all : index.rarest_holding(ua);
-            for (std::size_t k = 0; k < candidates.size(); ++k) {
-                const std::size_t b = static_cast<std::size_t>(candidates[k]);
-                if (b == a) continue;
-                const PairView& vb = index.view(b);
-                if (vb.unrevealed.size() <= ua.size() ||
-                    !std::includes(vb.sorted.begin(), vb.sorted.end(), va.sorted.begin(), va.sorted.end())) {
-                    continue;
-                }
-                Members d;
-                for (HexCell* cell : vb.unrevealed) {
-                    if (!std::binary_search(va.sorted.begin(), va.sorted.end(), cell)) d.push_back(cell);
-                }
-                const int blue = vb.remaining - va.remaining;
-                if (index.has_list(sorted_copy(d))) continue;
-                if (blue == 0 || blue == static_cast<int>(d.size())) {
-                    finished = true;
-                    mark_cell_array_in_solution(out, d, blue == 0 ? MarkType::MARKED_EMPTY : MarkType::MARKED_FULL);
-                    continue;
-                }
-                finished = false;
-                auto transient = std::make_unique<TransientHint>();
-                transient->show_info = 1;
-                transient->members = std::move(d);
-                group.hints.push_back(transient.get());
-                index.add(*transient);
-                transients.push_back(std::move(transient));
+            for (std::size_t from = 0; from < index.size();) {
+                const std::size_t limit = index.size();
+                index.for_each_superset(a, from, limit, [&](std::size_t b) { compare(a, b); });
+                from = limit;
             }
         }
     }

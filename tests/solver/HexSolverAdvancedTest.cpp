@@ -1,7 +1,9 @@
 // The interaction stage: grouping by shared cells and comparing nested hints pass by pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <random>
 #include <memory>
 #include <string>
 #include <vector>
@@ -134,6 +136,80 @@ TEST(Interaction, MemberQueries) {
     EXPECT_FALSE(HexSolverAdvanced::check_no_exact_member_match_exists_in_group(group, {q, p}));
     EXPECT_TRUE(HexSolverAdvanced::check_no_exact_member_match_exists_in_group(group, {p}));
     EXPECT_TRUE(HexSolverAdvanced::check_no_exact_member_match_exists_in_group(group, {p, q, r}));
+}
+
+// The pass rules read literally: every ordered pair by position, the list length read afresh.
+SolutionList literal_generation(HintGroup& group, HexSolverAdvanced::TransientStore& store) {
+    SolutionList out;
+    bool finished = false;
+    while (!finished) {
+        finished = true;
+        for (std::size_t a = 0; a < group.hints.size(); ++a) {
+            for (std::size_t b = 0; b < group.hints.size(); ++b) {
+                Hint* ha = group.hints[a];
+                Hint* hb = group.hints[b];
+                if (ha == hb) continue;
+                const Members ua = ha->get_unrevealed_members(), ub = hb->get_unrevealed_members();
+                const Members shared = HexSolverAdvanced::_get_shared_hint_cells(ua, ub);
+                if (shared.size() != ua.size() || shared.size() == ub.size()) continue;
+                Members d;
+                for (HexCell* c : ub) {
+                    if (std::find(shared.begin(), shared.end(), c) == shared.end()) d.push_back(c);
+                }
+                const int k = hb->get_remaning_value() - ha->get_remaning_value();
+                if (!HexSolverAdvanced::check_no_exact_member_match_exists_in_group(group, d)) continue;
+                if (k == 0 || k == static_cast<int>(d.size())) {
+                    finished = true;
+                    HexSolverAdvanced::mark_cell_array_in_solution(out, d, k == 0 ? EMPTY : FULL);
+                } else {
+                    finished = false;
+                    store.push_back(std::make_unique<TransientHint>());
+                    store.back()->show_info = 1;
+                    store.back()->members = d;
+                    group.hints.push_back(store.back().get());
+                }
+            }
+        }
+    }
+    return out;
+}
+
+TEST(Interaction, IndexedGenerationMatchesTheLiteralPassRules) {
+    int with_entries = 0, with_transients = 0;
+    for (unsigned seed = 1; seed <= 1500; ++seed) {
+        std::mt19937 rng(seed);
+        Cells cells;
+        const int cell_count = 6 + static_cast<int>(rng() % 6);
+        std::vector<HexCell*> pool;
+        for (int i = 0; i < cell_count; ++i) pool.push_back(cells.add(rng() % 2 ? 'x' : 'o', rng() % 5 == 0));
+        std::vector<Hint*> order;
+        const int hint_count = 2 + static_cast<int>(rng() % 8);
+        for (int h = 0; h < hint_count; ++h) {
+            Members m;
+            for (HexCell* c : pool) {
+                if (rng() % 3 == 0) m.push_back(c);
+            }
+            std::shuffle(m.begin(), m.end(), rng);
+            order.push_back(cells.hint(m));
+        }
+        HintGroup fast_group, literal_group;
+        for (Hint* h : order) {
+            fast_group.add_hint(h);
+            literal_group.add_hint(h);
+        }
+        HexSolverAdvanced::TransientStore fast_store, literal_store;
+        const SolutionList fast = HexSolverAdvanced::generate_transient_hints(fast_group, fast_store);
+        const SolutionList literal = literal_generation(literal_group, literal_store);
+        ASSERT_EQ(fast, literal) << "seed " << seed;
+        ASSERT_EQ(fast_store.size(), literal_store.size()) << "seed " << seed;
+        for (std::size_t i = 0; i < fast_store.size(); ++i) {
+            ASSERT_EQ(fast_store[i]->members, literal_store[i]->members) << "seed " << seed;
+        }
+        with_entries += !fast.empty();
+        with_transients += !fast_store.empty();
+    }
+    EXPECT_GT(with_entries, 300);
+    EXPECT_GT(with_transients, 100);
 }
 
 }  // namespace
