@@ -13,5 +13,6 @@ int run_format(const Args& args);
 int run_solve(const Args& args);
 int run_verify(const Args& args);
 int run_generate(const Args& args);
+int run_render(const Args& args);
 
 }  // namespace combrite

@@ -21,6 +21,8 @@ constexpr Command COMMANDS[] = {
     {"verify", "verify [--json] FILE...     prove each level fair and grade it", combrite::run_verify},
     {"generate", "generate --size N --seed S [--grade G] [--count K --out DIR]  make fair levels",
      combrite::run_generate},
+    {"render", "render FILE -o OUT.png [--solution] [--theme dark|light] [--size WxH]  draw the level as played",
+     combrite::run_render},
 };
 
 int usage() {

@@ -1,0 +1,104 @@
+// Cells and markers as they appear on screen: colours read back from an offscreen frame.
+#include <gtest/gtest.h>
+
+#include "AppTheme.hpp"
+#include "BoardText.hpp"
+#include "BoardVisuals.hpp"
+#include "HeadlessRunner.hpp"
+#include "HexCellVisual.hpp"
+#include "HexColumnVisual.hpp"
+#include "HexGrid.hpp"
+#include "LevelLoader.hpp"
+
+namespace combrite {
+namespace {
+
+// Without a camera the board's space is the screen's, one pixel a unit.
+class CellPixelsTest : public testing::Test {
+protected:
+    void load(const std::vector<std::string_view>& rows) {
+        board = runner.root().add_child(std::make_unique<HexGrid>());
+        board->position = {100, 100};
+        BoardVisuals::install(*board, theme);
+        LevelLoader::parse_level(test::level_text(rows), *board);
+    }
+    HexCellVisual& cell(Vec2i coord) const { return dynamic_cast<HexCellVisual&>(*board->get_cell(coord)); }
+    Color pixel_at(const FrameImage& frame, Vec2i coord, Vec2 offset) const {
+        const Vec2 p = board->position + HexGrid::hex_to_pixel(coord) + offset;
+        return frame.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+    static void expect_pixel(Color actual, Color expected) {
+        EXPECT_NEAR(actual.r, expected.r, 2.0 / 255);
+        EXPECT_NEAR(actual.g, expected.g, 2.0 / 255);
+        EXPECT_NEAR(actual.b, expected.b, 2.0 / 255);
+    }
+
+    HeadlessRunner runner{{400, 300}};
+    AppTheme theme;
+    HexGrid* board = nullptr;
+};
+
+// Points well inside the rim ring (radius 17.76 to 24) and inside the face, clear of any number.
+constexpr Vec2 RIM{-21, 0};
+constexpr Vec2 FACE{-14, 0};
+
+TEST_F(CellPixelsTest, RimAndFaceByStateAndMark) {
+    load({"x.o.x.O.X."});
+    cell({1, 0}).mark_type = MarkType::MARKED_FULL;
+    cell({2, 0}).mark_type = MarkType::MARKED_EMPTY;
+    for (HexCell* c : board->cells) c->update_display();
+    runner.step();
+    const FrameImage frame = runner.render();
+    const struct {
+        Vec2i coord;
+        Color rim;
+        Color face;
+    } cases[] = {
+        {{0, 0}, HexCellVisual::COLOR_YELLOW_BORDER, HexCellVisual::COLOR_YELLOW},
+        {{1, 0}, HexCellVisual::COLOR_MARK_BLUE, HexCellVisual::COLOR_YELLOW},
+        {{2, 0}, HexCellVisual::COLOR_MARK_BLACK, HexCellVisual::COLOR_YELLOW},
+        {{3, 0}, HexCellVisual::COLOR_BLACK_BORDER, HexCellVisual::COLOR_BLACK},
+        {{4, 0}, HexCellVisual::COLOR_BLUE_BORDER, HexCellVisual::COLOR_BLUE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "cell " << c.coord.x);
+        expect_pixel(pixel_at(frame, c.coord, RIM), c.rim);
+        expect_pixel(pixel_at(frame, c.coord, FACE), c.face);
+    }
+    // Between two cells the background shows: cells stand apart.
+    expect_pixel(pixel_at(frame, {0, 0}, {0, 24}), runner.viewport().clear_color);
+}
+
+TEST_F(CellPixelsTest, WhiteNumberOnARevealedCell) {
+    load({"O+", "....", "x."});
+    runner.step();
+    const FrameImage frame = runner.render();
+    // The brightest pixel near the centre belongs to the white "0".
+    double brightest = 0;
+    for (int dy = -8; dy <= 8; ++dy) {
+        for (int dx = -6; dx <= 6; ++dx) {
+            brightest = std::max(brightest, pixel_at(frame, {0, 0}, {double(dx), double(dy)}).g);
+        }
+    }
+    EXPECT_GT(brightest, 0.9);
+}
+
+TEST_F(CellPixelsTest, MarkerWedgeIsTranslucentBlueOverTheBackground) {
+    load({"|+"});
+    runner.step();
+    const FrameImage frame = runner.render();
+    const Color bg = runner.viewport().clear_color;
+    const Color fill = HexColumnVisual::COLOR_BACKGROUND;
+    const Color expected = bg.lerp(fill.with_alpha(1.0), fill.a);
+    expect_pixel(pixel_at(frame, {0, 0}, {0, 20}), expected);
+    // Turned by 60 degrees, the same point of the wedge lies down and to the left.
+    board->get_column({0, 0})->angle = 60;
+    board->get_column({0, 0})->update_display();
+    runner.step();
+    const FrameImage turned = runner.render();
+    expect_pixel(pixel_at(turned, {0, 0}, Vec2{0, 20}.rotated(std::numbers::pi / 3)), expected);
+    expect_pixel(pixel_at(turned, {0, 0}, {0, 20}), bg);
+}
+
+}  // namespace
+}  // namespace combrite

@@ -1,0 +1,156 @@
+// render: draws a level as the play screen frames it (theme background, cells, markers, numbers,
+// the description under the board) into a PNG, so level designers can show their levels.
+#include <algorithm>
+#include <charconv>
+#include <iostream>
+#include <optional>
+
+#include "AppTheme.hpp"
+#include "BoardVisuals.hpp"
+#include "Camera2D.hpp"
+#include "CameraFit.hpp"
+#include "FileAccess.hpp"
+#include "HeadlessRunner.hpp"
+#include "HexGrid.hpp"
+#include "Label2D.hpp"
+#include "LevelCommands.hpp"
+#include "LevelLoader.hpp"
+#include "LogCapture.hpp"
+#include "PlayTexts.hpp"
+
+namespace combrite {
+
+namespace {
+
+// The play screen's description label: under the lowest item, centred on the board's width.
+constexpr double DESCRIPTION_WIDTH = 1000.0;
+constexpr double DESCRIPTION_Y_OFFSET = 60.0;
+constexpr int DESCRIPTION_FONT_SIZE = 28;
+constexpr double DESCRIPTION_LINE_HEIGHT = DESCRIPTION_FONT_SIZE * 1.2;
+
+struct RenderOptions {
+    std::string file;
+    std::string output;
+    bool solution = false;
+    ThemeMode theme = ThemeMode::LIGHT;
+    Vec2i size{1600, 900};
+};
+
+std::optional<Vec2i> parse_size(std::string_view text) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    Vec2i size;
+    const auto w = std::from_chars(text.data(), text.data() + x, size.x);
+    const auto h = std::from_chars(text.data() + x + 1, text.data() + text.size(), size.y);
+    if (w.ec != std::errc() || w.ptr != text.data() + x || h.ec != std::errc() || h.ptr != text.data() + text.size())
+        return std::nullopt;
+    if (size.x < 1 || size.y < 1 || size.x > 8192 || size.y > 8192) return std::nullopt;
+    return size;
+}
+
+std::optional<RenderOptions> parse_options(const Args& args) {
+    RenderOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool has_value = i + 1 < args.size();
+        if (a == "--solution") {
+            options.solution = true;
+        } else if (a == "-o" && has_value) {
+            options.output = args[++i];
+        } else if (a == "--theme" && has_value && (args[i + 1] == "dark" || args[i + 1] == "light")) {
+            options.theme = args[++i] == "dark" ? ThemeMode::DARK : ThemeMode::LIGHT;
+        } else if (a == "--size" && has_value) {
+            const auto size = parse_size(args[++i]);
+            if (!size) return std::nullopt;
+            options.size = *size;
+        } else if (!a.starts_with("-") && options.file.empty()) {
+            options.file = a;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (options.file.empty() || options.output.empty()) return std::nullopt;
+    return options;
+}
+
+// Item positions, lowest item and horizontal extent as the play screen measures them.
+std::vector<Vec2> item_positions(const HexGrid& board) {
+    std::vector<Vec2> positions;
+    for (const HexCell* cell : board.cells) positions.push_back(cell->position);
+    for (const HexColumn* column : board.columns) positions.push_back(column->position);
+    return positions;
+}
+
+// The description label, or nullopt when the level has none; its rectangle joins the camera fit.
+std::optional<CameraFit::Box> add_description(HexGrid& board, const LevelRecord& record, const AppTheme& theme) {
+    const std::string text = PlayTexts::level_description(record);
+    const std::vector<Vec2> positions = item_positions(board);
+    if (text.empty() || positions.empty()) return std::nullopt;
+    double min_x = positions.front().x, max_x = min_x, max_y = positions.front().y;
+    for (const Vec2& p : positions) {
+        min_x = std::min(min_x, p.x);
+        max_x = std::max(max_x, p.x);
+        max_y = std::max(max_y, p.y);
+    }
+    const double lines = 1.0 + static_cast<double>(std::ranges::count(text, '\n'));
+    const Vec2 size{DESCRIPTION_WIDTH, lines * DESCRIPTION_LINE_HEIGHT};
+    auto* label = board.add_child(std::make_unique<Label2D>("LevelDescription"));
+    label->set_text(text);
+    label->set_font_size(DESCRIPTION_FONT_SIZE);
+    label->set_font_color(theme.COLOR_TEXT_MUTED());
+    label->set_alignment(HorizontalAlignment::CENTER, VerticalAlignment::TOP);
+    label->set_box({{0.0, 0.0}, size});
+    label->position = {(min_x + max_x) / 2.0 - DESCRIPTION_WIDTH / 2.0, max_y + DESCRIPTION_Y_OFFSET};
+    return CameraFit::Box{label->position, label->position + size};
+}
+
+}  // namespace
+
+int run_render(const Args& args) {
+    const auto options = parse_options(args);
+    if (!options) {
+        std::cerr << "usage: combrite-level render FILE -o OUT.png [--solution] [--theme dark|light] [--size WxH]\n";
+        return 2;
+    }
+    HeadlessRunner runner(options->size);
+    AppTheme theme;
+    theme.set_theme(options->theme);
+    runner.viewport().clear_color = theme.COLOR_BG_DARK();
+
+    auto* board = runner.root().add_child(std::make_unique<HexGrid>());
+    BoardVisuals::install(*board, theme);
+    LevelRecord record;
+    std::string error = "Could not read level";
+    {
+        LogCapture capture;
+        record = LevelLoader::load_level(options->file, *board);
+        if (!capture.errors().empty()) error = capture.errors().back();
+    }
+    if (record.empty()) {
+        std::cerr << options->file << ": " << error << '\n';
+        return 3;
+    }
+    if (options->solution) {
+        for (HexCell* cell : board->cells) cell->revealed = true;
+        for (HexCell* cell : board->cells) cell->update_display();
+    }
+
+    const auto description = add_description(*board, record, theme);
+    auto* camera = runner.root().add_child(std::make_unique<Camera2D>("Camera"));
+    camera->make_current();
+    const Vec2 screen{static_cast<double>(options->size.x), static_cast<double>(options->size.y)};
+    if (const auto fit = CameraFit::fit(item_positions(*board), description, screen)) {
+        camera->position = fit->position;
+        camera->zoom = {fit->zoom, fit->zoom};
+    }
+
+    runner.step();
+    if (!runner.render().save_png(options->output)) {
+        std::cerr << options->output << ": could not write the image\n";
+        return 1;
+    }
+    std::cout << options->output << ": " << options->size.x << "x" << options->size.y << '\n';
+    return 0;
+}
+
+}  // namespace combrite
