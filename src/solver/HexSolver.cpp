@@ -131,20 +131,20 @@ SolutionList HexSolver::_solve_togetherness_constraints(const Hints& hints) {
 SolutionList HexSolver::_solve_hint_togetherness(const Hint& hint) {
     const bool together = hint._togetherness_state == TogethernessState::CONSECUTIVE;
     const int target = hint.get_value();
+    // The together rules read the member list as it is: blue members together on the board are
+    // also one stretch of the list. The apart rules need the slots: across a missing slot the list
+    // closes up where the board does not, so members next to each other in it may lie apart.
     if (const auto* cell_hint = dynamic_cast<const CellHint*>(&hint)) {
+        if (!together) return _solve_cell_hint_discontinuous(hint, _ring_slots(hint), target);
         // A flower's blue members may touch across its ring (the first and the fourth member are
-        // board neighbours), so "together" on the board is not "one stretch of the ring": no rule
-        // of the ring reading holds for a together flower.
+        // board neighbours), so together on the board is not one stretch of the ring: no rule of
+        // the ring reading holds for a together flower.
         const bool flower = cell_hint->_cell && cell_hint->_cell->cell_type == CellType::FULL;
-        if (together && flower) return {};
-        const Members slots = _ring_slots(hint);
-        return together ? _solve_cell_hint_continuous(hint, slots, target)
-                        : _solve_cell_hint_discontinuous(hint, slots, target);
+        return flower ? SolutionList{} : _solve_cell_hint_continuous(hint, hint.get_members(), target);
     }
     if (dynamic_cast<const ColumnHint*>(&hint)) {
-        const Members slots = _line_slots(hint);
-        return together ? _solve_column_hint_continuous(hint, slots, target)
-                        : _solve_column_hint_discontinuous(hint, slots, target);
+        return together ? _solve_column_hint_continuous(hint, hint.get_members(), target)
+                        : _solve_column_hint_discontinuous(hint, _line_slots(hint), target);
     }
     return {};
 }

@@ -33,15 +33,15 @@ public:
     static void _add_marks(SolutionList& list, const Members& cells, MarkType mark);
 
     static SolutionList _solve_hint_togetherness(const Hint& hint);
-    // The four rule sets over a member list in which a null entry stands for a slot without a cell:
-    // it breaks a stretch like a revealed black member and is never marked.
+    // The four rule sets over a member list; in the lists the apart rules get, a null entry stands
+    // for a slot without a cell: it breaks a stretch like a revealed black member and is never marked.
     static SolutionList _solve_cell_hint_continuous(const Hint& hint, const Members& members, int target);
     static SolutionList _solve_cell_hint_discontinuous(const Hint& hint, const Members& members, int target);
     static SolutionList _solve_column_hint_continuous(const Hint& hint, const Members& members, int target);
     static SolutionList _solve_column_hint_discontinuous(const Hint& hint, const Members& members, int target);
 
     // The members laid out on their slots: the owner's offset ring for a cell hint, the ray for a
-    // line marker, with a null entry wherever a slot along it holds no cell.
+    // line marker, with a null entry wherever a slot along it holds no cell (one for each gap of a line).
     static Members _ring_slots(const Hint& hint);
     static Members _line_slots(const Hint& hint);
 };

@@ -77,8 +77,6 @@ const RuleCase RULE_CASES[] = {
     {"ring stretch beside another arc", Shape::RING, "#.#...", 2, false, {}},
     // The missing slot after member 4 keeps it from touching member 0: only member 1 is black.
     {"ring block beside a missing slot", Shape::RING, "b...._", 2, false, {{1, EMPTY}}},
-    {"ring together cut at a missing slot", Shape::RING, "..._..", 3, true, {{0, FULL}}},
-    {"ring together range up to a missing slot", Shape::RING, ".b_...", 3, true, {{5, FULL}, {4, EMPTY}}},
     {"apart with target 1 gives nothing", Shape::RING, "#.....", 1, false, {}},
 };
 
@@ -146,7 +144,7 @@ TEST(TogethernessSlots, TogetherFlowerGivesNoEntry) {
     ASSERT_EQ(centre->hint->get_value(), 2);
     ASSERT_TRUE(centre->hint->is_together());
     const SolutionList ring_reading =
-        HexSolver::_solve_cell_hint_continuous(*centre->hint, HexSolver::_ring_slots(*centre->hint), 2);
+        HexSolver::_solve_cell_hint_continuous(*centre->hint, centre->hint->get_members(), 2);
     EXPECT_NE(std::find(ring_reading.begin(), ring_reading.end(), SolutionEntry{lone, EMPTY}), ring_reading.end());
     EXPECT_EQ(HexSolver::_solve_hint_togetherness(*centre->hint), SolutionList{});
 }
