@@ -1,5 +1,6 @@
-// A scripted play session: one play screen in a stepped frame loop with a fake clock, a memory
-// clipboard, a silent audio server that records plays, a fresh user folder and fixture resources.
+// A scripted play session: one play screen in a headless runner (stepped frames, fake clock,
+// offscreen pixels), a memory clipboard, a silent audio server that records plays, a fresh user
+// folder and fixture resources.
 #pragma once
 
 #include <filesystem>
@@ -16,7 +17,7 @@
 #include "GameManager.hpp"
 #include "GameSettings.hpp"
 #include "LogCapture.hpp"
-#include "MainLoop.hpp"
+#include "HeadlessRunner.hpp"
 #include "MemoryClipboard.hpp"
 #include "NullAudioServer.hpp"
 #include "PlayScreenUi.hpp"
@@ -33,23 +34,20 @@ class PlaySession {
 public:
     static constexpr double FRAME = 1.0 / 60.0;
 
-    explicit PlaySession(Vec2 screen_size = {1920, 1080}) {
+    explicit PlaySession(Vec2i screen_size = {1920, 1080}) : runner(screen_size), clock(runner.clock()) {
         ResourcePaths::set_resource_root(std::filesystem::path(COMBRITE_FIXTURES_DIR) / "screens" / "res");
-        Clock::set_current(&clock);
         Clipboard::set_current(&clipboard);
         AudioServer::set_current(&audio);
-        Screen::current().set_size(screen_size);
         Screen::current().set_feature("mobile", false);
-        scaler.compute_dimensions(screen_size);
+        scaler.compute_dimensions(Screen::current().size());
         Random::current().seed(7);
         settings = std::make_unique<GameSettings>(theme);
     }
     ~PlaySession() {
-        loop.reset();
+        close();  // the board goes before the theme it follows
         settings.reset();
         AudioServer::set_current(nullptr);
         Clipboard::set_current(nullptr);
-        Clock::set_current(nullptr);
     }
 
     // Makes the screen; `configure` sets its launch parameters before it starts.
@@ -57,25 +55,27 @@ public:
     GameManager& start(F&& configure) {
         auto screen = std::make_unique<GameManager>();
         configure(*screen);
-        game = loop->tree().root().add_child(std::move(screen));
+        game = runner.root().add_child(std::move(screen));
         step();  // the camera fit waits one frame
         step();
         return *game;
+    }
+    // Ends the current screen, as leaving it for another one does.
+    void close() {
+        if (game) runner.root().remove_child(game);
+        game = nullptr;
     }
     GameManager& start_level(const std::string& file) {
         return start([&](GameManager& g) { g.selected_level_file = file; });
     }
 
     void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            clock.advance(FRAME);
-            loop->step(FRAME);
-        }
+        if (frames > 0) runner.step(frames);
     }
     void wait(double seconds) { step(static_cast<int>(seconds / FRAME + 0.5)); }
 
     void send(InputEvent event) {
-        loop->push_event(std::move(event));
+        runner.inject(std::move(event));
         step();
     }
     void key(Key k, bool ctrl = false) {
@@ -118,8 +118,8 @@ public:
     }
 
     HexCell* cell(Vec2i coord) const { return game->board().get_cell(coord); }
-    Vec2 screen_of(Vec2i coord) const {
-        return loop->tree().service<Viewport>().world_to_screen(HexGrid::hex_to_pixel(coord));
+    Vec2 screen_of(Vec2i coord) {
+        return runner.viewport().world_to_screen(HexGrid::hex_to_pixel(coord));
     }
     void click_cell(Vec2i coord, MouseButton button = MouseButton::LEFT) { click(button, screen_of(coord)); }
     // A screen point whose board slot holds nothing.
@@ -131,15 +131,15 @@ public:
         return n;
     }
 
+    HeadlessRunner runner;
+    FakeClock& clock;
     LogCapture log;
     UserFolder user;
-    FakeClock clock{5000.0};
     MemoryClipboard clipboard;
     NullAudioServer audio;
     AppTheme theme;
     UIScaler scaler;
     std::unique_ptr<GameSettings> settings;
-    std::unique_ptr<MainLoop> loop = std::make_unique<MainLoop>();
     GameManager* game = nullptr;
 };
 

@@ -1,0 +1,202 @@
+// Where levels come from, what every load resets, undo, restart and the solve-step key.
+#include <gtest/gtest.h>
+
+#include "PlaySession.hpp"
+
+namespace combrite {
+namespace {
+
+using test::PlaySession;
+
+constexpr Vec2i BLUE_A{2, 0}, BLACK_A{4, 0}, BLUE_B{1, 1};
+
+// Counts reads, so a test can tell whether the system clipboard was consulted.
+class CountingClipboard : public Clipboard {
+public:
+    std::string get_text() const override {
+        ++reads;
+        return text;
+    }
+    void set_text(const std::string& t) override { text = t; }
+    std::string text;
+    mutable int reads = 0;
+};
+
+TEST(Loading, NoLaunchParameterLoadsTheDefaultLevel) {
+    PlaySession s;
+    s.start([](GameManager&) {});
+    EXPECT_EQ(s.game->ui().status_text(), "Mode: PLAYER | Mini by Tester");
+    EXPECT_EQ(s.game->board().cells.size(), 3u);
+    EXPECT_EQ(s.game->ui().remaining_text(), "1");
+    EXPECT_EQ(s.game->ui().mistakes_text(), "0");
+    EXPECT_EQ(s.game->ui().auto_count_text(), "Auto-Count: OFF");
+    EXPECT_FALSE(s.game->ui().action_buttons_visible());
+}
+
+TEST(Loading, AVaultPathLoadsThatFileAndRecordsItSkippedOnce) {
+    PlaySession s;
+    const std::string ref = "res://vault/medium_11_1000/v001.combrite";
+    s.start_level(ref);
+    EXPECT_EQ(s.game->ui().status_text(), "Mode: PLAYER | Vault One by Tester");
+    EXPECT_EQ(s.user.read_json("save_data.json")["vault_progress"][ref], "skipped");
+    EXPECT_TRUE(s.log.contains("Vault level marked as skipped: " + ref));
+    // A completed vault level is never demoted by opening it again.
+    nlohmann::json doc = s.user.read_json("save_data.json");
+    doc["vault_progress"][ref] = "completed";
+    s.user.write("save_data.json", doc.dump());
+    s.game->_restart_current_level();
+    s.close();
+    s.start_level(ref);
+    EXPECT_EQ(s.user.read_json("save_data.json")["vault_progress"][ref], "completed");
+}
+
+TEST(Loading, AMissingFileLeavesAnEmptyBoardWithoutDialog) {
+    PlaySession s;
+    s.start_level("nothing_here.combrite");
+    EXPECT_EQ(s.game->ui().status_text(), "Mode: PLAYER | Untitled by Unknown");
+    EXPECT_EQ(s.game->ui().remaining_text(), "0");
+    EXPECT_FALSE(s.game->ui().is_clipboard_error_open());
+    EXPECT_TRUE(s.game->board().cells.empty());
+}
+
+TEST(Loading, AHandedOverTextNeverReadsTheSystemClipboard) {
+    PlaySession s;
+    CountingClipboard clipboard;
+    Clipboard::set_current(&clipboard);
+    const std::string text = "Combrite level v1\nPasted\nMe\n\n\nx.o.\n";
+    s.start([&](GameManager& g) {
+        g.load_from_clipboard = true;
+        g.clipboard_content = text;
+        g.selected_level_file = "five.combrite";  // a text wins over a file
+    });
+    EXPECT_EQ(clipboard.reads, 0);
+    EXPECT_EQ(s.game->ui().status_text(), "Mode: PLAYER | Pasted by Me");
+    Clipboard::set_current(&s.clipboard);
+}
+
+TEST(Loading, TheSystemClipboardIsReadOnceAndKeptForRestarts) {
+    PlaySession s;
+    CountingClipboard clipboard;
+    clipboard.text = "Combrite level v1\nFrom Clipboard\nMe\n\n\nx.o.\n";
+    Clipboard::set_current(&clipboard);
+    s.start([](GameManager& g) { g.load_from_clipboard = true; });
+    EXPECT_EQ(clipboard.reads, 1);
+    clipboard.text = "something else entirely";
+    s.game->_restart_current_level();
+    EXPECT_EQ(s.game->board().cells.size(), 2u);
+    EXPECT_EQ(s.game->ui().status_text(), "Mode: PLAYER | From Clipboard by Me");
+    EXPECT_EQ(clipboard.reads, 1);
+    Clipboard::set_current(&s.clipboard);
+}
+
+TEST(ClipboardError, InvalidTextShowsItsFirstFiveHundredCharacters) {
+    PlaySession s;
+    std::string text = "not a level\n" + std::string(588, 'z');
+    ASSERT_EQ(text.size(), 600u);
+    s.clipboard.set_text(text);
+    int confirmed = 0;
+    s.start([](GameManager& g) { g.load_from_clipboard = true; });
+    s.game->clipboard_error_confirmed.connect([&] { ++confirmed; });
+    ASSERT_TRUE(s.game->ui().is_clipboard_error_open());
+    const std::string message = s.game->ui().clipboard_error_text();
+    EXPECT_TRUE(message.ends_with(text.substr(0, 500) + "\n... (truncated)"));
+    EXPECT_TRUE(s.game->board().cells.empty());
+    s.key(Key::ENTER);  // the dialog's confirmation
+    EXPECT_EQ(confirmed, 1);
+}
+
+TEST(ClipboardError, AnEmptyClipboardSaysSo) {
+    PlaySession s;
+    s.start([](GameManager& g) { g.load_from_clipboard = true; });
+    ASSERT_TRUE(s.game->ui().is_clipboard_error_open());
+    EXPECT_TRUE(s.game->ui().clipboard_error_text().ends_with("The clipboard is empty."));
+}
+
+TEST(Undo, AfterAConfirmationHidesTheRevealedCellsAgain) {
+    PlaySession s;
+    s.start_level("five.combrite");
+    s.click_cell(BLUE_A);
+    s.click_cell(BLUE_B);
+    s.key(Key::ENTER);
+    s.wait(1.0);
+    ASSERT_TRUE(s.cell(BLUE_A)->revealed);
+    EXPECT_EQ(s.game->ui().remaining_text(), "0");
+    s.key(Key::Z);
+    EXPECT_FALSE(s.cell(BLUE_A)->revealed);
+    EXPECT_FALSE(s.cell(BLUE_B)->revealed);
+    EXPECT_EQ(s.cell(BLUE_A)->mark_type, MarkType::MARKED_FULL);
+    EXPECT_EQ(s.cell(BLUE_B)->mark_type, MarkType::NONE);
+    EXPECT_EQ(s.game->ui().remaining_text(), "2");
+    EXPECT_EQ(s.game->mistake_count, 0);
+}
+
+TEST(Undo, SixtyChangesAgainstTheFiftyDeepStack) {
+    PlaySession s;
+    s.start_level("five.combrite");
+    // Left clicks on one cell cycle NONE, FULL, EMPTY; after change k the mark is k mod 3.
+    auto mark_after = [](int k) { return static_cast<MarkType>(k % 3); };
+    for (int k = 1; k <= 60; ++k) s.game->_on_cell_clicked(s.cell(BLUE_A), MouseButton::LEFT);
+    EXPECT_EQ(s.game->undo_stack.size(), 50u);
+    for (int undone = 1; undone <= 50; ++undone) {
+        s.game->undo_last_action();
+        ASSERT_EQ(s.cell(BLUE_A)->mark_type, mark_after(60 - undone)) << undone;
+    }
+    s.game->undo_last_action();
+    EXPECT_EQ(s.cell(BLUE_A)->mark_type, mark_after(10)) << "the first ten changes cannot be undone";
+}
+
+TEST(Restart, WithAutoCountOnShowsRemainingCountsAtOnceAndEmptiesUndo) {
+    PlaySession s;
+    s.start_level("five.combrite");
+    s.key(Key::A);
+    s.click_cell(BLUE_A);
+    s.key(Key::ENTER);
+    s.wait(1.0);
+    s.click_cell(BLUE_B, MouseButton::RIGHT);  // a wrong mark
+    s.key(Key::ENTER);
+    s.wait(1.0);
+    EXPECT_EQ(s.game->mistake_count, 1);
+    s.game->_restart_current_level();
+    EXPECT_TRUE(s.game->auto_count_mode);
+    HexCell* numbered = s.cell({0, 0});
+    ASSERT_TRUE(numbered->hint);
+    EXPECT_TRUE(numbered->hint->use_auto_count);
+    EXPECT_EQ(numbered->hint->get_display_value(), 2);  // both blue flower members hidden again
+    EXPECT_EQ(s.game->mistake_count, 0);
+    EXPECT_EQ(s.game->ui().mistakes_text(), "0");
+    EXPECT_TRUE(s.game->undo_stack.empty());
+    EXPECT_FALSE(s.cell(BLUE_A)->revealed);
+    s.key(Key::Z);
+    EXPECT_FALSE(s.cell(BLUE_A)->revealed) << "an undo right after a restart does nothing";
+}
+
+TEST(SolveStep, MarksADeductionThenConfirmsItAndUndoRemovesIt) {
+    PlaySession s;
+    s.start_level("marker.combrite");  // the revealed black cell sees exactly one blue neighbour
+    s.audio.clear_play_record();
+    s.key(Key::H);
+    EXPECT_TRUE(s.log.contains("Solve step: marked 1 cells") || s.log.contains("Solve step: marked 2 cells"));
+    EXPECT_EQ(s.game->undo_stack.size(), 1u);
+    EXPECT_TRUE(s.game->ui().action_buttons_visible());
+    ASSERT_FALSE(s.audio.play_record().empty());
+    EXPECT_EQ(s.audio.play_record().back().bus, "CellClicks");
+    s.key(Key::Z);
+    EXPECT_FALSE(s.game->_has_marked_cells());
+    s.key(Key::H);
+    s.key(Key::H);  // with marks present: confirms, no snapshot
+    EXPECT_EQ(s.plays_of("sitarchord.wav"), 1);
+    EXPECT_EQ(s.game->undo_stack.size(), 1u);
+}
+
+TEST(SolveStep, NothingFoundPlaysTheErrorSoundAndKeepsTheSnapshot) {
+    PlaySession s;
+    s.start_level("row.combrite");  // no numbers at all
+    s.key(Key::H);
+    EXPECT_TRUE(s.log.contains("No logical step found - puzzle may require guessing or be unsolvable"));
+    EXPECT_EQ(s.plays_of("error.wav"), 1);
+    EXPECT_EQ(s.audio.play_record().back().bus, "Master");
+    EXPECT_EQ(s.game->undo_stack.size(), 1u);
+}
+
+}  // namespace
+}  // namespace combrite
