@@ -1,0 +1,47 @@
+// The game's window and loop: a resizable, high-DPI aware window (1280 x 720 at first) with a
+// vsynced renderer. Each pass turns SDL events into engine events, steps the main loop on the
+// system clock and presents only when the drawing changed; an unchanged frame sleeps until the
+// next frame is due or an event arrives. The screen size is the drawable size in pixels.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "MainLoop.hpp"
+#include "SdlFonts.hpp"
+#include "SdlInput.hpp"
+#include "SdlRenderer.hpp"
+#include "Vec2i.hpp"
+
+namespace combrite {
+
+class SdlApp {
+public:
+    explicit SdlApp(Vec2i size = {1280, 720}, const std::string& title = "Combrite");
+    ~SdlApp();
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    // False when no window could be made (the reason is logged).
+    bool ok() const { return renderer_ != nullptr; }
+    MainLoop& loop() { return loop_; }
+    SceneTree& tree() { return loop_.tree(); }
+    // Runs until a quit request; returns the process exit code.
+    int run();
+
+private:
+    void update_screen_size();
+    double pixel_ratio() const;
+
+    bool video_started_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlFonts> fonts_;
+    std::unique_ptr<SdlRenderer> sdl_renderer_;
+    SdlInput input_;
+    MainLoop loop_;
+};
+
+}  // namespace combrite
