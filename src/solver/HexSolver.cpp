@@ -287,10 +287,9 @@ SolutionList HexSolver::_solve_column_hint_discontinuous(const Hint& hint, const
         const auto segments =
             HexSolverUtil::_find_continuous_segments_with_unknowns_and_full(members, c.unrevealed, c.blue);
         // As on the ring: only a segment holding every member that can be blue tells its ends.
-        for (const auto& seg : segments) {
-            if (seg.length != target + 1 || segments.size() != 1) continue;
-            mark_if_open(out, members[seg.start], MarkType::MARKED_FULL);
-            mark_if_open(out, members[seg.end], MarkType::MARKED_FULL);
+        if (segments.size() == 1 && segments.front().length == target + 1) {
+            mark_if_open(out, members[segments.front().start], MarkType::MARKED_FULL);
+            mark_if_open(out, members[segments.front().end], MarkType::MARKED_FULL);
         }
     }
     if (static_cast<int>(c.blue.size()) == target - 1) {
