@@ -637,7 +637,7 @@ void GameManager::_update_action_buttons_visibility() {
     if (should_show == buttons_target_state) return;
     buttons_target_state = should_show;
     if (should_show) ui_->show_action_buttons_with_animation();
-    else ui_->hide_action_buttons_with_animation([this] { return buttons_target_state; });
+    else ui_->hide_action_buttons_with_animation([this] { return !buttons_target_state; });
 }
 
 void GameManager::_update_ui_visibility() { ui_->apply_mode(mode == Mode::EDITOR, buttons_target_state); }

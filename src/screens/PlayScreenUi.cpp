@@ -125,6 +125,22 @@ void add_panel(Overlay& overlay, const char* panel_name) {
     overlay.panel = make<PanelContainer>(*centre, panel_name);
     overlay.column = make<VBoxContainer>(*overlay.panel, "Column");
     overlay.column->set_separation(16);
+    overlay.column->set_size_flags_horizontal(Control::SIZE_SHRINK_CENTER);
+    overlay.column->set_size_flags_vertical(Control::SIZE_SHRINK_CENTER);
+}
+
+constexpr double PANEL_PADDING = 24.0;
+
+StyleBoxFlat padded(StyleBoxFlat style) {
+    style.set_content_margin_all(PANEL_PADDING);
+    return style;
+}
+
+// A column drawn `scale` times larger about its centre: its panel grows to hold what is seen.
+void fit_scaled_column(PanelContainer& panel, VBoxContainer& column, double scale) {
+    const Vec2 seen = column.get_combined_minimum_size() * scale;
+    panel.set_custom_minimum_size(seen + Vec2{2 * PANEL_PADDING, 2 * PANEL_PADDING});
+    column.pivot_offset = column.size() / 2.0;
 }
 
 void style_button(const AppTheme& theme, Button& button, int font_size) {
@@ -293,9 +309,12 @@ void PlayScreenUi::_connect() {
 
 void PlayScreenUi::_apply_layout() {
     Controls& c = *controls_;
-    const UIScaler fallback;
-    const UIScaler& scaler = UIScaler::instance() ? *UIScaler::instance() : fallback;
-    metrics_ = PlayScreenMetrics::from(scaler);
+    if (const UIScaler* scaler = UIScaler::instance()) {
+        metrics_ = PlayScreenMetrics::from(*scaler);
+    } else {
+        const UIScaler reference;  // the reference screen, while no scaler exists
+        metrics_ = PlayScreenMetrics::from(reference);
+    }
     const PlayScreenMetrics& m = metrics_;
     const Vec2 b = m.main_button;
     const double p = m.edge_margin, q = m.top_margin;
@@ -326,10 +345,7 @@ void PlayScreenUi::_apply_layout() {
                            c.theme_toggle_button}) {
         button->set_custom_minimum_size(m.panel_button);
     }
-    for (VBoxContainer* column : {c.menu_column, c.settings_column}) {
-        column->scale = {m.control_scale, m.control_scale};
-        centre_pivot(*column);
-    }
+    for (VBoxContainer* column : {c.menu_column, c.settings_column}) column->scale = {m.control_scale, m.control_scale};
     c.auto_count_toggle->set_custom_minimum_size(m.auto_count_toggle);
     c.auto_count_toggle->add_theme_font_size_override("font_size", m.toggle_font);
     c.music_slider->set_custom_minimum_size(m.slider);
@@ -337,8 +353,8 @@ void PlayScreenUi::_apply_layout() {
 }
 
 void PlayScreenUi::_apply_theme_styling_colors_only() {
-    const AppTheme fallback;
-    const AppTheme& theme = AppTheme::instance() ? *AppTheme::instance() : fallback;
+    if (!AppTheme::instance()) return;  // nothing to style with before the program made its theme
+    const AppTheme& theme = *AppTheme::instance();
     Controls& c = *controls_;
     const PlayScreenMetrics& m = metrics_;
     c.background->set_color(theme.COLOR_BG_DARK());
@@ -352,14 +368,14 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
         style_button(theme, *button, m.menu_font);
     }
     for (PanelContainer* panel : {c.menu_panel, c.settings_panel, c.remaining_panel, c.mistakes_panel}) {
-        panel->add_theme_stylebox_override("panel", theme.create_panel_style());
+        panel->add_theme_stylebox_override("panel", padded(theme.create_panel_style()));
     }
     StyleBoxFlat complete;
     complete.bg_color = theme.COLOR_BG_MEDIUM();
     complete.border_color = theme.COLOR_ACCENT_SECONDARY();
     complete.set_border_width_all(4);
     complete.set_corner_radius_all(30);
-    c.complete_panel->add_theme_stylebox_override("panel", complete);
+    c.complete_panel->add_theme_stylebox_override("panel", padded(complete));
 
     style_label(*c.remaining_title, m.stat_title_font, theme.COLOR_TEXT_SECONDARY());
     style_label(*c.remaining_label, m.stat_number_font, theme.COLOR_ACCENT_PRIMARY());
@@ -382,10 +398,19 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     const Color dim = theme.COLOR_BG_MEDIUM().with_alpha(0.95);
     c.menu_background->modulate = dim;
     c.settings_background->modulate = dim;
+    // The switch looks like the buttons beside it, at its own font size.
+    style_button(theme, *c.auto_count_toggle, m.toggle_font);
     c.auto_count_toggle->add_theme_color_override("font_color", theme.COLOR_TEXT_PRIMARY());
     c.complete_background->modulate = {0, 0, 0, 0.7};
     c.dark_overlay->set_color({0, 0, 0, 0.7});
     _update_settings_theme_button();
+    _fit_panels();
+}
+
+void PlayScreenUi::_fit_panels() {
+    Controls& c = *controls_;
+    fit_scaled_column(*c.menu_panel, *c.menu_column, metrics_.control_scale);
+    fit_scaled_column(*c.settings_panel, *c.settings_column, metrics_.control_scale);
 }
 
 // ---- Texts -------------------------------------------------------------------------------------------
@@ -470,7 +495,10 @@ void PlayScreenUi::hide_action_buttons_with_animation(std::function<bool()> stil
 
 // ---- Overlays ----------------------------------------------------------------------------------------
 
-void PlayScreenUi::open_pause_menu() { controls_->menu_overlay->show(); }
+void PlayScreenUi::open_pause_menu() {
+    controls_->menu_overlay->show();
+    _fit_panels();
+}
 void PlayScreenUi::close_pause_menu() { controls_->menu_overlay->hide(); }
 bool PlayScreenUi::is_pause_menu_open() const { return controls_->menu_overlay->is_visible(); }
 
@@ -483,11 +511,12 @@ void PlayScreenUi::open_settings(double music_volume, double sfx_volume, bool au
     _update_settings_theme_button();
     c.menu_overlay->hide();
     c.settings_overlay->show();
+    _fit_panels();
 }
 
 void PlayScreenUi::close_settings_to_menu() {
     controls_->settings_overlay->hide();
-    controls_->menu_overlay->show();
+    open_pause_menu();
 }
 
 void PlayScreenUi::close_settings_to_game() { controls_->settings_overlay->hide(); }

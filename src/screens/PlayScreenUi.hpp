@@ -99,6 +99,7 @@ private:
     void _connect();
     void _apply_layout();
     void _apply_theme_styling_colors_only();
+    void _fit_panels();
     void _update_settings_volume_labels();
     void _update_settings_theme_button();
     void _on_settings_theme_toggle_pressed();
