@@ -172,19 +172,19 @@ bool LevelVerifier::pair_forces(int a, int b, std::vector<int>& out) {
         }
         return k;
     };
-    auto keys_of = [&](const std::vector<std::uint64_t>& ps, bool first) {
-        std::vector<std::uint64_t> keys;
-        for (std::uint64_t p : ps) keys.push_back(projection(p, first));
-        std::sort(keys.begin(), keys.end());
-        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-        return keys;
+    // Which settings of the shared cells each side allows, as flags over the shared patterns.
+    if (shared.size() > 20) return false;
+    auto allowed = [&](const std::vector<std::uint64_t>& ps, bool first) {
+        std::vector<char> flags(std::size_t{1} << shared.size(), 0);
+        for (std::uint64_t p : ps) flags[projection(p, first)] = 1;
+        return flags;
     };
-    const std::vector<std::uint64_t> keys_a = keys_of(pa.patterns, true);
-    const std::vector<std::uint64_t> keys_b = keys_of(pb.patterns, false);
-    auto valid = [&](const std::vector<std::uint64_t>& ps, const std::vector<std::uint64_t>& other, bool first) {
+    const std::vector<char> keys_a = allowed(pa.patterns, true);
+    const std::vector<char> keys_b = allowed(pb.patterns, false);
+    auto valid = [&](const std::vector<std::uint64_t>& ps, const std::vector<char>& other, bool first) {
         std::vector<std::uint64_t> v;
         for (std::uint64_t p : ps) {
-            if (std::binary_search(other.begin(), other.end(), projection(p, first))) v.push_back(p);
+            if (other[projection(p, first)]) v.push_back(p);
         }
         return v;
     };
@@ -225,15 +225,32 @@ SatOracle& LevelVerifier::oracle() {
         for (std::size_t h = 0; h < board_.hints.size(); ++h) {
             if (board_.visible(static_cast<int>(h))) oracle_->add_hint(static_cast<int>(h));
         }
-        oracle_->add_total_count(board_.total_blue());
     }
     return *oracle_;
 }
 
 std::vector<int> LevelVerifier::whole_board(bool with_count) {
     SatOracle& sat = oracle();
+    if (with_count && !counted_) {
+        sat.add_total_count(board_.total_blue());
+        counted_ = true;
+    }
     const std::vector<int> hidden = hidden_cells();
     std::vector<char> undecided(board_.cells.size(), 0);
+    if (!with_count) {
+        // Without the count, only a cell that some number in view covers can follow.
+        std::vector<char> covered(board_.cells.size(), 0);
+        for (std::size_t h = 0; h < board_.hints.size(); ++h) {
+            if (!board_.visible(static_cast<int>(h))) continue;
+            for (int m : board_.hints[h].members) covered[m] = 1;
+        }
+        for (int c : hidden) undecided[c] = !covered[c];
+    }
+    // A colouring found in an earlier round that still fits what is in view rules out the same cells.
+    for (const auto& model : models_) {
+        if (!fits(model, with_count)) continue;
+        for (int d : hidden) undecided[d] = undecided[d] || (model[d] != 0) != board_.cells[d].blue;
+    }
     std::vector<int> out;
     for (int c : hidden) {
         if (undecided[c]) continue;
@@ -246,8 +263,36 @@ std::vector<int> LevelVerifier::whole_board(bool with_count) {
         for (int d : hidden) {
             if (sat.blue_in_model(d) != board_.cells[d].blue) undecided[d] = 1;
         }
+        keep_model(sat.model());
     }
     return out;
+}
+
+bool LevelVerifier::fits(const std::vector<char>& model, bool with_count) const {
+    int blue = 0;
+    for (std::size_t c = 0; c < board_.cells.size(); ++c) {
+        blue += model[c];
+        if (board_.cells[c].revealed && (model[c] != 0) != board_.cells[c].blue) return false;
+    }
+    if (with_count && blue != board_.total_blue()) return false;
+    for (std::size_t i = 0; i < board_.hints.size(); ++i) {
+        if (!board_.visible(static_cast<int>(i))) continue;
+        const auto& h = board_.hints[i];
+        std::uint64_t mask = 0;
+        for (std::size_t j = 0; j < h.members.size(); ++j) mask |= std::uint64_t{model[h.members[j]] != 0} << j;
+        if (std::popcount(mask) != h.value) return false;
+        if (h.togetherness != Togetherness::NONE &&
+            VerifierBoard::connected(h, mask) != (h.togetherness == Togetherness::TOGETHER)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void LevelVerifier::keep_model(const std::vector<char>& model) {
+    constexpr std::size_t KEPT = 24;
+    if (models_.size() == KEPT) models_.erase(models_.begin());
+    models_.push_back(model);
 }
 
 std::vector<int> LevelVerifier::next_round(LevelGrade& used) {
@@ -302,7 +347,6 @@ VerifyReport LevelVerifier::run(bool judge_uniqueness) {
                        ") is not what its cells show";
         return report;
     }
-    if (judge_uniqueness) report.unique = check_unique();
     for (;;) {
         LevelGrade used = LevelGrade::EXACT;
         const std::vector<int> found = next_round(used);
@@ -313,7 +357,8 @@ VerifyReport LevelVerifier::run(bool judge_uniqueness) {
     }
     report.hidden_left = static_cast<int>(hidden_cells().size());
     report.no_guess = report.hidden_left == 0;
-    report.unique = report.unique || report.no_guess;
+    // Solved without a guess means one solution; otherwise it takes a search of its own.
+    report.unique = report.no_guess || (judge_uniqueness && check_unique());
     return report;
 }
 

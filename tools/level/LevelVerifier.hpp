@@ -57,6 +57,8 @@ private:
     std::vector<PatternCache> patterns_;
     std::map<std::pair<int, int>, std::array<std::uint64_t, 2>> quiet_pairs_;  // masks at which a pair forced nothing
     std::unique_ptr<SatOracle> oracle_;
+    bool counted_ = false;  // the oracle holds the count of all blue cells
+    std::vector<std::vector<char>> models_;  // recent other colourings; each may still rule cells out
 
     std::uint64_t hidden_mask(int hint) const;
     std::uint64_t blue_revealed_mask(int hint) const;
@@ -70,6 +72,8 @@ private:
     void forced_from_patterns(int hint, const std::vector<std::uint64_t>& valid, std::vector<int>& out) const;
     bool pair_forces(int a, int b, std::vector<int>& out);
     SatOracle& oracle();
+    bool fits(const std::vector<char>& model, bool with_count) const;
+    void keep_model(const std::vector<char>& model);
     bool check_unique() const;
 };
 

@@ -69,9 +69,14 @@ void SatOracle::exactly(const std::vector<int>& inputs, int k) {
 
 void SatOracle::add_hint(int hint) {
     const VerifierBoard::HintInfo& h = board_.hints[hint];
+    // Revealed members are fixed already: count only the hidden ones.
     std::vector<int> inputs;
-    for (int m : h.members) inputs.push_back(literal(m, true));
-    exactly(inputs, h.value);
+    int need = h.value;
+    for (int m : h.members) {
+        if (!board_.cells[m].revealed) inputs.push_back(literal(m, true));
+        else need -= board_.cells[m].blue;
+    }
+    exactly(inputs, need);
     if (h.togetherness != Togetherness::NONE) togetherness_hints_.push_back(hint);
 }
 

@@ -21,7 +21,8 @@ public:
     SatOracle& operator=(const SatOracle&) = delete;
 
     void fix_cell(int cell, bool blue);
-    // The hint's count and togetherness hold from now on.
+    // The hint's count and togetherness hold from now on. Cells revealed on the board must be
+    // fixed before; the board's revealed flags say which members are still open.
     void add_hint(int hint);
     // Prepares the count of all blue cells; count_assumptions() then switches it on per call.
     void add_total_count(int total);
@@ -33,6 +34,7 @@ public:
     // A model that meets every added hint under the assumed literals, if there is one.
     bool solve(const std::vector<int>& assumptions);
     bool blue_in_model(int cell) const;
+    const std::vector<char>& model() const { return model_; }
 
 private:
     const VerifierBoard& board_;

@@ -6,6 +6,7 @@
 #include "LevelCommands.hpp"
 #include "LevelFile.hpp"
 #include "LevelVerifier.hpp"
+#include "StepSolverRun.hpp"
 
 namespace combrite {
 
@@ -17,15 +18,20 @@ nlohmann::json rounds_json(const VerifyReport& r) {
     return j;
 }
 
-nlohmann::json as_json(const LevelFile& level, const VerifyReport& r) {
-    nlohmann::json j{{"file", level.path}, {"ok", r.fair()}, {"unique", r.unique}, {"no_guess", r.no_guess},
-                     {"grade", std::string(grade_name(r.grade))}, {"rounds", rounds_json(r)}};
+nlohmann::json as_json(const LevelFile& level, const VerifyReport& r, bool step_solver_finishes) {
+    nlohmann::json j{{"file", level.path},
+                     {"ok", r.fair()},
+                     {"unique", r.unique},
+                     {"no_guess", r.no_guess},
+                     {"grade", std::string(grade_name(r.grade))},
+                     {"rounds", rounds_json(r)},
+                     {"step_solver_finishes", step_solver_finishes}};
     if (!r.error.empty()) j["error"] = r.error;
     if (!r.no_guess) j["hidden_left"] = r.hidden_left;
     return j;
 }
 
-void print_text(const LevelFile& level, const VerifyReport& r) {
+void print_text(const LevelFile& level, const VerifyReport& r, bool step_solver_finishes) {
     std::cout << level.path << ": ";
     if (!r.error.empty()) {
         std::cout << "NOT FAIR: " << r.error << '\n';
@@ -39,7 +45,7 @@ void print_text(const LevelFile& level, const VerifyReport& r) {
     }
     std::cout << "; rounds";
     for (int g = 0; g < GRADE_COUNT; ++g) std::cout << ' ' << GRADE_NAMES[g] << ' ' << r.rounds[g];
-    std::cout << '\n';
+    std::cout << (step_solver_finishes ? "; the step solver finishes it\n" : "; the step solver alone gets stuck\n");
 }
 
 }  // namespace
@@ -57,13 +63,15 @@ int run_verify(const Args& args) {
     }
     int unfair = 0;
     for (const auto& f : files) {
-        const LevelFile level(f);
+        LevelFile level(f);
         VerifyReport report;
         if (!level.ok()) report.error = level.error;
         else report = LevelVerifier::verify(level.board);
+        // The step solver's run reveals cells, so it comes after the verifier has read the board.
+        const bool finishes = level.ok() && StepSolverRun::run(level.board).solved;
         unfair += !report.fair();
-        if (json) std::cout << as_json(level, report).dump() << '\n';
-        else print_text(level, report);
+        if (json) std::cout << as_json(level, report, finishes).dump() << '\n';
+        else print_text(level, report, finishes);
     }
     if (!json) std::cout << files.size() << " files, " << files.size() - unfair << " fair, " << unfair << " not\n";
     return unfair == 0 ? 0 : 1;
