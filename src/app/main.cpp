@@ -10,6 +10,7 @@
 #include "DemoScene.hpp"
 #include "HeadlessRunner.hpp"
 #include "Log.hpp"
+#include "ProcessServices.hpp"
 #include "SdlApp.hpp"
 
 using namespace combrite;
@@ -73,6 +74,7 @@ void make_first_screen(Node& root) { root.add_child(std::make_unique<DemoScene>(
 
 int take_screenshot(const Options& options) {
     HeadlessRunner runner(options.size);
+    ProcessServices services;
     make_first_screen(runner.root());
     runner.run_for(options.after);
     return runner.render().save_png(options.screenshot) ? 0 : 1;
@@ -86,6 +88,7 @@ int main(int argc, char** argv) {
     if (!options->screenshot.empty()) return take_screenshot(*options);
     SdlApp app(options->size);
     if (!app.ok()) return 1;
+    ProcessServices services;  // after the window and audio exist, before the first screen
     make_first_screen(app.tree().root());
     return app.run();
 }
