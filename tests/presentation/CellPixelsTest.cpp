@@ -100,5 +100,23 @@ TEST_F(CellPixelsTest, MarkerWedgeIsTranslucentBlueOverTheBackground) {
     expect_pixel(pixel_at(turned, {0, 0}, {0, 20}), bg);
 }
 
+TEST_F(CellPixelsTest, FlowerOutlineAppearsAroundATappedBlueCell) {
+    load({"....", "....", "....", "....", "X+"});
+    const std::vector<Vec2> outline = FlowerOverlay::outline_points();
+    const Vec2 on_border = (outline[1] + outline[2]) / 2.0;  // the top cell's flat top edge
+    runner.step();
+    const Color bg = runner.viewport().clear_color;
+    expect_pixel(pixel_at(runner.render(), {0, 4}, on_border), bg);
+
+    cell({0, 4}).toggle_flower();
+    runner.run_for(0.5);
+    const Color border = FlowerOverlay::BORDER_COLOR;
+    expect_pixel(pixel_at(runner.render(), {0, 4}, on_border), bg.lerp(border.with_alpha(1.0), border.a));
+
+    cell({0, 4}).toggle_flower();
+    runner.run_for(0.5);
+    expect_pixel(pixel_at(runner.render(), {0, 4}, on_border), bg);
+}
+
 }  // namespace
 }  // namespace combrite
