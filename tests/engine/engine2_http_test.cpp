@@ -28,6 +28,8 @@ class HttpTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         server_ = new httplib::Server();
+        // Enough workers that a handler still sleeping past a client's time-out blocks no other test.
+        server_->new_task_queue = [] { return new httplib::ThreadPool(8); };
         server_->Get("/ok", [](const httplib::Request& req, httplib::Response& res) {
             res.set_header("X-Agent", req.get_header_value("User-Agent"));
             res.set_content("{\"hello\":1}", "application/json");
@@ -133,9 +135,9 @@ TEST_F(HttpTest, TransportFailuresAreReportedAsSuch) {
         const char* path;
         Result expected;
     };
-    for (const Case& c : {Case{"/slow", Result::TIMEOUT}, Case{"/big", Result::BODY_SIZE_LIMIT_EXCEEDED},
+    for (const Case& c : {Case{"/big", Result::BODY_SIZE_LIMIT_EXCEEDED},
                           Case{"/big-chunked", Result::BODY_SIZE_LIMIT_EXCEEDED},
-                          Case{"/hop/6", Result::REDIRECT_LIMIT_REACHED}}) {
+                          Case{"/hop/6", Result::REDIRECT_LIMIT_REACHED}, Case{"/slow", Result::TIMEOUT}}) {
         Outcome out;
         auto request = start(c.path, out);
         pump_until_done({&out});

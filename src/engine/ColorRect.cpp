@@ -1,0 +1,13 @@
+// Drawing a colour rectangle.
+#include "ColorRect.hpp"
+
+#include "Painter.hpp"
+
+namespace combrite {
+
+void ColorRect::draw(Painter& painter) {
+    _begin_draw(painter);
+    painter.fill_rect({{0, 0}, size()}, color_);
+}
+
+}  // namespace combrite

@@ -1,0 +1,202 @@
+// Hit testing, capture, hover, focus and modal dialogs for controls.
+#include "GuiInput.hpp"
+
+#include <algorithm>
+#include <tuple>
+
+#include "CanvasLayer.hpp"
+#include "Control.hpp"
+#include "InputRouter.hpp"
+#include "Node2D.hpp"
+#include "SceneTree.hpp"
+
+namespace combrite {
+
+namespace {
+
+struct Hit {
+    Control* control = nullptr;
+    std::tuple<int, int, int> order{0, 0, 0};  // layer, z, tree order
+};
+
+struct Walk {
+    Vec2 point;
+    int counter = 0;
+    Hit best;
+};
+
+bool rect_has(const Rect2& r, Vec2 p) { return r.has_point(p); }
+
+void walk(Node& node, Walk& w, int layer, int z, bool clipped, Rect2 clip) {
+    if (auto* l = dynamic_cast<CanvasLayer*>(&node)) {
+        if (!l->visible) return;
+        layer = l->layer;
+        z = 0;
+    } else if (auto* n2d = dynamic_cast<Node2D*>(&node)) {
+        if (!n2d->visible) return;
+        z += n2d->z_index;
+    } else if (auto* c = dynamic_cast<Control*>(&node)) {
+        if (!c->is_visible()) return;
+        z += c->z_index;
+        ++w.counter;
+        if (c->mouse_filter() != Control::MouseFilter::IGNORE && (!clipped || rect_has(clip, w.point)) &&
+            c->has_screen_point(w.point)) {
+            const std::tuple<int, int, int> order{layer, z, w.counter};
+            if (!w.best.control || order > w.best.order) w.best = {c, order};
+        }
+        Rect2 local;
+        if (c->clips_children(local)) {
+            const Rect2 screen = c->screen_rect();
+            clip = clipped ? clip.intersection(screen) : screen;
+            clipped = true;
+        }
+    }
+    for (const auto& child : node.children()) walk(*child, w, layer, z, clipped, clip);
+}
+
+}  // namespace
+
+void GuiInput::attach(SceneTree& tree) {
+    if (tree_ == &tree) return;
+    tree_ = &tree;
+    tree.service<InputRouter>().set_control_handler([this](InputEvent& event) { return handle(event); });
+}
+
+Control* GuiInput::top_modal() const {
+    for (auto it = modals_.rbegin(); it != modals_.rend(); ++it) {
+        if (Control* c = it->get(); c && c->is_visible_in_tree() && c->tree() == tree_) return c;
+    }
+    return nullptr;
+}
+
+bool GuiInput::has_modal(SceneTree& tree) {
+    const GuiInput* gui = tree.find_service<GuiInput>();
+    return gui && gui->top_modal();
+}
+
+void GuiInput::push_modal(Control& dialog) {
+    remove_modal(dialog);
+    modals_.push_back(dialog.handle_as<Control>(&dialog));
+}
+
+void GuiInput::remove_modal(Control& dialog) {
+    std::erase_if(modals_, [&](const NodeHandle<Control>& h) { return !h || h.get() == &dialog; });
+}
+
+Control* GuiInput::control_at(Vec2 screen_point) const {
+    if (!tree_) return nullptr;
+    Walk w{screen_point, 0, {}};
+    if (Control* modal = top_modal()) walk(*modal, w, 0, 0, false, {});
+    else walk(tree_->root(), w, 0, 0, false, {});
+    return w.best.control;
+}
+
+void GuiInput::set_focus(Control* control) {
+    Control* old = focused_.get();
+    if (old == control) return;
+    focused_ = control ? control->handle_as<Control>(control) : NodeHandle<Control>();
+    if (old) old->_focus_changed(false);
+    if (control) control->_focus_changed(true);
+}
+
+void GuiInput::forget(Control& control) {
+    if (focused_.get() == &control) set_focus(nullptr);
+    if (hovered_.get() == &control) _set_hovered(nullptr);
+    if (captured_.get() == &control) {
+        captured_ = {};
+        control._press_cancelled();
+    }
+    remove_modal(control);
+}
+
+void GuiInput::_set_hovered(Control* control) {
+    Control* old = hovered_.get();
+    if (old == control) return;
+    hovered_ = control ? control->handle_as<Control>(control) : NodeHandle<Control>();
+    if (old) old->_set_hovered(false);
+    if (control) control->_set_hovered(true);
+}
+
+bool GuiInput::_dispatch(Control* target, InputEvent& event, Vec2 screen_point, bool through_stop) {
+    bool stopped = false;
+    for (Control* c = target; c; c = c->parent_control()) {
+        if (c->mouse_filter() == Control::MouseFilter::IGNORE) continue;
+        const Vec2 local = c->screen_transform().inverse().apply(screen_point);
+        if (c->_gui_input(event, local)) {
+            if (event.is<MouseButtonEvent>() && event.get<MouseButtonEvent>()->pressed) {
+                captured_ = c->handle_as<Control>(c);
+                for (Control* a = c->parent_control(); a; a = a->parent_control()) {
+                    a->_descendant_pressed(event, a->screen_transform().inverse().apply(screen_point));
+                }
+            }
+            return true;
+        }
+        if (c->mouse_filter() == Control::MouseFilter::STOP) {
+            stopped = true;
+            if (!through_stop) break;
+        }
+    }
+    return stopped;
+}
+
+bool GuiInput::_handle_button(InputEvent& event, const MouseButtonEvent& button) {
+    const bool wheel = button.button == MouseButton::WHEEL_UP || button.button == MouseButton::WHEEL_DOWN;
+    if (!button.pressed && !wheel) {
+        Control* c = captured_.get();
+        if (!c) return top_modal() != nullptr;
+        captured_ = {};
+        c->_gui_input(event, c->screen_transform().inverse().apply(button.position));
+        if (event.from_touch) _set_hovered(nullptr);  // a lifted finger hovers nothing
+        return true;
+    }
+    Control* target = control_at(button.position);
+    if (!wheel && focused_ && focused_.get() != target) set_focus(nullptr);
+    if (!target) return top_modal() != nullptr;
+    if (!wheel && target->focus_mode() != Control::FocusMode::NONE) set_focus(target);
+    const bool used = _dispatch(target, event, button.position, wheel);
+    return used || top_modal() != nullptr;
+}
+
+bool GuiInput::_handle_motion(InputEvent& event, const MouseMotionEvent& motion) {
+    if (Control* c = captured_.get()) {
+        // A scrolling ancestor may take a touch drag away from the control that got the press.
+        if (event.from_touch) {
+            for (Control* a = c->parent_control(); a; a = a->parent_control()) {
+                if (a->_descendant_dragged(event, a->screen_transform().inverse().apply(motion.position))) {
+                    c->_press_cancelled();
+                    captured_ = a->handle_as<Control>(a);
+                    c = a;
+                    break;
+                }
+            }
+        }
+        c->_gui_input(event, c->screen_transform().inverse().apply(motion.position));
+        return true;
+    }
+    Control* target = control_at(motion.position);
+    _set_hovered(target);
+    if (!target) return top_modal() != nullptr;
+    return _dispatch(target, event, motion.position, false) || top_modal() != nullptr;
+}
+
+bool GuiInput::_handle_keys(InputEvent& event) {
+    if (Control* f = focused_.get(); f && f->is_visible_in_tree() && f->_gui_input(event, {})) return true;
+    if (Control* modal = top_modal()) {
+        modal->_gui_input(event, {});
+        return true;  // keys never reach what lies under a modal dialog
+    }
+    return false;
+}
+
+bool GuiInput::handle(InputEvent& event) {
+    if (const auto* button = event.get<MouseButtonEvent>()) return _handle_button(event, *button);
+    if (const auto* motion = event.get<MouseMotionEvent>()) return _handle_motion(event, *motion);
+    if (event.is<KeyEvent>() || event.is<TextInputEvent>()) return _handle_keys(event);
+    if (event.is<TouchEvent>() || event.is<DragEvent>()) return top_modal() != nullptr;
+    if (event.is<BackRequestEvent>()) {
+        if (Control* modal = top_modal()) return modal->_gui_input(event, {});
+    }
+    return false;
+}
+
+}  // namespace combrite

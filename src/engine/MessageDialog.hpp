@@ -1,0 +1,62 @@
+// A modal dialog over the screen: a dimmed backdrop that takes every pointer event, and a centred
+// panel with a title, a wrapped text and a confirm button. Enter confirms, Escape cancels; a
+// press on the backdrop does nothing. Add it under a full-screen parent (a layer or the screen's
+// root); it is hidden until popup_centered() and hides itself when confirmed or cancelled.
+// The panel takes the look "panel" of the dialog, the title "title_color" and "title_font_size".
+#pragma once
+
+#include <string>
+
+#include "Button.hpp"
+#include "HBoxContainer.hpp"
+#include "Label.hpp"
+#include "PanelContainer.hpp"
+#include "VBoxContainer.hpp"
+
+namespace combrite {
+
+class MessageDialog : public Control {
+public:
+    explicit MessageDialog(std::string name = "MessageDialog");
+
+    const std::string& title() const { return title_label_->text(); }
+    void set_title(std::string title) { title_label_->set_text(std::move(title)); }
+    const std::string& text() const { return text_label_->text(); }
+    void set_text(std::string text);
+    void set_ok_button_text(std::string text) { ok_button_->set_text(std::move(text)); }
+
+    // Shows the dialog centred, its panel at least `min_size`, above everything else.
+    void popup_centered(Vec2 min_size = {});
+    bool is_open() const { return is_visible(); }
+
+    Signal<> confirmed;
+    Signal<> canceled;
+
+    Button* ok_button() const { return ok_button_; }
+    Label* title_label() const { return title_label_; }
+    Label* text_label() const { return text_label_; }
+    PanelContainer* panel() const { return panel_; }
+
+    void draw(Painter& painter) override;
+    bool _gui_input(InputEvent& event, Vec2 local_point) override;
+
+    static constexpr int Z_INDEX = 1000;
+    static constexpr Color BACKDROP{0.0, 0.0, 0.0, 0.5};
+
+protected:
+    // Closes with the confirmation; a subclass may refuse (a file dialog without a valid choice).
+    virtual void _confirm();
+    void _cancel();
+    void _close();
+
+    VBoxContainer* content_ = nullptr;  // between the text and the buttons, empty here
+    HBoxContainer* buttons_ = nullptr;
+
+private:
+    PanelContainer* panel_ = nullptr;
+    Label* title_label_ = nullptr;
+    Label* text_label_ = nullptr;
+    Button* ok_button_ = nullptr;
+};
+
+}  // namespace combrite

@@ -1,0 +1,14 @@
+// Drawing a panel's box.
+#include "Panel.hpp"
+
+#include "DefaultLook.hpp"
+#include "Painter.hpp"
+
+namespace combrite {
+
+void Panel::draw(Painter& painter) {
+    _begin_draw(painter);
+    painter.draw_box({{0, 0}, size()}, _stylebox("panel", DefaultLook::panel()));
+}
+
+}  // namespace combrite

@@ -1,0 +1,14 @@
+// A plain box drawn with the "panel" box style; it stops the mouse so nothing under it is hit.
+#pragma once
+
+#include "Control.hpp"
+
+namespace combrite {
+
+class Panel : public Control {
+public:
+    using Control::Control;
+    void draw(Painter& painter) override;
+};
+
+}  // namespace combrite

@@ -1,0 +1,13 @@
+// A column of children, top to bottom.
+#pragma once
+
+#include "BoxContainer.hpp"
+
+namespace combrite {
+
+class VBoxContainer : public BoxContainer {
+public:
+    explicit VBoxContainer(std::string name = {}) : BoxContainer(std::move(name), true) {}
+};
+
+}  // namespace combrite
