@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "DemoScene.hpp"
+#include "GameManager.hpp"
 #include "HeadlessRunner.hpp"
 #include "Log.hpp"
 #include "ProcessServices.hpp"
@@ -70,7 +70,8 @@ std::optional<Options> parse_options(int argc, char** argv) {
     return options;
 }
 
-void make_first_screen(Node& root) { root.add_child(std::make_unique<DemoScene>()); }
+// Until the menu screen exists, the program opens a play screen on the default level.
+void make_first_screen(Node& root) { root.add_child(std::make_unique<GameManager>()); }
 
 int take_screenshot(const Options& options) {
     HeadlessRunner runner(options.size);
