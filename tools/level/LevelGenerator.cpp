@@ -25,7 +25,8 @@ bool inside(Vec2i p) { return p.x >= 0 && p.y >= 0 && p.x < SLOTS && p.y < SLOTS
 
 // A board `size` columns wide and about 0.6 of that many cells high, with ragged edges and holes.
 Shape random_shape(const GeneratorOptions& o, SeededRandom& rng) {
-    const int height = std::max(3, (o.size * 3 + 2) / 5);
+    // Cells stand on rows 2 to 32 of a written level: at most 15 cells in a column.
+    const int height = std::clamp((o.size * 3 + 2) / 5, 3, 15);
     Shape cells;
     for (int x = 1; x <= o.size; ++x) {
         const int top = rng.below(4) == 0 ? 1 : 0;
@@ -176,7 +177,7 @@ private:
             for (int h : b.hints_of_cell[c]) {
                 if (b.hints[h].owner < 0 && !b.hints[h].shown) markers.push_back(h);
             }
-            if (!markers.empty() && rng_.chance(0.5)) {
+            if (o_.marker_share > 0 && !markers.empty() && rng_.chance(0.5)) {
                 const int h = markers[rng_.below(static_cast<int>(markers.size()))];
                 b.hints[h].shown = true;
                 v.show_hint(h);
