@@ -1,6 +1,9 @@
 // Theme switching and the box-style factories.
 #include "AppTheme.hpp"
 
+#include "Button.hpp"
+#include "Label.hpp"
+
 namespace combrite {
 
 namespace {
@@ -50,6 +53,24 @@ StyleBoxFlat AppTheme::create_button_style_hover() const {
 
 StyleBoxFlat AppTheme::create_panel_style() const {
     return box(COLOR_BG_MEDIUM(), 4, COLOR_ACCENT_SECONDARY(), 30);
+}
+
+void AppTheme::style_button(Button& button, double font_size) const {
+    button.add_theme_stylebox_override("normal", create_button_style_normal());
+    button.add_theme_stylebox_override("hover", create_button_style_hover());
+    button.add_theme_stylebox_override("pressed", create_button_style_hover());
+    button.add_theme_color_override("font_color", COLOR_TEXT_PRIMARY());
+    button.add_theme_color_override("font_hover_color",
+                                    current_theme == ThemeMode::DARK ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1});
+    button.add_theme_font_size_override("font_size", static_cast<int>(font_size));
+    button.set_focus_mode(Control::FocusMode::NONE);
+}
+
+void AppTheme::style_panel(Control& panel) const { panel.add_theme_stylebox_override("panel", create_panel_style()); }
+
+void AppTheme::style_label(Label& label, double font_size, std::optional<Color> color) const {
+    label.add_theme_color_override("font_color", color.value_or(COLOR_TEXT_PRIMARY()));
+    label.add_theme_font_size_override("font_size", static_cast<int>(font_size));
 }
 
 }  // namespace combrite

@@ -2,12 +2,18 @@
 // reads, and the box styles for buttons and panels. Announces theme_changed on a real change.
 #pragma once
 
+#include <optional>
+
 #include "Color.hpp"
 #include "Signal.hpp"
 #include "StyleBoxFlat.hpp"
 #include "ThemeMode.hpp"
 
 namespace combrite {
+
+class Button;
+class Control;
+class Label;
 
 class AppTheme {
 public:
@@ -62,6 +68,13 @@ public:
     StyleBoxFlat create_button_style_normal() const;
     StyleBoxFlat create_button_style_hover() const;
     StyleBoxFlat create_panel_style() const;
+
+    // Restyling replaces what an earlier call set, so a theme change needs nothing undone first.
+    // Font sizes are truncated toward zero.
+    void style_button(Button& button, double font_size = 24) const;
+    void style_panel(Control& panel) const;
+    // Without a colour the label takes COLOR_TEXT_PRIMARY as it is at the call.
+    void style_label(Label& label, double font_size = 20, std::optional<Color> color = std::nullopt) const;
 
     static Color lightened(Color c, double amount);
     static Color darkened(Color c, double amount);

@@ -12,6 +12,7 @@
 #include "FileAccess.hpp"
 #include "HeadlessRunner.hpp"
 #include "HexGrid.hpp"
+#include "Label.hpp"
 #include "Label2D.hpp"
 #include "LevelCommands.hpp"
 #include "LevelLoader.hpp"
@@ -83,9 +84,15 @@ std::vector<Vec2> item_positions(const HexGrid& board) {
 
 // The description label, or nullopt when the level has none; its rectangle joins the camera fit.
 std::optional<CameraFit::Box> add_description(HexGrid& board, const LevelRecord& record, const AppTheme& theme) {
-    const std::string text = PlayTexts::level_description(record);
+    const std::string description = PlayTexts::level_description(record);
     const std::vector<Vec2> positions = item_positions(board);
-    if (text.empty() || positions.empty()) return std::nullopt;
+    if (description.empty() || positions.empty()) return std::nullopt;
+    // Wrapped between words at the label's width, as the play screen's label wraps.
+    std::string text;
+    for (const std::string& line : Label::wrap_text(description, DESCRIPTION_WIDTH, DESCRIPTION_FONT_SIZE)) {
+        if (!text.empty()) text += '\n';
+        text += line;
+    }
     double min_x = positions.front().x, max_x = min_x, max_y = positions.front().y;
     for (const Vec2& p : positions) {
         min_x = std::min(min_x, p.x);
