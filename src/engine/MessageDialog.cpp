@@ -1,6 +1,7 @@
 // Building, showing and closing a message dialog.
 #include "MessageDialog.hpp"
 
+#include "DefaultLook.hpp"
 #include "GuiInput.hpp"
 #include "Painter.hpp"
 #include "SceneTree.hpp"
@@ -15,6 +16,9 @@ MessageDialog::MessageDialog(std::string name) : Control(std::move(name)) {
 
     panel_ = add_child(std::make_unique<PanelContainer>("Panel"));
     panel_->set_anchors_and_offsets_preset(LayoutPreset::CENTER);
+    StyleBoxFlat look = DefaultLook::panel();
+    look.set_content_margin_all(16);
+    panel_->add_theme_stylebox_override("panel", look);
     auto* column = panel_->add_child(std::make_unique<VBoxContainer>("Column"));
     column->set_separation(12);
     title_label_ = column->add_child(std::make_unique<Label>("Title"));
@@ -23,6 +27,7 @@ MessageDialog::MessageDialog(std::string name) : Control(std::move(name)) {
     text_label_ = column->add_child(std::make_unique<Label>("Text"));
     text_label_->set_autowrap(true);
     text_label_->set_size_flags_vertical(SIZE_EXPAND_FILL);
+    text_label_->hide();  // until there is a text
     content_ = column->add_child(std::make_unique<VBoxContainer>("Content"));
     content_->set_size_flags_vertical(SIZE_EXPAND_FILL);
     buttons_ = column->add_child(std::make_unique<HBoxContainer>("Buttons"));

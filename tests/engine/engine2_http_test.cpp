@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -39,11 +40,15 @@ protected:
             res.set_content("slow down", "text/plain");
         });
         server_->Get("/slow", [](const httplib::Request&, httplib::Response& res) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1000));
             res.set_content("late", "text/plain");
         });
         server_->Get(R"(/wait/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            const int now = ++in_flight_;
+            for (int seen = most_in_flight_; now > seen && !most_in_flight_.compare_exchange_weak(seen, now);) {
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(req.matches[1])));
+            --in_flight_;
             res.set_content(req.matches[1], "text/plain");
         });
         server_->Get("/big", [](const httplib::Request&, httplib::Response& res) {
@@ -106,7 +111,9 @@ protected:
     static inline httplib::Server* server_ = nullptr;
     static inline std::thread* thread_ = nullptr;
     static inline int port_ = 0;
-    CurlHttpTransport transport_{CurlHttpTransport::Limits{.timeout_ms = 500}};
+    static inline std::atomic<int> in_flight_{0};
+    static inline std::atomic<int> most_in_flight_{0};
+    CurlHttpTransport transport_{CurlHttpTransport::Limits{.timeout_ms = 5000}};
 };
 
 TEST_F(HttpTest, A200ReplyArrivesWithStatusHeadersBodyAndOurUserAgent) {
@@ -137,13 +144,24 @@ TEST_F(HttpTest, TransportFailuresAreReportedAsSuch) {
     };
     for (const Case& c : {Case{"/big", Result::BODY_SIZE_LIMIT_EXCEEDED},
                           Case{"/big-chunked", Result::BODY_SIZE_LIMIT_EXCEEDED},
-                          Case{"/hop/6", Result::REDIRECT_LIMIT_REACHED}, Case{"/slow", Result::TIMEOUT}}) {
+                          Case{"/hop/6", Result::REDIRECT_LIMIT_REACHED}}) {
         Outcome out;
         auto request = start(c.path, out);
         pump_until_done({&out});
         EXPECT_EQ(out.result, c.expected) << c.path;
         EXPECT_TRUE(out.body.empty()) << c.path;
     }
+}
+
+TEST_F(HttpTest, AReplySlowerThanTheTimeOutIsATimeOut) {
+    CurlHttpTransport impatient{CurlHttpTransport::Limits{.timeout_ms = 300}};
+    HttpTransport::set_current(&impatient);
+    Outcome out;
+    auto request = start("/slow", out);
+    const auto began = Clock::now();
+    pump_until_done({&out});
+    EXPECT_EQ(out.result, Result::TIMEOUT);
+    EXPECT_LT(Clock::now() - began, std::chrono::milliseconds(900));
 }
 
 TEST_F(HttpTest, FiveRedirectsAreFollowed) {
@@ -157,20 +175,20 @@ TEST_F(HttpTest, FiveRedirectsAreFollowed) {
 TEST_F(HttpTest, SeveralRequestsInFlightEachReportToItsOwnObjectInArrivalOrder) {
     Outcome slow, fast, middle;
     std::vector<std::string> order;
+    most_in_flight_ = 0;
     auto a = start("/wait/300", slow);
-    auto b = start("/wait/10", fast);
-    auto c = start("/wait/150", middle);
+    auto b = start("/wait/100", fast);
+    auto c = start("/wait/200", middle);
     for (auto* r : {a.get(), b.get(), c.get()}) {
         r->request_completed.connect(
             [&order](Result, int, const std::vector<std::string>&, const std::string& body) { order.push_back(body); });
     }
-    const auto began = Clock::now();
     pump_until_done({&slow, &fast, &middle});
-    EXPECT_LT(Clock::now() - began, std::chrono::milliseconds(450)) << "requests ran one after another";
+    EXPECT_EQ(most_in_flight_, 3) << "requests ran one after another";
     EXPECT_EQ(slow.body, "300");
-    EXPECT_EQ(fast.body, "10");
-    EXPECT_EQ(middle.body, "150");
-    EXPECT_EQ(order, (std::vector<std::string>{"10", "150", "300"}));
+    EXPECT_EQ(fast.body, "100");
+    EXPECT_EQ(middle.body, "200");
+    EXPECT_EQ(order, (std::vector<std::string>{"100", "200", "300"}));
 }
 
 TEST_F(HttpTest, RepliesWaitForTheMainLoopAndAFreedRequestHearsNothing) {
