@@ -18,6 +18,8 @@ void CellEffects::install_drawn_items(HexGrid& board) {
     if (AppTheme* theme = AppTheme::instance()) BoardVisuals::install(board, *theme);
 }
 
+bool CellEffects::is_drawn(const HexCell* cell) { return dynamic_cast<const HexCellVisual*>(cell) != nullptr; }
+
 void CellEffects::fade_hint(HexCell* cell) {
     if (auto* v = drawn(cell)) v->fade_hint();
 }

@@ -12,6 +12,7 @@ class CellEffects {
 public:
     // Makes the board create drawn cells and markers.
     static void install_drawn_items(HexGrid& board);
+    static bool is_drawn(const HexCell* cell);
     static void fade_hint(HexCell* cell);
     static void unfade_hint(HexCell* cell);
     static void fade_hint(HexColumn* column);

@@ -6,24 +6,24 @@
 #include "AudioPlayer.hpp"
 #include "AudioServer.hpp"
 #include "Camera2D.hpp"
-#include "CellEffects.hpp"
 #include "CanvasLayer.hpp"
+#include "CellEffects.hpp"
 #include "Clipboard.hpp"
-#include "ColorRect.hpp"
 #include "Clock.hpp"
+#include "ColorRect.hpp"
 #include "GameSettings.hpp"
+#include "GuiInput.hpp"
 #include "HexSolver.hpp"
 #include "Label2D.hpp"
 #include "Log.hpp"
 #include "PlayScreenUi.hpp"
 #include "PlayTexts.hpp"
+#include "ProgressRecord.hpp"
 #include "Random.hpp"
 #include "ResourcePaths.hpp"
-#include "SaveDocument.hpp"
 #include "SceneTree.hpp"
 #include "Screen.hpp"
 #include "Timer.hpp"
-#include "Tween.hpp"
 #include "Viewport.hpp"
 
 namespace combrite {
@@ -117,9 +117,14 @@ void GameManager::_connect_controls() {
     ui_->clipboard_error_confirmed.connect(*this, [this] { clipboard_error_confirmed.emit(); });
 }
 
-void GameManager::on_process(double dt) { _advance_shakes(dt); }
+void GameManager::on_process(double dt) { animator_.advance(dt); }
 
-void GameManager::on_input(combrite::InputEvent& event) { input_.handle(event); }
+void GameManager::on_input(combrite::InputEvent& event) {
+    // An open dialog (the clipboard error) takes the keys and the pointer for itself.
+    if (tree() && GuiInput::has_modal(*tree())) return;
+    input_.handle(event);
+    if (event.is<BackRequestEvent>()) event.handled = true;
+}
 
 // ---- Loading ---------------------------------------------------------------------------------
 
@@ -145,14 +150,14 @@ void GameManager::load_test_level() {
         _common_load_steps(std::move(record));
     } else {
         load_level_file(level_path());
-        if (selected_level_file.starts_with(VAULT_FOLDER)) _mark_vault_level_as_skipped(selected_level_file);
+        if (ProgressRecord::is_vault_reference(selected_level_file)) ProgressRecord::_mark_vault_level_as_skipped(selected_level_file);
     }
     _update_info_label();
     _update_ui_visibility();
 }
 
 void GameManager::load_level_file(const std::string& path) {
-    _stop_board_animations();
+    animator_.stop();  // nothing of the old board may act on the new one
     _common_load_steps(LevelLoader::load_level(path, *board_));
 }
 
@@ -177,16 +182,6 @@ void GameManager::_reset_play_state() {
     _update_mistakes_display();
 }
 
-// Animations of the board being replaced must not touch what replaces it or what left it.
-void GameManager::_stop_board_animations() {
-    for (auto& tween : reveal_tweens_) tween->kill();
-    reveal_tweens_.clear();
-    for (auto& timer : reveal_follow_ups_) timer->stop();
-    reveal_follow_ups_.clear();
-    popping_cells_.clear();
-    shakes_.clear();
-}
-
 // Read once and kept: the error dialog and every restart use this text.
 LevelRecord GameManager::_read_system_clipboard() {
     started_clipboard_text_ = Clipboard::current().get_text();
@@ -201,33 +196,6 @@ LevelRecord GameManager::_read_system_clipboard() {
 void GameManager::_show_clipboard_error() {
     const std::string& text = clipboard_content.empty() ? started_clipboard_text_ : clipboard_content;
     ui_->show_clipboard_error(PlayTexts::clipboard_error_message(text));
-}
-
-void GameManager::_mark_vault_level_as_skipped(const std::string& level_file) {
-    nlohmann::json document = SaveDocument::read();
-    nlohmann::json progress = document.value("vault_progress", nlohmann::json::object());
-    if (!progress.is_object()) progress = nlohmann::json::object();
-    if (progress.value(level_file, std::string("unplayed")) != "unplayed") return;
-    progress[level_file] = "skipped";
-    document["vault_progress"] = progress;
-    SaveDocument::write(document);
-    Log::info("Vault level marked as skipped: " + level_file);
-}
-
-void GameManager::_mark_level_completed(const std::string& level_file) {
-    nlohmann::json document = SaveDocument::read();
-    auto object_member = [&document](const char* name) {
-        nlohmann::json member = document.value(name, nlohmann::json::object());
-        return member.is_object() ? member : nlohmann::json::object();
-    };
-    nlohmann::json levels = object_member("level_progress");
-    nlohmann::json vault = object_member("vault_progress");
-    if (level_file.starts_with(VAULT_FOLDER)) vault[level_file] = "completed";
-    else levels[level_file] = true;
-    document["level_progress"] = levels;
-    document["vault_progress"] = vault;
-    SaveDocument::write(document);
-    Log::info("Level completed and saved: " + level_file);
 }
 
 void GameManager::play_sound(std::string_view sound, bool use_delay) {
@@ -311,9 +279,7 @@ bool GameManager::_has_marked_cells() const {
 void GameManager::_check_and_reveal_marks() {
     std::vector<HexCell*> cells = _marked_cells();
     // Cells already popping are on their way to being revealed: no second reveal of them.
-    std::erase_if(cells, [this](HexCell* c) {
-        return std::ranges::any_of(popping_cells_, [c](const NodeHandle<HexCell>& h) { return h.get() == c; });
-    });
+    std::erase_if(cells, [this](HexCell* c) { return animator_.is_popping(c); });
     if (cells.empty()) {
         Log::info("No cells marked!");
         return;
@@ -332,71 +298,21 @@ void GameManager::_show_wrong_marks_feedback(const std::vector<HexCell*>& cells)
     ++mistake_count;
     _update_mistakes_display();
     play_sound(SOUND_WRONG);
-    for (HexCell* cell : cells) _shake_cell(cell);
-}
-
-void GameManager::_shake_cell(HexCell* cell) {
-    std::erase_if(shakes_, [cell](const Shake& s) { return s.cell.get() == cell; });
-    shakes_.push_back({cell->handle_as(cell), 0.0});
-}
-
-void GameManager::_advance_shakes(double dt) {
-    for (Shake& shake : shakes_) {
-        HexCell* cell = shake.cell.get();
-        if (!cell) continue;
-        shake.elapsed += dt;
-        const Vec2 home = HexGrid::hex_to_pixel(cell->coord);
-        const double p = std::min(shake.elapsed / SHAKE_DURATION, 1.0);
-        if (p >= 1.0) {
-            cell->position = home;
-            continue;
-        }
-        const double a = SHAKE_INTENSITY * (1.0 - p);
-        cell->position = home + Vec2{Random::current().randf_range(-a, a), Random::current().randf_range(-a, a)};
-    }
-    std::erase_if(shakes_, [](const Shake& s) { return !s.cell || s.elapsed >= SHAKE_DURATION; });
+    for (HexCell* cell : cells) animator_.shake(cell);
 }
 
 void GameManager::_reveal_marked_cells_with_animation(const std::vector<HexCell*>& cells) {
+    // Blue-marked cells first, each part in board order.
     std::vector<HexCell*> ordered;
     std::ranges::copy_if(cells, std::back_inserter(ordered),
                          [](HexCell* c) { return c->mark_type == MarkType::MARKED_FULL; });
     std::ranges::copy_if(cells, std::back_inserter(ordered),
                          [](HexCell* c) { return c->mark_type != MarkType::MARKED_FULL; });
-    double delay = 0.0;
-    for (HexCell* cell : ordered) {
-        _play_cell_reveal_animation(cell, delay);
-        delay += STAGGER_DELAY;
-    }
-    const int n = static_cast<int>(ordered.size());
-    auto follow_up = Timer::once(*this, REVEAL_ANIMATION_DURATION + n * STAGGER_DELAY, [this, n] { _after_reveal(n); });
-    reveal_follow_ups_.push_back(std::move(follow_up));
+    animator_.reveal(ordered, [this](int n) { _after_reveal(n); });
 }
 
-void GameManager::_play_cell_reveal_animation(HexCell* cell, double delay) {
-    popping_cells_.push_back(cell->handle_as(cell));
-    auto tween = Tween::create(*cell);
-    auto& grow = tween->tween_property(*cell, cell->scale, Vec2{REVEAL_SCALE, REVEAL_SCALE}, 0.2);
-    grow.set_trans(Transition::BACK).set_ease(Ease::OUT);
-    if (delay > 0.0) grow.set_delay(delay);
-    tween->tween_property(*cell, cell->scale, Vec2{1.0, 1.0}, 0.2).set_trans(Transition::SINE).set_ease(Ease::IN_OUT);
-    NodeHandle<HexCell> handle = cell->handle_as(cell);
-    tween->tween_callback([this, handle] {
-        if (HexCell* c = handle.get()) _finish_cell_reveal(c);
-    });
-    reveal_tweens_.push_back(std::move(tween));
-}
-
-void GameManager::_finish_cell_reveal(HexCell* cell) {
-    cell->revealed = true;
-    cell->mark_type = MarkType::NONE;
-    cell->update_display();
-    std::erase_if(popping_cells_, [cell](const NodeHandle<HexCell>& h) { return !h || h.get() == cell; });
-}
 
 void GameManager::_after_reveal(int count) {
-    std::erase_if(reveal_tweens_, [](const std::shared_ptr<Tween>& t) { return !t->is_running(); });
-    std::erase_if(reveal_follow_ups_, [](const std::shared_ptr<Timer>& t) { return !t->is_active(); });
     Log::info("All marks correct! Revealed " + std::to_string(count) + " cells.");
     _update_remaining_counter();
     if (auto_count_mode) _update_all_hint_displays();
@@ -499,7 +415,7 @@ void GameManager::undo_last_action() {
 }
 
 void GameManager::_restart_current_level() {
-    _stop_board_animations();
+    animator_.stop();  // nothing of the old board may act on the new one
     if (load_from_clipboard) {
         // A level read from the system clipboard replays the text the player started with.
         const std::string& text = clipboard_content.empty() ? started_clipboard_text_ : clipboard_content;
@@ -542,10 +458,6 @@ void GameManager::_on_solve_step_pressed() {
         play_sound(SOUND_ERROR);
     }
 }
-
-}  // namespace combrite
-
-namespace combrite {
 
 // ---- Camera --------------------------------------------------------------------------------------
 
@@ -652,7 +564,7 @@ void GameManager::_update_info_label() {
 
 void GameManager::_show_level_complete_screen(double completion_time) {
     play_sound(SOUND_COMPLETE);
-    _mark_level_completed(selected_level_file);
+    ProgressRecord::_mark_level_completed(selected_level_file);
     std::string next_text;
     if (is_level_pack) {
         if (pack_current_index + 1 < pack_total_count) {

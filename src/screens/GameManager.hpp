@@ -21,6 +21,7 @@
 #include "NodeHandle.hpp"
 #include "Signal.hpp"
 #include "PlayInput.hpp"
+#include "RevealAnimator.hpp"
 
 namespace combrite {
 
@@ -29,8 +30,6 @@ class Label2D;
 class PlayScreenUi;
 class AudioPlayer;
 class AudioStream;
-class Timer;
-class Tween;
 
 class GameManager : public Node2D {
 public:
@@ -38,17 +37,11 @@ public:
 
     static constexpr std::string_view DEFAULT_LEVEL_PATH = "res://levels/minicascade.combrite";
     static constexpr std::string_view LEVELS_FOLDER = "res://levels/";
-    static constexpr std::string_view VAULT_FOLDER = "res://vault/";
     static constexpr std::string_view ASSETS_FOLDER = "res://assets/";
     static constexpr const char* CELL_CLICKS_BUS = "CellClicks";
     static constexpr double LEVEL_DESCRIPTION_WIDTH = 1000.0;
     static constexpr double LEVEL_DESCRIPTION_Y_OFFSET = 60.0;
     static constexpr int UI_DESCRIPTION_FONT_SIZE = 28;
-    static constexpr double SHAKE_INTENSITY = 5.0;
-    static constexpr double SHAKE_DURATION = 0.5;
-    static constexpr double REVEAL_ANIMATION_DURATION = 0.4;
-    static constexpr double REVEAL_SCALE = 1.3;
-    static constexpr double STAGGER_DELAY = 0.05;
     static constexpr std::size_t max_undo_steps = 50;
     static constexpr double WHEEL_ZOOM_IN = 1.1;
     static constexpr double WHEEL_ZOOM_OUT = 0.9;
@@ -160,15 +153,9 @@ public:
     void _swipe_mark(HexCell* cell, MarkType mark);
 
 private:
-    struct Shake {
-        NodeHandle<HexCell> cell;
-        double elapsed = 0.0;
-    };
-
     void _build_scene();
     void _common_load_steps(LevelRecord record);
     void _reset_play_state();
-    void _stop_board_animations();
     void _show_clipboard_error();
     LevelRecord _read_system_clipboard();
     void _handle_player_click(HexCell* cell, MouseButton button);
@@ -176,14 +163,8 @@ private:
     void _play_note(const NoteList& notes);
     std::vector<HexCell*> _marked_cells() const;
     void _show_wrong_marks_feedback(const std::vector<HexCell*>& cells);
-    void _shake_cell(HexCell* cell);
-    void _advance_shakes(double dt);
     void _reveal_marked_cells_with_animation(const std::vector<HexCell*>& cells);
-    void _play_cell_reveal_animation(HexCell* cell, double delay);
-    void _finish_cell_reveal(HexCell* cell);
     void _after_reveal(int count);
-    void _mark_vault_level_as_skipped(const std::string& level_file);
-    void _mark_level_completed(const std::string& level_file);
     void _update_ui_visibility();
     void _apply_camera_fit();
     Vec2 _level_description_size() const;
@@ -197,10 +178,7 @@ private:
     std::map<std::string, std::shared_ptr<AudioStream>, std::less<>> sounds_;
     PlayInput input_{*this};
 
-    std::vector<Shake> shakes_;
-    std::vector<NodeHandle<HexCell>> popping_cells_;
-    std::vector<std::shared_ptr<Tween>> reveal_tweens_;
-    std::vector<std::shared_ptr<Timer>> reveal_follow_ups_;
+    RevealAnimator animator_{*this};
     bool completion_announced_ = false;
     // The text a level read from the system clipboard came from, kept for restarts.
     std::string started_clipboard_text_;

@@ -1,0 +1,39 @@
+// Vault and level progress in the save document.
+#include "ProgressRecord.hpp"
+
+#include "Log.hpp"
+#include "SaveDocument.hpp"
+
+namespace combrite {
+
+namespace {
+nlohmann::json object_member(const nlohmann::json& document, const char* name) {
+    auto it = document.find(name);
+    return it != document.end() && it->is_object() ? *it : nlohmann::json::object();
+}
+}  // namespace
+
+void ProgressRecord::_mark_vault_level_as_skipped(const std::string& level_file) {
+    nlohmann::json document = SaveDocument::read();
+    nlohmann::json progress = object_member(document, "vault_progress");
+    auto it = progress.find(level_file);
+    if (it != progress.end() && *it != "unplayed") return;
+    progress[level_file] = "skipped";
+    document["vault_progress"] = progress;
+    SaveDocument::write(document);
+    Log::info("Vault level marked as skipped: " + level_file);
+}
+
+void ProgressRecord::_mark_level_completed(const std::string& level_file) {
+    nlohmann::json document = SaveDocument::read();
+    nlohmann::json levels = object_member(document, "level_progress");
+    nlohmann::json vault = object_member(document, "vault_progress");
+    if (is_vault_reference(level_file)) vault[level_file] = "completed";
+    else levels[level_file] = true;
+    document["level_progress"] = levels;
+    document["vault_progress"] = vault;
+    SaveDocument::write(document);
+    Log::info("Level completed and saved: " + level_file);
+}
+
+}  // namespace combrite

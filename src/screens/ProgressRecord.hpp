@@ -1,0 +1,20 @@
+// The play screen's writes to the save document: a vault level opened, a level completed.
+// Each reads the document as it is on disk and keeps every member it does not set.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace combrite {
+
+class ProgressRecord {
+public:
+    static constexpr std::string_view VAULT_FOLDER = "res://vault/";
+
+    static bool is_vault_reference(std::string_view level_file) { return level_file.starts_with(VAULT_FOLDER); }
+    // An unplayed vault level becomes "skipped"; a skipped or completed one stays as it is.
+    static void _mark_vault_level_as_skipped(const std::string& level_file);
+    static void _mark_level_completed(const std::string& level_file);
+};
+
+}  // namespace combrite
