@@ -1,0 +1,102 @@
+// What the board shows back: flower outlines, hint lines, fades after a reveal and after undo,
+// auto-count numbers, the camera on a one-cell board, a screen configured for the editor.
+#include <gtest/gtest.h>
+
+#include "HexCellVisual.hpp"
+#include "HexColumnVisual.hpp"
+#include "PlaySession.hpp"
+
+namespace combrite {
+namespace {
+
+using test::PlaySession;
+
+HexCellVisual& drawn(HexCell* cell) { return dynamic_cast<HexCellVisual&>(*cell); }
+
+TEST(BoardFeedback, ALeftClickOnANumberedBlueCellTogglesItsFlowerAndNothingElse) {
+    PlaySession s;
+    s.start_level("five.combrite");
+    HexCellVisual& numbered = drawn(s.cell({0, 0}));
+    s.click_cell({0, 0});
+    EXPECT_TRUE(numbered.flower_visible);
+    s.click_cell({0, 0}, MouseButton::RIGHT);
+    EXPECT_TRUE(numbered.flower_visible);
+    s.click_cell({0, 0});
+    EXPECT_FALSE(numbered.flower_visible);
+    EXPECT_TRUE(s.game->undo_stack.empty());
+    EXPECT_FALSE(s.game->input().swipe.is_potential_swipe) << "a revealed cell starts no swipe";
+}
+
+TEST(BoardFeedback, AMarkerClickTogglesItsLineAndALoadHidesIt) {
+    PlaySession s;
+    s.start_level("marker.combrite");
+    auto& marker = dynamic_cast<HexColumnVisual&>(*s.game->board().columns.front());
+    s.click(MouseButton::LEFT, s.runner.viewport().world_to_screen(marker.position + Vec2{0, 15}));
+    EXPECT_TRUE(marker.line_visible);
+    s.game->_restart_current_level();
+    EXPECT_FALSE(dynamic_cast<HexColumnVisual&>(*s.game->board().columns.front()).line_visible);
+}
+
+TEST(BoardFeedback, HintsWithoutHiddenMembersFadeAfterTheRevealAndUnfadeOnUndo) {
+    PlaySession s;
+    s.start_level("marker.combrite");  // marker over (0,2) blue and (0,4) black; (0,6) revealed black
+    auto& marker = dynamic_cast<HexColumnVisual&>(*s.game->board().columns.front());
+    s.click_cell({0, 2});
+    s.click_cell({0, 4}, MouseButton::RIGHT);
+    s.key(Key::ENTER);
+    s.wait(1.0);
+    EXPECT_TRUE(marker.is_faded);
+    EXPECT_TRUE(drawn(s.cell({0, 6})).is_faded);
+    s.key(Key::Z);
+    EXPECT_FALSE(marker.is_faded);
+    EXPECT_FALSE(drawn(s.cell({0, 6})).is_faded);
+}
+
+TEST(BoardFeedback, AutoCountShowsTheHiddenRemainderAndOffShowsTheFullCount) {
+    PlaySession s;
+    s.start_level("five.combrite");  // the numbered cell's flower holds two hidden blue cells
+    HexCell* numbered = s.cell({0, 0});
+    s.key(Key::A);
+    EXPECT_EQ(numbered->get_display_text(), "2");
+    s.click_cell({2, 0});
+    s.key(Key::ENTER);
+    s.wait(1.0);
+    EXPECT_EQ(numbered->get_display_text(), "1");
+    s.key(Key::A);
+    EXPECT_EQ(numbered->get_display_text(), "2");
+}
+
+TEST(BoardFeedback, TheCameraFitsAOneCellBoardAtItsClamp) {
+    PlaySession s;
+    s.start_level("thanks.combrite");
+    EXPECT_EQ(s.game->camera().position, HexGrid::hex_to_pixel({0, 0}));
+    EXPECT_DOUBLE_EQ(s.game->camera().zoom.x, 3.5);
+    EXPECT_TRUE(s.log.contains("Camera centred at (0.000000, 0.000000) zoom 3.500000 box 230.000000x230.000000"));
+}
+
+TEST(BoardFeedback, AScreenConfiguredForTheEditorHidesThePlayControls) {
+    PlaySession s;
+    s.start([](GameManager& g) {
+        g.mode = GameManager::Mode::EDITOR;
+        g.selected_level_file = "five.combrite";
+    });
+    EXPECT_EQ(s.game->ui().status_text(), "Mode: EDITOR | Five by Tester");
+    EXPECT_FALSE(s.game->ui().stats_shown());
+    s.click_cell({2, 0});
+    EXPECT_EQ(s.cell({2, 0})->mark_type, MarkType::NONE);
+    s.key(Key::H);
+    s.key(Key::ESCAPE);
+    EXPECT_FALSE(s.game->ui().is_pause_menu_open());
+    EXPECT_TRUE(s.game->undo_stack.empty());
+}
+
+TEST(BoardFeedback, EscapeWhileTheClipboardErrorShowsLeavesThePauseMenuClosed) {
+    PlaySession s;
+    s.start([](GameManager& g) { g.load_from_clipboard = true; });
+    ASSERT_TRUE(s.game->ui().is_clipboard_error_open());
+    s.key(Key::ESCAPE);
+    EXPECT_FALSE(s.game->ui().is_pause_menu_open());
+}
+
+}  // namespace
+}  // namespace combrite
