@@ -14,6 +14,7 @@
 #include "GameSettings.hpp"
 #include "GuiInput.hpp"
 #include "HexSolver.hpp"
+#include "Label.hpp"
 #include "Label2D.hpp"
 #include "Log.hpp"
 #include "PlayScreenUi.hpp"
@@ -587,7 +588,13 @@ std::string GameManager::_get_next_campaign_level(std::string_view current_level
 
 void GameManager::_update_level_description() {
     const std::string text = PlayTexts::level_description(current_level_data);
-    level_description_label_->set_text(text);
+    // The board-space label does not wrap by itself: break the lines here, between words.
+    std::string wrapped;
+    for (const std::string& line : Label::wrap_text(text, LEVEL_DESCRIPTION_WIDTH, UI_DESCRIPTION_FONT_SIZE)) {
+        if (!wrapped.empty()) wrapped += '\n';
+        wrapped += line;
+    }
+    level_description_label_->set_text(wrapped);
     level_description_label_->visible = !text.empty();
     if (!text.empty()) _position_level_description();
 }

@@ -236,6 +236,11 @@ TEST(Description, OnlyTheNonEmptyLinesUnderTheBoard) {
     // Lowest item (0, 6) at y 150: the label's top is 60 below it, centred on x 0.
     EXPECT_EQ(label.position, (Vec2{-500, 210}));
     s.close();
+    s.start_level("wordy.combrite");
+    const std::string& wrapped = s.game->level_description_label().text();
+    EXPECT_NE(wrapped.find('\n'), std::string::npos) << "a long line wraps between words";
+    EXPECT_EQ(wrapped.find("  "), std::string::npos);
+    s.close();
     s.start_level("row.combrite");
     EXPECT_FALSE(s.game->level_description_label().visible);
     EXPECT_EQ(s.game->level_description_label().text(), "");
