@@ -64,7 +64,9 @@ void PlayInput::_handle_mouse_button(const MouseButtonEvent& button) {
                 if (!slot.cell && !slot.column) swipe.start(nullptr, button.position, now());
             } else {
                 _end_swipe();
+                // The first finger's release arrives here first: the pinch ends with it.
                 touches.touch_points.erase(0);
+                if (touches.count() < 2) touches.end_two_finger_gesture();
             }
             break;
         case MouseButton::RIGHT: break;

@@ -119,6 +119,10 @@ TEST(Touch, PinchZoomsWithinItsClampAndPans) {
     EXPECT_DOUBLE_EQ(camera.zoom.y, 3.5);
     s.drag(1, s.background() + Vec2{5, 0});
     EXPECT_DOUBLE_EQ(camera.zoom.x, 0.2);
+    s.touch(0, s.background(), false);
+    EXPECT_FALSE(s.game->input().touches.is_two_finger_gesture) << "lifting the first finger ends it too";
+    s.drag(1, s.background() + Vec2{500, 0});
+    EXPECT_DOUBLE_EQ(camera.zoom.x, 0.2);
 }
 
 TEST(Camera, TenWheelStepsAndTheZeroKey) {
