@@ -112,9 +112,10 @@ std::string level_text(const GeneratorOptions& o, const VerifierBoard& b, const 
 
 class Attempt {
 public:
-    Attempt(const GeneratorOptions& o, int attempt) : o_(o), rng_(o.seed * 0x100000001B3ULL + attempt) {}
+    Attempt(const GeneratorOptions& o, int attempt)
+        : o_(o), attempt_(attempt), rng_(o.seed * 0x100000001B3ULL + static_cast<std::uint64_t>(attempt)) {}
 
-    std::optional<GeneratedLevel> run(int attempt) {
+    std::optional<GeneratedLevel> run() {
         Shape cells = o_.shape.empty() ? random_shape(o_, rng_) : o_.shape;
         if (!o_.shape.empty() && o_.recolour) {
             for (auto& cell : cells) cell.second = rng_.chance(o_.blue_share);
@@ -134,11 +135,12 @@ public:
         if (o_.grade && report.grade != *o_.grade) return std::nullopt;
         report = LevelVerifier(board).run();
         if (!report.fair()) return std::nullopt;
-        return GeneratedLevel{level_text(o_, board, angles), report, attempt};
+        return GeneratedLevel{level_text(o_, board, angles), report, attempt_};
     }
 
 private:
     const GeneratorOptions& o_;
+    int attempt_;
     SeededRandom rng_;
 
     void choose_information(VerifierBoard& b) {
@@ -232,7 +234,7 @@ private:
 
 std::optional<GeneratedLevel> LevelGenerator::generate(const GeneratorOptions& options) {
     for (int attempt = 0; attempt < options.attempts; ++attempt) {
-        if (auto level = Attempt(options, attempt).run(attempt)) return level;
+        if (auto level = Attempt(options, attempt).run()) return level;
     }
     return std::nullopt;
 }
