@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "CanvasTransforms.hpp"
 #include "FontBackend.hpp"
@@ -15,9 +16,9 @@ namespace combrite {
 
 namespace {
 
-// A change made while a layout runs (a resized handler, say) is laid out right after it.
+// Trees waiting for layout, each by a control that was its top when it was marked.
+std::vector<NodeHandle<Control>> g_pending_layouts;
 int g_layout_depth = 0;
-bool g_layout_again = false;
 
 Transform2D placement_of(Vec2 position, Vec2 pivot, Vec2 scale) {
     Transform2D t = Transform2D::make(position + pivot, 0.0, scale);
@@ -85,25 +86,40 @@ void Control::_layout_subtree() {
 void Control::_fit_child_in_rect(Control& child, const Rect2& rect) { child._set_rect(rect); }
 
 void Control::_queue_layout() {
+    // The minimum sizes of this control and of every container around it may have changed.
     Control* top = this;
-    while (Control* p = top->parent_control()) top = p;
-    if (g_layout_depth > 0) {
-        g_layout_again = true;
-        return;
+    minimum_size_cache_.reset();
+    while (Control* p = top->parent_control()) {
+        top = p;
+        top->minimum_size_cache_.reset();
     }
+    if (top->layout_queued_) return;
+    top->layout_queued_ = true;
+    g_pending_layouts.push_back(top->handle_as<Control>(top));
+}
+
+void Control::flush_layouts() {
+    if (g_layout_depth > 0 || g_pending_layouts.empty()) return;
     ++g_layout_depth;
-    for (int pass = 0; pass < 4; ++pass) {
-        g_layout_again = false;
-        if (top->visible_) {
+    // A change made during a layout (a resized handler, a wrapped label learning its width)
+    // is laid out in the next round.
+    for (int round = 0; round < 8 && !g_pending_layouts.empty(); ++round) {
+        const std::vector<NodeHandle<Control>> batch = std::exchange(g_pending_layouts, {});
+        for (const NodeHandle<Control>& marked : batch) {
+            Control* top = marked.get();
+            if (!top) continue;
+            top->layout_queued_ = false;
+            while (Control* p = top->parent_control()) top = p;
+            if (!top->visible_) continue;
             top->_apply_anchors(top->_parent_size());
             top->_layout_subtree();
         }
-        if (!g_layout_again) break;
     }
     --g_layout_depth;
 }
 
 void Control::set_position(Vec2 position) {
+    flush_layouts();
     const Vec2 parent = _parent_size();
     offsets_[0] = position.x - parent.x * anchors_[0];
     offsets_[2] = position.x + size_.x - parent.x * anchors_[2];
@@ -113,6 +129,7 @@ void Control::set_position(Vec2 position) {
 }
 
 void Control::set_size(Vec2 size) {
+    flush_layouts();
     const Vec2 parent = _parent_size();
     offsets_[2] = position_.x + size.x - parent.x * anchors_[2];
     offsets_[3] = position_.y + size.y - parent.y * anchors_[3];
@@ -146,6 +163,7 @@ void Control::set_grow_direction(GrowDirection horizontal, GrowDirection vertica
 }
 
 void Control::set_anchors_and_offsets_preset(LayoutPreset preset) {
+    flush_layouts();
     const Vec2 min = get_combined_minimum_size();
     const Vec2 s{std::max(size_.x, min.x), std::max(size_.y, min.y)};
     using G = GrowDirection;
@@ -189,8 +207,11 @@ void Control::set_custom_minimum_size(Vec2 size) {
 }
 
 Vec2 Control::get_combined_minimum_size() const {
-    const Vec2 content = _get_minimum_size();
-    return {std::max(content.x, custom_minimum_size_.x), std::max(content.y, custom_minimum_size_.y)};
+    if (!minimum_size_cache_) {
+        const Vec2 content = _get_minimum_size();
+        minimum_size_cache_ = Vec2{std::max(content.x, custom_minimum_size_.x), std::max(content.y, custom_minimum_size_.y)};
+    }
+    return *minimum_size_cache_;
 }
 
 void Control::set_size_flags_horizontal(int flags) {
@@ -222,7 +243,8 @@ Transform2D Control::screen_transform() const { return CanvasTransforms::screen_
 
 Rect2 Control::screen_rect() const {
     const Transform2D t = screen_transform();
-    const Vec2 corners[] = {t.apply({0, 0}), t.apply({size_.x, 0}), t.apply({0, size_.y}), t.apply(size_)};
+    const Vec2 s = size();
+    const Vec2 corners[] = {t.apply({0, 0}), t.apply({s.x, 0}), t.apply({0, s.y}), t.apply(s)};
     Vec2 lo = corners[0], hi = corners[0];
     for (const Vec2& c : corners) {
         lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
@@ -233,7 +255,8 @@ Rect2 Control::screen_rect() const {
 
 bool Control::has_screen_point(Vec2 screen_point) const {
     const Vec2 local = screen_transform().inverse().apply(screen_point);
-    return local.x >= 0 && local.y >= 0 && local.x < size_.x && local.y < size_.y;
+    const Vec2 s = size();
+    return local.x >= 0 && local.y >= 0 && local.x < s.x && local.y < s.y;
 }
 
 bool Control::has_focus() const { return tree() && tree()->service<GuiInput>().focused() == this; }
@@ -319,6 +342,7 @@ Color Control::_color(const std::string& name, const Color& fallback) const {
 int Control::_font_size() const { return get_theme_font_size_override("font_size").value_or(DEFAULT_FONT_SIZE); }
 
 CanvasPlacement Control::canvas_placement() const {
+    flush_layouts();
     return {placement_of(position_, pivot_offset, scale), modulate, z_index, visible_};
 }
 

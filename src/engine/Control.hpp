@@ -8,8 +8,9 @@
 // "disabled", "focus", "panel", ...), colours ("font_color", "font_hover_color", ...) and
 // "font_size"; each widget documents the names it reads and falls back to a plain default look.
 //
-// Layout is immediate: every change that moves or resizes something re-lays out the topmost
-// control above it, so sizes and positions can be read right after a change.
+// Layout is batched but never stale: a change marks the topmost control above it, and the marked
+// trees are laid out before anyone reads a position or size, before input reaches controls and
+// before drawing (flush_layouts). Many changes in a row cost one layout.
 #pragma once
 
 #include <map>
@@ -50,9 +51,17 @@ public:
     ~Control() override;
 
     // --- layout ---
-    Vec2 position() const { return position_; }  // top-left in the parent's space
-    Vec2 size() const { return size_; }
-    Rect2 rect() const { return {position_, size_}; }
+    Vec2 position() const {  // top-left in the parent's space
+        flush_layouts();
+        return position_;
+    }
+    Vec2 size() const {
+        flush_layouts();
+        return size_;
+    }
+    Rect2 rect() const { return {position(), size()}; }
+    // Lays out every control tree changed since the last call; a no-op while a layout runs.
+    static void flush_layouts();
     // Moves the control keeping its size (the offsets follow).
     void set_position(Vec2 position);
     // Resizes it, never below the minimum size (the right and bottom offsets follow).
@@ -199,6 +208,8 @@ private:
     bool ready_ = false;
     bool leaving_ = false;
     bool hovered_ = false;
+    bool layout_queued_ = false;
+    mutable std::optional<Vec2> minimum_size_cache_;
     Color self_modulate_;
     MouseFilter mouse_filter_ = MouseFilter::STOP;
     FocusMode focus_mode_ = FocusMode::NONE;

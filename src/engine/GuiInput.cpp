@@ -189,6 +189,7 @@ bool GuiInput::_handle_keys(InputEvent& event) {
 }
 
 bool GuiInput::handle(InputEvent& event) {
+    Control::flush_layouts();
     if (const auto* button = event.get<MouseButtonEvent>()) return _handle_button(event, *button);
     if (const auto* motion = event.get<MouseMotionEvent>()) return _handle_motion(event, *motion);
     if (event.is<KeyEvent>() || event.is<TextInputEvent>()) return _handle_keys(event);

@@ -13,7 +13,7 @@ ScrollContainer::ScrollContainer(std::string name) : Container(std::move(name)) 
     set_mouse_filter(MouseFilter::STOP);
 }
 
-double ScrollContainer::max_scroll_vertical() const { return std::max(0.0, content_height_ - size().y); }
+double ScrollContainer::max_scroll_vertical() const { return std::max(0.0, content_height() - size().y); }
 
 void ScrollContainer::set_scroll_vertical(double offset) {
     const double clamped = std::clamp(offset, 0.0, max_scroll_vertical());

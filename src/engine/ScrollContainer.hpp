@@ -13,11 +13,17 @@ class ScrollContainer : public Container {
 public:
     explicit ScrollContainer(std::string name = {});
 
-    double scroll_vertical() const { return scroll_; }
+    double scroll_vertical() const {
+        flush_layouts();
+        return scroll_;
+    }
     void set_scroll_vertical(double offset);
     // The largest offset: content height less the view's height, at least 0.
     double max_scroll_vertical() const;
-    double content_height() const { return content_height_; }
+    double content_height() const {
+        flush_layouts();
+        return content_height_;
+    }
 
     static constexpr double DRAG_THRESHOLD = 10.0;
     static constexpr double SCROLLBAR_WIDTH = 12.0;
