@@ -12,10 +12,6 @@ void DrawList::clear() {
     commands.clear();
 }
 
-std::uint8_t DrawList::to_byte(double channel) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0, 1.0) * 255.0));
-}
-
 void DrawList::set_state(TextureId texture, bool clipped, const Rect2& clip) {
     if (!commands.empty()) {
         const auto& last = commands.back();
@@ -25,12 +21,6 @@ void DrawList::set_state(TextureId texture, bool clipped, const Rect2& clip) {
         }
     }
     commands.push_back({texture, clipped, clip, static_cast<std::uint32_t>(indices.size()), 0});
-}
-
-int DrawList::add_vertex(Vec2 p, const Color& c, float u, float v) {
-    vertices.push_back({static_cast<float>(p.x), static_cast<float>(p.y), to_byte(c.r), to_byte(c.g), to_byte(c.b),
-                        to_byte(c.a), u, v});
-    return static_cast<int>(vertices.size() - 1);
 }
 
 void DrawList::add_triangle(int a, int b, int c) {

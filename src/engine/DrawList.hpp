@@ -41,14 +41,24 @@ public:
     // Starts a command unless the last one has this texture and clip; triangles added after it
     // belong to it.
     void set_state(TextureId texture, bool clipped = false, const Rect2& clip = {});
+    struct Rgba8 {
+        std::uint8_t r, g, b, a;
+    };
+    static Rgba8 pack(const Color& c) { return {to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a)}; }
     // Appends a vertex and returns its number.
-    int add_vertex(Vec2 p, const Color& c, float u = 0.0f, float v = 0.0f);
+    int add_vertex(Vec2 p, const Color& c, float u = 0.0f, float v = 0.0f) { return add_vertex(p, pack(c), u, v); }
+    int add_vertex(Vec2 p, Rgba8 c, float u = 0.0f, float v = 0.0f) {
+        vertices.push_back({static_cast<float>(p.x), static_cast<float>(p.y), c.r, c.g, c.b, c.a, u, v});
+        return static_cast<int>(vertices.size() - 1);
+    }
     // Adds to the last command (an untextured, unclipped one when there is none yet).
     void add_triangle(int a, int b, int c);
     // Appends every command of another list, vertices renumbered, with the given clip.
     void append(const DrawList& other, bool clipped, const Rect2& clip);
 
-    static std::uint8_t to_byte(double channel);
+    static std::uint8_t to_byte(double channel) {
+        return static_cast<std::uint8_t>((channel <= 0.0 ? 0.0 : channel >= 1.0 ? 1.0 : channel) * 255.0 + 0.5);
+    }
 };
 
 }  // namespace combrite

@@ -41,10 +41,13 @@ bool MainLoop::step(double dt) {
 }
 
 void MainLoop::process(double dt) {
-    // Hooks may add or free nodes: walk a snapshot of handles.
-    std::vector<NodeHandle<Node>> nodes;
-    collect(tree_.root(), nodes);
-    for (auto& handle : nodes) {
+    // Hooks may add or free nodes: walk handles, made again only when the structure changed.
+    if (process_version_ != tree_.structure_version()) {
+        process_list_.clear();
+        collect(tree_.root(), process_list_);
+        process_version_ = tree_.structure_version();
+    }
+    for (const auto& handle : process_list_) {
         if (Node* node = handle.get()) node->on_process(dt);
     }
 }

@@ -4,6 +4,7 @@
 // A quit request event that no handler consumed ends the loop (quit_requested()).
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "DrawList.hpp"
@@ -33,6 +34,9 @@ private:
 
     SceneTree tree_;
     SceneDrawer drawer_;
+    // Every node in tree order, kept until the tree's structure changes.
+    std::vector<NodeHandle<Node>> process_list_;
+    std::uint64_t process_version_ = ~std::uint64_t{0};
     std::vector<InputEvent> events_;
 };
 

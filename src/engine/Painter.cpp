@@ -14,8 +14,10 @@ constexpr double MAX_MITER = 4.0;
 
 double cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
+double length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
 Vec2 normalized(Vec2 v) {
-    const double len = v.length();
+    const double len = length(v);
     return len > 1e-12 ? v / len : Vec2{};
 }
 
@@ -116,14 +118,15 @@ void Painter::fill_polygon(std::span<const Vec2> points, const Color& color, boo
     const int n = static_cast<int>(s.size());
     if (!antialiased) {
         const int base = static_cast<int>(out_.vertices.size());
-        for (const Vec2& p : s) out_.add_vertex(p, c);
+        const DrawList::Rgba8 solid = DrawList::pack(c);
+        for (const Vec2& p : s) out_.add_vertex(p, solid);
         for (std::size_t t = 0; t + 2 < tris.size(); t += 3) out_.add_triangle(base + tris[t], base + tris[t + 1], base + tris[t + 2]);
         return;
     }
     const std::vector<Vec2> normals = miter_normals(s, orientation, true);
-    const Color clear = c.with_alpha(0.0);
+    const DrawList::Rgba8 solid = DrawList::pack(c), clear = DrawList::pack(c.with_alpha(0.0));
     const int inner = static_cast<int>(out_.vertices.size());
-    for (int i = 0; i < n; ++i) out_.add_vertex(s[i] - normals[i] * FEATHER, c);
+    for (int i = 0; i < n; ++i) out_.add_vertex(s[i] - normals[i] * FEATHER, solid);
     const int outer = static_cast<int>(out_.vertices.size());
     for (int i = 0; i < n; ++i) out_.add_vertex(s[i] + normals[i] * FEATHER, clear);
     for (std::size_t t = 0; t + 2 < tris.size(); t += 3) out_.add_triangle(inner + tris[t], inner + tris[t + 1], inner + tris[t + 2]);
@@ -140,9 +143,9 @@ void Painter::stroke_polyline(std::span<const Vec2> points, double width, const 
     s.reserve(points.size());
     for (const Vec2& p : points) {
         const Vec2 q = transform_.apply(p);
-        if (s.empty() || (q - s.back()).length() > 1e-6) s.push_back(q);
+        if (s.empty() || length(q - s.back()) > 1e-6) s.push_back(q);
     }
-    if (closed && s.size() > 2 && (s.front() - s.back()).length() <= 1e-6) s.pop_back();
+    if (closed && s.size() > 2 && length(s.front() - s.back()) <= 1e-6) s.pop_back();
     if (s.size() < 2 || c.a <= 0.0) return;
     if (s.size() < 3) closed = false;
 

@@ -20,6 +20,12 @@ bool same(const Transform2D& a, const Transform2D& b) {
     return a.x_axis == b.x_axis && a.y_axis == b.y_axis && a.origin == b.origin;
 }
 
+// Most nodes are not rotated: skip the sine and cosine for them.
+Transform2D local_transform(const Node2D& n) {
+    if (n.rotation == 0.0) return {{n.scale.x, 0.0}, {0.0, n.scale.y}, n.position};
+    return n.local_transform();
+}
+
 Rect2 screen_bounds(const Transform2D& t, const Rect2& r) {
     const Vec2 corners[4] = {t.apply(r.position), t.apply({r.end().x, r.position.y}), t.apply(r.end()),
                              t.apply({r.position.x, r.end().y})};
@@ -32,24 +38,41 @@ Rect2 screen_bounds(const Transform2D& t, const Rect2& r) {
 }
 }  // namespace
 
-struct SceneDrawer::WalkState {
-    Transform2D transform;
-    Color modulate;
-    int z = 0;
-    int layer = 0;
-    bool clipped = false;
-    Rect2 clip;
-};
+void SceneDrawer::flatten(Node& node, int parent) {
+    const int index = static_cast<int>(flat_.size());
+    auto* layer = dynamic_cast<CanvasLayer*>(&node);
+    auto* node_2d = layer ? nullptr : dynamic_cast<Node2D*>(&node);
+    flat_.push_back({&node, node_2d, layer ? nullptr : dynamic_cast<CanvasItem*>(&node), layer, parent, 0});
+    for (const auto& child : node.children()) flatten(*child, index);
+    flat_[index].subtree_end = static_cast<int>(flat_.size());
+}
 
 bool SceneDrawer::draw(SceneTree& tree) {
+    if (flat_tree_ != &tree || flat_version_ != tree.structure_version()) {
+        flat_.clear();
+        flatten(tree.root(), -1);
+        flat_tree_ = &tree;
+        flat_version_ = tree.structure_version();
+    }
     entries_.clear();
     any_redrawn_ = false;
     FontBackend* fonts = FontBackend::current();
     if (fonts) fonts->begin_frame();
     font_generation_ = fonts ? fonts->generation() : 0;
-    WalkState state;
-    state.transform = tree.service<Viewport>().world_to_screen();
-    walk(tree.root(), state);
+
+    states_.resize(flat_.size());
+    WalkState world;
+    world.transform = tree.service<Viewport>().world_to_screen();
+    for (std::size_t i = 0; i < flat_.size();) {
+        const FlatNode& f = flat_[i];
+        WalkState& state = states_[i];
+        state = f.parent < 0 ? world : states_[static_cast<std::size_t>(f.parent)];
+        if (!visit(f, state)) {
+            i = static_cast<std::size_t>(f.subtree_end);  // hidden: skip the whole subtree
+            continue;
+        }
+        ++i;
+    }
     if (!force_ && !any_redrawn_ && entries_ == last_entries_) return false;
     force_ = false;
     compose();
@@ -57,49 +80,47 @@ bool SceneDrawer::draw(SceneTree& tree) {
     return true;
 }
 
-void SceneDrawer::walk(Node& node, WalkState& parent) {
-    WalkState state = parent;
-    CanvasItem* item = nullptr;
-    if (auto* layer = dynamic_cast<CanvasLayer*>(&node)) {
-        if (!layer->visible) return;
+bool SceneDrawer::visit(const FlatNode& f, WalkState& state) {
+    CanvasItem* item = f.item;
+    if (f.layer) {
+        if (!f.layer->visible) return false;
         state = WalkState{};
-        state.layer = layer->layer;
-    } else if (auto* n2d = dynamic_cast<Node2D*>(&node)) {
-        if (!n2d->visible) return;
-        state.transform = state.transform * n2d->local_transform();
-        state.modulate = state.modulate * n2d->modulate;
-        state.z += n2d->z_index;
-        item = dynamic_cast<CanvasItem*>(&node);
-    } else if ((item = dynamic_cast<CanvasItem*>(&node))) {
+        state.layer = f.layer->layer;
+    } else if (f.node_2d) {
+        const Node2D& n = *f.node_2d;
+        if (!n.visible) return false;
+        state.transform = state.transform * local_transform(n);
+        state.modulate = state.modulate * n.modulate;
+        state.z += n.z_index;
+    } else if (item) {
         const CanvasPlacement place = item->canvas_placement();
-        if (!place.visible) return;
+        if (!place.visible) return false;
         state.transform = state.transform * place.transform;
         state.modulate = state.modulate * place.modulate;
         state.z += place.z_index;
     }
-    if (item) {
-        auto& cache = item->cache_;
-        if (!cache.valid || cache.version != item->draw_version() || cache.font_generation != font_generation_ ||
-            !(cache.modulate == state.modulate) || !same(cache.transform, state.transform)) {
-            cache.list.clear();
-            Painter painter(cache.list, state.transform, state.modulate);
-            item->draw(painter);
-            cache.valid = true;
-            cache.version = item->draw_version();
-            cache.font_generation = font_generation_;
-            cache.modulate = state.modulate;
-            cache.transform = state.transform;
-            any_redrawn_ = true;
-        }
-        entries_.push_back({item, state.layer, state.z, state.clipped, state.clip});
-        Rect2 local_clip;
-        if (item->clips_children(local_clip)) {
-            const Rect2 r = screen_bounds(state.transform, local_clip);
-            state.clip = state.clipped ? state.clip.intersection(r) : r;
-            state.clipped = true;
-        }
+    if (!item) return true;
+    auto& cache = item->cache_;
+    if (!cache.valid || cache.version != item->draw_version() || cache.font_generation != font_generation_ ||
+        !(cache.modulate == state.modulate) || !same(cache.transform, state.transform)) {
+        cache.list.clear();
+        Painter painter(cache.list, state.transform, state.modulate);
+        item->draw(painter);
+        cache.valid = true;
+        cache.version = item->draw_version();
+        cache.font_generation = font_generation_;
+        cache.modulate = state.modulate;
+        cache.transform = state.transform;
+        any_redrawn_ = true;
     }
-    for (std::size_t i = 0; i < node.children().size(); ++i) walk(*node.children()[i], state);
+    if (!cache.list.empty()) entries_.push_back({item, state.layer, state.z, state.clipped, state.clip});
+    Rect2 local_clip;
+    if (item->clips_children(local_clip)) {
+        const Rect2 r = screen_bounds(state.transform, local_clip);
+        state.clip = state.clipped ? state.clip.intersection(r) : r;
+        state.clipped = true;
+    }
+    return true;
 }
 
 void SceneDrawer::compose() {

@@ -4,10 +4,13 @@
 // the last list stands and draw() reports no change.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "DrawList.hpp"
+#include "Color.hpp"
 #include "Rect2.hpp"
+#include "Transform2D.hpp"
 
 namespace combrite {
 
@@ -31,9 +34,32 @@ private:
         Rect2 clip;
         bool operator==(const Entry&) const = default;
     };
-    struct WalkState;
-    void walk(class Node& node, WalkState& state);
+    // The tree flattened in pre-order, typed once; rebuilt only when the structure changes.
+    struct FlatNode {
+        class Node* node;
+        class Node2D* node_2d;
+        CanvasItem* item;
+        class CanvasLayer* layer;
+        int parent;       // index, -1 for the root
+        int subtree_end;  // index after the last descendant
+    };
+    struct WalkState {
+        Transform2D transform;
+        Color modulate;
+        int z = 0;
+        int layer = 0;
+        bool clipped = false;
+        Rect2 clip;
+    };
+    void flatten(class Node& node, int parent);
+    // Places one node from its parent's state; false when it hides its subtree.
+    bool visit(const FlatNode& f, WalkState& state);
     void compose();
+
+    std::vector<FlatNode> flat_;
+    std::vector<WalkState> states_;  // kept between frames to spare the allocation
+    std::uint64_t flat_version_ = ~std::uint64_t{0};
+    const SceneTree* flat_tree_ = nullptr;
 
     DrawList list_;
     std::vector<Entry> entries_;

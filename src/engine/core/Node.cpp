@@ -53,8 +53,12 @@ void Node::queue_free() {
 
 void Node::set_tree(SceneTree* tree) {
     if (tree_ == tree) return;
-    if (tree_) on_exit();
+    if (tree_) {
+        on_exit();
+        tree_->note_structure_change();
+    }
     tree_ = tree;
+    if (tree_) tree_->note_structure_change();
     for (const auto& c : children_) c->set_tree(tree);
     if (tree_) {
         if (queued_for_deletion_) tree_->queue_free(this);

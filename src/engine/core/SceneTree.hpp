@@ -1,6 +1,7 @@
 // Owns the root node and releases freed nodes at the end of each frame.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -35,6 +36,11 @@ public:
         return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
+    // Changes whenever a node enters or leaves the tree, so per-frame walks can keep their node
+    // lists until the structure changes.
+    std::uint64_t structure_version() const { return structure_version_; }
+    void note_structure_change() { ++structure_version_; }
+
     // Called by Node::queue_free for nodes inside this tree.
     void queue_free(Node* node);
     // The last step of a frame: destroys every node queued for release.
@@ -44,6 +50,7 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;  // outlives root_
     std::unique_ptr<Node> root_;
     std::vector<NodeHandle<Node>> free_queue_;
+    std::uint64_t structure_version_ = 0;
 };
 
 }  // namespace combrite
