@@ -1,0 +1,103 @@
+// Any bytes as save_data.json: reading gives an object, the settings start from it, a settings
+// save keeps every member it does not own (or keeps the unreadable bytes aside), and the saved
+// settings are the ones the next start reads.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+#include "AppTheme.hpp"
+#include "FileSystem.hpp"
+#include "FuzzCheck.hpp"
+#include "GameSettings.hpp"
+#include "Json.hpp"
+#include "Log.hpp"
+#include "ResourcePaths.hpp"
+#include "SaveDocument.hpp"
+
+namespace combrite {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double STORED_SFX = 0.25;
+
+// A fresh folder serving as both user storage and (empty) shipped resources, removed at exit.
+class FuzzFolder {
+public:
+    FuzzFolder() : path_(fs::temp_directory_path() / ("combrite-fuzz-save-" + std::to_string(::getpid()))) {
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+        ResourcePaths::set_user_root(path_);
+        ResourcePaths::set_resource_root(path_);
+        Log::set_info_to_console(false);
+        Log::set_errors_to_console(false);
+    }
+    ~FuzzFolder() { fs::remove_all(path_); }
+    FuzzFolder(const FuzzFolder&) = delete;
+    FuzzFolder& operator=(const FuzzFolder&) = delete;
+
+    void start_with(std::string_view save_bytes) const {
+        FileSystem::remove_file(SaveDocument::CORRUPT_COPY_PATH);
+        fuzz_check(FileSystem::write_text(SaveDocument::PATH, save_bytes), "the fuzz folder takes the input");
+    }
+
+private:
+    fs::path path_;
+};
+
+nlohmann::json saved_document() {
+    const auto text = FileSystem::read_text(SaveDocument::PATH);
+    fuzz_check(text.has_value(), "the settings save leaves a file");
+    const auto document = Json::parse(*text);
+    fuzz_check(document && document->is_object(), "the settings save writes a JSON object");
+    return *document;
+}
+
+bool owned_by_settings(const std::string& key) {
+    return key == "music_volume" || key == "sfx_volume" || key == "theme";
+}
+
+void check_nothing_lost(std::string_view original, const nlohmann::json& saved) {
+    const auto before = Json::parse(original);
+    if (!before || !before->is_object()) {
+        const auto kept = FileSystem::read_text(SaveDocument::CORRUPT_COPY_PATH);
+        fuzz_check(kept && *kept == original, "an unreadable document is kept aside byte for byte");
+        return;
+    }
+    for (const auto& [key, value] : before->items()) {
+        if (owned_by_settings(key)) continue;
+        fuzz_check(saved.contains(key) && saved.at(key) == value, "members the settings do not own survive");
+    }
+}
+
+}  // namespace
+}  // namespace combrite
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace combrite;
+    static const FuzzFolder folder;
+    const std::string_view original(reinterpret_cast<const char*>(data), size);
+    folder.start_with(original);
+
+    fuzz_check(SaveDocument::read().is_object(), "reading always gives an object");
+    AppTheme theme;
+    double music_volume = 0;
+    ThemeMode stored_theme{};
+    {
+        GameSettings settings(theme);
+        settings.set_sfx_volume(STORED_SFX);
+        music_volume = settings.music_volume;
+        stored_theme = settings.theme;
+    }
+    const nlohmann::json saved = saved_document();
+    check_nothing_lost(original, saved);
+
+    GameSettings next_start(theme);
+    fuzz_check(next_start.music_volume == music_volume, "the saved music level is read at the next start");
+    fuzz_check(next_start.sfx_volume == STORED_SFX, "the saved effect level is read at the next start");
+    fuzz_check(next_start.theme == stored_theme, "the saved theme is read at the next start");
+    return 0;
+}
