@@ -19,7 +19,7 @@ namespace {
 constexpr const char* USAGE =
     "usage: combrite-level generate --size N --seed S [--grade G] [--count K --out DIR [--first I]]\n"
     "       [--shape FILE [--keep-colours]] [--title T] [--info1 T] [--info2 T]\n"
-    "       [--flowers P] [--markers P] [--togetherness P] [--blue P]\n"
+    "       [--flowers P] [--markers P] [--togetherness P] [--blue P] [--reveal P]\n"
     "  grades: exact, togetherness, interaction, many_hints, remaining_count\n";
 
 struct Request {
@@ -78,6 +78,7 @@ std::optional<Request> parse(const Args& args) {
         else if (a == "--markers") good = parse_share(v, r.options.marker_share);
         else if (a == "--togetherness") good = parse_share(v, r.options.togetherness_share);
         else if (a == "--blue") good = parse_share(v, r.options.blue_share);
+        else if (a == "--reveal") good = parse_share(v, r.options.reveal_share.emplace());
         else if (a == "--grade") good = (r.options.grade = grade_from_name(v)).has_value();
         else good = false;
         if (!good) {

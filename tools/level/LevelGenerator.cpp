@@ -152,8 +152,7 @@ private:
             h.shown = rng_.chance(share);
             h.togetherness = h.value >= 2 && rng_.chance(o_.togetherness_share) ? truth : Togetherness::NONE;
         }
-        const int start = std::max(1, static_cast<int>(b.cells.size()) / 40);
-        for (int i = 0; i < start; ++i) b.cells[rng_.below(static_cast<int>(b.cells.size()))].revealed = true;
+        for (int i = 0; i < starting_cells(b); ++i) b.cells[rng_.below(static_cast<int>(b.cells.size()))].revealed = true;
     }
 
     // Plays the level; where the reasoning stops, places a marker or reveals a cell, and goes on.
@@ -213,7 +212,7 @@ private:
             if (budget-- <= 0) break;
             VerifierBoard trial = b;
             if (r.kind == 0) {
-                if (revealed_count(trial) <= 1) continue;
+                if (revealed_count(trial) <= (o_.reveal_share ? starting_cells(b) : 1)) continue;
                 trial.cells[r.index].revealed = false;
             } else {
                 trial.hints[r.index].shown = false;
@@ -223,6 +222,12 @@ private:
             b = std::move(trial);
             report = tried;
         }
+    }
+
+    int starting_cells(const VerifierBoard& b) const {
+        const int cells = static_cast<int>(b.cells.size());
+        if (o_.reveal_share) return std::max(1, static_cast<int>(*o_.reveal_share * cells + 0.5));
+        return std::max(1, cells / 40);
     }
 
     static int revealed_count(const VerifierBoard& b) {

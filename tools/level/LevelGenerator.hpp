@@ -25,6 +25,8 @@ struct GeneratorOptions {
     double flower_share = 0.18;        // blue cells that show a flower number
     double marker_share = 0.45;        // possible line markers that are placed
     double togetherness_share = 0.3;  // numbers that also show togetherness
+    // Cells revealed at the start and kept so; when absent, one in forty, which may be taken away.
+    std::optional<double> reveal_share;
     int attempts = 40;
     std::string title = "Generated";
     std::string author = "Combrite";
