@@ -60,6 +60,11 @@ void MessageDialog::popup_centered(Vec2 min_size) {
     }
 }
 
+void MessageDialog::on_ready() {
+    Control::on_ready();
+    if (is_visible()) tree()->service<GuiInput>().push_modal(*this);
+}
+
 void MessageDialog::_close() {
     set_visible(false);
     if (tree()) tree()->service<GuiInput>().remove_modal(*this);

@@ -39,6 +39,8 @@ public:
 
     void draw(Painter& painter) override;
     bool _gui_input(InputEvent& event, Vec2 local_point) override;
+    // A dialog popped up before it entered the tree becomes modal when it enters.
+    void on_ready() override;
 
     static constexpr int Z_INDEX = 1000;
     static constexpr Color BACKDROP{0.0, 0.0, 0.0, 0.5};

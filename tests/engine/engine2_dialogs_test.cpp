@@ -89,6 +89,15 @@ TEST_F(DialogTest, AMessageDialogIsCentredModalAndConfirmedByItsButtonOrEnter) {
     EXPECT_EQ(canceled, 0);
 }
 
+TEST_F(DialogTest, ADialogPoppedUpBeforeEnteringTheTreeIsModalOnceIn) {
+    auto dialog = std::make_unique<MessageDialog>();
+    dialog->popup_centered({300, 200});
+    auto* shown = ui->add_child(std::move(dialog));
+    runner.step();
+    EXPECT_TRUE(GuiInput::has_modal(runner.tree()));
+    EXPECT_EQ(shown->panel()->screen_rect(), (Rect2{{490, 260}, {300, 200}}));
+}
+
 TEST_F(DialogTest, EscapeCancelsAMessageDialogWithoutConfirming) {
     auto* dialog = open<MessageDialog>({600, 400});
     runner.key(Key::ESCAPE);
