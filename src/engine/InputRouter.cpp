@@ -55,15 +55,27 @@ bool InputRouter::route(SceneTree& tree, InputEvent event) {
 void InputRouter::deliver(SceneTree& tree, InputEvent& event) {
     if (moves_pointer(event)) tree.service<Viewport>().set_pointer_position(event.position());
 
-    // Handlers may add or free nodes: walk a snapshot of handles.
-    std::vector<NodeHandle<Node>> nodes;
-    collect(tree.root(), nodes);
-    for (auto& handle : nodes) {
+    // Handlers may add or free nodes: walk handles, made again when the structure changed. A
+    // handler that routes an event itself gets its own copy, so the outer walk's list stays put.
+    std::vector<NodeHandle<Node>> nested_copy;
+    if (!delivering_ && nodes_version_ != tree.structure_version()) {
+        nodes_.clear();
+        collect(tree.root(), nodes_);
+        nodes_version_ = tree.structure_version();
+    } else if (delivering_) {
+        collect(tree.root(), nested_copy);
+    }
+    const auto& nodes = delivering_ ? nested_copy : nodes_;
+    const bool outer = !delivering_;
+    delivering_ = true;
+    for (const auto& handle : nodes) {
         Node* node = handle.get();
         if (!node || node->is_queued_for_deletion()) continue;
         node->on_input(event);
-        if (event.handled) return;
+        if (event.handled) break;
     }
+    if (outer) delivering_ = false;
+    if (event.handled) return;
 
     if (control_handler_ && control_handler_(event)) {
         event.handled = true;

@@ -6,9 +6,12 @@
 // (delivered just before the touch or drag event, marked from_touch), and the pointer follows it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "InputEvent.hpp"
+#include "NodeHandle.hpp"
 
 namespace combrite {
 
@@ -30,6 +33,10 @@ private:
     void deliver(SceneTree& tree, InputEvent& event);
 
     ControlHandler control_handler_;
+    // Every node in tree order, kept until the tree's structure changes.
+    std::vector<NodeHandle<Node>> nodes_;
+    std::uint64_t nodes_version_ = ~std::uint64_t{0};
+    bool delivering_ = false;
 };
 
 }  // namespace combrite

@@ -1,0 +1,178 @@
+// The platform edge: SDL events as the engine sees them, the screen and its flags, random numbers,
+// and the game program's headless screenshot.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "Random.hpp"
+#include "Screen.hpp"
+#include "SdlInput.hpp"
+
+using namespace combrite;
+
+namespace {
+
+SDL_Event mouse_button(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.which = which;
+    e.button.clicks = 1;
+    return e;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID touch = 1) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = touch;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+TEST(SdlInput, MouseEventsMadeUpFromTouchesAreDroppedAndRealOnesScaledToPixels) {
+    SdlInput input;
+    std::vector<InputEvent> out;
+    input.translate(mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20, SDL_TOUCH_MOUSEID), 2.0, {800, 600}, out);
+    EXPECT_TRUE(out.empty());
+    input.translate(mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 20), 2.0, {800, 600}, out);
+    ASSERT_EQ(out.size(), 1u);
+    const auto* b = out[0].get<MouseButtonEvent>();
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->button, MouseButton::RIGHT);
+    EXPECT_EQ(b->position, (Vec2{20, 40}));
+    EXPECT_TRUE(b->pressed);
+}
+
+TEST(SdlInput, FingersGetTheSmallestFreeIndexAndTouchesMadeUpFromTheMouseAreDropped) {
+    SdlInput input;
+    std::vector<InputEvent> out;
+    const Vec2 screen{1000, 500};
+    input.translate(finger(SDL_FINGERDOWN, 77, 0.5f, 0.5f, SDL_MOUSE_TOUCHID), 1, screen, out);
+    EXPECT_TRUE(out.empty());
+    input.translate(finger(SDL_FINGERDOWN, 501, 0.1f, 0.2f), 1, screen, out);
+    input.translate(finger(SDL_FINGERDOWN, 502, 0.3f, 0.4f), 1, screen, out);
+    input.translate(finger(SDL_FINGERUP, 501, 0.1f, 0.2f), 1, screen, out);
+    input.translate(finger(SDL_FINGERDOWN, 503, 0.6f, 0.6f), 1, screen, out);  // takes the freed 0
+    input.translate(finger(SDL_FINGERMOTION, 502, 0.35f, 0.4f), 1, screen, out);
+    ASSERT_EQ(out.size(), 5u);
+    const int expected_index[] = {0, 1, 0, 0};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(out[i].get<TouchEvent>()->index, expected_index[i]) << i;
+    EXPECT_FALSE(out[2].get<TouchEvent>()->pressed);
+    EXPECT_NEAR(out[0].get<TouchEvent>()->position.x, 100, 1e-3);
+    EXPECT_NEAR(out[0].get<TouchEvent>()->position.y, 100, 1e-3);
+    const auto* drag = out[4].get<DragEvent>();
+    ASSERT_TRUE(drag);
+    EXPECT_EQ(drag->index, 1);
+    EXPECT_NEAR(drag->position.x, 350, 1e-3);
+}
+
+TEST(SdlInput, KeysCarryModifiersAndRepeatAndTheBackKeyIsABackRequest) {
+    SdlInput input;
+    std::vector<InputEvent> out;
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_z;
+    e.key.keysym.mod = KMOD_LCTRL;
+    e.key.repeat = 1;
+    input.translate(e, 1, {}, out);
+    e.key.keysym.sym = SDLK_AC_BACK;
+    e.key.repeat = 0;
+    input.translate(e, 1, {}, out);
+    e.key.keysym.sym = SDLK_KP_ENTER;
+    e.type = SDL_KEYUP;
+    input.translate(e, 1, {}, out);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -2;
+    input.translate(wheel, 1, {}, out);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    input.translate(quit, 1, {}, out);
+    ASSERT_EQ(out.size(), 6u);
+    const auto* z = out[0].get<KeyEvent>();
+    ASSERT_TRUE(z);
+    EXPECT_EQ(z->key, Key::Z);
+    EXPECT_TRUE(z->modifiers.ctrl);
+    EXPECT_FALSE(z->modifiers.shift);
+    EXPECT_TRUE(z->echo);
+    EXPECT_TRUE(out[1].is<BackRequestEvent>());
+    EXPECT_EQ(out[2].get<KeyEvent>()->key, Key::KP_ENTER);
+    EXPECT_FALSE(out[2].get<KeyEvent>()->pressed);
+    EXPECT_EQ(out[3].get<MouseButtonEvent>()->button, MouseButton::WHEEL_DOWN);
+    EXPECT_EQ(out[4].get<MouseButtonEvent>()->button, MouseButton::WHEEL_DOWN);  // one per step
+    EXPECT_TRUE(out[5].is<QuitRequestEvent>());
+}
+
+TEST(ScreenTest, AnnouncesRealSizeChangesAndKeepsFeatureFlags) {
+    Screen screen;
+    std::vector<Vec2> sizes;
+    screen.size_changed.connect([&](Vec2 s) { sizes.push_back(s); });
+    screen.set_size({1280, 720});
+    screen.set_size({720, 1280});
+    screen.set_size({720, 1280});
+    EXPECT_EQ(sizes, std::vector<Vec2>{(Vec2{720, 1280})});
+    EXPECT_FALSE(screen.has_feature("mobile"));
+    screen.set_feature("mobile", true);
+    screen.set_feature("web_android", true);
+    screen.set_feature("web_android", false);
+    EXPECT_TRUE(screen.has_feature("mobile"));
+    EXPECT_FALSE(screen.has_feature("web_android"));
+    EXPECT_FALSE(screen.has_feature("web_ios"));
+}
+
+TEST(RandomTest, SeededGeneratorsRepeatAndStayInRange) {
+    Random a(42), b(42);
+    for (int i = 0; i < 200; ++i) {
+        const int n = a.randi_range(3, 5);
+        EXPECT_EQ(n, b.randi_range(3, 5));
+        EXPECT_GE(n, 3);
+        EXPECT_LE(n, 5);
+        const double f = a.randf();
+        EXPECT_EQ(f, b.randf());
+        EXPECT_GE(f, 0.0);
+        EXPECT_LT(f, 1.0);
+    }
+    EXPECT_EQ(a.randi_range(7, 2), 7);
+}
+
+// Runs the game program; returns its exit status.
+int run_game(const std::string& args) {
+    const std::string command = std::string(COMBRITE_BIN_DIR) + "/combrite " + args + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(GameProgram, ScreenshotWritesAPngOfTheAskedSize) {
+    const auto path = std::filesystem::temp_directory_path() / "combrite_engine1_shot.png";
+    std::filesystem::remove(path);
+    ASSERT_EQ(run_game("--size 320x240 --screenshot " + path.string() + " --after 0.2"), 0);
+    std::ifstream png(path, std::ios::binary);
+    ASSERT_TRUE(png);
+    unsigned char header[24] = {};
+    png.read(reinterpret_cast<char*>(header), sizeof header);
+    EXPECT_EQ(header[1], 'P');
+    EXPECT_EQ(header[2], 'N');
+    EXPECT_EQ(header[3], 'G');
+    const auto be32 = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+    EXPECT_EQ(be32(16), 320);  // width and height from the IHDR chunk
+    EXPECT_EQ(be32(20), 240);
+    std::filesystem::remove(path);
+}
+
+TEST(GameProgram, RejectsBadOptionsWithoutWritingAnything) {
+    const auto path = std::filesystem::temp_directory_path() / "combrite_engine1_bad.png";
+    for (const std::string args : {"--size 12 --screenshot ", "--after soon --screenshot ", "--bogus --screenshot ",
+                                   "--size 0x100 --screenshot "}) {
+        EXPECT_EQ(run_game(args + path.string()), 2) << args;
+        EXPECT_FALSE(std::filesystem::exists(path)) << args;
+    }
+    EXPECT_EQ(run_game("--screenshot /nonexistent-folder/x.png --after 0"), 1);
+}
+
+}  // namespace
