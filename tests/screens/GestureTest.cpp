@@ -105,6 +105,19 @@ TEST(Touch, SecondFingerCancelsTheSwipeAndLiftingItLeavesNone) {
     EXPECT_EQ(s.game->undo_stack.size(), 1u);
 }
 
+TEST(Touch, AFingerSwipedRightAcrossACellMarksItAndConfirms) {
+    PlaySession s;
+    s.start_level("five.combrite");
+    const Vec2 start = s.screen_of(BLUE_A);
+    s.touch(0, start);
+    s.drag(0, start + Vec2{30, 0});
+    s.drag(0, start + Vec2{70, 5});
+    s.touch(0, start + Vec2{70, 5}, false);
+    EXPECT_EQ(s.plays_of("sitarchord.wav"), 1);
+    s.wait(1.0);
+    EXPECT_TRUE(s.cell(BLUE_A)->revealed);
+}
+
 TEST(Touch, PinchZoomsWithinItsClampAndPans) {
     PlaySession s;
     s.start_level("five.combrite");

@@ -135,13 +135,13 @@ TEST(Undo, SixtyChangesAgainstTheFiftyDeepStack) {
     s.start_level("five.combrite");
     // Left clicks on one cell cycle NONE, FULL, EMPTY; after change k the mark is k mod 3.
     auto mark_after = [](int k) { return static_cast<MarkType>(k % 3); };
-    for (int k = 1; k <= 60; ++k) s.game->_on_cell_clicked(s.cell(BLUE_A), MouseButton::LEFT);
+    for (int k = 1; k <= 60; ++k) s.click_cell(BLUE_A);
     EXPECT_EQ(s.game->undo_stack.size(), 50u);
     for (int undone = 1; undone <= 50; ++undone) {
-        s.game->undo_last_action();
+        s.key(Key::Z);
         ASSERT_EQ(s.cell(BLUE_A)->mark_type, mark_after(60 - undone)) << undone;
     }
-    s.game->undo_last_action();
+    s.key(Key::Z);
     EXPECT_EQ(s.cell(BLUE_A)->mark_type, mark_after(10)) << "the first ten changes cannot be undone";
 }
 
