@@ -143,22 +143,6 @@ void fit_scaled_column(PanelContainer& panel, VBoxContainer& column, double scal
     column.pivot_offset = column.size() / 2.0;
 }
 
-void style_button(const AppTheme& theme, Button& button, int font_size) {
-    button.add_theme_stylebox_override("normal", theme.create_button_style_normal());
-    button.add_theme_stylebox_override("hover", theme.create_button_style_hover());
-    button.add_theme_stylebox_override("pressed", theme.create_button_style_hover());
-    button.add_theme_color_override("font_color", theme.COLOR_TEXT_PRIMARY());
-    const bool dark = theme.current_theme == ThemeMode::DARK;
-    button.add_theme_color_override("font_hover_color", dark ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1});
-    button.add_theme_font_size_override("font_size", font_size);
-    button.set_focus_mode(Control::FocusMode::NONE);
-}
-
-void style_label(Label& label, int font_size, const Color& color) {
-    label.add_theme_color_override("font_color", color);
-    label.add_theme_font_size_override("font_size", font_size);
-}
-
 void centre_pivot(Control& control) { control.pivot_offset = control.size() / 2.0; }
 
 }  // namespace
@@ -359,13 +343,13 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     const PlayScreenMetrics& m = metrics_;
     c.background->set_color(theme.COLOR_BG_DARK());
     for (Button* button : {c.menu_button, c.confirm_button, c.clear_button, c.solve_step_button}) {
-        style_button(theme, *button, m.base_font);
+        theme.style_button(*button, m.base_font);
     }
-    style_button(theme, *c.auto_count_button, m.auto_count_font);
+    theme.style_button(*c.auto_count_button, m.auto_count_font);
     for (Button* button : {c.continue_button, c.settings_button, c.restart_button, c.quit_button,
                            c.next_level_button, c.replay_button, c.main_menu_button, c.back_button,
                            c.theme_toggle_button}) {
-        style_button(theme, *button, m.menu_font);
+        theme.style_button(*button, m.menu_font);
     }
     for (PanelContainer* panel : {c.menu_panel, c.settings_panel, c.remaining_panel, c.mistakes_panel}) {
         panel->add_theme_stylebox_override("panel", padded(theme.create_panel_style()));
@@ -377,21 +361,21 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     complete.set_corner_radius_all(30);
     c.complete_panel->add_theme_stylebox_override("panel", padded(complete));
 
-    style_label(*c.remaining_title, m.stat_title_font, theme.COLOR_TEXT_SECONDARY());
-    style_label(*c.remaining_label, m.stat_number_font, theme.COLOR_ACCENT_PRIMARY());
-    style_label(*c.mistakes_title, m.stat_title_font, theme.COLOR_TEXT_SECONDARY());
-    style_label(*c.mistakes_label, m.stat_number_font, theme.COLOR_TEXT_PRIMARY());
-    style_label(*c.time_label, m.label_font, theme.COLOR_TEXT_PRIMARY());
-    style_label(*c.mistakes_display_label, m.label_font, theme.COLOR_TEXT_PRIMARY());
-    style_label(*c.complete_title, m.complete_title_font, theme.COLOR_ACCENT_PRIMARY());
-    style_label(*c.level_info_label, m.level_info_font, theme.COLOR_ACCENT_PRIMARY());
-    style_label(*c.settings_title, m.settings_title_font, theme.COLOR_ACCENT_PRIMARY());
-    style_label(*c.music_label, m.settings_label_font, theme.COLOR_TEXT_PRIMARY());
-    style_label(*c.sfx_label, m.settings_label_font, theme.COLOR_TEXT_PRIMARY());
-    style_label(*c.music_value_label, m.settings_label_font, theme.COLOR_TEXT_SECONDARY());
-    style_label(*c.sfx_value_label, m.settings_label_font, theme.COLOR_TEXT_SECONDARY());
-    style_label(*c.status_label, m.stat_title_font, theme.COLOR_TEXT_SECONDARY());
-    style_label(*c.info_label, m.stat_title_font, theme.COLOR_TEXT_MUTED());
+    theme.style_label(*c.remaining_title, m.stat_title_font, theme.COLOR_TEXT_SECONDARY());
+    theme.style_label(*c.remaining_label, m.stat_number_font, theme.COLOR_ACCENT_PRIMARY());
+    theme.style_label(*c.mistakes_title, m.stat_title_font, theme.COLOR_TEXT_SECONDARY());
+    theme.style_label(*c.mistakes_label, m.stat_number_font, theme.COLOR_TEXT_PRIMARY());
+    theme.style_label(*c.time_label, m.label_font, theme.COLOR_TEXT_PRIMARY());
+    theme.style_label(*c.mistakes_display_label, m.label_font, theme.COLOR_TEXT_PRIMARY());
+    theme.style_label(*c.complete_title, m.complete_title_font, theme.COLOR_ACCENT_PRIMARY());
+    theme.style_label(*c.level_info_label, m.level_info_font, theme.COLOR_ACCENT_PRIMARY());
+    theme.style_label(*c.settings_title, m.settings_title_font, theme.COLOR_ACCENT_PRIMARY());
+    theme.style_label(*c.music_label, m.settings_label_font, theme.COLOR_TEXT_PRIMARY());
+    theme.style_label(*c.sfx_label, m.settings_label_font, theme.COLOR_TEXT_PRIMARY());
+    theme.style_label(*c.music_value_label, m.settings_label_font, theme.COLOR_TEXT_SECONDARY());
+    theme.style_label(*c.sfx_value_label, m.settings_label_font, theme.COLOR_TEXT_SECONDARY());
+    theme.style_label(*c.status_label, m.stat_title_font, theme.COLOR_TEXT_SECONDARY());
+    theme.style_label(*c.info_label, m.stat_title_font, theme.COLOR_TEXT_MUTED());
     description_->set_font_size(PlayScreenMetrics::UI_DESCRIPTION_FONT_SIZE);
     description_->set_font_color(theme.COLOR_TEXT_MUTED());
 
@@ -399,7 +383,7 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     c.menu_background->modulate = dim;
     c.settings_background->modulate = dim;
     // The switch looks like the buttons beside it, at its own font size.
-    style_button(theme, *c.auto_count_toggle, m.toggle_font);
+    theme.style_button(*c.auto_count_toggle, m.toggle_font);
     c.auto_count_toggle->add_theme_color_override("font_color", theme.COLOR_TEXT_PRIMARY());
     c.complete_background->modulate = {0, 0, 0, 0.7};
     c.dark_overlay->set_color({0, 0, 0, 0.7});
