@@ -165,12 +165,24 @@ TEST(Text, EverySymbolTheGameShowsDraws) {
     label->set_font_size(40);
     label->set_box({{0, 0}, {120, 80}});
     label->set_alignment(HorizontalAlignment::CENTER, VerticalAlignment::CENTER);
-    for (const char* symbol : {"☾", "☀", "⬡", "⬢", "📦", "▲", "💬", "🔒", "✓", "◎", "→"}) {
-        label->set_text(symbol);
+    struct Symbol {
+        const char* text;
+        char32_t code_point;
+        bool colour;
+    };
+    const Symbol symbols[] = {{"☾", U'☾', false},  {"☀", U'☀', false}, {"⬡", U'⬡', false}, {"⬢", U'⬢', false},
+                              {"📦", U'📦', true}, {"▲", U'▲', false},  {"💬", U'💬', true}, {"🔒", U'🔒', true},
+                              {"✓", U'✓', false},  {"◎", U'◎', false}, {"→", U'→', false}};
+    for (const Symbol& symbol : symbols) {
+        // A missing glyph would still ink its empty box, so first ask which font has it.
+        const SdlFonts::Face face = runner.fonts().face_for(symbol.code_point);
+        EXPECT_NE(face, SdlFonts::Face::NONE) << symbol.text;
+        EXPECT_EQ(face == SdlFonts::Face::EMOJI, symbol.colour) << symbol.text;
+        label->set_text(symbol.text);
         runner.step();
-        const int ink = inked_pixels(runner.render(), 0, 0, 120, 80);
-        EXPECT_GT(ink, 40) << symbol << " drew nothing";
+        EXPECT_GT(inked_pixels(runner.render(), 0, 0, 120, 80), 40) << symbol.text << " drew nothing";
     }
+    EXPECT_EQ(runner.fonts().face_for(U'\U000F0000'), SdlFonts::Face::NONE);  // private use: nobody has it
 }
 
 TEST(Text, ColourEmojiKeepTheirColoursWhileTextTakesTheTint) {
