@@ -51,6 +51,11 @@ FileDialog::FileDialog(std::string name) : ConfirmationDialog(std::move(name)) {
     file_edit_->set_size_flags_horizontal(SIZE_EXPAND_FILL);
     file_edit_->text_submitted.connect(*this, [this](const std::string&) { _confirm(); });
 
+    replace_dialog_ = add_child(std::make_unique<ConfirmationDialog>("ReplaceDialog"));
+    replace_dialog_->set_title("Replace File?");
+    replace_dialog_->set_ok_button_text("Replace");
+    replace_dialog_->confirmed.connect(*this, [this] { _choose(replace_path_); });
+
     set_current_dir(fs::current_path().string());
 }
 
@@ -158,6 +163,16 @@ void FileDialog::_confirm() {
         set_current_file(name);
     }
     const std::string path = current_path();
+    if (mode_ == FileMode::SAVE_FILE && fs::exists(path, ec)) {
+        replace_path_ = path;
+        replace_dialog_->set_text("A file named \"" + name + "\" already exists. Replace it?");
+        replace_dialog_->popup_centered({500, 200});
+        return;
+    }
+    _choose(path);
+}
+
+void FileDialog::_choose(const std::string& path) {
     MessageDialog::_confirm();
     file_selected.emit(path);
 }

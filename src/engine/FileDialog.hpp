@@ -2,7 +2,8 @@
 // current folder (folders first, then the files its filters admit); a tap on a folder opens it,
 // a tap on a file chooses it and a second tap on it confirms; "Up" goes to the parent folder.
 // OPEN_FILE confirms only an existing file; SAVE_FILE confirms the typed name (its extension
-// added from the first filter when it has none). The path is announced with file_selected.
+// added from the first filter when it has none), asking first before it replaces a file that
+// exists. The path is announced with file_selected.
 #pragma once
 
 #include <memory>
@@ -52,6 +53,7 @@ private:
     bool _admits(const std::string& file_name) const;
     void _refresh();
     void _on_entry_pressed(const std::string& name, bool is_folder);
+    void _choose(const std::string& path);
 
     FileMode mode_ = FileMode::OPEN_FILE;
     std::vector<Filter> filters_;
@@ -61,6 +63,8 @@ private:
     ScrollContainer* scroll_ = nullptr;
     VBoxContainer* list_ = nullptr;
     LineEdit* file_edit_ = nullptr;
+    ConfirmationDialog* replace_dialog_ = nullptr;
+    std::string replace_path_;
     std::vector<std::unique_ptr<Node>> retired_;  // old entries, kept until their press handler returned
 };
 

@@ -217,6 +217,22 @@ TEST_F(FileDialogTest, SavingProposesANameAndAddsTheExtensionToATypedOne) {
     EXPECT_EQ(chosen[1], (dir_ / "mine.combrite").string());
 }
 
+TEST_F(FileDialogTest, SavingOverAnExistingFileAsksFirst) {
+    auto* dialog = open_file_dialog(FileDialog::FileMode::SAVE_FILE);
+    dialog->set_current_file("a.combrite");
+    runner.key(Key::ENTER);
+    auto* ask = static_cast<ConfirmationDialog*>(find_control(*dialog, "ReplaceDialog"));
+    ASSERT_TRUE(ask->is_open());
+    EXPECT_TRUE(chosen.empty());
+    runner.key(Key::ESCAPE);  // keeps the file, back in the file dialog
+    EXPECT_TRUE(dialog->is_open());
+    EXPECT_TRUE(chosen.empty());
+    runner.key(Key::ENTER);
+    runner.click(centre_of(*ask->ok_button()));
+    EXPECT_EQ(chosen, std::vector<std::string>{(dir_ / "a.combrite").string()});
+    EXPECT_FALSE(dialog->is_open());
+}
+
 TEST_F(FileDialogTest, CancellingChoosesNothing) {
     auto* dialog = open_file_dialog(FileDialog::FileMode::OPEN_FILE);
     runner.click(centre_of(*find_control(*dialog, "a.combrite")));
