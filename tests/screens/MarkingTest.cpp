@@ -1,6 +1,7 @@
 // Marking, confirmation, reveal, mistakes and the win, played with clicks, keys and time.
 #include <gtest/gtest.h>
 
+#include "HexCellVisual.hpp"
 #include "PlaySession.hpp"
 
 namespace combrite {
@@ -136,6 +137,15 @@ TEST(Reveal, TheWinNeedsTheBlackCellsToo) {
     EXPECT_EQ(s.game->ui().remaining_text(), "0");
     EXPECT_FALSE(s.game->ui().is_level_complete_open());
     EXPECT_EQ(completions, 0);
+    // On screen: the revealed cells show blue, the hidden black ones still the hidden colour.
+    const FrameImage frame = s.runner.render();
+    auto face = [&](Vec2i c) {
+        const Vec2 p = s.screen_of(c);
+        return frame.pixel(static_cast<int>(p.x), static_cast<int>(p.y + 10));
+    };
+    for (Vec2i c : {BLUE_A, BLUE_B}) EXPECT_NEAR(face(c).b, HexCellVisual::COLOR_BLUE.b, 0.01);
+    EXPECT_NEAR(face(BLACK_A).r, HexCellVisual::COLOR_YELLOW.r, 0.01);
+    EXPECT_NEAR(face(BLACK_A).b, HexCellVisual::COLOR_YELLOW.b, 0.01);
 
     for (Vec2i c : {BLACK_A, BLACK_B, BLACK_C}) s.click_cell(c, MouseButton::RIGHT);
     s.clock.advance(60.0);  // a minute of thought
