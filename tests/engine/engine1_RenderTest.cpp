@@ -147,6 +147,12 @@ TEST_F(RenderTest, UnchangedFramesDoNotRedrawAndChangesDo) {
     EXPECT_FALSE(runner.step());  // still drawn in the frame it was freed in
     EXPECT_TRUE(runner.step());
     EXPECT_TRUE(near(runner.render().pixel(100, 100), BACKGROUND));
+    auto* later = add_hexagon({50, 50}, 10, YELLOW);
+    EXPECT_TRUE(runner.step());
+    EXPECT_TRUE(near(runner.render().pixel(50, 50), YELLOW));
+    later->visible = false;
+    EXPECT_TRUE(runner.step());
+    EXPECT_TRUE(near(runner.render().pixel(50, 50), BACKGROUND));
 }
 
 // Counts pixels of a glyph box that differ from the background.
