@@ -27,6 +27,19 @@ TEST(BoardFeedback, ALeftClickOnANumberedBlueCellTogglesItsFlowerAndNothingElse)
     EXPECT_FALSE(s.game->input().swipe.is_potential_swipe) << "a revealed cell starts no swipe";
 }
 
+TEST(BoardFeedback, TouchesOnARevealedCellOrAMarkerStartNoSwipe) {
+    PlaySession s;
+    s.start_level("marker.combrite");
+    s.touch(0, s.screen_of({0, 6}));  // revealed
+    EXPECT_FALSE(s.game->input().swipe.is_potential_swipe);
+    s.touch(0, s.screen_of({0, 6}), false);
+    s.touch(0, s.screen_of({0, 0}));  // the marker's slot
+    EXPECT_FALSE(s.game->input().swipe.is_potential_swipe);
+    s.touch(0, s.screen_of({0, 0}), false);
+    s.mouse(MouseButton::LEFT, s.screen_of({0, 0}));
+    EXPECT_FALSE(s.game->input().swipe.is_potential_swipe);
+}
+
 TEST(BoardFeedback, AMarkerClickTogglesItsLineAndALoadHidesIt) {
     PlaySession s;
     s.start_level("marker.combrite");

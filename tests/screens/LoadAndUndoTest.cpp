@@ -57,6 +57,8 @@ TEST(Loading, AMissingFileLeavesAnEmptyBoardWithoutDialog) {
     EXPECT_EQ(s.game->ui().remaining_text(), "0");
     EXPECT_FALSE(s.game->ui().is_clipboard_error_open());
     EXPECT_TRUE(s.game->board().cells.empty());
+    EXPECT_EQ(s.game->camera().position, (Vec2{0, 0})) << "no fit without cells";
+    EXPECT_EQ(s.game->camera().zoom, (Vec2{1, 1}));
 }
 
 TEST(Loading, AHandedOverTextNeverReadsTheSystemClipboard) {

@@ -147,6 +147,13 @@ TEST(Theme, AChangeRecoloursTheScreenButKeepsSizesAndTheBlackBackdrop) {
     FrameImage dark = s.runner.render();
     expect_pixel(dark.pixel(1919, 540), AppTheme::DARK_BG_DARK);
     EXPECT_EQ(menu.rect(), before);
+    EXPECT_EQ(menu.get_theme_stylebox_override("normal")->bg_color, AppTheme::DARK_BG_LIGHT);
+    EXPECT_EQ(*menu.get_theme_color_override("font_color"), AppTheme::DARK_TEXT_PRIMARY);
+    auto& panel = control(*s.game, {"StatsContainer", "RemainingPanel"});
+    EXPECT_EQ(panel.get_theme_stylebox_override("panel")->bg_color, AppTheme::DARK_BG_MEDIUM);
+    auto& remaining = control(*s.game, {"StatsContainer", "RemainingPanel", "Column", "RemainingLabel"});
+    EXPECT_EQ(*remaining.get_theme_color_override("font_color"), AppTheme::DARK_ACCENT_PRIMARY);
+    EXPECT_EQ(s.game->level_description_label().font_color(), AppTheme::DARK_TEXT_MUTED);
     auto& dim = control(*s.game, {"MenuOverlay", "Background"});
     EXPECT_EQ(dim.modulate, AppTheme::DARK_BG_MEDIUM.with_alpha(0.95));
     auto& backdrop = control(*s.game, {"LevelCompleteOverlay", "Background"});
