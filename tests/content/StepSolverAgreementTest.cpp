@@ -14,10 +14,14 @@ namespace {
 TEST(StepSolverAgreement, EveryStepIsAmongTheForcedCells) {
     Log::set_info_to_console(false);
     int steps = 0;
-    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+    for (std::uint64_t seed = 1; seed <= 24; ++seed) {
         GeneratorOptions o;
         o.size = 9;
         o.seed = seed;
+        if (seed % 2 == 0) {  // every other level crowded with flowers and togetherness
+            o.flower_share = 0.6;
+            o.togetherness_share = 0.8;
+        }
         const auto level = LevelGenerator::generate(o);
         ASSERT_TRUE(level);
         HexGrid board;
@@ -37,7 +41,7 @@ TEST(StepSolverAgreement, EveryStepIsAmongTheForcedCells) {
             ++steps;
         }
     }
-    EXPECT_GT(steps, 50);
+    EXPECT_GT(steps, 100);
 }
 
 }  // namespace
