@@ -92,6 +92,20 @@ void BM_FrameWithEverythingRedrawn(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithEverythingRedrawn)->Unit(benchmark::kMillisecond);
 
+// Zooming changes every label's pixel size: layouts are made again, new sizes rasterised once.
+void BM_FrameWhileZooming(benchmark::State& state) {
+    HeadlessRunner runner{{1280, 720}};
+    Board board(runner);
+    runner.step();
+    double zoom = 0.2;
+    for (auto _ : state) {
+        zoom = zoom * 1.02 > 3.5 ? 0.2 : zoom * 1.02;
+        board.camera->zoom = {zoom, zoom};
+        benchmark::DoNotOptimize(runner.step());
+    }
+}
+BENCHMARK(BM_FrameWhileZooming)->Unit(benchmark::kMillisecond);
+
 void BM_UnchangedFrame(benchmark::State& state) {
     HeadlessRunner runner{{1280, 720}};
     Board board(runner);
