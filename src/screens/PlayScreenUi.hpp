@@ -42,7 +42,6 @@ public:
     // `description` (the board-space description label) and `background` (the colour behind the
     // board) are styled with the rest.
     void build(Label2D& description, ColorRect& background);
-    const PlayScreenMetrics& metrics() const { return metrics_; }
 
     void set_status(const std::string& text);
     void set_info(const std::string& text);
