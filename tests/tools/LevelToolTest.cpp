@@ -1,33 +1,21 @@
 // combrite-level check and format, run as a level designer runs them.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "LevelToolRun.hpp"
+
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string out;
-};
-
-ToolRun run_tool(const std::string& args) {
-    const std::string cmd = std::string(COMBRITE_BIN_DIR) + "/combrite-level " + args + " 2>/dev/null";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buf{};
-    while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-    const int status = pclose(pipe);
-    return {WEXITSTATUS(status), out};
-}
+using combrite::test::LevelToolRun;
+using combrite::test::run_level_tool;
 
 const std::string FIXTURES = std::string(COMBRITE_FIXTURES_DIR) + "/tools/";
 
 TEST(LevelTool, CheckJsonDescribesEachFile) {
-    const ToolRun r = run_tool("check --json " + FIXTURES + "small.combrite " + FIXTURES + "wrong_header.combrite");
+    const LevelToolRun r = run_level_tool("check --json " + FIXTURES + "small.combrite " + FIXTURES + "wrong_header.combrite");
     EXPECT_EQ(r.status, 1);
     std::vector<nlohmann::json> rows;
     std::size_t start = 0;
@@ -50,17 +38,17 @@ TEST(LevelTool, CheckJsonDescribesEachFile) {
 }
 
 TEST(LevelTool, CheckExitsZeroWhenEveryFileReads) {
-    const ToolRun r = run_tool("check " + FIXTURES + "small.combrite");
+    const LevelToolRun r = run_level_tool("check " + FIXTURES + "small.combrite");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("1 files, 1 read, 0 failed"), std::string::npos) << r.out;
 }
 
 TEST(LevelTool, FormatPrintsTheWrittenForm) {
-    const ToolRun r = run_tool("format " + FIXTURES + "small.combrite");
+    const LevelToolRun r = run_level_tool("format " + FIXTURES + "small.combrite");
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(r.out.substr(0, r.out.find("\n\n") + 2), "Combrite level v1\nSmall\nTester\nFirst line\n\n");
     EXPECT_NE(r.out.find("\n..X+o." + std::string(60, '.') + "\nxc|n"), std::string::npos) << r.out;
-    EXPECT_EQ(run_tool("format /nonexistent.combrite").status, 1);
+    EXPECT_EQ(run_level_tool("format /nonexistent.combrite").status, 1);
 }
 
 }  // namespace

@@ -1,10 +1,7 @@
 // combrite-level render, run as a level designer runs it, with the PNG read back.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -12,6 +9,8 @@
 #define STBI_ONLY_PNG
 #define STB_IMAGE_STATIC
 #include <stb/stb_image.h>
+
+#include "LevelToolRun.hpp"
 
 namespace {
 
@@ -23,12 +22,8 @@ struct RenderRun {
 };
 
 RenderRun run_render(const std::string& args) {
-    const std::string cmd = std::string(COMBRITE_BIN_DIR) + "/combrite-level render " + args + " 2>&1 >/dev/null";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    std::string err;
-    std::array<char, 4096> buf{};
-    while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe)) err.append(buf.data(), n);
-    return {WEXITSTATUS(pclose(pipe)), err};
+    auto run = combrite::test::run_level_tool("render " + args, combrite::test::Captured::STDERR);
+    return {run.status, run.out};
 }
 
 struct Image {

@@ -1,12 +1,12 @@
 // combrite-level solve, run on small levels as a level designer would.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "LevelToolRun.hpp"
 
 namespace {
 
