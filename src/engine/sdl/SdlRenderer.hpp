@@ -1,5 +1,7 @@
 // Renders a DrawList with an SDL renderer (window or software): one geometry call per command,
-// glyph pages uploaded as textures whenever the font backend changed them.
+// glyph pages uploaded as textures whenever the font backend changed them. SDL's software
+// renderer blends each triangle through a scratch surface the size of its bounding box, so for it
+// large triangles (long thin line edges) are first split into small ones.
 #pragma once
 
 #include <SDL.h>
@@ -26,6 +28,8 @@ public:
 
 private:
     SDL_Texture* page_texture(TextureId page);
+    void draw_split(const DrawList& list, const DrawCommand& cmd, SDL_Texture* texture);
+    void push_split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth);
 
     struct PageTexture {
         SDL_Texture* texture = nullptr;
@@ -34,6 +38,8 @@ private:
     SDL_Renderer* renderer_;
     SdlFonts* fonts_;
     std::vector<PageTexture> pages_;
+    bool software_ = false;
+    std::vector<SDL_Vertex> scratch_;
 };
 
 }  // namespace combrite
