@@ -1,5 +1,6 @@
 // JSON text from files and replies: parsing refuses or succeeds without throwing, written text
 // reads back as the same value, any string can be written, and member reads never throw.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -21,9 +22,9 @@ void check_integer_of(double number, std::int64_t integer) {
     if (std::isnan(number)) {
         fuzz_check(integer == 0, "NaN reads as 0");
     } else if (number >= INT64_LIMIT) {
-        fuzz_check(integer == std::numeric_limits<std::int64_t>::max(), "large numbers clamp to the int64 maximum");
+        fuzz_check(integer == std::numeric_limits<std::int64_t>::max(), "large numbers clamp to the maximum");
     } else if (number <= -INT64_LIMIT) {
-        fuzz_check(integer == std::numeric_limits<std::int64_t>::min(), "small numbers clamp to the int64 minimum");
+        fuzz_check(integer == std::numeric_limits<std::int64_t>::min(), "small numbers clamp to the minimum");
     } else if (std::abs(number) < EXACT_LIMIT) {
         fuzz_check(static_cast<double>(integer) == std::trunc(number), "numbers truncate toward zero");
     }
@@ -36,7 +37,11 @@ void check_member_reads(const nlohmann::json& object) {
         fuzz_check(number.has_value() == member.is_number(), "get_number reads exactly the numbers");
         fuzz_check(integer.has_value() == member.is_number(), "get_integer reads exactly the numbers");
         if (number && member.is_number_float()) check_integer_of(*number, *integer);
-        if (member.is_number_integer() && !member.is_number_unsigned()) {
+        if (member.is_number_unsigned()) {
+            const auto u = member.get<std::uint64_t>();
+            const auto max = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+            fuzz_check(static_cast<std::uint64_t>(*integer) == std::min(u, max), "unsigned numbers clamp");
+        } else if (member.is_number_integer()) {
             fuzz_check(*integer == member.get<std::int64_t>(), "whole numbers read unchanged");
         }
         fuzz_check(Json::get_string(object, key).has_value() == member.is_string(), "get_string reads strings");
@@ -52,10 +57,11 @@ void check_parsed(const nlohmann::json& value) {
     fuzz_check(again.has_value(), "written text parses");
     fuzz_check(*again == value, "written text reads back as the same value");
     fuzz_check(Json::stringify(*again) == written, "writing is stable");
-    if (value.is_object()) check_member_reads(value);
-    // Members of anything but an object read as absent.
-    if (!value.is_object()) fuzz_check(!Json::get_number(value, "a") && !Json::get_object(value, "a"),
-                                       "only objects have members");
+    if (value.is_object()) {
+        check_member_reads(value);
+    } else {
+        fuzz_check(!Json::get_number(value, "a") && !Json::get_object(value, "a"), "only objects have members");
+    }
 }
 
 }  // namespace

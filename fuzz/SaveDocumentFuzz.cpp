@@ -67,6 +67,7 @@ void check_nothing_lost(std::string_view original, const nlohmann::json& saved) 
         fuzz_check(kept && *kept == original, "an unreadable document is kept aside byte for byte");
         return;
     }
+    fuzz_check(!FileSystem::file_exists(SaveDocument::CORRUPT_COPY_PATH), "a readable document stays in place");
     for (const auto& [key, value] : before->items()) {
         if (owned_by_settings(key)) continue;
         fuzz_check(saved.contains(key) && saved.at(key) == value, "members the settings do not own survive");
