@@ -108,6 +108,33 @@ TEST_F(RenderTest, ChildrenInheritTransformAndTintAndZOrdersDrawing) {
     EXPECT_TRUE(near(frame.pixel(100 + 70, 100), BACKGROUND));
 }
 
+struct RectItem : Node, CanvasItem {
+    Rect2 rect;
+    Color color;
+    void draw(Painter& p) override { p.fill_rect(rect, color); }
+};
+
+TEST_F(RenderTest, LargeOpaqueAndTranslucentAreasCoverEveryPixelOnce) {
+    runner.resize({640, 360});
+    auto* under = runner.root().add_child(std::make_unique<RectItem>());
+    under->rect = {{0, 0}, {640, 360}};
+    under->color = {0.2, 0.4, 0.6, 1};
+    auto* veil = runner.root().add_child(std::make_unique<RectItem>());
+    veil->rect = {{10, 10}, {620, 340}};
+    veil->color = {1, 1, 1, 0.5};
+    runner.step();
+    const FrameImage frame = runner.render();
+    const Color veiled = Color{0.2, 0.4, 0.6, 1}.lerp({1, 1, 1, 1}, 0.5);
+    int wrong = 0;
+    for (int y = 0; y < 360; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            const bool inside = x >= 10 && x < 630 && y >= 10 && y < 350;
+            wrong += near(frame.pixel(x, y), inside ? veiled : Color{0.2, 0.4, 0.6, 1}, 3 / 255.0) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(wrong, 0);  // a crack would show the clear colour, an overlap a double veil
+}
+
 struct BoxItem : Node, CanvasItem {
     StyleBoxFlat style;
     Rect2 rect;

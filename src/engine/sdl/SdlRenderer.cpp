@@ -11,19 +11,7 @@ namespace combrite {
 static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex), "DrawVertex must match SDL_Vertex");
 
 namespace {
-constexpr float MAX_SPLIT_AREA = 64.0f * 64.0f;  // bounding-box pixels a software triangle may cover  // bounding-box pixels a software triangle may cover  // bounding-box pixels a software triangle may cover  // bounding-box pixels a software triangle may cover
-constexpr int MAX_SPLIT_DEPTH = 16;
-
-SDL_Vertex midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
-    const auto mid = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
-    return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
-            {mid(a.color.r, b.color.r), mid(a.color.g, b.color.g), mid(a.color.b, b.color.b), mid(a.color.a, b.color.a)},
-            {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
-}
-
-float squared(const SDL_FPoint& p, const SDL_FPoint& q) {
-    return (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y);
-}
+constexpr int MAX_TILE = 64;  // pixels: larger translucent triangles are drawn tile by tile
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts* fonts) : renderer_(renderer), fonts_(fonts) {
@@ -31,40 +19,75 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts* fonts) : renderer_(re
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void SdlRenderer::push_split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth) {
-    const float x0 = std::min({a.position.x, b.position.x, c.position.x});
-    const float x1 = std::max({a.position.x, b.position.x, c.position.x});
-    const float y0 = std::min({a.position.y, b.position.y, c.position.y});
-    const float y1 = std::max({a.position.y, b.position.y, c.position.y});
-    if ((x1 - x0) * (y1 - y0) <= MAX_SPLIT_AREA || depth >= MAX_SPLIT_DEPTH) {
-        scratch_.insert(scratch_.end(), {a, b, c});
-        return;
+bool SdlRenderer::draw_tiled(const SDL_Vertex* tri, const SDL_Rect& clip) {
+    const float x0 = std::min({tri[0].position.x, tri[1].position.x, tri[2].position.x});
+    const float x1 = std::max({tri[0].position.x, tri[1].position.x, tri[2].position.x});
+    const float y0 = std::min({tri[0].position.y, tri[1].position.y, tri[2].position.y});
+    const float y1 = std::max({tri[0].position.y, tri[1].position.y, tri[2].position.y});
+    if ((x1 - x0) * (y1 - y0) <= MAX_TILE * MAX_TILE) return false;
+    // The same triangle through one clip tile at a time: every pixel is decided as it would be
+    // without tiles, so nothing cracks, and each scratch surface stays the size of a tile.
+    const float area = (tri[1].position.x - tri[0].position.x) * (tri[2].position.y - tri[0].position.y) -
+                       (tri[1].position.y - tri[0].position.y) * (tri[2].position.x - tri[0].position.x);
+    const auto outside_edge = [&](int e, float tx0, float ty0, float tx1, float ty1) {
+        const SDL_FPoint& p = tri[e].position;
+        const SDL_FPoint& q = tri[(e + 1) % 3].position;
+        const auto side = [&](float x, float y) { return ((q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x)) * area; };
+        return side(tx0, ty0) < 0 && side(tx1, ty0) < 0 && side(tx0, ty1) < 0 && side(tx1, ty1) < 0;
+    };
+    const int ix0 = std::max(clip.x, static_cast<int>(std::floor(x0))), ix1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(x1)));
+    const int iy0 = std::max(clip.y, static_cast<int>(std::floor(y0))), iy1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(y1)));
+    for (int ty = iy0; ty < iy1; ty += MAX_TILE) {
+        for (int tx = ix0; tx < ix1; tx += MAX_TILE) {
+            const SDL_Rect tile{tx, ty, std::min(MAX_TILE, ix1 - tx), std::min(MAX_TILE, iy1 - ty)};
+            const float fx0 = static_cast<float>(tile.x), fy0 = static_cast<float>(tile.y);
+            const float fx1 = fx0 + static_cast<float>(tile.w), fy1 = fy0 + static_cast<float>(tile.h);
+            if (outside_edge(0, fx0, fy0, fx1, fy1) || outside_edge(1, fx0, fy0, fx1, fy1) ||
+                outside_edge(2, fx0, fy0, fx1, fy1)) {
+                continue;
+            }
+            SDL_RenderSetClipRect(renderer_, &tile);
+            SDL_RenderGeometry(renderer_, current_texture_, tri, 3, nullptr, 0);
+        }
     }
-    // Halve the longest edge; colours and texture coordinates are linear, so the picture is the same.
-    const float ab = squared(a.position, b.position), bc = squared(b.position, c.position),
-                ca = squared(c.position, a.position);
-    if (ab >= bc && ab >= ca) {
-        const SDL_Vertex m = midpoint(a, b);
-        push_split(a, m, c, depth + 1);
-        push_split(m, b, c, depth + 1);
-    } else if (bc >= ca) {
-        const SDL_Vertex m = midpoint(b, c);
-        push_split(a, b, m, depth + 1);
-        push_split(a, m, c, depth + 1);
-    } else {
-        const SDL_Vertex m = midpoint(c, a);
-        push_split(a, b, m, depth + 1);
-        push_split(m, b, c, depth + 1);
-    }
+    return true;
 }
 
-void SdlRenderer::draw_split(const DrawList& list, const DrawCommand& cmd, SDL_Texture* texture) {
-    scratch_.clear();
+void SdlRenderer::draw_software(const DrawList& list, const DrawCommand& cmd, SDL_Texture* texture, const SDL_Rect& clip) {
+    // Opaque untextured triangles need no blending and so no scratch surface: they go in runs with
+    // blending off. Large translucent ones are drawn tile by tile.
     const auto* v = reinterpret_cast<const SDL_Vertex*>(list.vertices.data());
-    for (std::uint32_t i = cmd.first_index; i + 2 < cmd.first_index + cmd.index_count; i += 3) {
-        push_split(v[list.indices[i]], v[list.indices[i + 1]], v[list.indices[i + 2]], 0);
+    const auto opaque = [&](std::uint32_t i) {
+        return !texture && v[list.indices[i]].color.a == 255 && v[list.indices[i + 1]].color.a == 255 &&
+               v[list.indices[i + 2]].color.a == 255;
+    };
+    current_texture_ = texture;
+    const std::uint32_t end = cmd.first_index + cmd.index_count;
+    bool clip_moved = false;
+    for (std::uint32_t run = cmd.first_index; run + 2 < end;) {
+        const bool solid = opaque(run);
+        std::uint32_t next = run;
+        while (next + 2 < end && opaque(next) == solid) next += 3;
+        scratch_.clear();
+        for (std::uint32_t i = run; i < next; i += 3) {
+            const SDL_Vertex tri[3] = {v[list.indices[i]], v[list.indices[i + 1]], v[list.indices[i + 2]]};
+            if (!solid && draw_tiled(tri, clip)) {
+                clip_moved = true;
+                continue;
+            }
+            scratch_.insert(scratch_.end(), tri, tri + 3);
+        }
+        if (clip_moved) {
+            SDL_RenderSetClipRect(renderer_, cmd.clipped ? &clip : nullptr);
+            clip_moved = false;
+        }
+        if (!scratch_.empty()) {
+            SDL_SetRenderDrawBlendMode(renderer_, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        }
+        run = next;
     }
-    SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -102,14 +125,17 @@ void SdlRenderer::render(const DrawList& list, const Color& clear) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices.data());
     const int vertex_count = static_cast<int>(list.vertices.size());
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
     bool clipping = false;
     for (const DrawCommand& cmd : list.commands) {
         if (cmd.index_count == 0) continue;
+        SDL_Rect area{0, 0, width, height};
         if (cmd.clipped) {
-            const SDL_Rect r{static_cast<int>(std::floor(cmd.clip.position.x)), static_cast<int>(std::floor(cmd.clip.position.y)),
-                             static_cast<int>(std::ceil(cmd.clip.size.x)), static_cast<int>(std::ceil(cmd.clip.size.y))};
-            if (r.w <= 0 || r.h <= 0) continue;
-            SDL_RenderSetClipRect(renderer_, &r);
+            area = {static_cast<int>(std::floor(cmd.clip.position.x)), static_cast<int>(std::floor(cmd.clip.position.y)),
+                    static_cast<int>(std::ceil(cmd.clip.size.x)), static_cast<int>(std::ceil(cmd.clip.size.y))};
+            if (area.w <= 0 || area.h <= 0) continue;
+            SDL_RenderSetClipRect(renderer_, &area);
             clipping = true;
         } else if (clipping) {
             SDL_RenderSetClipRect(renderer_, nullptr);
@@ -118,7 +144,7 @@ void SdlRenderer::render(const DrawList& list, const Color& clear) {
         SDL_Texture* texture = cmd.texture == NO_TEXTURE ? nullptr : page_texture(cmd.texture);
         if (cmd.texture != NO_TEXTURE && !texture) continue;
         if (software_) {
-            draw_split(list, cmd, texture);
+            draw_software(list, cmd, texture, area);
             continue;
         }
         SDL_RenderGeometry(renderer_, texture, vertices, vertex_count, list.indices.data() + cmd.first_index,

@@ -1,7 +1,7 @@
 // Renders a DrawList with an SDL renderer (window or software): one geometry call per command,
 // glyph pages uploaded as textures whenever the font backend changed them. SDL's software
 // renderer blends each triangle through a scratch surface the size of its bounding box, so for it
-// large triangles (long thin line edges) are first split into small ones.
+// opaque triangles are drawn without blending and large translucent ones through small clip tiles.
 #pragma once
 
 #include <SDL.h>
@@ -28,8 +28,9 @@ public:
 
 private:
     SDL_Texture* page_texture(TextureId page);
-    void draw_split(const DrawList& list, const DrawCommand& cmd, SDL_Texture* texture);
-    void push_split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth);
+    void draw_software(const DrawList& list, const DrawCommand& cmd, SDL_Texture* texture, const SDL_Rect& clip);
+    // Draws a large triangle one clip tile at a time; false (nothing drawn) for a small one.
+    bool draw_tiled(const SDL_Vertex* triangle, const SDL_Rect& clip);
 
     struct PageTexture {
         SDL_Texture* texture = nullptr;
@@ -40,6 +41,7 @@ private:
     std::vector<PageTexture> pages_;
     bool software_ = false;
     std::vector<SDL_Vertex> scratch_;
+    SDL_Texture* current_texture_ = nullptr;
 };
 
 }  // namespace combrite
