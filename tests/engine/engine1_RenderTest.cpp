@@ -266,6 +266,26 @@ TEST(Text, BoardLabelsAreRasterisedAtTheirOnScreenSize) {
     EXPECT_LT(large, small * 11);
 }
 
+TEST(Text, AFullAtlasIsRebuiltBetweenFramesAndLabelsDrawAgain) {
+    HeadlessRunner runner{{200, 120}};
+    runner.viewport().clear_color = BACKGROUND;
+    auto* label = runner.root().add_child(std::make_unique<Label2D>());
+    label->set_text("8");
+    label->set_font_size(60);
+    label->position = {20, 10};
+    runner.step();
+    const int ink_before = inked_pixels(runner.render(), 0, 0, 200, 120);
+    const unsigned generation = runner.fonts().generation();
+    for (int size = 300; runner.fonts().pages().size() <= SdlFonts::MAX_PAGES; size += 7) {
+        runner.fonts().layout("ABCDEFGHIJKLMNOPQRSTUVWXYZ", size);  // big glyphs fill pages fast
+    }
+    EXPECT_EQ(runner.fonts().generation(), generation);  // never in the middle of a frame
+    runner.step();
+    EXPECT_NE(runner.fonts().generation(), generation);
+    EXPECT_LE(runner.fonts().pages().size(), 1u);
+    EXPECT_EQ(inked_pixels(runner.render(), 0, 0, 200, 120), ink_before);
+}
+
 TEST(Text, MeasuresAndSplitsLines) {
     HeadlessRunner runner;
     FontBackend& fonts = runner.fonts();
