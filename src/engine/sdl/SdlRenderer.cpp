@@ -96,6 +96,16 @@ SdlRenderer::~SdlRenderer() {
     }
 }
 
+void SdlRenderer::draw_indexed(const DrawList& list, const DrawCommand& cmd, SDL_Texture* texture) {
+    // SDL looks at every vertex it is given on each call: hand it only this command's range.
+    const auto first = list.indices.begin() + cmd.first_index;
+    const auto [lo, hi] = std::minmax_element(first, first + cmd.index_count);
+    indices_.assign(first, first + cmd.index_count);
+    for (int& i : indices_) i -= *lo;
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices.data());
+    SDL_RenderGeometry(renderer_, texture, vertices + *lo, *hi - *lo + 1, indices_.data(), static_cast<int>(indices_.size()));
+}
+
 SDL_Texture* SdlRenderer::page_texture(TextureId page) {
     if (!fonts_ || page < 0 || static_cast<std::size_t>(page) >= fonts_->pages().size()) return nullptr;
     if (pages_.size() <= static_cast<std::size_t>(page)) pages_.resize(page + 1);
@@ -123,8 +133,6 @@ void SdlRenderer::render(const DrawList& list, const Color& clear) {
                            DrawList::to_byte(clear.a));
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices.data());
-    const int vertex_count = static_cast<int>(list.vertices.size());
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     bool clipping = false;
@@ -147,8 +155,7 @@ void SdlRenderer::render(const DrawList& list, const Color& clear) {
             draw_software(list, cmd, texture, area);
             continue;
         }
-        SDL_RenderGeometry(renderer_, texture, vertices, vertex_count, list.indices.data() + cmd.first_index,
-                           static_cast<int>(cmd.index_count));
+        draw_indexed(list, cmd, texture);
     }
     if (clipping) SDL_RenderSetClipRect(renderer_, nullptr);
 }

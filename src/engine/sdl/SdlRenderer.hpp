@@ -28,6 +28,7 @@ public:
 
 private:
     SDL_Texture* page_texture(TextureId page);
+    void draw_indexed(const DrawList& list, const DrawCommand& cmd, SDL_Texture* texture);
     void draw_software(const DrawList& list, const DrawCommand& cmd, SDL_Texture* texture, const SDL_Rect& clip);
     // Draws a large triangle one clip tile at a time; false (nothing drawn) for a small one.
     bool draw_tiled(const SDL_Vertex* triangle, const SDL_Rect& clip);
@@ -42,6 +43,7 @@ private:
     bool software_ = false;
     std::vector<SDL_Vertex> scratch_;
     SDL_Texture* current_texture_ = nullptr;
+    std::vector<int> indices_;
 };
 
 }  // namespace combrite
