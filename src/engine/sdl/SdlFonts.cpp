@@ -156,8 +156,11 @@ bool SdlFonts::place(SDL_Surface* bitmap, Glyph& out) {
         SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, PAGE_SIZE, PAGE_SIZE, 32, SDL_PIXELFORMAT_RGBA32);
         if (!page) return false;
         SDL_FillRect(page, nullptr, 0);
+        const SDL_Rect white{0, 0, WHITE_BLOCK, WHITE_BLOCK};
+        SDL_FillRect(page, &white, SDL_MapRGBA(page->format, 255, 255, 255, 255));
         pages_.push_back({page, ++next_version_});
-        shelf_x_ = shelf_y_ = 1;
+        shelf_x_ = 1;
+        shelf_y_ = WHITE_BLOCK + 1;
         shelf_h_ = 0;
     }
     SDL_Rect dst{shelf_x_, shelf_y_, w, h};

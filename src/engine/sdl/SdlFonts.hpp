@@ -23,6 +23,9 @@ public:
     static constexpr const char* EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
     static constexpr int PAGE_SIZE = 1024;
     static constexpr std::size_t MAX_PAGES = 8;
+    // Every page starts with an opaque white block at texture coordinate (0, 0), so untextured
+    // geometry (whose coordinates are 0, 0) can be drawn with a page and join the glyphs' batch.
+    static constexpr int WHITE_BLOCK = 4;
 
     // Fonts that cannot be opened are logged and skipped.
     SdlFonts();

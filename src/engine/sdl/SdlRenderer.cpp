@@ -12,6 +12,9 @@ static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex), "DrawVertex must match S
 
 namespace {
 constexpr int MAX_TILE = 64;  // pixels: larger translucent triangles are drawn tile by tile
+bool same_clip(const DrawCommand& a, const DrawCommand& b) {
+    return a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
+}
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts* fonts) : renderer_(renderer), fonts_(fonts) {
@@ -96,11 +99,11 @@ SdlRenderer::~SdlRenderer() {
     }
 }
 
-void SdlRenderer::draw_indexed(const DrawList& list, const DrawCommand& cmd, SDL_Texture* texture) {
-    // SDL looks at every vertex it is given on each call: hand it only this command's range.
-    const auto first = list.indices.begin() + cmd.first_index;
-    const auto [lo, hi] = std::minmax_element(first, first + cmd.index_count);
-    indices_.assign(first, first + cmd.index_count);
+void SdlRenderer::draw_indexed(const DrawList& list, std::uint32_t first_index, std::uint32_t count, SDL_Texture* texture) {
+    // SDL looks at every vertex it is given on each call: hand it only this range's vertices.
+    const auto first = list.indices.begin() + first_index;
+    const auto [lo, hi] = std::minmax_element(first, first + count);
+    indices_.assign(first, first + count);
     for (int& i : indices_) i -= *lo;
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices.data());
     SDL_RenderGeometry(renderer_, texture, vertices + *lo, *hi - *lo + 1, indices_.data(), static_cast<int>(indices_.size()));
@@ -136,26 +139,45 @@ void SdlRenderer::render(const DrawList& list, const Color& clear) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     bool clipping = false;
-    for (const DrawCommand& cmd : list.commands) {
-        if (cmd.index_count == 0) continue;
+    const auto& commands = list.commands;
+    for (std::size_t c = 0; c < commands.size();) {
+        const DrawCommand& cmd = commands[c];
+        // Untextured commands join a neighbouring page's batch: pages are white at (0, 0).
+        std::size_t end = c + 1;
+        TextureId page = cmd.texture;
+        if (!software_) {
+            while (end < commands.size() && same_clip(commands[end], cmd) &&
+                   (commands[end].texture == NO_TEXTURE || page == NO_TEXTURE || commands[end].texture == page)) {
+                if (page == NO_TEXTURE) page = commands[end].texture;
+                ++end;
+            }
+        }
         SDL_Rect area{0, 0, width, height};
         if (cmd.clipped) {
             area = {static_cast<int>(std::floor(cmd.clip.position.x)), static_cast<int>(std::floor(cmd.clip.position.y)),
                     static_cast<int>(std::ceil(cmd.clip.size.x)), static_cast<int>(std::ceil(cmd.clip.size.y))};
-            if (area.w <= 0 || area.h <= 0) continue;
+            if (area.w <= 0 || area.h <= 0) {
+                c = end;
+                continue;
+            }
             SDL_RenderSetClipRect(renderer_, &area);
             clipping = true;
         } else if (clipping) {
             SDL_RenderSetClipRect(renderer_, nullptr);
             clipping = false;
         }
-        SDL_Texture* texture = cmd.texture == NO_TEXTURE ? nullptr : page_texture(cmd.texture);
-        if (cmd.texture != NO_TEXTURE && !texture) continue;
-        if (software_) {
-            draw_software(list, cmd, texture, area);
+        SDL_Texture* texture = page == NO_TEXTURE ? nullptr : page_texture(page);
+        if (page != NO_TEXTURE && !texture) {
+            c = end;
             continue;
         }
-        draw_indexed(list, cmd, texture);
+        if (software_) {
+            draw_software(list, cmd, texture, area);
+        } else {
+            const DrawCommand& last = commands[end - 1];
+            draw_indexed(list, cmd.first_index, last.first_index + last.index_count - cmd.first_index, texture);
+        }
+        c = end;
     }
     if (clipping) SDL_RenderSetClipRect(renderer_, nullptr);
 }

@@ -1,7 +1,8 @@
-// Renders a DrawList with an SDL renderer (window or software): one geometry call per command,
-// glyph pages uploaded as textures whenever the font backend changed them. SDL's software
-// renderer blends each triangle through a scratch surface the size of its bounding box, so for it
-// opaque triangles are drawn without blending and large translucent ones through small clip tiles.
+// Renders a DrawList with an SDL renderer, uploading glyph pages as textures whenever the font
+// backend changed them. In a window, untextured commands are drawn with a neighbouring glyph page
+// (white at 0, 0) so that a whole board takes a few geometry calls. SDL's software renderer blends
+// each triangle through a scratch surface the size of its bounding box, so there opaque triangles
+// are drawn without blending and large translucent ones through small clip tiles.
 #pragma once
 
 #include <SDL.h>
@@ -28,7 +29,7 @@ public:
 
 private:
     SDL_Texture* page_texture(TextureId page);
-    void draw_indexed(const DrawList& list, const DrawCommand& cmd, SDL_Texture* texture);
+    void draw_indexed(const DrawList& list, std::uint32_t first_index, std::uint32_t count, SDL_Texture* texture);
     void draw_software(const DrawList& list, const DrawCommand& cmd, SDL_Texture* texture, const SDL_Rect& clip);
     // Draws a large triangle one clip tile at a time; false (nothing drawn) for a small one.
     bool draw_tiled(const SDL_Vertex* triangle, const SDL_Rect& clip);
