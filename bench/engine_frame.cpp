@@ -1,6 +1,7 @@
 // Frame cost of a full 33 x 33 board: about 550 cells (rim, face, number, click area) and a row of
 // line markers (wedge, number, guide line) under a camera. Measures a frame whose drawing must be
-// rebuilt (the camera moved), an unchanged frame, and the offscreen software rasterisation.
+// rebuilt (the camera moved), an unchanged frame, the offscreen software rasterisation, and the
+// submission of a frame to an accelerated renderer.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -135,5 +136,28 @@ void BM_SoftwareRasterisation(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(runner.render());
 }
 BENCHMARK(BM_SoftwareRasterisation)->Unit(benchmark::kMillisecond);
+
+// The window path: an accelerated renderer on SDL's offscreen video driver, where one exists.
+void BM_WindowRendererSubmission(benchmark::State& state) {
+    HeadlessRunner runner{{1280, 720}};
+    Board board(runner);
+    runner.step();
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_Window* window = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? SDL_CreateWindow("bench", 0, 0, 1280, 720, 0) : nullptr;
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (!renderer) {
+        state.SkipWithError("no accelerated renderer");
+    } else {
+        SdlRenderer sdl(renderer, &runner.fonts());
+        for (auto _ : state) {
+            sdl.render(runner.loop().draw_list(), {0, 0, 0, 1});
+            SDL_RenderFlush(renderer);
+        }
+        SDL_DestroyRenderer(renderer);
+    }
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(BM_WindowRendererSubmission)->Unit(benchmark::kMillisecond);
 
 }  // namespace
