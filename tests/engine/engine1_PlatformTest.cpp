@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "HeadlessRunner.hpp"
+#include "LoopState.hpp"
 #include "Random.hpp"
 #include "Screen.hpp"
+#include "SdlApp.hpp"
 #include "SdlInput.hpp"
 
 using namespace combrite;
@@ -139,6 +142,43 @@ TEST(RandomTest, SeededGeneratorsRepeatAndStayInRange) {
         EXPECT_LT(f, 1.0);
     }
     EXPECT_EQ(a.randi_range(7, 2), 7);
+}
+
+TEST(Quit, AQuitRequestEndsTheLoopUnlessAHandlerKeepsItOpen) {
+    HeadlessRunner runner{{320, 200}};
+    struct Keeper : Node {
+        bool keep = true;
+        void on_input(InputEvent& e) override {
+            if (keep && e.is<QuitRequestEvent>()) e.handled = true;
+        }
+    };
+    auto* keeper = runner.root().add_child(std::make_unique<Keeper>());
+    runner.inject(QuitRequestEvent{});
+    runner.step();
+    EXPECT_FALSE(runner.loop().quit_requested());
+    keeper->keep = false;
+    runner.inject(QuitRequestEvent{});
+    runner.step();
+    EXPECT_TRUE(runner.loop().quit_requested());
+}
+
+TEST(Window, TheGameLoopRunsFramesUntilTheWindowIsClosed) {
+    SdlApp app({320, 200});
+    ASSERT_TRUE(app.ok());
+    EXPECT_EQ(Screen::current().size(), (Vec2{320, 200}));
+    struct Closer : Node {
+        int frames = 0;
+        void on_process(double) override {
+            if (++frames == 3) {
+                SDL_Event quit{};
+                quit.type = SDL_QUIT;
+                SDL_PushEvent(&quit);
+            }
+        }
+    };
+    auto* closer = app.tree().root().add_child(std::make_unique<Closer>());
+    EXPECT_EQ(app.run(), 0);
+    EXPECT_GE(closer->frames, 4);
 }
 
 // Runs the game program; returns its exit status.
