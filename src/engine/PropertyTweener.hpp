@@ -1,6 +1,7 @@
 // A track that moves one field of a node from its value at the track's start (after its delay)
-// to a target. Starting it stops any other running track on the same field. Does nothing once
-// the node is gone.
+// to a target. Starting it stops any other running track on the same field, and the later tracks
+// of that other tween on the field, so an older sequence never takes the field back. Does nothing
+// once the node is gone.
 #pragma once
 
 #include "Color.hpp"
@@ -20,7 +21,8 @@ inline Color tween_lerp(const Color& a, const Color& b, double t) {
 class PropertyTrack : public Tweener {
 public:
     const void* field_key() const { return key_; }
-    void stop_replaced() { stop(); }
+    // Called on the field's current track when `by` starts on the same field.
+    void stop_replaced(const PropertyTrack& by);
 
 protected:
     PropertyTrack(Tween& tween, Transition transition, Ease ease, const void* key)

@@ -13,6 +13,11 @@ namespace combrite {
 
 void PropertyTrack::claim_field() { tween_->claim_field(*this); }
 
+void PropertyTrack::stop_replaced(const PropertyTrack& by) {
+    stop();
+    if (by.tween_ != tween_) tween_->forfeit_field(key_);
+}
+
 Tween::Tween(NodeHandle<Node> bound) : bound_(std::move(bound)) {}
 
 Tween::~Tween() { release_fields(); }
@@ -87,6 +92,15 @@ bool Tween::advance(double dt) {
 
 void Tween::claim_field(PropertyTrack& track) {
     if (runner_) runner_->claim(track);
+}
+
+void Tween::forfeit_field(const void* key) {
+    for (auto& step : steps_) {
+        for (auto& track : step) {
+            auto* property = dynamic_cast<PropertyTrack*>(track.get());
+            if (property && property->field_key() == key) static_cast<Tweener*>(property)->stop();
+        }
+    }
 }
 
 void Tween::release_fields() {

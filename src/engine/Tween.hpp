@@ -71,6 +71,8 @@ private:
     bool advance(double dt);
     void claim_field(PropertyTrack& track);
     void release_fields();
+    // Another tween took this field: none of this tween's tracks may move it any more.
+    void forfeit_field(const void* key);
 
     NodeHandle<Node> bound_;
     TweenRunner* runner_ = nullptr;

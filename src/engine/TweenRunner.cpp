@@ -35,7 +35,7 @@ void TweenRunner::advance(double dt) {
 
 void TweenRunner::claim(PropertyTrack& track) {
     auto& owner = owners_[track.field_key()];
-    if (owner && owner != &track) owner->stop_replaced();
+    if (owner && owner != &track) owner->stop_replaced(track);
     owner = &track;
 }
 

@@ -152,6 +152,19 @@ TEST_F(TweenTest, ANewAnimationOfAFieldStopsTheOneRunningOnIt) {
     EXPECT_EQ(node->scale, (Vec2{0, 0}));
 }
 
+TEST_F(TweenTest, AReplacedSequenceDoesNotTakeTheFieldBackInALaterStep) {
+    auto bounce = Tween::create(*node);
+    bounce->tween_property(*node, node->scale, Vec2{1.15, 1.15}, 0.125);
+    bounce->tween_property(*node, node->scale, Vec2{1, 1}, 0.125);
+    bounce->tween_property(*node, node->position, Vec2{10, 0}, 0.5);
+    runner.run_for(0.05);
+    auto pop = Tween::create(*node);
+    pop->tween_property(*node, node->scale, Vec2{2, 2}, 0.4);
+    runner.run_for(0.6);
+    EXPECT_NEAR(node->scale.x, 2.0, 1e-9);
+    EXPECT_NEAR(node->position.x, 10.0, 1e-9) << "the replaced tween goes on with its other fields";
+}
+
 TEST_F(TweenTest, ATweenDiesWithItsBoundNodeAndATrackWithItsTarget) {
     auto* bound = runner.root().add_child(std::make_unique<Node2D>("bound"));
     auto* target = runner.root().add_child(std::make_unique<Node2D>("target"));
