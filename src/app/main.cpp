@@ -10,6 +10,7 @@
 #include "GameManager.hpp"
 #include "HeadlessRunner.hpp"
 #include "Log.hpp"
+#include "PlatformBackends.hpp"
 #include "ProcessServices.hpp"
 #include "SdlApp.hpp"
 
@@ -87,6 +88,8 @@ int main(int argc, char** argv) {
     const auto options = parse_options(argc, argv);
     if (!options) return 2;
     if (!options->screenshot.empty()) return take_screenshot(*options);
+    // Screens and services release their sounds before the audio server that loaded them goes.
+    PlatformBackends backends;
     SdlApp app(options->size);
     if (!app.ok()) return 1;
     ProcessServices services;  // after the window and audio exist, before the first screen
