@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FileArgs.hpp"
 #include "LevelCommands.hpp"
 #include "LevelFile.hpp"
 
@@ -68,12 +69,7 @@ void print_text(const LevelFile& level) {
 }  // namespace
 
 int run_check(const Args& args) {
-    bool json = false;
-    std::vector<std::string> files;
-    for (const auto& a : args) {
-        if (a == "--json") json = true;
-        else files.push_back(a);
-    }
+    const auto [json, files] = FileArgs::parse(args);
     if (files.empty()) {
         std::cerr << "usage: combrite-level check [--json] FILE...\n";
         return 2;

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FileArgs.hpp"
 #include "LevelCommands.hpp"
 #include "LevelFile.hpp"
 #include "StepSolverRun.hpp"
@@ -39,12 +40,7 @@ void print_text(const std::string& path, const StepSolverRun::Result& r) {
 }  // namespace
 
 int run_solve(const Args& args) {
-    bool json = false;
-    std::vector<std::string> files;
-    for (const auto& a : args) {
-        if (a == "--json") json = true;
-        else files.push_back(a);
-    }
+    const auto [json, files] = FileArgs::parse(args);
     if (files.size() != 1) {
         std::cerr << "usage: combrite-level solve [--json] FILE\n";
         return 2;

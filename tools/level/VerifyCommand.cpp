@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FileArgs.hpp"
 #include "LevelCommands.hpp"
 #include "LevelFile.hpp"
 #include "LevelVerifier.hpp"
@@ -51,12 +52,7 @@ void print_text(const LevelFile& level, const VerifyReport& r, bool step_solver_
 }  // namespace
 
 int run_verify(const Args& args) {
-    bool json = false;
-    std::vector<std::string> files;
-    for (const auto& a : args) {
-        if (a == "--json") json = true;
-        else files.push_back(a);
-    }
+    const auto [json, files] = FileArgs::parse(args);
     if (files.empty()) {
         std::cerr << "usage: combrite-level verify [--json] FILE...\n";
         return 2;
