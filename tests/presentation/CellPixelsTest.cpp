@@ -1,6 +1,8 @@
 // Cells and markers as they appear on screen: colours read back from an offscreen frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AppTheme.hpp"
 #include "BoardText.hpp"
 #include "BoardVisuals.hpp"
@@ -9,6 +11,7 @@
 #include "HexColumnVisual.hpp"
 #include "HexGrid.hpp"
 #include "LevelLoader.hpp"
+#include "PolygonMath.hpp"
 
 namespace combrite {
 namespace {
@@ -116,6 +119,50 @@ TEST_F(CellPixelsTest, FlowerOutlineAppearsAroundATappedBlueCell) {
     cell({0, 4}).toggle_flower();
     runner.run_for(0.5);
     expect_pixel(pixel_at(runner.render(), {0, 4}, on_border), bg);
+}
+
+double distance_to_outline(const std::vector<Vec2>& outline, Vec2 p) {
+    double nearest = 1e9;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        const Vec2 ab = b - a;
+        const double t = ab.dot(ab) > 0 ? std::clamp((p - a).dot(ab) / ab.dot(ab), 0.0, 1.0) : 0.0;
+        nearest = std::min(nearest, (p - (a + ab * t)).length());
+    }
+    return nearest;
+}
+
+// Every pixel of the flower area takes the fill once (no gap, no doubled seam); none outside does.
+TEST_F(CellPixelsTest, FlowerFillCoversItsWholeAreaOnceAndNothingOutside) {
+    runner.viewport().clear_color = AppTheme::DARK_BG_DARK;  // a dark ground shows the pale fill best
+    load({"X+"});
+    board->position = {200, 150};
+    cell({0, 0}).toggle_flower();
+    runner.run_for(0.5);
+    const FrameImage frame = runner.render();
+    const std::vector<Vec2> outline = FlowerOverlay::outline_points();
+    const Color bg = runner.viewport().clear_color;
+    const Color fill = FlowerOverlay::FILL_COLOR;
+    const Color filled = bg.lerp(fill.with_alpha(1.0), fill.a);
+    int wrong_inside = 0, wrong_outside = 0, inside = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            const Vec2 p = Vec2{x + 0.5, y + 0.5} - board->position;
+            // Clear of the border stroke, its feathering and the cell itself.
+            if (distance_to_outline(outline, p) < 4.0 || p.length() < 26.0) continue;
+            const Color seen = frame.pixel(x, y);
+            const bool in_flower = PolygonMath::contains(outline, p);
+            const Color expected = in_flower ? filled : bg;
+            const bool matches = std::abs(seen.r - expected.r) <= 2.0 / 255 &&
+                                 std::abs(seen.g - expected.g) <= 2.0 / 255 &&
+                                 std::abs(seen.b - expected.b) <= 2.0 / 255;
+            inside += in_flower;
+            (in_flower ? wrong_inside : wrong_outside) += !matches;
+        }
+    }
+    EXPECT_GT(inside, 30000);
+    EXPECT_EQ(wrong_inside, 0);
+    EXPECT_EQ(wrong_outside, 0);
 }
 
 }  // namespace

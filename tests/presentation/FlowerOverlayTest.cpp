@@ -1,6 +1,8 @@
 // The flower outline's points and its show and hide animations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BoardScene.hpp"
 #include "FlowerOverlay.hpp"
 
@@ -37,8 +39,16 @@ TEST(FlowerOverlay, StartsHiddenAboveTheCells) {
     EXPECT_EQ(overlay.z_index, 100);
     EXPECT_EQ(overlay.modulate.a, 0.0);
     EXPECT_EQ(overlay.scale, (Vec2{0.0, 0.0}));
-    EXPECT_EQ(overlay.flower_polygon->polygon(), FlowerOverlay::outline_points());
-    EXPECT_EQ(overlay.flower_border->points(), FlowerOverlay::outline_points());
+    const std::vector<Vec2> outline = FlowerOverlay::outline_points();
+    EXPECT_EQ(overlay.flower_border->points(), outline);
+    // The fill runs through the same 30 distinct corners, in the same order.
+    const std::vector<Vec2>& fill = overlay.flower_polygon->polygon();
+    ASSERT_EQ(fill.size(), 30u);
+    auto next = outline.begin();
+    for (const Vec2& corner : fill) {
+        next = std::find(next, outline.end(), corner);
+        EXPECT_NE(next, outline.end());
+    }
 }
 
 TEST(FlowerOverlay, ShowTwiceStartsOneAnimationAndHideOfHiddenDoesNothing) {
