@@ -161,6 +161,44 @@ TEST_F(RenderTest, FlatBoxHasFillBordersPerSideAndRoundCorners) {
     EXPECT_TRUE(near(frame.pixel(178, 138), BACKGROUND));
 }
 
+// A bordered box at fractional positions and scales, as scaled panels land: every row of its
+// straight left and right sides shows the border, with no notch where a segment ends.
+TEST_F(RenderTest, FlatBoxBordersHaveNoNotchAtFractionalPlacements) {
+    runner.resize({320, 240});
+    const Color border{0.4, 0.5, 0.6, 1};
+    auto* holder = runner.root().add_child(std::make_unique<Node2D>());
+    auto* box = holder->add_child(std::make_unique<BoxItem>());
+    box->style.bg_color = {0.96, 0.96, 0.96, 0.98};
+    box->style.border_color = border;
+    box->style.set_border_width_all(4);
+    box->style.set_corner_radius_all(30);
+    struct Case {
+        Vec2 position, size;
+        double scale;
+    };
+    const Case cases[] = {{{20, 20}, {150, 150}, 1.0},         {{20.6, 30.9}, {150.3, 140.7}, 1.0},
+                          {{30.45, 143.9}, {186.3, 154.6}, 0.667}, {{12.3, 17.8}, {101.1, 80.25}, 1.5},
+                          {{40.7, 25.2}, {90.6, 81.3}, 2.0}};
+    for (const Case& c : cases) {
+        holder->scale = {c.scale, c.scale};
+        box->rect = {c.position, c.size};
+        box->queue_redraw();
+        runner.step();
+        const FrameImage frame = runner.render();
+        const double s = c.scale, r = std::min(30.0, std::min(c.size.x, c.size.y) / 2);
+        const int left = static_cast<int>((c.position.x + 2) * s), right = static_cast<int>((c.position.x + c.size.x - 2) * s);
+        const int top = static_cast<int>(std::ceil((c.position.y + r) * s)) + 1;
+        const int bottom = static_cast<int>((c.position.y + c.size.y - r) * s) - 1;
+        ASSERT_LT(top, bottom);
+        int notches = 0;
+        for (int y = top; y <= bottom; ++y) {
+            notches += near(frame.pixel(left, y), border, 3 / 255.0) ? 0 : 1;
+            notches += near(frame.pixel(right, y), border, 3 / 255.0) ? 0 : 1;
+        }
+        EXPECT_EQ(notches, 0) << "box at " << c.position.x << ", " << c.position.y << " scale " << s;
+    }
+}
+
 TEST_F(RenderTest, UnchangedFramesDoNotRedrawAndChangesDo) {
     auto* hex = add_hexagon({100, 100}, 20, YELLOW);
     EXPECT_TRUE(runner.step());

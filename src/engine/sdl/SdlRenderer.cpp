@@ -12,6 +12,15 @@ static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex), "DrawVertex must match S
 
 namespace {
 constexpr int MAX_TILE = 64;  // pixels: larger translucent triangles are drawn tile by tile
+// The software rasteriser truncates vertex positions to whole pixels, but sizes a triangle's
+// bounding box from the unrounded extent, which loses the last row or column whenever the lower
+// coordinate has the larger fraction (a missing row across a box border, for one). Positions
+// truncated beforehand give the coverage the rasteriser means to give, without the crack.
+void snap_to_pixel_grid(SDL_Vertex& v) {
+    v.position.x = std::floor(v.position.x);
+    v.position.y = std::floor(v.position.y);
+}
+
 bool same_clip(const DrawCommand& a, const DrawCommand& b) {
     return a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
 }
@@ -73,7 +82,8 @@ void SdlRenderer::draw_software(const DrawList& list, const DrawCommand& cmd, SD
         while (next + 2 < end && opaque(next) == solid) next += 3;
         scratch_.clear();
         for (std::uint32_t i = run; i < next; i += 3) {
-            const SDL_Vertex tri[3] = {v[list.indices[i]], v[list.indices[i + 1]], v[list.indices[i + 2]]};
+            SDL_Vertex tri[3] = {v[list.indices[i]], v[list.indices[i + 1]], v[list.indices[i + 2]]};
+            for (SDL_Vertex& corner : tri) snap_to_pixel_grid(corner);
             if (!solid && draw_tiled(tri, clip)) {
                 clip_moved = true;
                 continue;
