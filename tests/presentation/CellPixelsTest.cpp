@@ -72,18 +72,43 @@ TEST_F(CellPixelsTest, RimAndFaceByStateAndMark) {
     expect_pixel(pixel_at(frame, {0, 0}, {0, 24}), runner.viewport().clear_color);
 }
 
-TEST_F(CellPixelsTest, WhiteNumberOnARevealedCell) {
-    load({"O+", "....", "x."});
-    runner.step();
-    const FrameImage frame = runner.render();
-    // The brightest pixel near the centre belongs to the white "0".
+// The brightest green near a cell's centre: its number's colour, since the face is darker.
+double brightest_near_centre(const FrameImage& frame, Vec2 centre) {
     double brightest = 0;
     for (int dy = -8; dy <= 8; ++dy) {
         for (int dx = -6; dx <= 6; ++dx) {
-            brightest = std::max(brightest, pixel_at(frame, {0, 0}, {double(dx), double(dy)}).g);
+            brightest = std::max(brightest, frame.pixel(int(centre.x) + dx, int(centre.y) + dy).g);
         }
     }
-    EXPECT_GT(brightest, 0.9);
+    return brightest;
+}
+
+TEST_F(CellPixelsTest, NumbersAreWhiteAndQuestionMarksAndFadedNumbersDarkGrey) {
+    const double face = HexCellVisual::COLOR_BLACK.g;
+    const double white_at_fade = face + (1.0 - face) * 0.3;
+    const struct {
+        const char* name;
+        std::vector<std::string_view> rows;
+        bool fade;
+        bool redraw;
+        double brightest;
+    } cases[] = {
+        {"number", {"O+", "....", "x."}, false, false, 1.0},
+        {"question mark", {"O.", "....", "x."}, false, false, HexCellVisual::COLOR_DARK_TEXT.g},
+        {"faded number", {"O+", "....", "x."}, true, false, white_at_fade},
+        {"faded number redrawn", {"O+", "....", "x."}, true, true, HexCellVisual::COLOR_DARK_TEXT.g},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (board) board->queue_free();
+        load(c.rows);
+        if (c.fade) cell({0, 0}).fade_hint();
+        runner.run_for(0.6);
+        if (c.redraw) cell({0, 0}).update_display();
+        runner.step();
+        const double brightest = brightest_near_centre(runner.render(), board->position);
+        EXPECT_NEAR(brightest, c.brightest, 0.04);
+    }
 }
 
 TEST_F(CellPixelsTest, MarkerWedgeIsTranslucentBlueOverTheBackground) {
@@ -101,6 +126,37 @@ TEST_F(CellPixelsTest, MarkerWedgeIsTranslucentBlueOverTheBackground) {
     const FrameImage turned = runner.render();
     expect_pixel(pixel_at(turned, {0, 0}, Vec2{0, 20}.rotated(std::numbers::pi / 3)), expected);
     expect_pixel(pixel_at(turned, {0, 0}, {0, 20}), bg);
+}
+
+// Over a mid-grey ground, the darkest and brightest green of a marker's number above its wedge.
+std::pair<double, double> number_extremes(const FrameImage& frame, Vec2 marker) {
+    double darkest = 1, brightest = 0;
+    for (int dy = -20; dy <= 0; ++dy) {
+        for (int dx = -8; dx <= 8; ++dx) {
+            const double g = frame.pixel(int(marker.x) + dx, int(marker.y) + dy).g;
+            darkest = std::min(darkest, g);
+            brightest = std::max(brightest, g);
+        }
+    }
+    return {darkest, brightest};
+}
+
+TEST_F(CellPixelsTest, ThemeChangeRecoloursAFadedMarkerNumberAtFadedStrength) {
+    const Color ground{0.5, 0.5, 0.5, 1};
+    runner.viewport().clear_color = ground;
+    load({"|+"});
+    dynamic_cast<HexColumnVisual&>(*board->get_column({0, 0})).fade_hint();
+    runner.run_for(0.6);
+    const Vec2 marker = board->position + HexGrid::hex_to_pixel({0, 0});
+    const auto [light_darkest, light_brightest] = number_extremes(runner.render(), marker);
+    EXPECT_NEAR(light_darkest, ground.lerp(AppTheme::LIGHT_TEXT_PRIMARY, 0.3).g, 0.04);
+    EXPECT_NEAR(light_brightest, ground.g, 2.0 / 255);
+
+    theme.set_theme(ThemeMode::DARK);
+    runner.step();
+    const auto [dark_darkest, dark_brightest] = number_extremes(runner.render(), marker);
+    EXPECT_NEAR(dark_brightest, ground.lerp(AppTheme::DARK_TEXT_PRIMARY, 0.3).g, 0.04);
+    EXPECT_NEAR(dark_darkest, ground.g, 2.0 / 255);
 }
 
 TEST_F(CellPixelsTest, FlowerOutlineAppearsAroundATappedBlueCell) {
