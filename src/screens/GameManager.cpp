@@ -601,7 +601,9 @@ void GameManager::_update_level_description() {
 
 void GameManager::_position_level_description() {
     if (board_->cells.empty()) return;
-    double min_x = board_->cells.front()->position.x, max_x = min_x, max_y = board_->cells.front()->position.y;
+    // Board places, not drawn positions: a shaking cell is off its place for a moment.
+    const Vec2 first = HexGrid::hex_to_pixel(board_->cells.front()->coord);
+    double min_x = first.x, max_x = first.x, max_y = first.y;
     auto cover = [&](Vec2 p) {
         min_x = std::min(min_x, p.x);
         max_x = std::max(max_x, p.x);

@@ -136,6 +136,23 @@ StyleBoxFlat padded(StyleBoxFlat style) {
     return style;
 }
 
+// Room beside a rounded button's caption, so neither a long caption nor a switch track meets
+// the border: a button whose caption is wider than its minimum size grows by this much.
+constexpr double BUTTON_INSET = 16.0;
+
+StyleBoxFlat inset(StyleBoxFlat style) {
+    style.content_margin_left = style.content_margin_right = BUTTON_INSET;
+    return style;
+}
+
+void style_inset_button(const AppTheme& theme, Button& button, int font_size) {
+    theme.style_button(button, font_size);
+    button.add_theme_stylebox_override("normal", inset(theme.create_button_style_normal()));
+    for (const char* state : {"hover", "pressed"}) {
+        button.add_theme_stylebox_override(state, inset(theme.create_button_style_hover()));
+    }
+}
+
 // A column drawn `scale` times larger about its centre: its panel grows to hold what is seen.
 void fit_scaled_column(PanelContainer& panel, VBoxContainer& column, double scale) {
     const Vec2 seen = column.get_combined_minimum_size() * scale;
@@ -144,6 +161,12 @@ void fit_scaled_column(PanelContainer& panel, VBoxContainer& column, double scal
 }
 
 void centre_pivot(Control& control) { control.pivot_offset = control.size() / 2.0; }
+
+PlayScreenMetrics current_metrics() {
+    if (const UIScaler* scaler = UIScaler::instance()) return PlayScreenMetrics::from(*scaler);
+    const UIScaler reference;  // the reference screen, while no scaler exists
+    return PlayScreenMetrics::from(reference);
+}
 
 }  // namespace
 
@@ -293,12 +316,7 @@ void PlayScreenUi::_connect() {
 
 void PlayScreenUi::_apply_layout() {
     Controls& c = *controls_;
-    if (const UIScaler* scaler = UIScaler::instance()) {
-        metrics_ = PlayScreenMetrics::from(*scaler);
-    } else {
-        const UIScaler reference;  // the reference screen, while no scaler exists
-        metrics_ = PlayScreenMetrics::from(reference);
-    }
+    metrics_ = current_metrics();
     const PlayScreenMetrics& m = metrics_;
     const Vec2 b = m.main_button;
     const double p = m.edge_margin, q = m.top_margin;
@@ -340,7 +358,8 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     if (!AppTheme::instance()) return;  // nothing to style with before the program made its theme
     const AppTheme& theme = *AppTheme::instance();
     Controls& c = *controls_;
-    const PlayScreenMetrics& m = metrics_;
+    // Fonts follow the scaler as it is now; sizes and places stay as the layout made them.
+    const PlayScreenMetrics m = current_metrics();
     c.background->set_color(theme.COLOR_BG_DARK());
     for (Button* button : {c.menu_button, c.confirm_button, c.clear_button, c.solve_step_button}) {
         theme.style_button(*button, m.base_font);
@@ -349,7 +368,7 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     for (Button* button : {c.continue_button, c.settings_button, c.restart_button, c.quit_button,
                            c.next_level_button, c.replay_button, c.main_menu_button, c.back_button,
                            c.theme_toggle_button}) {
-        theme.style_button(*button, m.menu_font);
+        style_inset_button(theme, *button, m.menu_font);
     }
     for (PanelContainer* panel : {c.menu_panel, c.settings_panel, c.remaining_panel, c.mistakes_panel}) {
         panel->add_theme_stylebox_override("panel", padded(theme.create_panel_style()));
@@ -383,8 +402,12 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     c.menu_background->modulate = dim;
     c.settings_background->modulate = dim;
     // The switch looks like the buttons beside it, at its own font size.
-    theme.style_button(*c.auto_count_toggle, m.toggle_font);
+    style_inset_button(theme, *c.auto_count_toggle, metrics_.toggle_font);
     c.auto_count_toggle->add_theme_color_override("font_color", theme.COLOR_TEXT_PRIMARY());
+    // The default knob is near white: on the light panel it would vanish.
+    for (HSlider* slider : {c.music_slider, c.sfx_slider}) {
+        slider->add_theme_color_override("grabber_color", theme.COLOR_ACCENT_PRIMARY());
+    }
     c.complete_background->modulate = {0, 0, 0, 0.7};
     c.dark_overlay->set_color({0, 0, 0, 0.7});
     _update_settings_theme_button();

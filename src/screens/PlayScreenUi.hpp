@@ -104,7 +104,7 @@ private:
     void _on_settings_theme_toggle_pressed();
 
     std::unique_ptr<Controls> controls_;
-    PlayScreenMetrics metrics_;
+    PlayScreenMetrics metrics_;  // the layout's, made once at start-up
     Label2D* description_ = nullptr;
 };
 

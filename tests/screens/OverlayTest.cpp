@@ -160,6 +160,66 @@ TEST(Theme, AChangeRecoloursTheScreenButKeepsSizesAndTheBlackBackdrop) {
     EXPECT_EQ(backdrop.modulate, (Color{0, 0, 0, 0.7}));
 }
 
+TEST(Theme, AChangeAfterAResizeTakesTheScalersFontsOfThatMoment) {
+    PlaySession s;
+    s.start_level("five.combrite");
+    Control& menu = control(*s.game, {"MenuButton"});
+    Control& remaining = control(*s.game, {"StatsContainer", "RemainingPanel", "Column", "RemainingLabel"});
+    const Rect2 before = menu.rect();
+    EXPECT_EQ(menu.get_theme_font_size_override("font_size"), 36);
+    s.runner.resize({1280, 720});
+    s.scaler.compute_dimensions({1280, 720});
+    s.settings->set_theme(ThemeMode::DARK);
+    s.step();
+    // F = font_size(20) x control scale = 13 x 1.2; stat numbers font_size(32) = 21.
+    EXPECT_EQ(menu.get_theme_font_size_override("font_size"), 15);
+    EXPECT_EQ(remaining.get_theme_font_size_override("font_size"), 21);
+    EXPECT_EQ(menu.rect(), before) << "the layout is made once";
+}
+
+TEST(Settings, TheSliderKnobStandsOutOnTheLightPanel) {
+    PlaySession s;
+    s.settings->set_music_volume(0.5);  // the knob sits at the slider's centre
+    s.start_level("five.combrite");
+    s.game->_on_menu_settings_pressed();
+    s.step();
+    const Rect2 slider = control(*s.game, {"SettingsOverlay", "Centre", "SettingsPanel", "Column", "MusicSlider"})
+                             .screen_rect();
+    const Vec2 centre = slider.position + slider.size / 2.0;
+    const Color knob = s.runner.render().pixel(static_cast<int>(centre.x), static_cast<int>(centre.y));
+    const Color panel = AppTheme::LIGHT_BG_MEDIUM;
+    EXPECT_GT(std::abs(knob.r - panel.r) + std::abs(knob.g - panel.g) + std::abs(knob.b - panel.b), 0.5);
+}
+
+TEST(LevelComplete, ALongNextCaptionKeepsClearOfTheButtonBorder) {
+    PlaySession s;
+    const std::string text = "Combrite level v1\nPack\nMe\n\n\nx.\n";
+    s.start([&](GameManager& g) {
+        g.load_from_clipboard = true;
+        g.clipboard_content = text;
+        g.is_level_pack = true;
+        g.pack_current_index = 9;
+        g.pack_total_count = 12;
+    });
+    s.click_cell({0, 0});
+    s.key(Key::ENTER);
+    s.wait(1.0);
+    ASSERT_EQ(s.game->ui().next_level_text(), "Next Level (11/12)");
+    const Rect2 button =
+        control(*s.game, {"LevelCompleteOverlay", "Centre", "CompletePanel", "Column", "NextLevelButton"})
+            .screen_rect();
+    const FrameImage frame = s.runner.render();
+    // Walk the caption's middle row inward from each side, past the border, to the first dark ink.
+    const int y = static_cast<int>(button.position.y + button.size.y / 2.0);
+    const int left = static_cast<int>(button.position.x), right = static_cast<int>(button.end().x) - 1;
+    auto ink = [&](int x) { return frame.pixel(x, y).r < 0.4; };
+    int from_left = 6, from_right = 6;  // the border and its feather
+    while (from_left < button.size.x && !ink(left + from_left)) ++from_left;
+    while (from_right < button.size.x && !ink(right - from_right)) ++from_right;
+    EXPECT_GE(from_left, 14);
+    EXPECT_GE(from_right, 14);
+}
+
 TEST(LevelComplete, ShowsTimeMistakesAndTheNextCampaignLevel) {
     PlaySession s;
     s.start_level("five.combrite");
