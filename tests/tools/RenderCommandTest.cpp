@@ -90,6 +90,7 @@ TEST_F(RenderCommandTest, SolutionRevealsEveryBlueCellInTheDarkTheme) {
 TEST_F(RenderCommandTest, BadArgumentsAndUnreadableLevelsFailClearly) {
     EXPECT_EQ(run_render(FIXTURES + "board.combrite").status, 2);  // no output
     EXPECT_EQ(run_render(FIXTURES + "board.combrite -o x.png --size 0x10").status, 2);
+    EXPECT_EQ(run_render(FIXTURES + "board.combrite -o x.png --size 4097x900").status, 2);
     EXPECT_EQ(run_render(FIXTURES + "board.combrite -o x.png --theme blue").status, 2);
     const RenderRun bad = run_render(FIXTURES + "bad_header.combrite -o " + out("w.png"));
     EXPECT_EQ(bad.status, 3);

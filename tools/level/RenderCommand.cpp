@@ -2,8 +2,10 @@
 // the description under the board) into a PNG, so level designers can show their levels.
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <iostream>
 #include <optional>
+#include <vector>
 
 #include "AppTheme.hpp"
 #include "BoardVisuals.hpp"
@@ -28,6 +30,10 @@ constexpr double DESCRIPTION_WIDTH = 1000.0;
 constexpr double DESCRIPTION_Y_OFFSET = 60.0;
 constexpr int DESCRIPTION_FONT_SIZE = 28;
 constexpr double DESCRIPTION_LINE_HEIGHT = DESCRIPTION_FONT_SIZE * 1.2;
+// Drawn at this many times the size and averaged down: offscreen drawing samples glyphs without
+// filtering, so numbers turned along their markers would otherwise come out ragged.
+constexpr int SUPERSAMPLE = 2;
+constexpr int MAX_SIZE = 4096;  // per side of the image; drawn at twice that
 
 struct RenderOptions {
     std::string file;
@@ -45,7 +51,7 @@ std::optional<Vec2i> parse_size(std::string_view text) {
     const auto h = std::from_chars(text.data() + x + 1, text.data() + text.size(), size.y);
     if (w.ec != std::errc() || w.ptr != text.data() + x || h.ec != std::errc() || h.ptr != text.data() + text.size())
         return std::nullopt;
-    if (size.x < 1 || size.y < 1 || size.x > 8192 || size.y > 8192) return std::nullopt;
+    if (size.x < 1 || size.y < 1 || size.x > MAX_SIZE || size.y > MAX_SIZE) return std::nullopt;
     return size;
 }
 
@@ -111,6 +117,31 @@ std::optional<CameraFit::Box> add_description(HexGrid& board, const LevelRecord&
     return CameraFit::Box{label->position, label->position + size};
 }
 
+// Each pixel of the result is the mean of its SUPERSAMPLE x SUPERSAMPLE block.
+FrameImage downsampled(const FrameImage& frame) {
+    const int width = frame.width() / SUPERSAMPLE, height = frame.height() / SUPERSAMPLE;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+    const auto at = [&](int x, int y, int channel) {
+        return frame.rgba()[(static_cast<std::size_t>(y) * frame.width() + x) * 4 + channel];
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                int sum = 0;
+                for (int dy = 0; dy < SUPERSAMPLE; ++dy) {
+                    for (int dx = 0; dx < SUPERSAMPLE; ++dx) {
+                        sum += at(x * SUPERSAMPLE + dx, y * SUPERSAMPLE + dy, channel);
+                    }
+                }
+                constexpr int samples = SUPERSAMPLE * SUPERSAMPLE;
+                rgba[(static_cast<std::size_t>(y) * width + x) * 4 + channel] =
+                    static_cast<std::uint8_t>((sum + samples / 2) / samples);
+            }
+        }
+    }
+    return {width, height, std::move(rgba)};
+}
+
 }  // namespace
 
 int run_render(const Args& args) {
@@ -119,7 +150,7 @@ int run_render(const Args& args) {
         std::cerr << "usage: combrite-level render FILE -o OUT.png [--solution] [--theme dark|light] [--size WxH]\n";
         return 2;
     }
-    HeadlessRunner runner(options->size);
+    HeadlessRunner runner(options->size * SUPERSAMPLE);
     AppTheme theme;
     theme.set_theme(options->theme);
     runner.viewport().clear_color = theme.COLOR_BG_DARK();
@@ -148,11 +179,12 @@ int run_render(const Args& args) {
     const Vec2 screen{static_cast<double>(options->size.x), static_cast<double>(options->size.y)};
     if (const auto fit = CameraFit::fit(item_positions(*board), description, screen)) {
         camera->position = fit->position;
-        camera->zoom = {fit->zoom, fit->zoom};
+        // Framed for the requested size, then drawn at the larger one.
+        camera->zoom = Vec2{fit->zoom, fit->zoom} * SUPERSAMPLE;
     }
 
     runner.step();
-    if (!runner.render().save_png(options->output)) {
+    if (!downsampled(runner.render()).save_png(options->output)) {
         std::cerr << options->output << ": could not write the image\n";
         return 1;
     }
