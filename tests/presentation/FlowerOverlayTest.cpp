@@ -64,6 +64,21 @@ TEST(FlowerOverlay, ShowTwiceStartsOneAnimationAndHideOfHiddenDoesNothing) {
     EXPECT_NEAR(overlay.modulate.a, 1.0, 1e-9);
 }
 
+TEST(FlowerOverlay, ShowFadesInFasterThanItGrowsAndHideTakesBoth02Seconds) {
+    BoardScene scene({"X+"});
+    FlowerOverlay& overlay = *scene.cell({0, 0}).flower_overlay;
+    overlay.show_flower();
+    scene.loop.step(0.2);
+    EXPECT_NEAR(overlay.modulate.a, 1.0, 1e-9);
+    EXPECT_GT(std::abs(overlay.scale.x - 1.0), 1e-3);  // still overshooting toward 1
+    scene.loop.step(0.1);
+    EXPECT_NEAR(overlay.scale.x, 1.0, 1e-9);
+    overlay.hide_flower();
+    scene.loop.step(0.2);
+    EXPECT_NEAR(overlay.scale.x, 0.0, 1e-9);
+    EXPECT_NEAR(overlay.modulate.a, 0.0, 1e-9);
+}
+
 TEST(FlowerOverlay, FadedShowStopsAtFadedStrength) {
     BoardScene scene({"X+"});
     FlowerOverlay& overlay = *scene.cell({0, 0}).flower_overlay;

@@ -167,6 +167,18 @@ TEST(HexCellVisual, MarkBounceAndItsRestart) {
     EXPECT_EQ(scene.running_tweens(), 0u);
 }
 
+TEST(HexCellVisual, MarkBouncePeaksAtItsHalfAndSettlesAtItsEnd) {
+    BoardScene scene({"x."});
+    HexCellVisual& cell = scene.cell({0, 0});
+    cell.play_mark_animation();
+    scene.loop.step(0.125);
+    EXPECT_NEAR(cell.scale.x, 1.15, 1e-9);
+    EXPECT_NEAR(cell.scale.y, 1.15, 1e-9);
+    scene.loop.step(0.125);
+    EXPECT_NEAR(cell.scale.x, 1.0, 1e-9);
+    EXPECT_EQ(scene.running_tweens(), 0u);
+}
+
 TEST(HexCellVisual, StartUpKeepsTheBoardPosition) {
     BoardScene scene({"....", "....x."});
     const HexCellVisual& cell = scene.cell({2, 1});
