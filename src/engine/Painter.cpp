@@ -195,10 +195,12 @@ void Painter::draw_box(const Rect2& rect, const StyleBoxFlat& style) {
     const Vec2 corner_pos[4] = {p, {e.x, p.y}, e, {p.x, e.y}};
     const Vec2 inward[4] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
     const double border_x[4] = {bl, br, br, bl}, border_y[4] = {bt, bt, bb, bb};
+    const double side_width[4] = {bt, br, bb, bl};  // corner k lies between sides k - 1 and k
     const double start_angle[4] = {std::numbers::pi, 1.5 * std::numbers::pi, 0.0, 0.5 * std::numbers::pi};
 
     const double scale = pixel_scale();
     std::vector<Vec2> outer, inner, normals;
+    std::vector<bool> bordered;  // per outline point: whether the border band shows there
     for (int k = 0; k < 4; ++k) {
         const double r = radius[k];
         const int segments = r <= 0 ? 0 : std::clamp(static_cast<int>(r * scale / 2.0), 3, 24);
@@ -206,33 +208,27 @@ void Painter::draw_box(const Rect2& rect, const StyleBoxFlat& style) {
         const double rx = std::max(0.0, r - border_x[k]), ry = std::max(0.0, r - border_y[k]);
         const Vec2 inner_centre = corner_pos[k] + Vec2{inward[k].x * std::max(r, border_x[k]),
                                                        inward[k].y * std::max(r, border_y[k])};
-        for (int i = 0; i <= segments; ++i) {
+        // A sharp corner is two points in one place, one for each side, so each side's border
+        // keeps its own presence right up to the corner.
+        const int points = segments == 0 ? 2 : segments + 1;
+        for (int i = 0; i < points; ++i) {
             const double a = start_angle[k] + (segments == 0 ? 0.0 : 0.5 * std::numbers::pi * i / segments);
             const Vec2 dir = segments == 0 ? Vec2{-inward[k].x, -inward[k].y} : Vec2{std::cos(a), std::sin(a)};
-            outer.push_back(transform_.apply(centre + Vec2{dir.x * r, dir.y * r}));
-            inner.push_back(transform_.apply(inner_centre + Vec2{dir.x * rx, dir.y * ry}));
+            const Vec2 out_point = centre + Vec2{dir.x * r, dir.y * r};
+            const Vec2 in_point = inner_centre + Vec2{dir.x * rx, dir.y * ry};
+            const bool apart = std::abs(out_point.x - in_point.x) + std::abs(out_point.y - in_point.y) > 1e-6;
+            bordered.push_back(segments == 0 ? side_width[i == 0 ? (k + 3) % 4 : k] > 0 : apart);
+            outer.push_back(transform_.apply(out_point));
+            inner.push_back(transform_.apply(in_point));
             const Vec2 ln = transform_.apply(dir) - transform_.apply({});
             normals.push_back(scale > 0 ? ln / scale : Vec2{});
         }
     }
-    const bool has_border = bl > 0 || bt > 0 || br > 0 || bb > 0;
     const Color fill = times(style.bg_color, modulate_);
-    const Color edge = has_border ? times(style.border_color, modulate_) : fill;
+    const Color edge = times(style.border_color, modulate_);
+    const bool has_border = edge.a > 0 && std::find(bordered.begin(), bordered.end(), true) != bordered.end();
     const int n = static_cast<int>(outer.size());
     out_.set_state(NO_TEXTURE);
-
-    // The fill: a fan over the inner outline (the whole box when there is no border).
-    if (fill.a > 0) {
-        const auto& shape = has_border ? inner : outer;
-        const int base = static_cast<int>(out_.vertices.size());
-        for (int i = 0; i < n; ++i) out_.add_vertex(has_border ? shape[i] : shape[i] - normals[i] * FEATHER, fill);
-        for (int i = 1; i + 1 < n; ++i) out_.add_triangle(base, base + i, base + i + 1);
-    }
-    if (edge.a <= 0) return;
-    const int solid = static_cast<int>(out_.vertices.size());
-    for (int i = 0; i < n; ++i) out_.add_vertex(outer[i] - normals[i] * FEATHER, edge);
-    const int clear = static_cast<int>(out_.vertices.size());
-    for (int i = 0; i < n; ++i) out_.add_vertex(outer[i] + normals[i] * FEATHER, edge.with_alpha(0.0));
     auto ring = [&](int a, int b) {
         for (int i = 0; i < n; ++i) {
             const int j = (i + 1) % n;
@@ -240,11 +236,29 @@ void Painter::draw_box(const Rect2& rect, const StyleBoxFlat& style) {
             out_.add_triangle(a + i, b + j, b + i);
         }
     };
-    ring(solid, clear);
+
+    // The border first: a band from half a pixel inside the inner outline to the outer one, and a
+    // feathered outer edge. Where a side has no border the band fades out along the corner, and the
+    // fill's own feather makes that edge.
     if (has_border) {
         const int in = static_cast<int>(out_.vertices.size());
-        for (int i = 0; i < n; ++i) out_.add_vertex(inner[i], edge);
+        for (int i = 0; i < n; ++i) out_.add_vertex(inner[i] - normals[i] * FEATHER, bordered[i] ? edge : edge.with_alpha(0.0));
+        const int solid = static_cast<int>(out_.vertices.size());
+        for (int i = 0; i < n; ++i) out_.add_vertex(outer[i] - normals[i] * FEATHER, bordered[i] ? edge : edge.with_alpha(0.0));
+        const int clear = static_cast<int>(out_.vertices.size());
+        for (int i = 0; i < n; ++i) out_.add_vertex(outer[i] + normals[i] * FEATHER, edge.with_alpha(0.0));
         ring(in, solid);
+        ring(solid, clear);
+    }
+    // Then the fill over the inner outline, feathered across it, so the step from fill to border is
+    // as smooth as the outer edge.
+    if (fill.a > 0) {
+        const int base = static_cast<int>(out_.vertices.size());
+        for (int i = 0; i < n; ++i) out_.add_vertex(inner[i] - normals[i] * FEATHER, fill);
+        const int clear = static_cast<int>(out_.vertices.size());
+        for (int i = 0; i < n; ++i) out_.add_vertex(inner[i] + normals[i] * FEATHER, fill.with_alpha(0.0));
+        for (int i = 1; i + 1 < n; ++i) out_.add_triangle(base, base + i, base + i + 1);
+        ring(base, clear);
     }
 }
 

@@ -154,11 +154,24 @@ TEST_F(RenderTest, FlatBoxHasFillBordersPerSideAndRoundCorners) {
     EXPECT_TRUE(near(frame.pixel(100, 80), {0, 0, 1, 1}));
     EXPECT_TRUE(near(frame.pixel(25, 80), {1, 1, 1, 1}));   // left border, 10 wide
     EXPECT_TRUE(near(frame.pixel(35, 80), {0, 0, 1, 1}));
-    EXPECT_TRUE(near(frame.pixel(100, 21), {1, 1, 1, 1}));  // top border, 2 wide
+    EXPECT_TRUE(near(frame.pixel(100, 20), {1, 1, 1, 1}));  // top border, 2 wide
     EXPECT_TRUE(near(frame.pixel(100, 24), {0, 0, 1, 1}));
     EXPECT_TRUE(near(frame.pixel(175, 80), {0, 0, 1, 1}));  // no right border
+    for (int x = 176; x < 184; ++x) EXPECT_LE(frame.pixel(x, 80).r, BACKGROUND.r + 0.02) << "border colour at " << x;
     EXPECT_TRUE(near(frame.pixel(22, 22), BACKGROUND));     // the rounded corner is cut away
     EXPECT_TRUE(near(frame.pixel(178, 138), BACKGROUND));
+    // The inner edge of the border, round in the corner, is blended from border to fill: most rows
+    // across it hold a pixel between the two (whole pixels snap a few to one side).
+    int rows = 0, blended_rows = 0;
+    for (int y = 26; y < 50; ++y, ++rows) {
+        bool blended = false;
+        for (int x = 25; x < 70; ++x) {
+            const Color c = frame.pixel(x, y);
+            blended = blended || (c.b > 0.95 && c.r > 0.15 && c.r < 0.85);
+        }
+        blended_rows += blended ? 1 : 0;
+    }
+    EXPECT_GT(blended_rows, rows / 2);
 }
 
 // A bordered box at fractional positions and scales, as scaled panels land: every row of its
