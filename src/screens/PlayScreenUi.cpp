@@ -209,6 +209,26 @@ void PlayScreenUi::build(Label2D& description, ColorRect& background) {
     c.editor_column = make<VBoxContainer>(*this, "EditorButtons");
     c.editor_column->hide();
 
+    // Beneath the pause menu and the settings: a back request over it opens a usable pause menu.
+    Overlay complete = make_overlay(*this, "LevelCompleteOverlay");
+    c.complete_overlay = complete.root;
+    c.complete_background = complete.background;
+    c.dark_overlay = make<ColorRect>(*c.complete_overlay, "DarkOverlay", Color{0, 0, 0, 0.7});
+    c.dark_overlay->set_anchors_and_offsets_preset(Control::LayoutPreset::FULL_RECT);
+    c.dark_overlay->set_mouse_filter(Control::MouseFilter::IGNORE);
+    add_panel(complete, "CompletePanel");
+    c.complete_panel = complete.panel;
+    c.complete_title = make<Label>(*complete.column, "TitleLabel", "Level Complete!");
+    c.complete_title->set_horizontal_alignment(HorizontalAlignment::CENTER);
+    c.time_label = make<Label>(*complete.column, "TimeLabel");
+    c.mistakes_display_label = make<Label>(*complete.column, "MistakesDisplayLabel");
+    for (Label* label : {c.time_label, c.mistakes_display_label}) {
+        label->set_horizontal_alignment(HorizontalAlignment::CENTER);
+    }
+    c.next_level_button = make_button(*complete.column, "NextLevelButton", "Next Level >");
+    c.replay_button = make_button(*complete.column, "ReplayButton", "Replay");
+    c.main_menu_button = make_button(*complete.column, "MainMenuButton", "Main Menu");
+
     Overlay menu = make_overlay(*this, "MenuOverlay");
     add_panel(menu, "MenuPanel");
     c.menu_overlay = menu.root;
@@ -248,25 +268,6 @@ void PlayScreenUi::build(Label2D& description, ColorRect& background) {
     c.auto_count_toggle->set_focus_mode(Control::FocusMode::NONE);
     c.theme_toggle_button = make_button(*c.settings_column, "ThemeToggleButton", "");
     c.back_button = make_button(*c.settings_column, "BackButton", "Back");
-
-    Overlay complete = make_overlay(*this, "LevelCompleteOverlay");
-    c.complete_overlay = complete.root;
-    c.complete_background = complete.background;
-    c.dark_overlay = make<ColorRect>(*c.complete_overlay, "DarkOverlay", Color{0, 0, 0, 0.7});
-    c.dark_overlay->set_anchors_and_offsets_preset(Control::LayoutPreset::FULL_RECT);
-    c.dark_overlay->set_mouse_filter(Control::MouseFilter::IGNORE);
-    add_panel(complete, "CompletePanel");
-    c.complete_panel = complete.panel;
-    c.complete_title = make<Label>(*complete.column, "TitleLabel", "Level Complete!");
-    c.complete_title->set_horizontal_alignment(HorizontalAlignment::CENTER);
-    c.time_label = make<Label>(*complete.column, "TimeLabel");
-    c.mistakes_display_label = make<Label>(*complete.column, "MistakesDisplayLabel");
-    for (Label* label : {c.time_label, c.mistakes_display_label}) {
-        label->set_horizontal_alignment(HorizontalAlignment::CENTER);
-    }
-    c.next_level_button = make_button(*complete.column, "NextLevelButton", "Next Level >");
-    c.replay_button = make_button(*complete.column, "ReplayButton", "Replay");
-    c.main_menu_button = make_button(*complete.column, "MainMenuButton", "Main Menu");
 
     c.clipboard_error = make<MessageDialog>(*this, "ClipboardErrorDialog");
     c.clipboard_error->set_title("Clipboard Error");

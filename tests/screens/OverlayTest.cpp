@@ -274,6 +274,29 @@ TEST(LevelComplete, ReplayHidesTheOverlayAndRestarts) {
     EXPECT_FALSE(s.cell({0, 0})->revealed);
 }
 
+TEST(LevelComplete, EscapeOverItOpensAPauseMenuThatTakesThePresses) {
+    PlaySession s;
+    s.start_level("thanks.combrite");
+    s.click_cell({0, 0});
+    s.key(Key::ENTER);
+    s.wait(1.0);
+    ASSERT_TRUE(s.game->ui().is_level_complete_open());
+    s.key(Key::ESCAPE);
+    s.wait(0.2);
+    // The pause menu shows on top: its buttons are drawn undimmed and answer presses.
+    Control& settings = control(*s.game, {"MenuOverlay", "Centre", "MenuPanel", "Column", "SettingsButton"});
+    const Rect2 r = settings.screen_rect();
+    const Color face = s.runner.render().pixel(static_cast<int>(r.position.x + r.size.x * 0.1),
+                                               static_cast<int>(r.position.y + r.size.y / 2));
+    expect_pixel(face, AppTheme::LIGHT_BG_LIGHT);
+    press(s, settings);
+    EXPECT_TRUE(s.game->ui().is_settings_open());
+    s.key(Key::ESCAPE);
+    press(s, control(*s.game, {"MenuOverlay", "Centre", "MenuPanel", "Column", "ContinueButton"}));
+    EXPECT_FALSE(s.game->ui().is_pause_menu_open());
+    EXPECT_TRUE(s.game->ui().is_level_complete_open()) << "the completion stays until one of its buttons acts";
+}
+
 TEST(InfoLine, DesktopAndMobileTextsAndOnePairOfMobileButtons) {
     PlaySession desk;
     desk.start_level("five.combrite");
