@@ -32,6 +32,7 @@ struct PlayScreenMetrics {
     int level_info_font = 0;
     int settings_title_font = 0;
     int settings_label_font = 0;
+    int dialog_button_font = 0;
 
     static PlayScreenMetrics from(const UIScaler& scaler);
 };

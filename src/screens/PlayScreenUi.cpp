@@ -409,6 +409,11 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     for (HSlider* slider : {c.music_slider, c.sfx_slider}) {
         slider->add_theme_color_override("grabber_color", theme.COLOR_ACCENT_PRIMARY());
     }
+    // The clipboard error dialog wears the theme too, at its own font sizes.
+    c.clipboard_error->add_theme_stylebox_override("panel", padded(theme.create_panel_style()));
+    c.clipboard_error->add_theme_color_override("title_color", theme.COLOR_ACCENT_PRIMARY());
+    c.clipboard_error->text_label()->add_theme_color_override("font_color", theme.COLOR_TEXT_PRIMARY());
+    style_inset_button(theme, *c.clipboard_error->ok_button(), m.dialog_button_font);
     c.complete_background->modulate = {0, 0, 0, 0.7};
     c.dark_overlay->set_color({0, 0, 0, 0.7});
     _update_settings_theme_button();

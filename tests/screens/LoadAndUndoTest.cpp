@@ -107,11 +107,15 @@ TEST(ClipboardError, InvalidTextShowsItsFirstFiveHundredCharacters) {
     EXPECT_EQ(confirmed, 1);
 }
 
-TEST(ClipboardError, AnEmptyClipboardSaysSo) {
+TEST(ClipboardError, AnEmptyClipboardSaysSoInADialogOfTheLightTheme) {
     PlaySession s;
     s.start([](GameManager& g) { g.load_from_clipboard = true; });
     ASSERT_TRUE(s.game->ui().is_clipboard_error_open());
     EXPECT_TRUE(s.game->ui().clipboard_error_text().ends_with("The clipboard is empty."));
+    // At least 600 x 400 and centred: 40 pixels in from its left edge, mid-height, is panel.
+    const Color panel = s.runner.render().pixel(1920 / 2 - 300 + 40, 1080 / 2);
+    EXPECT_NEAR(panel.r, AppTheme::LIGHT_BG_MEDIUM.r, 0.03);
+    EXPECT_NEAR(panel.b, AppTheme::LIGHT_BG_MEDIUM.b, 0.03);
 }
 
 TEST(Undo, AfterAConfirmationHidesTheRevealedCellsAgain) {
