@@ -210,6 +210,17 @@ TEST_F(RenderTest, FlatBoxBordersHaveNoNotchAtFractionalPlacements) {
         }
         EXPECT_EQ(notches, 0) << "box at " << c.position.x << ", " << c.position.y << " scale " << s;
     }
+    // Boxes no taller than two radii: the corner arcs meet at mid-height, border unbroken there.
+    holder->scale = {1, 1};
+    for (const double height : {60.0, 47.3, 58.65}) {
+        box->rect = {{30.4, 40.7}, {200, height}};
+        box->queue_redraw();
+        runner.step();
+        const FrameImage frame = runner.render();
+        const int mid = static_cast<int>(40.7 + height / 2);
+        EXPECT_TRUE(near(frame.pixel(32, mid), border, 3 / 255.0)) << height;
+        EXPECT_TRUE(near(frame.pixel(228, mid), border, 3 / 255.0)) << height;
+    }
 }
 
 TEST_F(RenderTest, UnchangedFramesDoNotRedrawAndChangesDo) {
