@@ -281,10 +281,16 @@ void Painter::draw_glyphs(std::span<const GlyphQuad> quads, Vec2 origin, double 
     const Color tint = times(color, modulate_);
     if (tint.a <= 0) return;
     const Color colour_glyph{1.0, 1.0, 1.0, tint.a};
+    // Glyphs are rasterised at their on-screen size: starting the run on a whole pixel keeps each
+    // texel on one pixel, where a fractional start would smear it over two.
+    const Vec2 start = transform_.apply(origin);
+    const Vec2 snap = Vec2{std::round(start.x), std::round(start.y)} - start;
     for (const GlyphQuad& q : quads) {
         out_.set_state(q.page);
         const Color& c = q.colored ? colour_glyph : tint;
-        auto at = [&](float x, float y) { return transform_.apply(origin + Vec2{x * layout_scale, y * layout_scale}); };
+        auto at = [&](float x, float y) {
+            return transform_.apply(origin + Vec2{x * layout_scale, y * layout_scale}) + snap;
+        };
         const int a = out_.add_vertex(at(q.x0, q.y0), c, q.u0, q.v0);
         out_.add_vertex(at(q.x1, q.y0), c, q.u1, q.v0);
         out_.add_vertex(at(q.x1, q.y1), c, q.u1, q.v1);

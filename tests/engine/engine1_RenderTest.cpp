@@ -328,6 +328,33 @@ TEST(Text, BoardLabelsAreRasterisedAtTheirOnScreenSize) {
     EXPECT_LT(large, small * 11);
 }
 
+TEST(Text, GlyphsOfABoardLabelLandOnWholePixelsUnderAFractionalCamera) {
+    HeadlessRunner runner{{400, 200}};
+    auto* camera = runner.root().add_child(std::make_unique<Camera2D>());
+    camera->make_current();
+    camera->position = {10.37, -4.81};
+    camera->zoom = {1.5, 1.5};  // 20-point text rasterised at exactly 30 pixels
+    auto* label = runner.root().add_child(std::make_unique<Label2D>());
+    label->position = {3.3, 7.45};
+    label->set_font_size(20);
+    label->set_text("12");
+    label->set_box({{-20.1, -20.2}, {40, 40}});
+    label->set_alignment(HorizontalAlignment::CENTER, VerticalAlignment::CENTER);
+    runner.step();
+    const DrawList& list = runner.loop().draw_list();
+    int glyph_vertices = 0;
+    for (const DrawCommand& cmd : list.commands) {
+        if (cmd.texture == NO_TEXTURE) continue;
+        for (std::uint32_t i = cmd.first_index; i < cmd.first_index + cmd.index_count; ++i) {
+            const DrawVertex& v = list.vertices[list.indices[i]];
+            EXPECT_NEAR(v.x, std::round(v.x), 1e-3);
+            EXPECT_NEAR(v.y, std::round(v.y), 1e-3);
+            ++glyph_vertices;
+        }
+    }
+    EXPECT_GT(glyph_vertices, 0);
+}
+
 TEST(Text, AFullAtlasIsRebuiltBetweenFramesAndLabelsDrawAgain) {
     HeadlessRunner runner{{200, 120}};
     runner.viewport().clear_color = BACKGROUND;

@@ -44,7 +44,6 @@ SdlApp::SdlApp(Vec2i size, const std::string& title) {
     fonts_ = std::make_unique<SdlFonts>();
     FontBackend::set_current(fonts_.get());
     sdl_renderer_ = std::make_unique<SdlRenderer>(renderer_, fonts_.get());
-    SDL_StartTextInput();
     const std::string platform = SDL_GetPlatform();
     Screen::current().set_feature("mobile", platform == "Android" || platform == "iOS");
     update_screen_size();
