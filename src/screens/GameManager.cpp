@@ -405,6 +405,8 @@ void GameManager::save_game_state() {
 
 void GameManager::undo_last_action() {
     if (undo_stack.empty()) return;
+    // A reveal still popping would otherwise reveal again what the snapshot hides.
+    animator_.stop();
     GameState snapshot = std::move(undo_stack.back());
     undo_stack.pop_back();
     snapshot.restore_state(*board_);

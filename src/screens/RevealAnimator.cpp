@@ -75,6 +75,13 @@ void RevealAnimator::advance(double dt) {
 }
 
 void RevealAnimator::stop() {
+    // Cells still on the board come to rest: full size, at their places, still unrevealed.
+    for (const NodeHandle<HexCell>& handle : popping_cells_) {
+        if (HexCell* cell = handle.get()) cell->scale = {1.0, 1.0};
+    }
+    for (const Shake& shake : shakes_) {
+        if (HexCell* cell = shake.cell.get()) cell->position = HexGrid::hex_to_pixel(cell->coord);
+    }
     for (auto& tween : pops_) tween->kill();
     for (auto& timer : follow_ups_) timer->stop();
     pops_.clear();

@@ -1,5 +1,5 @@
 // The board's feedback animations: the staggered pop that reveals confirmed cells, and the
-// shake of wrongly confirmed ones. Stopping it (a rebuilt board) leaves every cell alone.
+// shake of wrongly confirmed ones. Cells that left the board are never touched.
 #pragma once
 
 #include <functional>
@@ -33,6 +33,7 @@ public:
     void shake(HexCell* cell);
     // Moves the shaking cells; run once a frame.
     void advance(double dt);
+    // Cancels every pop, follow-up and shake; the cells they moved come back to rest unrevealed.
     void stop();
 
 private:

@@ -136,6 +136,26 @@ TEST(Undo, AfterAConfirmationHidesTheRevealedCellsAgain) {
     EXPECT_EQ(s.game->mistake_count, 0);
 }
 
+TEST(Undo, WhileTheRevealPopsCancelsItAndTheCellsStayHidden) {
+    PlaySession s;
+    s.start_level("five.combrite");
+    s.click_cell(BLUE_A);
+    s.click_cell(BLUE_B);
+    s.key(Key::ENTER);
+    s.wait(0.1);  // both pops under way
+    ASSERT_GT(s.cell(BLUE_A)->scale.x, 1.0);
+    s.key(Key::Z);
+    s.wait(1.0);
+    for (Vec2i c : {BLUE_A, BLUE_B}) {
+        EXPECT_FALSE(s.cell(c)->revealed);
+        EXPECT_DOUBLE_EQ(s.cell(c)->scale.x, 1.0);
+    }
+    EXPECT_EQ(s.cell(BLUE_A)->mark_type, MarkType::MARKED_FULL);
+    EXPECT_EQ(s.cell(BLUE_B)->mark_type, MarkType::NONE);
+    EXPECT_EQ(s.game->ui().remaining_text(), "2");
+    EXPECT_FALSE(s.log.contains("All marks correct!"));
+}
+
 TEST(Undo, SixtyChangesAgainstTheFiftyDeepStack) {
     PlaySession s;
     s.start_level("five.combrite");
