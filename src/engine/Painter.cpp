@@ -107,8 +107,15 @@ double Painter::pixel_scale() const {
 void Painter::fill_polygon(std::span<const Vec2> points, const Color& color, bool antialiased) {
     const Color c = times(color, modulate_);
     if (points.size() < 3 || c.a <= 0.0) return;
-    std::vector<Vec2> s(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i) s[i] = transform_.apply(points[i]);
+    // A point repeating the one before it has no edge to cut or feather: keep one of them.
+    std::vector<Vec2> s;
+    s.reserve(points.size());
+    for (const Vec2& point : points) {
+        const Vec2 q = transform_.apply(point);
+        if (s.empty() || length(q - s.back()) > 1e-9) s.push_back(q);
+    }
+    while (s.size() > 1 && length(s.front() - s.back()) <= 1e-9) s.pop_back();
+    if (s.size() < 3) return;
     const double area = signed_area(s);
     if (std::abs(area) < 1e-9) return;
     const double orientation = area > 0 ? 1.0 : -1.0;

@@ -30,23 +30,13 @@ const std::array<RingCell, 12> RING{{{{0, -4}, {6, 0, 1, 2}},
                                      {{-2, -2}, {5, 6, 0, 1}},
                                      {{-1, -3}, {6, 0, 1}}}};
 
-// The fill takes each corner once: a point repeated right after itself leaves the polygon's
-// triangulation a corner it cannot cut off, and part of the flower went unfilled.
-std::vector<Vec2> distinct_corners(const std::vector<Vec2>& points) {
-    std::vector<Vec2> corners;
-    for (const Vec2& p : points) {
-        if (corners.empty() || (p - corners.back()).length() > 1e-9) corners.push_back(p);
-    }
-    return corners;
-}
-
 }  // namespace
 
 FlowerOverlay::FlowerOverlay() : Node2D("FlowerOverlay") {
     flower_polygon = add_child(std::make_unique<Polygon2D>("FlowerPolygon"));
     flower_border = add_child(std::make_unique<Line2D>("FlowerBorder"));
     const std::vector<Vec2> points = outline_points();
-    flower_polygon->set_polygon(distinct_corners(points));
+    flower_polygon->set_polygon(points);
     flower_polygon->set_color(FILL_COLOR);
     flower_border->set_points(points);
     flower_border->set_closed(true);

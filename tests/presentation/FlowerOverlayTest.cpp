@@ -41,14 +41,7 @@ TEST(FlowerOverlay, StartsHiddenAboveTheCells) {
     EXPECT_EQ(overlay.scale, (Vec2{0.0, 0.0}));
     const std::vector<Vec2> outline = FlowerOverlay::outline_points();
     EXPECT_EQ(overlay.flower_border->points(), outline);
-    // The fill runs through the same 30 distinct corners, in the same order.
-    const std::vector<Vec2>& fill = overlay.flower_polygon->polygon();
-    ASSERT_EQ(fill.size(), 30u);
-    auto next = outline.begin();
-    for (const Vec2& corner : fill) {
-        next = std::find(next, outline.end(), corner);
-        EXPECT_NE(next, outline.end());
-    }
+    EXPECT_EQ(overlay.flower_polygon->polygon(), outline);
 }
 
 TEST(FlowerOverlay, ShowTwiceStartsOneAnimationAndHideOfHiddenDoesNothing) {
