@@ -15,6 +15,12 @@ namespace combrite {
 
 namespace {
 
+// SDL_mixer's music volume in its 0..128 steps; a hand-edited save can ask for any level.
+int music_volume(double volume_db) {
+    const double steps = AudioServer::db_to_gain(volume_db) * MIX_MAX_VOLUME + 0.5;
+    return static_cast<int>(std::clamp(steps, 0.0, static_cast<double>(MIX_MAX_VOLUME)));
+}
+
 constexpr int SAMPLE_RATE = 44100;
 constexpr int CHANNELS = 2;
 constexpr int BUFFER_FRAMES = 1024;
@@ -126,7 +132,7 @@ void SdlAudioServer::_start(VoiceId voice, const AudioStream& stream, const std:
         mixer_->start_voice(voice, sound->samples, bus, db_to_gain(volume_db));
     } else if (const auto* music = dynamic_cast<const SdlMusic*>(&stream)) {
         music_voice_ = voice;
-        Mix_VolumeMusic(static_cast<int>(db_to_gain(volume_db) * MIX_MAX_VOLUME + 0.5f));
+        Mix_VolumeMusic(music_volume(volume_db));
         g_music_ended = false;
         if (Mix_PlayMusic(music->music, 0) != 0) Log::error(std::string("ERROR: Could not play music: ") + Mix_GetError());
     }
@@ -149,7 +155,7 @@ bool SdlAudioServer::is_playing(VoiceId voice) const {
 
 void SdlAudioServer::set_volume_db(VoiceId voice, double volume_db) {
     if (voice == 0) return;
-    if (voice == music_voice_) Mix_VolumeMusic(static_cast<int>(db_to_gain(volume_db) * MIX_MAX_VOLUME + 0.5f));
+    if (voice == music_voice_) Mix_VolumeMusic(music_volume(volume_db));
     else if (mixer_) mixer_->set_voice_gain(voice, db_to_gain(volume_db));
 }
 
