@@ -17,7 +17,7 @@
 namespace combrite {
 namespace {
 
-struct DenseSpec {
+struct DenseShape {
     int size;            // rows and slots per row
     double revealed;     // share of cells revealed at the start
     double numbered;     // share of revealed cells showing a number
@@ -26,24 +26,24 @@ struct DenseSpec {
 
 // Every slot of one parity is used: the top two rows hold line markers of all three angles,
 // every other slot a cell. Togetherness is stored as the contents give it.
-void make_dense_board(HexGrid& board, const DenseSpec& spec, unsigned seed) {
+void make_dense_board(HexGrid& board, const DenseShape& shape, unsigned seed) {
     std::mt19937 rng(seed);
     auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
     const int angles[] = {0, 60, -60};
-    for (int y = 2; y < spec.size; ++y) {
-        for (int x = y % 2; x < spec.size; x += 2) {
+    for (int y = 2; y < shape.size; ++y) {
+        for (int x = y % 2; x < shape.size; x += 2) {
             auto c = std::make_unique<HexCell>();
             c->cell_type = chance(0.5) ? CellType::FULL : CellType::EMPTY;
-            c->revealed = chance(spec.revealed);
-            if (c->revealed && chance(spec.numbered)) c->show_info = chance(spec.togetherness) ? 2 : 1;
+            c->revealed = chance(shape.revealed);
+            if (c->revealed && chance(shape.numbered)) c->show_info = chance(shape.togetherness) ? 2 : 1;
             board.add_cell(std::move(c), {x, y});
         }
     }
     for (int y = 0; y < 2; ++y) {
-        for (int x = y % 2; x < spec.size; x += 2) {
+        for (int x = y % 2; x < shape.size; x += 2) {
             auto m = std::make_unique<HexColumn>();
             m->angle = angles[(x + y) % 3];
-            m->show_info = chance(spec.togetherness) ? 2 : 1;
+            m->show_info = chance(shape.togetherness) ? 2 : 1;
             board.add_column(std::move(m), {x, y});
         }
     }
@@ -88,7 +88,7 @@ Game play(HexGrid& board) {
     return g;
 }
 
-const DenseSpec FULL_BOARD{33, 0.35, 0.8, 0.5};
+const DenseShape FULL_BOARD{33, 0.35, 0.8, 0.5};
 
 void BM_SolveStepFirst(benchmark::State& state) {
     HexGrid board;
@@ -147,17 +147,17 @@ int play_to(HexGrid& board, int stop_at) {
 // Arguments: percent revealed, percent of revealed cells numbered, percent of numbers with
 // togetherness, board seed.
 void BM_InteractionStage(benchmark::State& state) {
-    const DenseSpec spec{33, static_cast<double>(state.range(0)) / 100.0, static_cast<double>(state.range(1)) / 100.0,
+    const DenseShape shape{33, static_cast<double>(state.range(0)) / 100.0, static_cast<double>(state.range(1)) / 100.0,
                          static_cast<double>(state.range(2)) / 100.0};
     const auto seed = static_cast<unsigned>(state.range(3));
     int slowest_step = 0;
     {
         HexGrid first;
-        make_dense_board(first, spec, seed);
+        make_dense_board(first, shape, seed);
         slowest_step = play_to(first, -1);
     }
     HexGrid board;
-    make_dense_board(board, spec, seed);
+    make_dense_board(board, shape, seed);
     play_to(board, slowest_step);
     const HexSolver::Hints hints = HexSolver::_build_hint_list(board);
     std::size_t transients = 0, largest_group = 0, entries = 0;
