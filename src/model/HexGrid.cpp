@@ -46,6 +46,14 @@ HexGrid::HexGrid()
     : make_cell([] { return std::make_unique<HexCell>(); }),
       make_column([] { return std::make_unique<HexColumn>(); }) {}
 
+// The forwarding connections are not tracked by the board: tracking scans every earlier
+// connection, which made reading a level quadratic in its items. Released items are cut off
+// at release, the items still on the board here.
+HexGrid::~HexGrid() {
+    for (HexCell* cell : cells) cell->cell_clicked.disconnect_all();
+    for (HexColumn* column : columns) column->column_clicked.disconnect_all();
+}
+
 HexCell* HexGrid::add_cell(std::unique_ptr<HexCell> owned, Vec2i coord) {
     if (grid.contains(coord)) remove_item(coord);
     // Placed before it enters the tree, so its start-up sees its place on the board.
@@ -54,7 +62,7 @@ HexCell* HexGrid::add_cell(std::unique_ptr<HexCell> owned, Vec2i coord) {
     HexCell* cell = add_child(std::move(owned));
     grid[coord] = Slot{cell, nullptr};
     cells.push_back(cell);
-    cell->cell_clicked.connect(*this, [this](HexCell* c, MouseButton b) { cell_clicked.emit(c, b); });
+    cell->cell_clicked.connect([this](HexCell* c, MouseButton b) { cell_clicked.emit(c, b); });
     if (!cell->hint && cell->show_info > 0) {
         cell->hint = std::make_unique<CellHint>(cell);
         cell->hint->coord = coord;
@@ -75,8 +83,7 @@ HexColumn* HexGrid::add_column(std::unique_ptr<HexColumn> owned, Vec2i coord) {
     HexColumn* column = add_child(std::move(owned));
     grid[coord] = Slot{nullptr, column};
     columns.push_back(column);
-    column->column_clicked.connect(*this,
-                                   [this](HexColumn* c, MouseButton b) { column_clicked.emit(c, b); });
+    column->column_clicked.connect([this](HexColumn* c, MouseButton b) { column_clicked.emit(c, b); });
     if (!column->hint && column->show_info > 0) {
         column->hint = std::make_unique<ColumnHint>(column);
         column->hint->coord = coord;

@@ -42,6 +42,7 @@ public:
     };
 
     HexGrid();
+    ~HexGrid() override;
 
     std::unordered_map<Vec2i, Slot, Vec2iHash> grid;
     std::vector<HexCell*> cells;      // board order: the order of adding

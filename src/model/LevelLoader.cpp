@@ -1,6 +1,7 @@
 // The level text format: a header, four metadata lines, then rows of character pairs.
 #include "LevelLoader.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "Clipboard.hpp"
@@ -65,6 +66,15 @@ struct TogetherEntry {
     bool is_cell;
     TogethernessState state;
 };
+
+// A line break inside a metadata line would shift every later line, rows included.
+std::string one_line(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    return out;
+}
 
 char value_char(int show_info, bool together) {
     if (show_info == 1) return '+';
@@ -154,8 +164,10 @@ LevelRecord LevelLoader::load_level_from_clipboard(HexGrid& board) {
 
 bool LevelLoader::is_valid_level_content(std::string_view text) {
     if (text.empty()) return false;
-    const auto lines = split_lines(trim(text));
-    return lines.size() >= 5 && trim(lines.front()) == HEADER;
+    // Counts line breaks instead of splitting, so a huge text costs no memory.
+    const std::string_view trimmed = trim(text);
+    if (std::count(trimmed.begin(), trimmed.end(), '\n') < 4) return false;
+    return trim(trimmed.substr(0, trimmed.find('\n'))) == HEADER;
 }
 
 std::string LevelLoader::save_level(const HexGrid& board, std::string_view title, std::string_view author,
@@ -185,10 +197,13 @@ std::string LevelLoader::save_level(const HexGrid& board, std::string_view title
         if (row.size() < WRITTEN_ROW_CHARS) row.append(WRITTEN_ROW_CHARS - row.size(), '.');
     }
     std::string text;
-    for (std::string_view line : {HEADER, title, author, info, std::string_view{}}) {
-        text.append(line);
+    text.append(HEADER);
+    text += '\n';
+    for (std::string_view line : {title, author, info}) {
+        text += one_line(line);
         text += '\n';
     }
+    text += '\n';
     for (const auto& row : rows) {
         text += row;
         text += '\n';

@@ -86,14 +86,21 @@ TEST(HexGrid, MarkerWithoutCellsShowsZero) {
 }
 
 TEST(HexGrid, MembersStopAtTheCoordinateBound) {
-    HexGrid g;
-    put_cell(g, {0, 50}, CellType::FULL);
-    put_cell(g, {1, 49}, CellType::FULL);
-    HexColumn* straight = put_marker(g, {0, 0}, 0);
-    HexColumn* other = put_marker(g, {1, 1}, 0);
-    g._update_all_columns();
-    EXPECT_TRUE(straight->members.empty());
-    EXPECT_EQ(coords(other->members), (std::vector<Vec2i>{{1, 49}}));
+    // Each ray passes a cell just inside the bound, then one on it.
+    struct Case { Vec2i marker; int angle; Vec2i inside; Vec2i on_bound; };
+    const Case cases[] = {
+        {{1, 1}, 0, {1, 49}, {1, 51}},
+        {{0, 0}, 0, {0, 48}, {0, 50}},
+        {{47, 1}, -60, {49, 3}, {50, 4}},
+        {{-47, 1}, 60, {-49, 3}, {-50, 4}},
+    };
+    for (const Case& c : cases) {
+        HexGrid g;
+        put_cell(g, c.inside, CellType::FULL);
+        put_cell(g, c.on_bound, CellType::FULL);
+        HexColumn* m = put_marker(g, c.marker, c.angle);
+        EXPECT_EQ(coords(m->members), std::vector<Vec2i>{c.inside}) << "angle " << c.angle;
+    }
 }
 
 TEST(HexGrid, ReplacingAndRemovingItemsKeepsListsTrue) {
@@ -159,6 +166,17 @@ TEST(HexGrid, ForwardsClicksOfItemsOnTheBoardOnly) {
     g.remove_item({0, 0});
     a->cell_clicked.emit(a, MouseButton::LEFT);  // still alive until the frame ends, but off the board
     EXPECT_EQ(cell_clicks.size(), 1u);
+}
+
+TEST(HexGrid, ACellThatOutlivesItsBoardForwardsNothing) {
+    auto g = std::make_unique<HexGrid>();
+    HexCell* cell = put_cell(*g, {0, 0});
+    put_marker(*g, {1, 1}, 0);
+    std::unique_ptr<Node> kept = g->remove_child(cell);
+    ASSERT_EQ(cell->cell_clicked.connection_count(), 1u);
+    g.reset();
+    EXPECT_EQ(cell->cell_clicked.connection_count(), 0u);
+    cell->cell_clicked.emit(cell, MouseButton::LEFT);  // must not reach the destroyed board
 }
 
 TEST(HexGrid, ClearEmptiesTheBoardAndReleasesItemsAtTheEndOfTheFrame) {

@@ -152,6 +152,8 @@ TEST(LevelLoader, QuickTestLooksOnlyAtHeaderAndLineCount) {
         {"Combrite level v1\nT\nA\nB\nC", true},
         {"\n Combrite level v1 \nT\nA\nB\nC\nzz", true},
         {"Combrite level v2\nT\nA\nB\nC", false},
+        {"\n\nCombrite level v1\nT\nA\nB\n", false},
+        {"Combrite level v1\nT\nA\nB\nC\n" + std::string(100000, '\n') + "x.", true},
     };
     for (const Case& c : cases) EXPECT_EQ(LevelLoader::is_valid_level_content(c.text), c.valid) << c.text;
 }
@@ -177,6 +179,19 @@ TEST(LevelLoader, WriterPadsToThirtyThreeRowsOfSixtySixCharacters) {
     EXPECT_EQ(lines[14].substr(78, 2), "x.");
     for (int r = 10; r < 33; ++r) EXPECT_EQ(lines[5 + r], std::string(66, '.'));
     EXPECT_EQ(LevelLoader::save_level(HexGrid{}, "T", "A"), "");
+}
+
+TEST(LevelLoader, LineBreaksInTheMetadataDoNotShiftTheRows) {
+    HexGrid g;
+    LevelLoader::parse_level(level_text({"X+", "..o."}), g);
+    const std::string text = LevelLoader::save_level(g, "Two\nlines", "A\r\nB", "i\n");
+    HexGrid back;
+    const auto record = LevelLoader::parse_level(text, back);
+    EXPECT_EQ(record, (LevelRecord{{"title", "Two lines"}, {"author", "A  B"}, {"info1", "i"}, {"info2", ""}}));
+    ASSERT_EQ(back.cells.size(), 2u);
+    ASSERT_NE(back.get_cell({0, 0}), nullptr);
+    EXPECT_TRUE(back.get_cell({0, 0})->revealed);
+    EXPECT_NE(back.get_cell({1, 1}), nullptr);
 }
 
 TEST(LevelLoader, RoundTripKeepsItemsShiftedToTheCorner) {
