@@ -26,6 +26,8 @@ TEST(GameState, RestoresRecordedCellsOnlyAndRedrawsThem) {
     HexCell* a = g.get_cell({0, 0});
     a->mark_type = MarkType::MARKED_FULL;
     a->revealed = true;
+    a->cell_type = CellType::EMPTY;
+    a->display_type = DisplayType::FULL;
     g.get_cell({2, 0})->show_info = 1;
     g.remove_cell({4, 0});  // a record without a cell
     auto extra = std::make_unique<CountingCell>();
@@ -37,6 +39,8 @@ TEST(GameState, RestoresRecordedCellsOnlyAndRedrawsThem) {
     snapshot.restore_state(g);
     EXPECT_EQ(a->mark_type, MarkType::NONE);
     EXPECT_FALSE(a->revealed);
+    EXPECT_EQ(a->cell_type, CellType::FULL);
+    EXPECT_EQ(a->display_type, DisplayType::UNKNOWN);
     EXPECT_EQ(g.get_cell({2, 0})->show_info, 0);
     EXPECT_EQ(added->mark_type, MarkType::MARKED_EMPTY);
     EXPECT_EQ(added->redraws, 0);

@@ -157,6 +157,47 @@ TEST(Hint, FlowerCountsEighteenCellsAtMostAndNeverItsOwnCell) {
     EXPECT_EQ(centre->hint->get_unrevealed_members().size(), 18u);
 }
 
+TEST(Hint, ItemsWithoutAHintAnswerTheDefaults) {
+    HexGrid g;
+    load(g, {"X.|.o."});
+    const HexCell* cell = g.get_cell({0, 0});
+    const HexColumn* marker = g.get_column({1, 0});
+    ASSERT_TRUE(cell && marker && !cell->hint && !marker->hint);
+    EXPECT_EQ(cell->get_value(), -1);
+    EXPECT_FALSE(cell->has_unrevealed_members());
+    EXPECT_TRUE(cell->is_together());
+    EXPECT_EQ(cell->get_display_text(), "");
+    EXPECT_EQ(marker->get_value(), -1);
+    EXPECT_FALSE(marker->has_unrevealed_members());
+    EXPECT_TRUE(marker->is_together());
+    EXPECT_EQ(marker->get_display_text(), "");
+    EXPECT_EQ(cell->get_display_type(), DisplayType::FULL);
+    EXPECT_EQ(g.get_cell({2, 0})->get_display_type(), DisplayType::UNKNOWN);
+}
+
+TEST(Hint, KeepsTheShowInfoItWasMadeWith) {
+    HexGrid g;
+    load(g, {"X+o.", "..x."});
+    HexCell* numbered = g.get_cell({0, 0});
+    HexCell* bare = g.get_cell({1, 0});
+    numbered->show_info = 2;
+    bare->show_info = 1;
+    EXPECT_EQ(numbered->hint->show_info, 1);
+    EXPECT_EQ(numbered->get_display_text(), "1");
+    EXPECT_EQ(bare->hint, nullptr);
+}
+
+TEST(Hint, AnOwnerWithoutContentHasNoMembers) {
+    HexGrid g;
+    load(g, {"o+", "..x.", "x."});
+    HexCell* owner = g.get_cell({0, 0});
+    owner->cell_type = CellType::UNKNOWN;  // an editor cell not yet given a content
+    EXPECT_TRUE(owner->hint->get_members().empty());
+    EXPECT_EQ(owner->get_value(), 0);
+    owner->cell_type = CellType::FULL;  // members follow the content at every call
+    EXPECT_EQ(owner->hint->get_members().size(), 2u);
+}
+
 TEST(HintGroup, AddsEachHintOnce) {
     TransientHint a, b;
     HintGroup group;
