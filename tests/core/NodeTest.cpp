@@ -1,6 +1,9 @@
 // Ownership, lookup and end-of-frame release in the scene tree.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Node2D.hpp"
 #include "SceneTree.hpp"
 #include "Signal.hpp"
@@ -50,6 +53,29 @@ TEST(Node, NodeFreedInItsOwnHandlerLivesUntilTheFrameEnds) {
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(clicked.connection_count(), 0u);
     EXPECT_EQ(tree.root().find_child("probe"), nullptr);
+}
+
+TEST(Node, ReleaseTakesOnlyTheQueuedChildrenAndKeepsTheOrderOfTheRest) {
+    SceneTree tree;
+    int exits = 0;
+    std::vector<NodeHandle<Node>> handles;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        auto* p = tree.root().add_child(std::make_unique<Probe>(name));
+        p->exits = &exits;
+        handles.push_back(p->handle());
+    }
+    auto* grandchild = static_cast<Probe*>(handles[3].get())->add_child(std::make_unique<Probe>("d1"));
+    grandchild->exits = &exits;
+    NodeHandle<Node> grandchild_handle = grandchild->handle();
+    handles[1]->queue_free();
+    handles[3]->queue_free();
+    grandchild->queue_free();  // inside a queued parent: goes with it
+    tree.release_freed();
+    std::vector<std::string> left;
+    for (const auto& c : tree.root().children()) left.push_back(c->name());
+    EXPECT_EQ(left, (std::vector<std::string>{"a", "c", "e"}));
+    EXPECT_FALSE(handles[1] || handles[3] || grandchild_handle);
+    EXPECT_EQ(exits, 3);
 }
 
 TEST(Node, EnteringATreeRunsReadyForTheWholeSubtree) {

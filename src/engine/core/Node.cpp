@@ -38,6 +38,16 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
     return owned;
 }
 
+void Node::release_queued_children() {
+    std::vector<std::unique_ptr<Node>> kept, released;
+    for (auto& c : children_) (c->queued_for_deletion_ ? released : kept).push_back(std::move(c));
+    children_ = std::move(kept);
+    for (auto& c : released) {
+        if (tree_) c->set_tree(nullptr);
+        c->parent_ = nullptr;
+    }
+}  // the released children are destroyed here
+
 Node* Node::find_child(std::string_view name) const {
     for (const auto& c : children_) {
         if (c->name_ == name) return c.get();

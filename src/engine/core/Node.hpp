@@ -57,6 +57,8 @@ private:
     friend class SceneTree;
     void adopt(std::unique_ptr<Node> child);
     void set_tree(SceneTree* tree);
+    // Destroys every child queued for release, in one pass over the children.
+    void release_queued_children();
 
     std::string name_;
     Node* parent_ = nullptr;

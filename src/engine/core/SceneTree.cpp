@@ -1,6 +1,8 @@
 // The end-of-frame release of nodes.
 #include "SceneTree.hpp"
 
+#include <unordered_set>
+
 namespace combrite {
 
 SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) { root_->set_tree(this); }
@@ -17,10 +19,15 @@ void SceneTree::release_freed() {
     while (!free_queue_.empty()) {
         auto batch = std::move(free_queue_);
         free_queue_.clear();
+        // One pass per parent: freeing many children of one board stays linear.
+        std::unordered_set<Node*> seen;
+        std::vector<NodeHandle<Node>> parents;
         for (auto& h : batch) {
             Node* node = h.get();
-            if (!node || !node->parent()) continue;
-            node->parent()->remove_child(node);  // the returned owner destroys it here
+            if (node && node->parent() && seen.insert(node->parent()).second) parents.push_back(node->parent()->handle());
+        }
+        for (auto& p : parents) {
+            if (Node* parent = p.get()) parent->release_queued_children();
         }
     }
 }

@@ -1,6 +1,8 @@
 // A receiver whose connections end when it is destroyed.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "Connection.hpp"
@@ -15,7 +17,11 @@ public:
     virtual ~Trackable() { disconnect_all(); }
 
     void track(Connection connection) {
-        std::erase_if(connections_, [](const Connection& c) { return !c.connected(); });
+        // Ended connections are swept only when the list has doubled, so tracking stays cheap.
+        if (connections_.size() >= sweep_at_) {
+            std::erase_if(connections_, [](const Connection& c) { return !c.connected(); });
+            sweep_at_ = std::max<std::size_t>(MIN_SWEEP, 2 * connections_.size());
+        }
         connections_.push_back(std::move(connection));
     }
     void disconnect_all() {
@@ -24,7 +30,9 @@ public:
     }
 
 private:
+    static constexpr std::size_t MIN_SWEEP = 16;
     std::vector<Connection> connections_;
+    std::size_t sweep_at_ = MIN_SWEEP;
 };
 
 }  // namespace combrite
