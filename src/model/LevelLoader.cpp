@@ -174,6 +174,11 @@ std::string LevelLoader::save_level(const HexGrid& board, std::string_view title
                                     std::string_view info) {
     if (board.grid.empty()) return {};
     const Rect2i bounds = board.get_bounds();
+    if (static_cast<long long>(bounds.size.x) * bounds.size.y > MAX_WRITTEN_SLOTS) {
+        Log::error("ERROR: Level too large to write: " + std::to_string(bounds.size.x) + " x " +
+                   std::to_string(bounds.size.y) + " slots");
+        return {};
+    }
     std::vector<std::string> rows;
     for (int y = 0; y < bounds.size.y; ++y) {
         std::string row;

@@ -17,6 +17,8 @@ public:
     static constexpr std::string_view HEADER = "Combrite level v1";
     static constexpr int WRITTEN_ROWS = 33;
     static constexpr int WRITTEN_ROW_CHARS = 66;
+    // The written form is dense: a board spread this wide would make a text too large to hold.
+    static constexpr long long MAX_WRITTEN_SLOTS = 1LL << 23;
 
     static LevelRecord parse_level(std::string_view text, HexGrid& board);
     static LevelRecord load_level(std::string_view path, HexGrid& board);

@@ -194,6 +194,14 @@ TEST(LevelLoader, LineBreaksInTheMetadataDoNotShiftTheRows) {
     EXPECT_NE(back.get_cell({1, 1}), nullptr);
 }
 
+TEST(LevelLoader, WriterRefusesABoardSpreadTooWideToWrite) {
+    HexGrid g;
+    for (Vec2i at : {Vec2i{0, 0}, Vec2i{100000, 100000}}) g.add_cell(std::make_unique<HexCell>(), at);
+    LogCapture log;
+    EXPECT_EQ(LevelLoader::save_level(g, "T", "A"), "");
+    EXPECT_EQ(log.errors(), std::vector<std::string>{"ERROR: Level too large to write: 100001 x 100001 slots"});
+}
+
 TEST(LevelLoader, RoundTripKeepsItemsShiftedToTheCorner) {
     HexGrid g;
     LevelLoader::parse_level(level_text({"", "....X+o.xc", "..|n/+\\.Oc", "......x+"}, "Round"), g);

@@ -1,6 +1,7 @@
 // combrite-level check and format, run as a level designer runs them.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -49,6 +50,14 @@ TEST(LevelTool, FormatPrintsTheWrittenForm) {
     EXPECT_EQ(r.out.substr(0, r.out.find("\n\n") + 2), "Combrite level v1\nSmall\nTester\nFirst line\n\n");
     EXPECT_NE(r.out.find("\n..X+o." + std::string(60, '.') + "\nxc|n"), std::string::npos) << r.out;
     EXPECT_EQ(run_level_tool("format /nonexistent.combrite").status, 1);
+}
+
+TEST(LevelTool, FormatFailsOnABoardTooWideToWrite) {
+    const std::string path = testing::TempDir() + "wide.combrite";
+    std::ofstream(path) << "Combrite level v1\nW\nA\n\n\nx.\n" << std::string(200000, '.') << "x.\n";
+    const LevelToolRun r = run_level_tool("format " + path);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
 }
 
 }  // namespace

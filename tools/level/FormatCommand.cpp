@@ -16,9 +16,11 @@ int run_format(const Args& args) {
         std::cerr << level.path << ": " << level.error << '\n';
         return 1;
     }
-    std::cout << LevelLoader::save_level(level.board, level.record.at("title"), level.record.at("author"),
-                                         level.record.at("info1"));
-    return 0;
+    const std::string text = LevelLoader::save_level(level.board, level.record.at("title"),
+                                                     level.record.at("author"), level.record.at("info1"));
+    std::cout << text;
+    // Only a board without items writes nothing; otherwise the writer refused it and said why.
+    return text.empty() && !level.board.grid.empty() ? 1 : 0;
 }
 
 }  // namespace combrite
