@@ -54,10 +54,12 @@ TEST(LevelTool, FormatPrintsTheWrittenForm) {
 
 TEST(LevelTool, FormatFailsOnABoardTooWideToWrite) {
     const std::string path = testing::TempDir() + "wide.combrite";
-    std::ofstream(path) << "Combrite level v1\nW\nA\n\n\nx.\n" << std::string(200000, '.') << "x.\n";
+    // 3000 x 3000 slots from a text of a few kilobytes.
+    std::ofstream(path) << "Combrite level v1\nW\nA\n\n\nx." << std::string(2999, '\n') << std::string(5998, '.')
+                        << "x.\n";
     const LevelToolRun r = run_level_tool("format " + path);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(r.out.empty()) << r.out.size() << " bytes written";
 }
 
 }  // namespace
