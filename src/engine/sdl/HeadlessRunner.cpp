@@ -40,18 +40,15 @@ void HeadlessRunner::run_for(double seconds) {
 
 void HeadlessRunner::press(Vec2 position, MouseButton button) {
     move_pointer(position);
-    MouseButtonEvent e;
-    e.button = button;
-    e.pressed = true;
-    e.position = position;
-    inject(e);
-    step();
+    send_button(position, button, true);
 }
 
-void HeadlessRunner::release(Vec2 position, MouseButton button) {
+void HeadlessRunner::release(Vec2 position, MouseButton button) { send_button(position, button, false); }
+
+void HeadlessRunner::send_button(Vec2 position, MouseButton button, bool pressed) {
     MouseButtonEvent e;
     e.button = button;
-    e.pressed = false;
+    e.pressed = pressed;
     e.position = position;
     inject(e);
     step();

@@ -56,6 +56,7 @@ public:
     FrameImage render();
 
 private:
+    void send_button(Vec2 position, MouseButton button, bool pressed);
     Vec2i size_;
     FakeClock clock_;
     SdlFonts fonts_;
