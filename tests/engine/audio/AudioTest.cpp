@@ -105,7 +105,7 @@ TEST(BusMixerTest, MasterSoundsAddToTheOutputWithTheirGainAndClip) {
 class AudioPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        path_ = fs::temp_directory_path() / ("engine2_audio_" + std::to_string(::getpid()) + ".wav");
+        path_ = fs::temp_directory_path() / ("combrite_test_audio_" + std::to_string(::getpid()) + ".wav");
         std::ofstream(path_) << "not really sound";
         AudioServer::set_current(&server_);
         stream_ = server_.load(path_.string());
@@ -193,7 +193,7 @@ bool wait_for(const std::function<bool()>& done, double seconds) {
 class SdlAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("engine2_sdl_audio_" + std::to_string(::getpid()));
+        dir_ = fs::temp_directory_path() / ("combrite_test_sdl_audio_" + std::to_string(::getpid()));
         fs::create_directories(dir_);
         write_wav(dir_ / "click.wav", 0.05);
         AudioServer::set_current(&server_);

@@ -138,7 +138,7 @@ TEST_F(DialogTest, AConfirmationDialogConfirmsOrCancelsByButtonsAndKeys) {
 class FileDialogTest : public DialogTest {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("engine2_dialog_" + std::to_string(::getpid()));
+        dir_ = fs::temp_directory_path() / ("combrite_test_dialog_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "sub");
         std::ofstream(dir_ / "a.combrite") << "A";

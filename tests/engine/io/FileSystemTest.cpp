@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 class FileSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("engine2_files_" + std::to_string(::getpid()));
+        root_ = fs::temp_directory_path() / ("combrite_test_files_" + std::to_string(::getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "user");
         fs::create_directories(root_ / "res" / "levels" / "sub");

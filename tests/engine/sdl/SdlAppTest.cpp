@@ -189,7 +189,7 @@ int run_game(const std::string& args) {
 }
 
 TEST(GameProgram, ScreenshotWritesAPngOfTheAskedSize) {
-    const auto path = std::filesystem::temp_directory_path() / "combrite_engine1_shot.png";
+    const auto path = std::filesystem::temp_directory_path() / "combrite_test_shot.png";
     std::filesystem::remove(path);
     ASSERT_EQ(run_game("--size 320x240 --screenshot " + path.string() + " --after 0.2"), 0);
     std::ifstream png(path, std::ios::binary);
@@ -206,7 +206,7 @@ TEST(GameProgram, ScreenshotWritesAPngOfTheAskedSize) {
 }
 
 TEST(GameProgram, RejectsBadOptionsWithoutWritingAnything) {
-    const auto path = std::filesystem::temp_directory_path() / "combrite_engine1_bad.png";
+    const auto path = std::filesystem::temp_directory_path() / "combrite_test_bad.png";
     for (const std::string args : {"--size 12 --screenshot ", "--after soon --screenshot ", "--bogus --screenshot ",
                                    "--size 0x100 --screenshot "}) {
         EXPECT_EQ(run_game(args + path.string()), 2) << args;
