@@ -17,7 +17,7 @@ const std::string FIXTURES = std::string(COMBRITE_FIXTURES_DIR) + "/tools/";
 
 TEST(LevelTool, CheckJsonDescribesEachFile) {
     const LevelToolRun r = run_level_tool("check --json " + FIXTURES + "small.combrite " + FIXTURES + "wrong_header.combrite");
-    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.status, 3);  // a file that cannot be read
     std::vector<nlohmann::json> rows;
     std::size_t start = 0;
     for (std::size_t nl; (nl = r.out.find('\n', start)) != std::string::npos; start = nl + 1)
@@ -49,7 +49,7 @@ TEST(LevelTool, FormatPrintsTheWrittenForm) {
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(r.out.substr(0, r.out.find("\n\n") + 2), "Combrite level v1\nSmall\nTester\nFirst line\n\n");
     EXPECT_NE(r.out.find("\n..X+o." + std::string(60, '.') + "\nxc|n"), std::string::npos) << r.out;
-    EXPECT_EQ(run_level_tool("format /nonexistent.combrite").status, 1);
+    EXPECT_EQ(run_level_tool("format /nonexistent.combrite").status, 3);
 }
 
 TEST(LevelTool, FormatFailsOnABoardTooWideToWrite) {

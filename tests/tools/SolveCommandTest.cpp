@@ -63,7 +63,7 @@ TEST(SolveCommand, SolvedLevelExitsZero) {
 TEST(SolveCommand, WrongMarkIsReportedAsAFault) {
     // The level claims {2} for blue, black, blue: the rules trust it and mark the black cell blue.
     const SolveRun r = solve("--json " + write_level("false_claim.combrite", "|c\n\nx.\n\no.\n\nx.\n"));
-    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.status, 4);
     EXPECT_EQ(nlohmann::json::parse(r.out)["wrong_marks"], 1);
 }
 
