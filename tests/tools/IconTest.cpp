@@ -38,7 +38,9 @@ protected:
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
     void TearDown() override { fs::remove_all(dir); }
-    const fs::path dir = fs::path(testing::TempDir()) / "combrite-icon-test";
+    // ctest runs the tests side by side: each draws into its own folder.
+    const fs::path dir = fs::path(testing::TempDir()) /
+                         ("combrite-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 TEST_F(IconTool, DrawsEverySizeTransparentAroundABlueCentre) {
