@@ -60,9 +60,10 @@ int CampaignPanel::column_count(double scroll_width, double viewport_width) {
 
 void CampaignPanel::update_column_count() {
     const double viewport_width = tree() ? tree()->service<Viewport>().size().x : 0.0;
-    Control* parent = grid_->parent_control();
-    Control* grandparent = parent ? parent->parent_control() : nullptr;
-    const int columns = grandparent ? column_count(grandparent->size().x, viewport_width) : 3;
+    // The width the scrolling area is given: the panel's less its margins. The area's own width
+    // would also hold a grid wider than the screen, and so never shrink with it.
+    const double given = size().x > 0 ? size().x - 2 * MARGIN : 0.0;
+    const int columns = column_count(given, viewport_width);
     if (columns == grid_->columns()) return;
     grid_->set_columns(columns);
     Log::info("Level grid columns updated to: " + std::to_string(columns) +
