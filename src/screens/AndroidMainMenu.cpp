@@ -208,6 +208,10 @@ void AndroidMainMenu::_on_panel_back(MenuPanel& from) {
 }
 
 void AndroidMainMenu::on_input(combrite::InputEvent& event) {
+    if (starting_level_) {
+        event.handled = true;  // on its way out: nothing more may start
+        return;
+    }
     const auto* key = event.get<KeyEvent>();
     const bool escape = key && key->pressed && key->key == Key::ESCAPE;
     if (!escape && !event.is<BackRequestEvent>()) return;
@@ -260,12 +264,13 @@ void AndroidMainMenu::show_state_at_once(const std::string& state) {
 
 // ---- Levels --------------------------------------------------------------------------------------
 
-GameManager* AndroidMainMenu::start_level(const std::function<void(GameManager&)>& configure) {
+void AndroidMainMenu::start_level(const std::function<void(GameManager&)>& configure) {
+    if (starting_level_) return;
+    starting_level_ = true;
     _save_progress();
-    auto screen = std::make_unique<GameManager>();
-    configure(*screen);
-    Node* scene = parent();
-    return SceneSwitch::replace(*scene, std::move(screen));
+    auto screen = std::make_shared<std::unique_ptr<GameManager>>(std::make_unique<GameManager>());
+    configure(**screen);
+    Timer::next_frame(*this, [this, screen] { SceneSwitch::replace(*parent(), std::move(*screen)); });
 }
 
 void AndroidMainMenu::_on_level_selected(int index, const std::string& level_file) {

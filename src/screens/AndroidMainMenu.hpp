@@ -59,9 +59,11 @@ public:
     void show_state_at_once(const std::string& state);
     static bool is_menu_state(std::string_view state);
 
-    // Saves the progress, makes a play screen set up by `configure`, and puts it in this
-    // screen's place. Returns the play screen.
-    GameManager* start_level(const std::function<void(GameManager&)>& configure);
+    // Saves the progress and makes a play screen set up by `configure`; it takes this screen's
+    // place at the next frame, so the save's wait for the disk and the level's build fall in
+    // different frames. Until then the menu takes no input.
+    void start_level(const std::function<void(GameManager&)>& configure);
+    bool is_starting_level() const { return starting_level_; }
 
     void _on_level_selected(int index, const std::string& level_file);
     void _on_level_completed(const std::string& level_file);
@@ -113,6 +115,7 @@ private:
     VaultPanel* vault_ = nullptr;
     VaultStatsPanel* vault_stats_ = nullptr;
     SettingsPanel* settings_ = nullptr;
+    bool starting_level_ = false;
 };
 
 }  // namespace combrite

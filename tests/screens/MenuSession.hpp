@@ -79,6 +79,7 @@ public:
     // Marks every hidden cell of the play screen's level right and confirms, as a player who
     // knows the answer would; the level-complete overlay is then up.
     void finish_level() {
+        step();  // the camera settles on the board a frame after the load
         GameManager& g = *play();
         std::vector<std::pair<Vec2i, bool>> hidden;
         for (HexCell* c : g.board().cells) {

@@ -80,6 +80,7 @@ TEST(Vault, ALevelGoesFromUnplayedToSkippedToCompletedAndTheCountsFollow) {
     ASSERT_NE(s.play(), nullptr);
     EXPECT_EQ(s.play()->selected_level_file, level);
     s.finish_level();
+    ASSERT_TRUE(s.play()->ui().is_level_complete_open());
     EXPECT_FALSE(s.play()->ui().next_level_shown());
     EXPECT_EQ(s.save()["vault_progress"][level], "completed");
     EXPECT_FALSE(s.save()["level_progress"].contains(level));
