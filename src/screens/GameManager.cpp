@@ -55,6 +55,12 @@ const char* button_name(MouseButton button) {
     return "?";
 }
 
+bool is_back_request(const InputEvent& event) {
+    if (event.is<BackRequestEvent>()) return true;
+    const KeyEvent* key = event.get<KeyEvent>();
+    return key && key->key == Key::ESCAPE;
+}
+
 std::string coord_text(Vec2i c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
 }  // namespace
 
@@ -123,6 +129,8 @@ void GameManager::on_process(double dt) { animator_.advance(dt); }
 void GameManager::on_input(combrite::InputEvent& event) {
     // An open dialog (the clipboard error) takes the keys and the pointer for itself.
     if (tree() && GuiInput::has_modal(*tree())) return;
+    // Under an overlay the board takes nothing; only the back request walks the overlays.
+    if (ui_->is_overlay_open() && !is_back_request(event)) return;
     input_.handle(event);
     if (event.is<BackRequestEvent>()) event.handled = true;
 }

@@ -565,6 +565,9 @@ void PlayScreenUi::show_level_complete(const std::string& time_text, const std::
 
 void PlayScreenUi::hide_level_complete() { controls_->complete_overlay->hide(); }
 bool PlayScreenUi::is_level_complete_open() const { return controls_->complete_overlay->is_visible(); }
+bool PlayScreenUi::is_overlay_open() const {
+    return is_pause_menu_open() || is_settings_open() || is_level_complete_open();
+}
 
 void PlayScreenUi::show_clipboard_error(const std::string& message) {
     controls_->clipboard_error->set_text(message);

@@ -72,6 +72,8 @@ public:
                              const std::string& next_text);
     void hide_level_complete();
     bool is_level_complete_open() const;
+    // The pause menu, the settings or the level-complete overlay covers the board.
+    bool is_overlay_open() const;
 
     void show_clipboard_error(const std::string& message);
     bool is_clipboard_error_open() const;
