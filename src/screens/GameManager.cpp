@@ -25,6 +25,7 @@
 #include "SceneTree.hpp"
 #include "Screen.hpp"
 #include "Timer.hpp"
+#include "UIScaler.hpp"
 #include "Viewport.hpp"
 
 namespace combrite {
@@ -77,6 +78,10 @@ void GameManager::on_ready() {
     board_->cell_clicked.connect(*this, [this](HexCell* c, MouseButton b) { _on_cell_clicked(c, b); });
     board_->column_clicked.connect(*this, [this](HexColumn* c, MouseButton b) { _on_column_clicked(c, b); });
     _connect_controls();
+    if (UIScaler* scaler = UIScaler::instance()) {
+        // Announced once the scaler has the new size: the layout takes the sizes of that moment.
+        scaler->dimensions_changed.connect(*this, [this] { _on_screen_resized(); });
+    }
     load_test_level();
     _update_info_label();
     _update_remaining_counter();
@@ -520,10 +525,20 @@ void GameManager::_apply_camera_fit() {
     if (!fit) return;
     camera_->position = fit->position;
     camera_->zoom = {fit->zoom, fit->zoom};
+    fitted_view_ = TouchGesture::CameraPlacement{camera_->position, camera_->zoom};
     const Vec2 size = fit->box.size();
     Log::info("Camera centred at (" + std::to_string(fit->position.x) + ", " + std::to_string(fit->position.y) +
               ") zoom " + std::to_string(fit->zoom) + " box " + std::to_string(size.x) + "x" +
               std::to_string(size.y));
+}
+
+bool GameManager::_camera_still_fitted() const {
+    return fitted_view_ && fitted_view_->position == camera_->position && fitted_view_->zoom == camera_->zoom;
+}
+
+void GameManager::_on_screen_resized() {
+    ui_->relayout();
+    if (_camera_still_fitted()) _apply_camera_fit();
 }
 
 // ---- Overlays ------------------------------------------------------------------------------------

@@ -128,6 +128,10 @@ public:
     void _center_camera();
     // The fit itself, without the frame's wait; nothing for a board without cells.
     std::optional<CameraFit::Result> _compute_camera_fit() const;
+    // Frames the board at once (the F key, a two-finger double tap, a resize).
+    void _apply_camera_fit();
+    // The camera stands where the last fit put it: the player has not zoomed or panned since.
+    bool _camera_still_fitted() const;
 
     // Overlays.
     void _on_back_pressed();
@@ -166,7 +170,7 @@ private:
     void _reveal_marked_cells_with_animation(const std::vector<HexCell*>& cells);
     void _after_reveal(int count);
     void _update_ui_visibility();
-    void _apply_camera_fit();
+    void _on_screen_resized();
     Vec2 _level_description_size() const;
     void _connect_controls();
 
@@ -180,6 +184,7 @@ private:
 
     RevealAnimator animator_{*this};
     bool completion_announced_ = false;
+    std::optional<TouchGesture::CameraPlacement> fitted_view_;
     // The text a level read from the system clipboard came from, kept for restarts.
     std::string started_clipboard_text_;
 };

@@ -315,6 +315,11 @@ void PlayScreenUi::_connect() {
 
 // ---- Layout and styling ----------------------------------------------------------------------------
 
+void PlayScreenUi::relayout() {
+    _apply_layout();
+    _apply_theme_styling_colors_only();
+}
+
 void PlayScreenUi::_apply_layout() {
     Controls& c = *controls_;
     metrics_ = current_metrics();

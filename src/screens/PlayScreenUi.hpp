@@ -42,6 +42,8 @@ public:
     // `description` (the board-space description label) and `background` (the colour behind the
     // board) are styled with the rest.
     void build(Label2D& description, ColorRect& background);
+    // Lays every control out again for the screen as the scaler now measures it, and restyles.
+    void relayout();
 
     void set_status(const std::string& text);
     void set_info(const std::string& text);

@@ -138,6 +138,48 @@ TEST(Touch, PinchZoomsWithinItsClampAndPans) {
     EXPECT_DOUBLE_EQ(camera.zoom.x, 0.2);
 }
 
+// Both fingers down on the background, then up, one frame apart each; `spread` moves the second.
+void two_finger_tap(PlaySession& s, double spread = 0) {
+    const Vec2 a = s.background(), b = s.background() + Vec2{0, 80};
+    s.touch(0, a);
+    s.touch(1, b);
+    if (spread > 0) s.drag(1, b + Vec2{0, spread});
+    s.touch(1, b + Vec2{0, spread}, false);
+    s.touch(0, a, false);
+}
+
+TEST(Touch, ADoubleTapWithTwoFingersFitsTheBoardAgain) {
+    const struct {
+        const char* name;
+        double pause;
+        double spread;
+        bool fits;
+    } cases[] = {
+        {"quick and still", 0.1, 0, true},
+        {"too slow", 0.6, 0, false},
+        {"fingers travel", 0.1, 60, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlaySession s;
+        s.start_level("five.combrite");
+        const double fitted = s.game->camera().zoom.x;
+        s.mouse(MouseButton::WHEEL_DOWN, s.background());
+        s.mouse(MouseButton::WHEEL_DOWN, s.background());
+        const Vec2 zoomed = s.game->camera().zoom;
+        two_finger_tap(s, c.spread);
+        s.wait(c.pause);
+        two_finger_tap(s, c.spread);
+        if (c.fits) {
+            EXPECT_DOUBLE_EQ(s.game->camera().zoom.x, fitted);
+        } else if (c.spread == 0) {
+            EXPECT_EQ(s.game->camera().zoom, zoomed);
+        } else {
+            EXPECT_NE(s.game->camera().zoom.x, fitted) << "the pinch zoomed, nothing refitted";
+        }
+    }
+}
+
 TEST(Camera, TenWheelStepsAndTheZeroKey) {
     PlaySession s;
     s.start_level("five.combrite");

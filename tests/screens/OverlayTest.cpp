@@ -160,21 +160,33 @@ TEST(Theme, AChangeRecoloursTheScreenButKeepsSizesAndTheBlackBackdrop) {
     EXPECT_EQ(backdrop.modulate, (Color{0, 0, 0, 0.7}));
 }
 
-TEST(Theme, AChangeAfterAResizeTakesTheScalersFontsOfThatMoment) {
+TEST(Resize, LaysTheControlsOutAgainAndRefitsAnUntouchedCamera) {
     PlaySession s;
     s.start_level("five.combrite");
     Control& menu = control(*s.game, {"MenuButton"});
+    Control& stats = control(*s.game, {"StatsContainer"});
     Control& remaining = control(*s.game, {"StatsContainer", "RemainingPanel", "Column", "RemainingLabel"});
-    const Rect2 before = menu.rect();
     EXPECT_EQ(menu.get_theme_font_size_override("font_size"), 36);
     s.runner.resize({1280, 720});
-    s.scaler.compute_dimensions({1280, 720});
-    s.settings->set_theme(ThemeMode::DARK);
     s.step();
     // F = font_size(20) x control scale = 13 x 1.2; stat numbers font_size(32) = 21.
     EXPECT_EQ(menu.get_theme_font_size_override("font_size"), 15);
     EXPECT_EQ(remaining.get_theme_font_size_override("font_size"), 21);
-    EXPECT_EQ(menu.rect(), before) << "the layout is made once";
+    EXPECT_NEAR(menu.custom_minimum_size().x, 128 * 1.2, 1e-9);
+    EXPECT_LE(stats.screen_rect().end().x, 1280.0) << "the stats stay on the screen";
+    auto fit = s.game->_compute_camera_fit();
+    ASSERT_TRUE(fit);
+    EXPECT_DOUBLE_EQ(s.game->camera().zoom.x, fit->zoom);
+
+    // Once the player has zoomed, a resize leaves the camera alone; F fits again.
+    s.mouse(MouseButton::WHEEL_UP, s.background());
+    const Vec2 zoomed = s.game->camera().zoom;
+    s.runner.resize({1920, 1080});
+    s.step();
+    EXPECT_EQ(menu.get_theme_font_size_override("font_size"), 36);
+    EXPECT_EQ(s.game->camera().zoom, zoomed);
+    s.key(Key::F);
+    EXPECT_DOUBLE_EQ(s.game->camera().zoom.x, s.game->_compute_camera_fit()->zoom);
 }
 
 TEST(Settings, TheSliderKnobStandsOutOnTheLightPanel) {
