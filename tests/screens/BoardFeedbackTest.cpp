@@ -52,17 +52,17 @@ TEST(BoardFeedback, AMarkerClickTogglesItsLineAndALoadHidesIt) {
 
 TEST(BoardFeedback, HintsWithoutHiddenMembersFadeAfterTheRevealAndUnfadeOnUndo) {
     PlaySession s;
-    s.start_level("marker.combrite");  // marker over (0,2) blue and (0,4) black; (0,6) revealed black
+    // A marker over (0,2) blue and (0,4) revealed black, which counts (0,2); (4,0) stays hidden.
+    s.start_level("fadeline.combrite");
     auto& marker = dynamic_cast<HexColumnVisual&>(*s.game->board().columns.front());
     s.click_cell({0, 2});
-    s.click_cell({0, 4}, MouseButton::RIGHT);
     s.key(Key::ENTER);
     s.wait(1.0);
     EXPECT_TRUE(marker.is_faded);
-    EXPECT_TRUE(drawn(s.cell({0, 6})).is_faded);
+    EXPECT_TRUE(drawn(s.cell({0, 4})).is_faded);
     s.key(Key::Z);
     EXPECT_FALSE(marker.is_faded);
-    EXPECT_FALSE(drawn(s.cell({0, 6})).is_faded);
+    EXPECT_FALSE(drawn(s.cell({0, 4})).is_faded);
 }
 
 // The brightest green within a cell's face on screen: its number's ink over the dark face.
