@@ -297,13 +297,20 @@ void PlayScreenUi::_connect() {
     c.quit_button->pressed.connect(*this, [this] { quit_pressed.emit(); });
     c.settings_background->pressed.connect(*this, [this] { close_settings_to_game(); });
     c.back_button->pressed.connect(*this, [this] { close_settings_to_menu(); });
+    // Heard and shown at every step of a drag; saved once, when the drag ends.
     c.music_slider->value_changed.connect(*this, [this](double value) {
-        if (GameSettings* settings = GameSettings::instance()) settings->set_music_volume(value);
+        if (GameSettings* settings = GameSettings::instance()) settings->preview_music_volume(value);
         _update_settings_volume_labels();
     });
+    c.music_slider->value_committed.connect(*this, [](double value) {
+        if (GameSettings* settings = GameSettings::instance()) settings->set_music_volume(value);
+    });
     c.sfx_slider->value_changed.connect(*this, [this](double value) {
-        if (GameSettings* settings = GameSettings::instance()) settings->set_sfx_volume(value);
+        if (GameSettings* settings = GameSettings::instance()) settings->preview_sfx_volume(value);
         _update_settings_volume_labels();
+    });
+    c.sfx_slider->value_committed.connect(*this, [](double value) {
+        if (GameSettings* settings = GameSettings::instance()) settings->set_sfx_volume(value);
     });
     c.auto_count_toggle->toggled.connect(*this, [this](bool on) { auto_count_toggled.emit(on); });
     c.theme_toggle_button->pressed.connect(*this, [this] { _on_settings_theme_toggle_pressed(); });

@@ -70,6 +70,13 @@ void GameSettings::set_sfx_volume(double volume) {
     _save_settings();
 }
 
+void GameSettings::preview_music_volume(double volume) {
+    music_volume = std::clamp(volume, 0.0, 1.0);
+    _apply_music_level();
+}
+
+void GameSettings::preview_sfx_volume(double volume) { sfx_volume = std::clamp(volume, 0.0, 1.0); }
+
 void GameSettings::set_theme(ThemeMode new_theme) {
     theme = new_theme;
     app_theme_.set_theme(theme);

@@ -55,6 +55,9 @@ public:
     void set_music_volume(double volume);
     void set_sfx_volume(double volume);
     void set_theme(ThemeMode new_theme);
+    // While a slider is dragged: the level is heard at once; the setter saves once it ends.
+    void preview_music_volume(double volume);
+    void preview_sfx_volume(double volume);
     double get_sfx_volume_db() const { return to_db(sfx_volume); }
 
     // -80 dB for silence, else the level in decibels.

@@ -7,6 +7,8 @@
 #include "HSlider.hpp"
 #include "Label.hpp"
 #include "PlaySession.hpp"
+#include "PlayTexts.hpp"
+#include "SaveDocument.hpp"
 
 namespace combrite {
 namespace {
@@ -123,6 +125,37 @@ TEST(Settings, VolumesShowTruncatedPercentAndTheThemeButtonNamesTheTheme) {
     press(s, theme_button);
     EXPECT_EQ(s.settings->theme, ThemeMode::DARK);
     EXPECT_EQ(theme_button.text(), "☾ Dark");
+}
+
+int settings_saves(const PlaySession& s) {
+    return static_cast<int>(std::ranges::count_if(
+        s.log.lines(), [](const std::string& line) { return line.starts_with("Settings saved:"); }));
+}
+
+TEST(Settings, DraggingAVolumeSliderShowsItLiveAndSavesOnceWhenTheDragEnds) {
+    PlaySession s;
+    s.start_level("five.combrite");
+    s.game->_on_menu_settings_pressed();
+    s.wait(0.2);
+    auto& slider = dynamic_cast<HSlider&>(control(*s.game, {"SettingsOverlay", "Centre", "SettingsPanel", "Column",
+                                                            "MusicSlider"}));
+    auto& value = dynamic_cast<Label&>(control(*s.game, {"SettingsOverlay", "Centre", "SettingsPanel", "Column",
+                                                         "MusicLabelRow", "MusicValueLabel"}));
+    const Rect2 r = slider.screen_rect();
+    const double y = r.position.y + r.size.y / 2;
+    s.log.clear();
+    s.motion({r.position.x + 5, y});
+    s.mouse(MouseButton::LEFT, {r.position.x + 5, y});
+    for (int i = 1; i <= 5; ++i) s.motion({r.position.x + r.size.x * 0.1 * i, y});
+    EXPECT_NEAR(s.settings->music_volume, slider.value(), 1e-9) << "heard while dragging";
+    EXPECT_EQ(value.text(), PlayTexts::volume_percent(slider.value())) << "shown while dragging";
+    EXPECT_EQ(settings_saves(s), 0);
+    s.mouse(MouseButton::LEFT, {r.position.x + r.size.x * 0.5, y}, false);
+    EXPECT_EQ(settings_saves(s), 1);
+    const nlohmann::json saved = SaveDocument::read();
+    EXPECT_DOUBLE_EQ(saved["music_volume"].get<double>(), slider.value());
+    s.click(MouseButton::LEFT, {r.position.x + r.size.x * 0.9, y});
+    EXPECT_EQ(settings_saves(s), 2) << "a click saves once";
 }
 
 TEST(Settings, TheAutoCountToggleSetsTheMode) {
