@@ -1,5 +1,5 @@
 // The game program: makes the first screen and runs it in a window, or headless for a screenshot.
-//   combrite [--size WxH] [--screenshot FILE [--after SECONDS]]
+//   combrite [--size WxH] [--verbose] [--screenshot FILE [--after SECONDS]]
 #include <charconv>
 #include <cstdio>
 #include <memory>
@@ -54,6 +54,8 @@ std::optional<Options> parse_options(int argc, char** argv) {
                 return std::nullopt;
             }
             options.after = *seconds;
+        } else if (arg == "--verbose") {
+            Log::set_debug_to_console(true);  // per-click traces, as COMBRITE_LOG=debug gives
         } else if (arg == "--size" && has_value) {
             const auto size = parse_size(argv[++i]);
             if (!size) {
@@ -63,7 +65,7 @@ std::optional<Options> parse_options(int argc, char** argv) {
             options.size = *size;
         } else {
             std::fprintf(stderr, "combrite: unknown or incomplete option %s\n"
-                                 "usage: combrite [--size WxH] [--screenshot FILE [--after SECONDS]]\n",
+                                 "usage: combrite [--size WxH] [--verbose] [--screenshot FILE [--after SECONDS]]\n",
                          argv[i]);
             return std::nullopt;
         }

@@ -229,7 +229,7 @@ void GameManager::play_sound(std::string_view sound, bool use_delay) {
 // ---- Marking ---------------------------------------------------------------------------------
 
 void GameManager::_on_cell_clicked(HexCell* cell, MouseButton button) {
-    Log::info(std::string("Cell clicked: ") + button_name(button) + " at " + coord_text(cell->coord));
+    Log::debug(std::string("Cell clicked: ") + button_name(button) + " at " + coord_text(cell->coord));
     if (mode == Mode::PLAYER && button == MouseButton::LEFT && !cell->revealed) {
         input_.start_cell_swipe(cell);
     }
@@ -264,7 +264,7 @@ void GameManager::_set_mark(HexCell* cell, MarkType mark, const NoteList& notes)
     _play_note(notes);
     cell->mark_type = mark;
     cell->update_display();
-    Log::info(std::string("Cell marked: ") + mark_name(mark));
+    Log::debug(std::string("Cell marked: ") + mark_name(mark));
     if (mark != MarkType::NONE) CellEffects::play_mark_animation(cell);
     _update_action_buttons_visibility();
 }
