@@ -582,9 +582,7 @@ void GameManager::_update_ui_visibility() { ui_->apply_mode(mode == Mode::EDITOR
 
 void GameManager::_update_info_label() {
     const bool mobile = Screen::current().has_feature("mobile");
-    ui_->set_info(mobile ? "Tap cell to cycle blue→black→none | Swipe up: confirm | Swipe down: clear | 2-finger: zoom/pan"
-                         : "Click cell: cycle blue→black→none | Swipe up/down on background: confirm/clear | Enter: "
-                           "reveal | A: auto-count | Z: undo");
+    ui_->set_info(std::string(mobile ? PlayTexts::TOUCH_HELP : PlayTexts::DESKTOP_HELP));
     if (mobile) ui_->add_mobile_buttons();
 }
 

@@ -350,9 +350,13 @@ void PlayScreenUi::_apply_layout() {
     c.stats->set_position({screen_width - c.stats->size().x * m.control_scale - p, q});
 
     c.status_label->set_position({p, 10});
+    // The help line wraps in the band between the clear and confirm buttons, clear of both.
+    const double band = p + b.x + p;
     c.info_label->set_anchors(0, 1, 1, 1);
-    c.info_label->set_offsets(0, -40, 0, -10);
+    c.info_label->set_offsets(band, -b.y - p, -band, -p);
+    c.info_label->set_autowrap(true);
     c.info_label->set_horizontal_alignment(HorizontalAlignment::CENTER);
+    c.info_label->set_vertical_alignment(VerticalAlignment::BOTTOM);
     c.editor_column->set_position({p, q});
 
     for (Button* button : {c.continue_button, c.settings_button, c.restart_button, c.quit_button,
@@ -407,7 +411,7 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     theme.style_label(*c.music_value_label, m.settings_label_font, theme.COLOR_TEXT_SECONDARY());
     theme.style_label(*c.sfx_value_label, m.settings_label_font, theme.COLOR_TEXT_SECONDARY());
     theme.style_label(*c.status_label, m.stat_title_font, theme.COLOR_TEXT_SECONDARY());
-    theme.style_label(*c.info_label, m.stat_title_font, theme.COLOR_TEXT_MUTED());
+    theme.style_label(*c.info_label, m.help_font, theme.COLOR_TEXT_SECONDARY());
     description_->set_font_size(PlayScreenMetrics::UI_DESCRIPTION_FONT_SIZE);
     description_->set_font_color(theme.COLOR_TEXT_MUTED());
 

@@ -345,21 +345,46 @@ TEST(LevelComplete, EscapeOverItOpensAPauseMenuThatTakesThePresses) {
 TEST(InfoLine, DesktopAndMobileTextsAndOnePairOfMobileButtons) {
     PlaySession desk;
     desk.start_level("five.combrite");
-    EXPECT_EQ(desk.game->ui().info_text(),
-              "Click cell: cycle blue→black→none | Swipe up/down on background: confirm/clear | Enter: reveal | "
-              "A: auto-count | Z: undo");
+    const std::string help = desk.game->ui().info_text();
+    EXPECT_EQ(help, PlayTexts::DESKTOP_HELP);
+    // Every control by name, and the confirm button's own word for Enter.
+    for (const char* part : {"Left click", "Right click", "Swipe", "Enter: confirm", "Z: undo", "H: hint",
+                             "A: auto-count", "Wheel: zoom", "Middle drag: pan", "F: fit view", "Esc: menu"}) {
+        EXPECT_NE(help.find(part), std::string::npos) << part;
+    }
+    EXPECT_EQ(help.find("reveal"), std::string::npos);
     desk.close();
 
     PlaySession phone;
     Screen::current().set_feature("mobile", true);
     phone.start_level("five.combrite");
-    EXPECT_EQ(phone.game->ui().info_text(),
-              "Tap cell to cycle blue→black→none | Swipe up: confirm | Swipe down: clear | 2-finger: zoom/pan");
+    EXPECT_EQ(phone.game->ui().info_text(), PlayTexts::TOUCH_HELP);
     const int buttons = phone.game->ui().editor_button_count();
     EXPECT_EQ(buttons, 2);
     phone.game->_update_info_label();
     EXPECT_EQ(phone.game->ui().editor_button_count(), buttons);
     Screen::current().set_feature("mobile", false);
+}
+
+TEST(InfoLine, WrapsAtBodySizeBetweenTheButtonsAndStaysOnTheScreen) {
+    for (Vec2i size : {Vec2i{1920, 1080}, Vec2i{1280, 720}, Vec2i{1080, 2400}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        PlaySession s(size);
+        s.start_level("five.combrite");
+        s.click_cell(BLUE_A);  // the action buttons show
+        s.wait(0.4);
+        auto& info = dynamic_cast<Label&>(control(*s.game, {"InfoLabel"}));
+        EXPECT_GE(info.get_theme_font_size_override("font_size"), s.scaler.font_size(20));
+        const Rect2 line = info.screen_rect();
+        EXPECT_GE(line.size.y, info.get_combined_minimum_size().y) << "every wrapped line fits";
+        EXPECT_LE(line.end().y, size.y);
+        EXPECT_GE(line.position.x, 0.0);
+        EXPECT_LE(line.end().x, size.x);
+        for (const char* name : {"ClearButton", "ConfirmButton"}) {
+            const Rect2 overlap = line.intersection(control(*s.game, {name}).screen_rect());
+            EXPECT_TRUE(overlap.size.x == 0 || overlap.size.y == 0) << name;
+        }
+    }
 }
 
 TEST(Description, OnlyTheNonEmptyLinesUnderTheBoard) {
