@@ -78,6 +78,7 @@ void GameManager::on_ready() {
     board_->cell_clicked.connect(*this, [this](HexCell* c, MouseButton b) { _on_cell_clicked(c, b); });
     board_->column_clicked.connect(*this, [this](HexColumn* c, MouseButton b) { _on_column_clicked(c, b); });
     _connect_controls();
+    if (const GameSettings* settings = GameSettings::instance()) auto_count_mode = settings->auto_count;
     if (UIScaler* scaler = UIScaler::instance()) {
         // Announced once the scaler has the new size: the layout takes the sizes of that moment.
         scaler->dimensions_changed.connect(*this, [this] { _on_screen_resized(); });
@@ -122,10 +123,7 @@ void GameManager::_connect_controls() {
     ui_->settings_pressed.connect(*this, [this] { _on_menu_settings_pressed(); });
     ui_->restart_pressed.connect(*this, [this] { _restart_current_level(); });
     ui_->replay_pressed.connect(*this, [this] { _on_replay_level(); });
-    ui_->auto_count_toggled.connect(*this, [this](bool on) {
-        auto_count_mode = on;
-        _update_all_hint_displays();
-    });
+    ui_->auto_count_toggled.connect(*this, [this](bool on) { _set_auto_count_mode(on); });
     ui_->clipboard_error_confirmed.connect(*this, [this] { clipboard_error_confirmed.emit(); });
 }
 
@@ -344,9 +342,13 @@ void GameManager::clear_all_marks() {
     _update_action_buttons_visibility();
 }
 
-void GameManager::_on_auto_count_pressed() {
-    auto_count_mode = !auto_count_mode;
+void GameManager::_on_auto_count_pressed() { _set_auto_count_mode(!auto_count_mode); }
+
+// Shown in the stats while on, and kept as a setting for the levels after this one.
+void GameManager::_set_auto_count_mode(bool on) {
+    auto_count_mode = on;
     ui_->set_auto_count(auto_count_mode);
+    if (GameSettings* settings = GameSettings::instance()) settings->set_auto_count(on);
     _update_all_hint_displays();
 }
 

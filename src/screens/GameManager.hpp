@@ -106,6 +106,7 @@ public:
     void _on_clear_button_pressed() { clear_all_marks(); }
     bool _has_marked_cells() const;
     void _on_auto_count_pressed();
+    void _set_auto_count_mode(bool on);
     void _update_all_hint_displays();
     void _check_and_fade_completed_hints();
     void _update_remaining_counter();

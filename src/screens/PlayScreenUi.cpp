@@ -31,6 +31,7 @@ struct PlayScreenUi::Controls {
     PanelContainer* remaining_panel = nullptr;
     Label* remaining_title = nullptr;
     Label* remaining_label = nullptr;
+    Label* auto_count_label = nullptr;
     PanelContainer* mistakes_panel = nullptr;
     Label* mistakes_title = nullptr;
     Label* mistakes_label = nullptr;
@@ -202,6 +203,10 @@ void PlayScreenUi::build(Label2D& description, ColorRect& background) {
     };
     c.remaining_panel = stat_panel("RemainingPanel", "REMAINING", "RemainingLabel", c.remaining_title, c.remaining_label);
     c.mistakes_panel = stat_panel("MistakesPanel", "MISTAKES", "MistakesLabel", c.mistakes_title, c.mistakes_label);
+    // While auto-count is on the remaining count says so: the numbers show what is still hidden.
+    c.auto_count_label = make<Label>(*c.remaining_label->parent(), "AutoCountLabel", "AUTO-COUNT ON");
+    c.auto_count_label->set_horizontal_alignment(HorizontalAlignment::CENTER);
+    c.auto_count_label->hide();
 
     c.status_label = make<Label>(*this, "StatusLabel");
     c.status_label->set_anchors_and_offsets_preset(Control::LayoutPreset::TOP_LEFT);
@@ -344,10 +349,7 @@ void PlayScreenUi::_apply_layout() {
     c.clear_button->set_anchors(0, 1, 0, 1);
     c.clear_button->set_offsets(p, -b.y - p, p + b.x, -p);
 
-    c.stats->scale = {m.control_scale, m.control_scale};
-    centre_pivot(*c.stats);
-    const double screen_width = Screen::current().size().x;
-    c.stats->set_position({screen_width - c.stats->size().x * m.control_scale - p, q});
+    _place_stats();
 
     c.status_label->set_position({p, 10});
     // The help line wraps in the band between the clear and confirm buttons, clear of both.
@@ -369,6 +371,17 @@ void PlayScreenUi::_apply_layout() {
     c.auto_count_toggle->add_theme_font_size_override("font_size", m.toggle_font);
     c.music_slider->set_custom_minimum_size(m.slider);
     c.sfx_slider->set_custom_minimum_size(m.slider);
+}
+
+// Placed from the size the stats take now: the auto-count line widens them.
+void PlayScreenUi::_place_stats() {
+    Controls& c = *controls_;
+    const double s = metrics_.control_scale;
+    c.stats->set_size(c.stats->get_combined_minimum_size());
+    c.stats->scale = {s, s};
+    centre_pivot(*c.stats);
+    const double screen_width = Screen::current().size().x;
+    c.stats->set_position({screen_width - c.stats->size().x * s - metrics_.edge_margin, metrics_.top_margin});
 }
 
 void PlayScreenUi::_apply_theme_styling_colors_only() {
@@ -399,6 +412,7 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
 
     theme.style_label(*c.remaining_title, m.stat_title_font, theme.COLOR_TEXT_SECONDARY());
     theme.style_label(*c.remaining_label, m.stat_number_font, theme.COLOR_ACCENT_PRIMARY());
+    theme.style_label(*c.auto_count_label, m.stat_title_font, theme.COLOR_ACCENT_PRIMARY());
     theme.style_label(*c.mistakes_title, m.stat_title_font, theme.COLOR_TEXT_SECONDARY());
     theme.style_label(*c.mistakes_label, m.stat_number_font, theme.COLOR_TEXT_PRIMARY());
     theme.style_label(*c.time_label, m.label_font, theme.COLOR_TEXT_PRIMARY());
@@ -457,6 +471,8 @@ void PlayScreenUi::set_mistakes(int count) { controls_->mistakes_label->set_text
 void PlayScreenUi::set_auto_count(bool on) {
     controls_->auto_count_button->set_text(PlayTexts::auto_count_button(on));
     controls_->auto_count_toggle->set_pressed_no_signal(on);
+    controls_->auto_count_label->set_visible(on);
+    _place_stats();
 }
 
 void PlayScreenUi::set_level_info(const std::string& text) { controls_->level_info_label->set_text(text); }
@@ -600,6 +616,7 @@ std::string PlayScreenUi::remaining_text() const { return controls_->remaining_l
 bool PlayScreenUi::stats_shown() const { return controls_->stats->is_visible(); }
 std::string PlayScreenUi::mistakes_text() const { return controls_->mistakes_label->text(); }
 std::string PlayScreenUi::auto_count_text() const { return controls_->auto_count_button->text(); }
+bool PlayScreenUi::auto_count_shown() const { return controls_->auto_count_label->is_visible_in_tree(); }
 std::string PlayScreenUi::level_info_text() const { return controls_->level_info_label->text(); }
 std::string PlayScreenUi::time_text() const { return controls_->time_label->text(); }
 std::string PlayScreenUi::complete_mistakes_text() const { return controls_->mistakes_display_label->text(); }

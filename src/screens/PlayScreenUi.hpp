@@ -87,6 +87,8 @@ public:
     bool stats_shown() const;
     std::string mistakes_text() const;
     std::string auto_count_text() const;
+    // The stats say auto-count is on.
+    bool auto_count_shown() const;
     std::string level_info_text() const;
     std::string time_text() const;
     std::string complete_mistakes_text() const;
@@ -101,6 +103,7 @@ private:
     struct Controls;
     void _connect();
     void _apply_layout();
+    void _place_stats();
     void _apply_theme_styling_colors_only();
     void _fit_panels();
     void _update_settings_volume_labels();

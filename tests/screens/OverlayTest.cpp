@@ -158,6 +158,44 @@ TEST(Settings, DraggingAVolumeSliderShowsItLiveAndSavesOnceWhenTheDragEnds) {
     EXPECT_EQ(settings_saves(s), 2) << "a click saves once";
 }
 
+// Pixels of the frame inside a control's rectangle that differ from the panel fill behind it.
+int ink_in(const FrameImage& frame, const Rect2& r, const Color& fill) {
+    int ink = 0;
+    for (int y = int(r.position.y); y < int(r.end().y); ++y) {
+        for (int x = int(r.position.x); x < int(r.end().x); ++x) {
+            const Color p = frame.pixel(x, y);
+            ink += std::abs(p.r - fill.r) + std::abs(p.g - fill.g) + std::abs(p.b - fill.b) > 0.3 ? 1 : 0;
+        }
+    }
+    return ink;
+}
+
+TEST(AutoCount, TheStatsShowItWhileOnAndTheNextScreenStartsWithIt) {
+    PlaySession s;
+    s.start_level("five.combrite");
+    Control& line = control(*s.game, {"StatsContainer", "RemainingPanel", "Column", "AutoCountLabel"});
+    EXPECT_FALSE(s.game->ui().auto_count_shown());
+    s.key(Key::A);
+    s.step();
+    ASSERT_TRUE(s.game->ui().auto_count_shown());
+    EXPECT_EQ(dynamic_cast<Label&>(line).text(), "AUTO-COUNT ON");
+    const Rect2 r = line.screen_rect();
+    EXPECT_LE(r.end().x, 1920.0);
+    EXPECT_GE(r.position.y, 0.0);
+    EXPECT_GT(ink_in(s.runner.render(), r, AppTheme::LIGHT_BG_MEDIUM), 20) << "drawn on the screen";
+    EXPECT_EQ(SaveDocument::read()["auto_count"], true);
+
+    // A fresh screen (the next level, a replay) starts in the mode the player left.
+    s.close();
+    s.start_level("five.combrite");
+    EXPECT_TRUE(s.game->auto_count_mode);
+    EXPECT_TRUE(s.game->ui().auto_count_shown());
+    EXPECT_TRUE(s.cell({0, 0})->hint->use_auto_count);
+    s.key(Key::A);
+    EXPECT_FALSE(s.game->ui().auto_count_shown());
+    EXPECT_EQ(SaveDocument::read()["auto_count"], false);
+}
+
 TEST(Settings, TheAutoCountToggleSetsTheMode) {
     PlaySession s;
     s.start_level("five.combrite");
