@@ -191,6 +191,7 @@ void GameManager::_reset_play_state() {
     level_start_time = Clock::current().now();
     mistake_count = 0;
     completion_announced_ = false;
+    if (complete_overlay_timer_) complete_overlay_timer_->stop();
     _update_mistakes_display();
 }
 
@@ -404,9 +405,14 @@ void GameManager::_check_win_condition() {
     if (completion_announced_) return;
     if (!std::ranges::all_of(board_->cells, [](HexCell* c) { return c->revealed; })) return;
     completion_announced_ = true;
-    _show_level_complete_screen(Clock::current().now() - level_start_time);
-    level_completed.emit();
-    Log::info("Level completed!");
+    const double completion_time = Clock::current().now() - level_start_time;
+    // Saved at once: leaving while the solved board is on show loses nothing.
+    ProgressRecord::_mark_level_completed(selected_level_file);
+    complete_overlay_timer_ = Timer::once(*this, COMPLETE_OVERLAY_DELAY, [this, completion_time] {
+        _show_level_complete_screen(completion_time);
+        level_completed.emit();
+        Log::info("Level completed!");
+    });
 }
 
 // ---- Undo and restart --------------------------------------------------------------------------
@@ -590,7 +596,6 @@ void GameManager::_update_info_label() {
 
 void GameManager::_show_level_complete_screen(double completion_time) {
     play_sound(SOUND_COMPLETE);
-    ProgressRecord::_mark_level_completed(selected_level_file);
     std::string next_text;
     if (is_level_pack) {
         if (pack_current_index + 1 < pack_total_count) {

@@ -30,6 +30,7 @@ class Label2D;
 class PlayScreenUi;
 class AudioPlayer;
 class AudioStream;
+class Timer;
 
 class GameManager : public Node2D {
 public:
@@ -45,6 +46,8 @@ public:
     static constexpr std::size_t max_undo_steps = 50;
     static constexpr double WHEEL_ZOOM_IN = 1.1;
     static constexpr double WHEEL_ZOOM_OUT = 0.9;
+    // The solved board, its hints faded, is seen for this long before the level-complete overlay.
+    static constexpr double COMPLETE_OVERLAY_DELAY = 1.0;
 
     static constexpr std::string_view SOUND_CORRECT = "sitarchord.wav";
     static constexpr std::string_view SOUND_WRONG = "fail.wav";
@@ -185,6 +188,7 @@ private:
 
     RevealAnimator animator_{*this};
     bool completion_announced_ = false;
+    std::shared_ptr<Timer> complete_overlay_timer_;
     std::optional<TouchGesture::CameraPlacement> fitted_view_;
     // The text a level read from the system clipboard came from, kept for restarts.
     std::string started_clipboard_text_;

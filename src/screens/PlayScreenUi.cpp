@@ -66,8 +66,8 @@ struct PlayScreenUi::Controls {
 
     Control* complete_overlay = nullptr;
     Button* complete_background = nullptr;
-    ColorRect* dark_overlay = nullptr;
     PanelContainer* complete_panel = nullptr;
+    Control* complete_area = nullptr;
     Label* complete_title = nullptr;
     Label* time_label = nullptr;
     Label* mistakes_display_label = nullptr;
@@ -218,11 +218,9 @@ void PlayScreenUi::build(Label2D& description, ColorRect& background) {
     Overlay complete = make_overlay(*this, "LevelCompleteOverlay");
     c.complete_overlay = complete.root;
     c.complete_background = complete.background;
-    c.dark_overlay = make<ColorRect>(*c.complete_overlay, "DarkOverlay", Color{0, 0, 0, 0.7});
-    c.dark_overlay->set_anchors_and_offsets_preset(Control::LayoutPreset::FULL_RECT);
-    c.dark_overlay->set_mouse_filter(Control::MouseFilter::IGNORE);
     add_panel(complete, "CompletePanel");
     c.complete_panel = complete.panel;
+    c.complete_area = dynamic_cast<Control*>(c.complete_panel->parent());
     c.complete_title = make<Label>(*complete.column, "TitleLabel", "Level Complete!");
     c.complete_title->set_horizontal_alignment(HorizontalAlignment::CENTER);
     c.time_label = make<Label>(*complete.column, "TimeLabel");
@@ -360,6 +358,11 @@ void PlayScreenUi::_apply_layout() {
     c.info_label->set_horizontal_alignment(HorizontalAlignment::CENTER);
     c.info_label->set_vertical_alignment(VerticalAlignment::BOTTOM);
     c.editor_column->set_position({p, q});
+    // The level-complete panel stands beside the solved board (below it on a tall screen).
+    const Vec2 screen = Screen::current().size();
+    if (screen.x >= screen.y) c.complete_area->set_anchors(0, 0, COMPLETE_AREA_SHARE, 1);
+    else c.complete_area->set_anchors(0, 1 - COMPLETE_AREA_SHARE, 1, 1);
+    c.complete_area->set_offsets(0, 0, 0, 0);
 
     for (Button* button : {c.continue_button, c.settings_button, c.restart_button, c.quit_button,
                            c.next_level_button, c.replay_button, c.main_menu_button, c.back_button,
@@ -444,8 +447,7 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     c.clipboard_error->add_theme_color_override("title_color", theme.COLOR_ACCENT_PRIMARY());
     c.clipboard_error->text_label()->add_theme_color_override("font_color", theme.COLOR_TEXT_PRIMARY());
     style_inset_button(theme, *c.clipboard_error->ok_button(), m.dialog_button_font);
-    c.complete_background->modulate = {0, 0, 0, 0.7};
-    c.dark_overlay->set_color({0, 0, 0, 0.7});
+    c.complete_background->modulate = COMPLETE_BACKDROP;
     _update_settings_theme_button();
     _fit_panels();
 }
@@ -593,6 +595,10 @@ void PlayScreenUi::show_level_complete(const std::string& time_text, const std::
     c.next_level_button->set_text(next_text);
     c.next_level_button->set_visible(!next_text.empty());
     c.complete_overlay->show();
+    c.complete_overlay->modulate.a = 0.0;
+    Tween::create(*c.complete_overlay)
+        ->tween_property(*c.complete_overlay, c.complete_overlay->modulate.a, 1.0, COMPLETE_FADE_IN)
+        .set_trans(Transition::SINE);
 }
 
 void PlayScreenUi::hide_level_complete() { controls_->complete_overlay->hide(); }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "CanvasLayer.hpp"
+#include "Color.hpp"
 #include "PlayScreenMetrics.hpp"
 #include "Signal.hpp"
 
@@ -20,6 +21,11 @@ class PlayScreenUi : public CanvasLayer {
 public:
     static constexpr double BUTTON_BOUNCE_DURATION = 0.3;
     static constexpr double BUTTON_BOUNCE_SCALE = 1.1;
+    // Light enough that the solved board shows around the level-complete panel.
+    static constexpr Color COMPLETE_BACKDROP{0, 0, 0, 0.35};
+    static constexpr double COMPLETE_FADE_IN = 0.3;
+    // The share of the screen's width (height, when tall) the level-complete panel is centred in.
+    static constexpr double COMPLETE_AREA_SHARE = 0.3;
 
     PlayScreenUi();
     ~PlayScreenUi() override;

@@ -5,6 +5,7 @@
 #include "Button.hpp"
 #include "Control.hpp"
 #include "HSlider.hpp"
+#include "HexCellVisual.hpp"
 #include "Label.hpp"
 #include "PlaySession.hpp"
 #include "PlayTexts.hpp"
@@ -41,7 +42,7 @@ void complete_five(PlaySession& s) {
     s.click_cell(BLUE_B);
     for (Vec2i c : {BLACK_A, BLACK_B, BLACK_C}) s.click_cell(c, MouseButton::RIGHT);
     s.key(Key::ENTER);
-    s.wait(1.0);
+    s.wait(2.5);
 }
 
 TEST(ActionButtons, AppearWithABounceAndShrinkAwayWithTheLastMark) {
@@ -206,7 +207,7 @@ TEST(Settings, TheAutoCountToggleSetsTheMode) {
     EXPECT_TRUE(s.cell({0, 0})->hint->use_auto_count);
 }
 
-TEST(Theme, AChangeRecoloursTheScreenButKeepsSizesAndTheBlackBackdrop) {
+TEST(Theme, AChangeRecoloursTheScreenButKeepsSizesAndTheCompletionBackdrop) {
     PlaySession s;
     s.start_level("five.combrite");
     Control& menu = control(*s.game, {"MenuButton"});
@@ -228,7 +229,7 @@ TEST(Theme, AChangeRecoloursTheScreenButKeepsSizesAndTheBlackBackdrop) {
     auto& dim = control(*s.game, {"MenuOverlay", "Background"});
     EXPECT_EQ(dim.modulate, AppTheme::DARK_BG_MEDIUM.with_alpha(0.95));
     auto& backdrop = control(*s.game, {"LevelCompleteOverlay", "Background"});
-    EXPECT_EQ(backdrop.modulate, (Color{0, 0, 0, 0.7}));
+    EXPECT_EQ(backdrop.modulate, PlayScreenUi::COMPLETE_BACKDROP);
 }
 
 TEST(Resize, LaysTheControlsOutAgainAndRefitsAnUntouchedCamera) {
@@ -286,7 +287,7 @@ TEST(LevelComplete, ALongNextCaptionKeepsClearOfTheButtonBorder) {
     });
     s.click_cell({0, 0});
     s.key(Key::ENTER);
-    s.wait(1.0);
+    s.wait(2.5);
     ASSERT_EQ(s.game->ui().next_level_text(), "Next Level (11/12)");
     const Rect2 button =
         control(*s.game, {"LevelCompleteOverlay", "Centre", "CompletePanel", "Column", "NextLevelButton"})
@@ -319,6 +320,48 @@ TEST(LevelComplete, ShowsTimeMistakesAndTheNextCampaignLevel) {
     EXPECT_FALSE(s.game->ui().next_level_shown()) << "five.combrite is no campaign level";
 }
 
+TEST(LevelComplete, TheOverlayFollowsTheLastPopAfterAPauseWithTheBoardShowingAroundIt) {
+    PlaySession s;
+    s.start_level("five.combrite");
+    s.click_cell(BLUE_A);
+    s.click_cell(BLUE_B);
+    for (Vec2i c : {BLACK_A, BLACK_B, BLACK_C}) s.click_cell(c, MouseButton::RIGHT);
+    s.key(Key::ENTER);
+    double t = 0, all_revealed = -1, overlay = -1;
+    bool saved_before_overlay = false;
+    while (overlay < 0 && t < 5.0) {
+        const bool revealed = std::ranges::all_of(s.game->board().cells, [](HexCell* c) { return c->revealed; });
+        if (all_revealed < 0 && revealed) all_revealed = t;
+        if (s.game->ui().is_level_complete_open()) {
+            overlay = t;
+        } else if (SaveDocument::read()["level_progress"].contains("five.combrite")) {
+            saved_before_overlay = true;
+        }
+        s.step();
+        t += PlaySession::FRAME;
+    }
+    ASSERT_GE(all_revealed, 0.0);
+    ASSERT_GE(overlay, 0.0);
+    EXPECT_GE(overlay - all_revealed, GameManager::COMPLETE_OVERLAY_DELAY - 2 * PlaySession::FRAME)
+        << "the solved board is seen first";
+    EXPECT_LE(overlay - all_revealed, GameManager::COMPLETE_OVERLAY_DELAY + 0.2);
+    EXPECT_TRUE(saved_before_overlay) << "the completion is saved at once";
+
+    s.wait(0.5);  // the overlay has faded in
+    const Rect2 panel = control(*s.game, {"LevelCompleteOverlay", "Centre", "CompletePanel"}).screen_rect();
+    Vec2i outside{0, 0};
+    for (Vec2i c : {BLACK_A, BLACK_C, BLUE_A}) {
+        if (!panel.has_point(s.screen_of(c))) outside = c;
+    }
+    ASSERT_NE(outside, (Vec2i{0, 0})) << "some cell lies beside the panel";
+    const Vec2 p = s.screen_of(outside);
+    const Color face = s.runner.render().pixel(static_cast<int>(p.x), static_cast<int>(p.y + 10));
+    const Color cell = s.cell(outside)->cell_type == CellType::FULL ? HexCellVisual::COLOR_BLUE
+                                                                     : HexCellVisual::COLOR_BLACK;
+    const Color dimmed = cell.lerp(Color{0, 0, 0, 1}, PlayScreenUi::COMPLETE_BACKDROP.a);
+    expect_pixel(face, dimmed);
+}
+
 TEST(LevelComplete, NextLevelTextsForCampaignAndPacks) {
     EXPECT_EQ(GameManager::_get_next_campaign_level("tutorial1.combrite"), "simple1.combrite");
     EXPECT_EQ(GameManager::_get_next_campaign_level("thanks.combrite"), "");
@@ -335,7 +378,7 @@ TEST(LevelComplete, NextLevelTextsForCampaignAndPacks) {
     });
     s.click_cell({0, 0});
     s.key(Key::ENTER);
-    s.wait(1.0);
+    s.wait(2.5);
     ASSERT_TRUE(s.game->ui().is_level_complete_open());
     EXPECT_TRUE(s.game->ui().next_level_shown());
     EXPECT_EQ(s.game->ui().next_level_text(), "Next Level (2/3)");
@@ -349,7 +392,7 @@ TEST(LevelComplete, ReplayHidesTheOverlayAndRestarts) {
     s.start_level("thanks.combrite");
     s.click_cell({0, 0});
     s.key(Key::ENTER);
-    s.wait(1.0);
+    s.wait(2.5);
     ASSERT_TRUE(s.game->ui().is_level_complete_open());
     EXPECT_FALSE(s.game->ui().next_level_shown());
     press(s, control(*s.game, {"LevelCompleteOverlay", "Centre", "CompletePanel", "Column", "ReplayButton"}));
@@ -362,7 +405,7 @@ TEST(LevelComplete, EscapeOverItOpensAPauseMenuThatTakesThePresses) {
     s.start_level("thanks.combrite");
     s.click_cell({0, 0});
     s.key(Key::ENTER);
-    s.wait(1.0);
+    s.wait(2.5);
     ASSERT_TRUE(s.game->ui().is_level_complete_open());
     s.key(Key::ESCAPE);
     s.wait(0.2);
