@@ -1,5 +1,5 @@
 // The game program: makes the first screen and runs it in a window, or headless for a screenshot.
-//   combrite [--size WxH] [--screenshot FILE [--after SECONDS]] [--menu STATE | LEVEL_FILE]
+//   combrite [--size WxH] [--verbose] [--screenshot FILE [--after SECONDS]] [--menu STATE | LEVEL_FILE]
 #include <charconv>
 #include <cstdio>
 #include <memory>
@@ -30,7 +30,7 @@ struct Options {
 };
 
 constexpr const char* USAGE =
-    "usage: combrite [--size WxH] [--screenshot FILE [--after SECONDS]] [--menu STATE | LEVEL_FILE]\n";
+    "usage: combrite [--size WxH] [--verbose] [--screenshot FILE [--after SECONDS]] [--menu STATE | LEVEL_FILE]\n";
 
 std::optional<double> parse_number(std::string_view text) {
     double value = 0;
@@ -62,6 +62,8 @@ std::optional<Options> parse_options(int argc, char** argv) {
                 return std::nullopt;
             }
             options.after = *seconds;
+        } else if (arg == "--verbose") {
+            Log::set_debug_to_console(true);  // per-click traces, as COMBRITE_LOG=debug gives
         } else if (arg == "--size" && has_value) {
             const auto size = parse_size(argv[++i]);
             if (!size) {

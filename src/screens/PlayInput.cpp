@@ -42,6 +42,7 @@ void PlayInput::_handle_key(const KeyEvent& key) {
         case Key::A:
             if (play) screen_._on_auto_count_pressed();
             break;
+        case Key::F: screen_._apply_camera_fit(); break;
         case Key::NUM_0:
             screen_.camera().zoom = {1.0, 1.0};
             Log::info("Camera zoom set to 100% (1.0, 1.0)");
@@ -67,6 +68,7 @@ void PlayInput::_handle_mouse_button(const MouseButtonEvent& button) {
                 // The first finger's release arrives here first: the pinch ends with it.
                 touches.touch_points.erase(0);
                 if (touches.count() < 2) touches.end_two_finger_gesture();
+                _after_finger_lifted();
             }
             break;
         case MouseButton::RIGHT: break;
@@ -87,6 +89,7 @@ void PlayInput::_handle_mouse_motion(const MouseMotionEvent& motion) {
 void PlayInput::_handle_touch_event(const TouchEvent& touch) {
     if (touch.pressed) {
         touches.press(touch.index, touch.position);
+        two_finger_tap.touched(touches.count(), now());
         if (touches.count() == 2) {
             _end_swipe();
             touches.start_two_finger_gesture(screen_.camera().zoom, screen_.camera().position);
@@ -101,12 +104,18 @@ void PlayInput::_handle_touch_event(const TouchEvent& touch) {
     if (swipe.is_potential_swipe && touches.count() == 1) _end_swipe();
     touches.touch_points.erase(touch.index);
     if (touches.count() < 2) touches.end_two_finger_gesture();
+    _after_finger_lifted();
+}
+
+void PlayInput::_after_finger_lifted() {
+    if (two_finger_tap.lifted(touches.count(), now())) screen_._apply_camera_fit();
 }
 
 void PlayInput::_handle_drag_event(const DragEvent& drag) {
     auto it = touches.touch_points.find(drag.index);
     if (it == touches.touch_points.end()) return;
     it->second.position = drag.position;
+    two_finger_tap.travelled((it->second.position - it->second.start_position).length());
     if (touches.is_two_finger_gesture && touches.count() == 2) {
         if (auto placement = touches.two_finger_step()) {
             screen_.camera().zoom = placement->zoom;

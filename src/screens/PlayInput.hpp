@@ -6,6 +6,7 @@
 #include "InputEvent.hpp"
 #include "SwipeTracker.hpp"
 #include "TouchGesture.hpp"
+#include "TwoFingerTap.hpp"
 
 namespace combrite {
 
@@ -20,6 +21,7 @@ public:
     Vec2 drag_start_pos;
     SwipeTracker swipe;
     TouchGesture touches;
+    TwoFingerTap two_finger_tap;
 
     void handle(const InputEvent& event);
     // A left press on an unrevealed cell in play mode, reported before it cycles the mark.
@@ -34,6 +36,8 @@ private:
     void _run_swipe_test(Vec2 position);
     void _trigger_swipe_action(Vec2 swipe_vector);
     void _end_swipe() { swipe.clear(); }
+    // A double tap with two fingers refits the camera.
+    void _after_finger_lifted();
 
     GameManager& screen_;
 };
