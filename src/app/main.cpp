@@ -1,7 +1,8 @@
 // The game program: makes the first screen and runs it in a window, or headless for a screenshot.
-//   combrite [--size WxH] [--screenshot FILE [--after SECONDS]]
+//   combrite [--size WxH] [--editor [LEVEL]] [--screenshot FILE [--after SECONDS]]
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ struct Options {
     Vec2i size{1280, 720};
     std::string screenshot;
     double after = 1.0;
+    bool editor = false;
+    std::string editor_level;  // empty: the default level
 };
 
 std::optional<double> parse_number(std::string_view text) {
@@ -54,6 +57,11 @@ std::optional<Options> parse_options(int argc, char** argv) {
                 return std::nullopt;
             }
             options.after = *seconds;
+        } else if (arg == "--editor") {
+            options.editor = true;
+            if (has_value && !std::string_view(argv[i + 1]).starts_with("--")) {
+                options.editor_level = std::filesystem::absolute(argv[++i]).string();
+            }
         } else if (arg == "--size" && has_value) {
             const auto size = parse_size(argv[++i]);
             if (!size) {
@@ -63,7 +71,7 @@ std::optional<Options> parse_options(int argc, char** argv) {
             options.size = *size;
         } else {
             std::fprintf(stderr, "combrite: unknown or incomplete option %s\n"
-                                 "usage: combrite [--size WxH] [--screenshot FILE [--after SECONDS]]\n",
+                                 "usage: combrite [--size WxH] [--editor [LEVEL]] [--screenshot FILE [--after SECONDS]]\n",
                          argv[i]);
             return std::nullopt;
         }
@@ -71,13 +79,21 @@ std::optional<Options> parse_options(int argc, char** argv) {
     return options;
 }
 
-// Until the menu screen exists, the program opens a play screen on the default level.
-void make_first_screen(Node& root) { root.add_child(std::make_unique<GameManager>()); }
+// Until the menu screen exists, the program opens a play screen on the default level; --editor
+// opens it in editor mode, on the given level file.
+void make_first_screen(Node& root, const Options& options) {
+    auto screen = std::make_unique<GameManager>();
+    if (options.editor) {
+        screen->mode = GameManager::Mode::EDITOR;
+        screen->selected_level_file = options.editor_level;
+    }
+    root.add_child(std::move(screen));
+}
 
 int take_screenshot(const Options& options) {
     HeadlessRunner runner(options.size);
     ProcessServices services;
-    make_first_screen(runner.root());
+    make_first_screen(runner.root(), options);
     runner.run_for(options.after);
     return runner.render().save_png(options.screenshot) ? 0 : 1;
 }
@@ -93,6 +109,6 @@ int main(int argc, char** argv) {
     SdlApp app(options->size);
     if (!app.ok()) return 1;
     ProcessServices services;  // after the window and audio exist, before the first screen
-    make_first_screen(app.tree().root());
+    make_first_screen(app.tree().root(), *options);
     return app.run();
 }

@@ -303,6 +303,7 @@ TEST(InfoLine, DesktopAndMobileTextsAndOnePairOfMobileButtons) {
     EXPECT_EQ(desk.game->ui().info_text(),
               "Click cell: cycle blue→black→none | Swipe up/down on background: confirm/clear | Enter: reveal | "
               "A: auto-count | Z: undo");
+    EXPECT_FALSE(desk.game->ui().editor_button("RevealButton"));
     desk.close();
 
     PlaySession phone;
@@ -311,7 +312,9 @@ TEST(InfoLine, DesktopAndMobileTextsAndOnePairOfMobileButtons) {
     EXPECT_EQ(phone.game->ui().info_text(),
               "Tap cell to cycle blue→black→none | Swipe up: confirm | Swipe down: clear | 2-finger: zoom/pan");
     const int buttons = phone.game->ui().editor_button_count();
-    EXPECT_EQ(buttons, 2);
+    EXPECT_EQ(buttons, 7);  // the five editor buttons, then the two mobile ones
+    EXPECT_TRUE(phone.game->ui().editor_button("RevealButton"));
+    EXPECT_TRUE(phone.game->ui().editor_button("ClearButton"));
     phone.game->_update_info_label();
     EXPECT_EQ(phone.game->ui().editor_button_count(), buttons);
     Screen::current().set_feature("mobile", false);
