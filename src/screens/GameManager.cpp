@@ -16,6 +16,7 @@
 #include "HexSolver.hpp"
 #include "Label.hpp"
 #include "Label2D.hpp"
+#include "LevelEditor.hpp"
 #include "Log.hpp"
 #include "PlayScreenUi.hpp"
 #include "PlayTexts.hpp"
@@ -65,7 +66,7 @@ bool is_back_request(const InputEvent& event) {
 std::string coord_text(Vec2i c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
 }  // namespace
 
-GameManager::GameManager() : Node2D("GameManager") {}
+GameManager::GameManager() : Node2D("GameManager"), editor_(std::make_unique<LevelEditor>(*this)) {}
 GameManager::~GameManager() = default;
 
 // ---- Start-up ----------------------------------------------------------------------------------
@@ -128,6 +129,11 @@ void GameManager::_connect_controls() {
     ui_->main_menu_pressed.connect(*this, [this] { sequence_._on_return_to_main_menu(); });
     ui_->quit_pressed.connect(*this, [this] { sequence_._on_return_to_main_menu(); });
     ui_->clipboard_error_confirmed.connect(*this, [this] { sequence_._return_to_menu(); });
+    ui_->mode_pressed.connect(*this, [this] { editor_->toggle_mode(); });
+    ui_->load_pressed.connect(*this, [this] { editor_->_on_load_button_pressed(); });
+    ui_->save_pressed.connect(*this, [this] { editor_->_on_save_button_pressed(); });
+    ui_->load_mini_pressed.connect(*this, [this] { load_level_file(std::string(LevelEditor::MINI_LEVEL_PATH)); });
+    ui_->load_test_pressed.connect(*this, [this] { load_level_file(std::string(LevelEditor::TEST_LEVEL_PATH)); });
 }
 
 void GameManager::on_process(double dt) { animator_.advance(dt); }
@@ -145,7 +151,10 @@ void GameManager::on_input(combrite::InputEvent& event) {
 
 std::string GameManager::level_path() const {
     if (selected_level_file.empty()) return std::string(DEFAULT_LEVEL_PATH);
-    if (ResourcePaths::is_resource_path(selected_level_file)) return selected_level_file;
+    // A shipped-resource path, or a file path the editor was opened on, stands as it is.
+    if (ResourcePaths::is_resource_path(selected_level_file) || selected_level_file.starts_with('/')) {
+        return selected_level_file;
+    }
     return std::string(LEVELS_FOLDER) + selected_level_file;
 }
 
@@ -184,6 +193,7 @@ void GameManager::_common_load_steps(LevelRecord record) {
     _update_level_description();
     _update_remaining_counter();
     _update_all_hint_displays();
+    if (mode == Mode::EDITOR) editor_->show_hidden_contents();
 }
 
 // What every load and restart resets: undo, hint lines and fades, time and mistakes.
@@ -235,7 +245,9 @@ void GameManager::_on_cell_clicked(HexCell* cell, MouseButton button) {
     if (mode == Mode::PLAYER && button == MouseButton::LEFT && !cell->revealed) {
         input_.start_cell_swipe(cell);
     }
+    if (button == MouseButton::LEFT) input_.press_hit_item = true;
     if (mode == Mode::PLAYER) _handle_player_click(cell, button);
+    else editor_->_handle_editor_click(cell, button, input_.pointer_modifiers);
 }
 
 void GameManager::_handle_player_click(HexCell* cell, MouseButton button) {
@@ -276,7 +288,9 @@ void GameManager::_play_note(const NoteList& notes) {
 }
 
 void GameManager::_on_column_clicked(HexColumn* column, MouseButton button) {
-    if (mode == Mode::PLAYER && button == MouseButton::LEFT) CellEffects::toggle_hint_line(column);
+    if (button == MouseButton::LEFT) input_.press_hit_item = true;
+    if (mode == Mode::EDITOR) editor_->_on_column_clicked(column, button, input_.pointer_modifiers);
+    else if (button == MouseButton::LEFT) CellEffects::toggle_hint_line(column);
 }
 
 std::vector<HexCell*> GameManager::_marked_cells() const {

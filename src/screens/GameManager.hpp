@@ -28,6 +28,7 @@ namespace combrite {
 
 class Camera2D;
 class Label2D;
+class LevelEditor;
 class PlayScreenUi;
 class AudioPlayer;
 class AudioStream;
@@ -93,8 +94,10 @@ public:
     Camera2D& camera() { return *camera_; }
     PlayScreenUi& ui() { return *ui_; }
     Label2D& level_description_label() { return *level_description_label_; }
-    const PlayInput& input() const { return input_; }
+    PlayInput& input() { return input_; }
     LevelSequence& sequence() { return sequence_; }
+    // Editor mode: its clicks, placing, files, clipboard copy and verifier.
+    LevelEditor& editor() { return *editor_; }
 
     void on_ready() override;
     void on_process(double dt) override;
@@ -152,6 +155,7 @@ public:
     void _update_level_description();
     void _position_level_description();
     void _update_info_label();
+    void _update_ui_visibility();
     bool buttons_target_state = false;
 
     // The level reference that start-up and restart load.
@@ -176,7 +180,6 @@ private:
     void _show_wrong_marks_feedback(const std::vector<HexCell*>& cells);
     void _reveal_marked_cells_with_animation(const std::vector<HexCell*>& cells);
     void _after_reveal(int count);
-    void _update_ui_visibility();
     void _on_screen_resized();
     Vec2 _level_description_size() const;
     void _connect_controls();
@@ -189,6 +192,7 @@ private:
     std::map<std::string, std::shared_ptr<AudioStream>, std::less<>> sounds_;
     PlayInput input_{*this};
     LevelSequence sequence_{*this};
+    std::unique_ptr<LevelEditor> editor_;
 
     RevealAnimator animator_{*this};
     bool completion_announced_ = false;

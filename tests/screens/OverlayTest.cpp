@@ -434,6 +434,7 @@ TEST(InfoLine, DesktopAndMobileTextsAndOnePairOfMobileButtons) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
     EXPECT_EQ(help.find("reveal"), std::string::npos);
+    EXPECT_FALSE(desk.game->ui().editor_button("RevealButton"));
     desk.close();
 
     PlaySession phone;
@@ -441,7 +442,9 @@ TEST(InfoLine, DesktopAndMobileTextsAndOnePairOfMobileButtons) {
     phone.start_level("five.combrite");
     EXPECT_EQ(phone.game->ui().info_text(), PlayTexts::TOUCH_HELP);
     const int buttons = phone.game->ui().editor_button_count();
-    EXPECT_EQ(buttons, 2);
+    EXPECT_EQ(buttons, 7);  // the five editor buttons, then the two mobile ones
+    EXPECT_TRUE(phone.game->ui().editor_button("RevealButton"));
+    EXPECT_TRUE(phone.game->ui().editor_button("ClearButton"));
     phone.game->_update_info_label();
     EXPECT_EQ(phone.game->ui().editor_button_count(), buttons);
     Screen::current().set_feature("mobile", false);
