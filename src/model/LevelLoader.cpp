@@ -190,7 +190,7 @@ void LevelLoader::_build_board(const std::vector<std::string_view>& lines, HexGr
                 cell->show_info = v.show_info;
                 cell->display_type = DisplayType::UNKNOWN;
                 if (v.together != TogethernessState::UNKNOWN) together.push_back({coord, true, v.together});
-                board.add_cell(std::move(cell), coord);
+                board._place_cell(std::move(cell), coord);
             } else if (is_marker(kind)) {
                 const ValueChar v = read_value(row[i + 1], 1);
                 auto column = board.make_column();
@@ -201,6 +201,7 @@ void LevelLoader::_build_board(const std::vector<std::string_view>& lines, HexGr
             }
         }
     }
+    board._update_all_neighbors();
     board._update_all_columns();
     for (const TogetherEntry& e : together) {
         Hint* hint = nullptr;
