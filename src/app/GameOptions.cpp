@@ -2,9 +2,11 @@
 #include "GameOptions.hpp"
 
 #include <charconv>
+#include <filesystem>
 #include <iostream>
 #include <string_view>
 
+#include "AndroidMainMenu.hpp"
 #include "ExitCode.hpp"
 #include "GameHelp.hpp"
 #include "ProjectVersion.hpp"
@@ -50,13 +52,15 @@ GameOptions GameOptions::parse(int argc, const char* const* argv) {
     };
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        const bool takes_value = arg == "--screenshot" || arg == "--after" || arg == "--size";
+        const bool takes_value = arg == "--screenshot" || arg == "--after" || arg == "--size" || arg == "--menu";
         if (takes_value && i + 1 >= argc) {
             fail(std::string(arg) + " needs a value");
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {
             options.version = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--screenshot") {
             options.screenshot = argv[++i];
         } else if (arg == "--after") {
@@ -67,9 +71,27 @@ GameOptions GameOptions::parse(int argc, const char* const* argv) {
             const auto size = parse_size(argv[++i]);
             if (!size) fail("--size wants WIDTHxHEIGHT, for example 1280x720");
             else options.size = *size;
-        } else {
+        } else if (arg == "--menu") {
+            options.menu_state = argv[++i];
+            if (!AndroidMainMenu::is_menu_state(options.menu_state)) {
+                fail("--menu wants one of main, campaign, extra, vault, vault_stats, community, settings");
+            }
+        } else if (arg == "--editor") {
+            options.editor = true;
+            // The level is optional: an argument that is not an option is the editor's file.
+            if (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("-")) {
+                options.editor_level = std::filesystem::absolute(argv[++i]).string();
+            }
+        } else if (arg.size() > 1 && arg.starts_with('-')) {
             fail("unknown option " + std::string(arg));
+        } else if (!options.level_file.empty()) {
+            fail("one level file only");
+        } else {
+            options.level_file = arg;
         }
+    }
+    if (!options.menu_state.empty() + !options.level_file.empty() + options.editor > 1) {
+        fail("--menu, a level file and --editor exclude each other");
     }
     return options;
 }

@@ -1,10 +1,16 @@
 // The game program: makes the first screen and runs it in a window, or headless for a screenshot.
+// Its command line and help are GameOptions and GameHelp.
+#include <cstdio>
 #include <memory>
 
+#include "AndroidMainMenu.hpp"
 #include "ExitCode.hpp"
+#include "FileSystem.hpp"
 #include "GameManager.hpp"
 #include "GameOptions.hpp"
 #include "HeadlessRunner.hpp"
+#include "Log.hpp"
+#include "Main.hpp"
 #include "PlatformBackends.hpp"
 #include "ProcessServices.hpp"
 #include "SdlApp.hpp"
@@ -13,13 +19,38 @@ using namespace combrite;
 
 namespace {
 
-// Until the menu screen exists, the program opens a play screen on the default level.
-void make_first_screen(Node& root) { root.add_child(std::make_unique<GameManager>()); }
+// The menu (on the asked panel), the level file on a play screen of its own, or the editor.
+// False when the level file cannot be read.
+bool make_first_screen(Node& root, const GameOptions& options) {
+    if (options.editor) {
+        auto screen = std::make_unique<GameManager>();
+        screen->mode = GameManager::Mode::EDITOR;
+        screen->selected_level_file = options.editor_level;
+        root.add_child(std::move(screen));
+        return true;
+    }
+    if (options.level_file.empty()) {
+        Main* menu = root.add_child(std::make_unique<Main>());
+        if (!options.menu_state.empty()) menu->controller().show_state_at_once(options.menu_state);
+        return true;
+    }
+    auto text = FileSystem::read_text(options.level_file);
+    if (!text) {
+        std::fprintf(stderr, "combrite: cannot read %s\n", options.level_file.c_str());
+        return false;
+    }
+    auto game = std::make_unique<GameManager>();
+    game->load_from_clipboard = true;
+    game->clipboard_content = std::move(*text);
+    game->standalone = true;
+    root.add_child(std::move(game));
+    return true;
+}
 
 int take_screenshot(const GameOptions& options) {
     HeadlessRunner runner(options.size);
     ProcessServices services;
-    make_first_screen(runner.root());
+    if (!make_first_screen(runner.root(), options)) return ExitCode::UNREADABLE;
     runner.run_for(options.after);
     return runner.render().save_png(options.screenshot) ? ExitCode::SUCCESS : ExitCode::NO;
 }
@@ -29,12 +60,13 @@ int take_screenshot(const GameOptions& options) {
 int main(int argc, char** argv) {
     const GameOptions options = GameOptions::parse(argc, argv);
     if (const auto answered = options.answer_without_playing()) return *answered;
+    if (options.verbose) Log::set_debug_to_console(true);  // per-click traces, as COMBRITE_LOG=debug gives
     if (!options.screenshot.empty()) return take_screenshot(options);
     // Screens and services release their sounds before the audio server that loaded them goes.
     PlatformBackends backends;
     SdlApp app(options.size);
     if (!app.ok()) return ExitCode::NO;
     ProcessServices services;  // after the window and audio exist, before the first screen
-    make_first_screen(app.tree().root());
+    if (!make_first_screen(app.tree().root(), options)) return ExitCode::UNREADABLE;
     return app.run();
 }

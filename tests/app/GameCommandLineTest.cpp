@@ -55,7 +55,7 @@ TEST(GameCommandLine, HelpShowsTheUsageOptionsControlsAndExitCodes) {
         const GameRun r = run_game(args);
         EXPECT_EQ(r.status, 0) << args;
         EXPECT_TRUE(r.out.starts_with("combrite - ")) << r.out;
-        for (const std::string part : {"usage: combrite [--size WxH]\n", "\nOptions:\n  --size WxH", "--screenshot FILE",
+        for (const std::string part : {"usage: combrite [--size WxH] [--verbose]", "\nOptions:\n  --size WxH", "--screenshot FILE",
                                        "\nControls:\n", "\nExit status:\n  0  ", "\n  2  the command line is wrong"}) {
             EXPECT_TRUE(contains(r.out, part)) << part;
         }
@@ -77,12 +77,15 @@ TEST(GameCommandLine, AWrongCommandLineSaysWhatIsWrongAndShowsTheUsage) {
         {"--size", "--size needs a value"},
         {"--size 0x100", "--size wants WIDTHxHEIGHT"},
         {"--after soon --screenshot x.png", "--after wants a number of seconds"},
+        {"--menu", "--menu needs a value"},
+        {"a.combrite b.combrite", "one level file only"},
+        {"a.combrite --editor", "--menu, a level file and --editor exclude each other"},
     };
     for (const auto& c : cases) {
         const GameRun r = run_game(c.args);
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_TRUE(r.err.starts_with("combrite: " + c.reason)) << r.err;
-        EXPECT_TRUE(contains(r.err, "\nusage: combrite [--size WxH]\n")) << r.err;
+        EXPECT_TRUE(contains(r.err, "\nusage: combrite [--size WxH] [--verbose]")) << r.err;
         EXPECT_TRUE(r.out.empty()) << r.out;
     }
 }

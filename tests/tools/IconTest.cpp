@@ -1,6 +1,8 @@
 // The icon tool: every size of the hicolor theme, transparent around seven cells in the board's colours.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,9 +14,22 @@
 #define STB_IMAGE_STATIC
 #include <stb/stb_image.h>
 
+#include "HexCellVisual.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
+using combrite::Color;
+using combrite::HexCellVisual;
+
+int byte(double channel) { return static_cast<int>(std::lround(channel * 255)); }
+
+// The colour as the SVG writes it, "#rrggbb".
+std::string svg_colour(Color c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b));
+    return text;
+}
 
 struct Picture {
     int width = 0, height = 0;
@@ -51,11 +66,11 @@ TEST_F(IconTool, DrawsEverySizeTransparentAroundABlueCentre) {
         ASSERT_EQ(icon.height, side) << size;
         EXPECT_EQ(icon.at(0, 0)[3], 0) << size;  // the corners lie outside the flower
         EXPECT_EQ(icon.at(side - 1, side - 1)[3], 0) << size;
-        // The centre cell's face, the board's blue (0.02, 0.643, 0.922).
+        // The centre cell's face, in the board's blue.
         const unsigned char* centre = icon.at(side / 2, side / 2);
-        EXPECT_NEAR(centre[0], 5, 3) << size;
-        EXPECT_NEAR(centre[1], 164, 3) << size;
-        EXPECT_NEAR(centre[2], 235, 3) << size;
+        EXPECT_NEAR(centre[0], byte(HexCellVisual::COLOR_BLUE.r), 3) << size;
+        EXPECT_NEAR(centre[1], byte(HexCellVisual::COLOR_BLUE.g), 3) << size;
+        EXPECT_NEAR(centre[2], byte(HexCellVisual::COLOR_BLUE.b), 3) << size;
         EXPECT_EQ(centre[3], 255) << size;
     }
 }
@@ -69,9 +84,9 @@ TEST_F(IconTool, TheScalableIconHoldsARimAndAFaceForEachOfSevenCells) {
     std::size_t polygons = 0;
     for (std::size_t at = 0; (at = svg.find("<polygon ", at)) != std::string::npos; ++at) ++polygons;
     EXPECT_EQ(polygons, 14u);
-    EXPECT_NE(svg.find("fill=\"#05a4eb\""), std::string::npos);  // blue face
-    EXPECT_NE(svg.find("fill=\"#ffaf29\""), std::string::npos);  // hidden yellow face
-    EXPECT_NE(svg.find("fill=\"#3e3e3e\""), std::string::npos);  // black face
+    for (const Color face : {HexCellVisual::COLOR_BLUE, HexCellVisual::COLOR_YELLOW, HexCellVisual::COLOR_BLACK}) {
+        EXPECT_NE(svg.find("fill=\"" + svg_colour(face) + "\""), std::string::npos) << svg_colour(face);
+    }
 }
 
 }  // namespace

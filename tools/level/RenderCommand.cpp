@@ -22,6 +22,7 @@
 #include "LevelToolHelp.hpp"
 #include "LogCapture.hpp"
 #include "PlayTexts.hpp"
+#include "TextPreview.hpp"
 
 namespace combrite {
 
@@ -172,7 +173,7 @@ int run_render(const Args& args) {
         if (!capture.errors().empty()) error = capture.errors().back();
     }
     if (record.empty()) {
-        std::cerr << options.file << ": " << error << '\n';
+        std::cerr << TextPreview::of(options.file, LevelLoader::PATH_PREVIEW_CHARS) << ": " << error << '\n';
         return ExitCode::UNREADABLE;
     }
     if (options.solution) {

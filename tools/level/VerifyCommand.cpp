@@ -6,8 +6,10 @@
 #include "ExitCode.hpp"
 #include "FileArgs.hpp"
 #include "LevelCommands.hpp"
+#include "Json.hpp"
 #include "LevelFile.hpp"
 #include "LevelToolHelp.hpp"
+#include "TextPreview.hpp"
 #include "LevelVerifier.hpp"
 #include "StepSolverRun.hpp"
 
@@ -35,7 +37,7 @@ nlohmann::json as_json(const LevelFile& level, const VerifyReport& r, bool step_
 }
 
 void print_text(const LevelFile& level, const VerifyReport& r, bool step_solver_finishes) {
-    std::cout << level.path << ": ";
+    std::cout << TextPreview::of(level.path, LevelLoader::PATH_PREVIEW_CHARS) << ": ";
     if (!r.error.empty()) {
         std::cout << "NOT FAIR: " << r.error << '\n';
         return;
@@ -68,7 +70,7 @@ int run_verify(const Args& args) {
         const bool finishes = level.ok() && StepSolverRun::run(level.board).solved;
         unfair += !report.fair();
         unreadable += !level.ok();
-        if (json) std::cout << as_json(level, report, finishes).dump() << '\n';
+        if (json) std::cout << Json::stringify(as_json(level, report, finishes)) << '\n';
         else print_text(level, report, finishes);
     }
     if (!json) std::cout << files.size() << " files, " << files.size() - unfair << " fair, " << unfair << " not\n";

@@ -53,6 +53,22 @@ std::string entries_text(const std::vector<HelpEntry>& entries) {
     return out;
 }
 
+// The synopsis in groups that never break: a bracketed option stays on one line.
+std::vector<std::string> synopsis_groups(const std::string& synopsis) {
+    std::vector<std::string> groups(1);
+    int depth = 0;
+    for (char c : synopsis) {
+        if (c == ' ' && depth == 0) {
+            if (!groups.back().empty()) groups.emplace_back();
+            continue;
+        }
+        depth += (c == '[') - (c == ']');
+        groups.back() += c;
+    }
+    if (groups.back().empty()) groups.pop_back();
+    return groups;
+}
+
 std::string short_name(const HelpText& command, const HelpText& parent) {
     return command.name.starts_with(parent.name + ' ') ? command.name.substr(parent.name.size() + 1) : command.name;
 }
@@ -103,9 +119,19 @@ std::string roff_entries(const std::vector<HelpEntry>& entries) {
 }  // namespace
 
 std::string HelpText::usage() const {
+    const std::string lead = "usage: ";
+    const std::size_t indent = lead.size() + name.size() + 1;
     std::string out;
     for (std::size_t i = 0; i < synopsis.size(); ++i) {
-        out += (i == 0 ? "usage: " : "       ") + name + (synopsis[i].empty() ? "" : " " + synopsis[i]) + '\n';
+        std::string line = (i == 0 ? lead : std::string(lead.size(), ' ')) + name;
+        for (const std::string& group : synopsis_groups(synopsis[i])) {
+            if (line.size() + 1 + group.size() > WIDTH && line.size() > indent) {
+                out += line + '\n';
+                line = std::string(indent - 1, ' ');
+            }
+            line += ' ' + group;
+        }
+        out += line + '\n';
     }
     return out;
 }

@@ -37,6 +37,17 @@ TEST(HelpText, TextWrapsAtTheWidthBetweenWordsAndListsCommandsBySummary) {
     EXPECT_NE(text.find("\n  -q                        quiet\n"), std::string::npos) << text;
 }
 
+TEST(HelpText, ALongUsageWrapsBetweenOptionsUnderTheFirstOne) {
+    const HelpText long_usage{"prog", "", {"[--alpha A] [--beta [--gamma G]] [--delta-delta-delta D] [--epsilon E] FILE"}, {}, {}};
+    EXPECT_EQ(long_usage.usage(),
+              "usage: prog [--alpha A] [--beta [--gamma G]] [--delta-delta-delta D]\n"
+              "            [--epsilon E] FILE\n");
+    const HelpText bracketed{"prog", "", {"[--alpha A] [--beta B] [--gamma G] [--delta D] [--epsilon [--zeta Z] [--eta H]]"}, {}, {}};
+    EXPECT_EQ(bracketed.usage(),
+              "usage: prog [--alpha A] [--beta B] [--gamma G] [--delta D]\n"
+              "            [--epsilon [--zeta Z] [--eta H]]\n");
+}
+
 TEST(HelpText, ManualPageEscapesRoffAndHoldsEachCommand) {
     const std::string page = TOOL.manual_page(1, "tool 1.2", COMMANDS);
     EXPECT_TRUE(page.starts_with(".TH \"TOOL\" \"1\" \"\" \"tool 1.2\" \"Combrite\"\n.SH NAME\ntool \\- do things to files\n"))
