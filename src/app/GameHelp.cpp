@@ -7,7 +7,8 @@ const HelpText& GameHelp::help() {
     static const HelpText text{
         "combrite",
         "a logic puzzle on boards of hexagonal cells",
-        {"[--size WxH] [--verbose] [--screenshot FILE [--after SECONDS]] [--menu STATE | LEVEL_FILE | --editor [LEVEL]]",
+        {"[--size WxH] [--verbose] [--screenshot FILE [--after SECONDS]] "
+         "[--menu STATE | LEVEL_FILE | --editor [LEVEL]]",
          "--help | --version"},
         {"Every cell of a level is secretly blue or black. Revealed cells and the line markers beside the board "
          "carry numbers that count blue cells: a black cell counts its blue neighbours, a blue cell the blue "

@@ -65,8 +65,8 @@ GameOptions GameOptions::parse(int argc, const char* const* argv) {
             options.screenshot = argv[++i];
         } else if (arg == "--after") {
             const auto seconds = parse_number(argv[++i]);
-            if (!seconds || *seconds < 0 || *seconds > MAX_AFTER) fail("--after wants a number of seconds from 0 to 3600");
-            else options.after = *seconds;
+            if (seconds && *seconds >= 0 && *seconds <= MAX_AFTER) options.after = *seconds;
+            else fail("--after wants a number of seconds from 0 to 3600");
         } else if (arg == "--size") {
             const auto size = parse_size(argv[++i]);
             if (!size) fail("--size wants WIDTHxHEIGHT, for example 1280x720");

@@ -52,8 +52,8 @@ TEST_F(DesktopEntry, EveryCommandStartsTheGameWithOrWithoutALevelFile) {
         for (const std::string& file : {level, std::string()}) {
             const fs::path shot = dir / "shot.png";
             fs::remove(shot);
-            const std::string command =
-                command_for(exec, file) + " --size 320x240 --after 0.1 --screenshot " + shot.string() + " >/dev/null 2>&1";
+            const std::string command = command_for(exec, file) + " --size 320x240 --after 0.1 --screenshot " +
+                                        shot.string() + " >/dev/null 2>&1";
             EXPECT_EQ(std::system(command.c_str()), 0) << group << ": " << command;
             EXPECT_TRUE(fs::exists(shot)) << group << ": " << command;
         }

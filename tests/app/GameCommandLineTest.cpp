@@ -55,8 +55,9 @@ TEST(GameCommandLine, HelpShowsTheUsageOptionsControlsAndExitCodes) {
         const GameRun r = run_game(args);
         EXPECT_EQ(r.status, 0) << args;
         EXPECT_TRUE(r.out.starts_with("combrite - ")) << r.out;
-        for (const std::string part : {"usage: combrite [--size WxH] [--verbose]", "\nOptions:\n  --size WxH", "--screenshot FILE",
-                                       "\nControls:\n", "\nExit status:\n  0  ", "\n  2  the command line is wrong"}) {
+        for (const std::string part : {"usage: combrite [--size WxH] [--verbose]", "\nOptions:\n  --size WxH",
+                                       "--screenshot FILE", "\nControls:\n", "\nExit status:\n  0  ",
+                                       "\n  2  the command line is wrong"}) {
             EXPECT_TRUE(contains(r.out, part)) << part;
         }
         EXPECT_TRUE(r.err.empty()) << r.err;

@@ -45,7 +45,8 @@ std::vector<fs::path> ResourcePaths::searched_roots() {
 
 bool ResourcePaths::holds_resources(const fs::path& root) {
     std::error_code ec;
-    return std::ranges::all_of(RESOURCE_FOLDERS, [&](std::string_view folder) { return fs::is_directory(root / folder, ec); });
+    return std::ranges::all_of(RESOURCE_FOLDERS,
+                               [&](std::string_view folder) { return fs::is_directory(root / folder, ec); });
 }
 
 const fs::path& ResourcePaths::resource_root() {

@@ -38,11 +38,13 @@ TEST(HelpText, TextWrapsAtTheWidthBetweenWordsAndListsCommandsBySummary) {
 }
 
 TEST(HelpText, ALongUsageWrapsBetweenOptionsUnderTheFirstOne) {
-    const HelpText long_usage{"prog", "", {"[--alpha A] [--beta [--gamma G]] [--delta-delta-delta D] [--epsilon E] FILE"}, {}, {}};
+    const HelpText long_usage{
+        "prog", "", {"[--alpha A] [--beta [--gamma G]] [--delta-delta-delta D] [--epsilon E] FILE"}, {}, {}};
     EXPECT_EQ(long_usage.usage(),
               "usage: prog [--alpha A] [--beta [--gamma G]] [--delta-delta-delta D]\n"
               "            [--epsilon E] FILE\n");
-    const HelpText bracketed{"prog", "", {"[--alpha A] [--beta B] [--gamma G] [--delta D] [--epsilon [--zeta Z] [--eta H]]"}, {}, {}};
+    const HelpText bracketed{
+        "prog", "", {"[--alpha A] [--beta B] [--gamma G] [--delta D] [--epsilon [--zeta Z] [--eta H]]"}, {}, {}};
     EXPECT_EQ(bracketed.usage(),
               "usage: prog [--alpha A] [--beta B] [--gamma G] [--delta D]\n"
               "            [--epsilon [--zeta Z] [--eta H]]\n");
@@ -50,7 +52,8 @@ TEST(HelpText, ALongUsageWrapsBetweenOptionsUnderTheFirstOne) {
 
 TEST(HelpText, ManualPageEscapesRoffAndHoldsEachCommand) {
     const std::string page = TOOL.manual_page(1, "tool 1.2", COMMANDS);
-    EXPECT_TRUE(page.starts_with(".TH \"TOOL\" \"1\" \"\" \"tool 1.2\" \"Combrite\"\n.SH NAME\ntool \\- do things to files\n"))
+    EXPECT_TRUE(page.starts_with(".TH \"TOOL\" \"1\" \"\" \"tool 1.2\" \"Combrite\"\n"
+                                 ".SH NAME\ntool \\- do things to files\n"))
         << page;
     EXPECT_NE(page.find(".SH SYNOPSIS\n.B tool\nCOMMAND FILE\n.br\n.B tool\n\\-\\-help\n"), std::string::npos) << page;
     EXPECT_NE(page.find(".PP\n\\&.A paragraph that starts with a dot and holds a back\\eslash.\n"), std::string::npos)
