@@ -125,6 +125,7 @@ void GameManager::_connect_controls() {
     ui_->replay_pressed.connect(*this, [this] { _on_replay_level(); });
     ui_->auto_count_toggled.connect(*this, [this](bool on) { _set_auto_count_mode(on); });
     ui_->clipboard_error_confirmed.connect(*this, [this] { clipboard_error_confirmed.emit(); });
+    ui_->board_covered_changed.connect(*this, [this](bool covered) { _on_board_covered_changed(covered); });
 }
 
 void GameManager::on_process(double dt) { animator_.advance(dt); }
@@ -189,6 +190,8 @@ void GameManager::_reset_play_state() {
     hide_all_hint_lines();
     _unfade_all_hints();
     level_start_time = Clock::current().now();
+    clock_paused_since_.reset();
+    if (ui_->is_board_covered()) clock_paused_since_ = level_start_time;
     mistake_count = 0;
     completion_announced_ = false;
     if (complete_overlay_timer_) complete_overlay_timer_->stop();
@@ -405,7 +408,7 @@ void GameManager::_check_win_condition() {
     if (completion_announced_) return;
     if (!std::ranges::all_of(board_->cells, [](HexCell* c) { return c->revealed; })) return;
     completion_announced_ = true;
-    const double completion_time = Clock::current().now() - level_start_time;
+    const double completion_time = _level_elapsed();
     // Saved at once: leaving while the solved board is on show loses nothing.
     ProgressRecord::_mark_level_completed(selected_level_file);
     complete_overlay_timer_ = Timer::once(*this, COMPLETE_OVERLAY_DELAY, [this, completion_time] {
@@ -413,6 +416,21 @@ void GameManager::_check_win_condition() {
         level_completed.emit();
         Log::info("Level completed!");
     });
+}
+
+// The start moves on by every stretch the board was hidden, so the difference counts play only.
+void GameManager::_on_board_covered_changed(bool covered) {
+    const double now = Clock::current().now();
+    if (covered) {
+        clock_paused_since_ = now;
+    } else if (clock_paused_since_) {
+        level_start_time += now - *clock_paused_since_;
+        clock_paused_since_.reset();
+    }
+}
+
+double GameManager::_level_elapsed() const {
+    return clock_paused_since_.value_or(Clock::current().now()) - level_start_time;
 }
 
 // ---- Undo and restart --------------------------------------------------------------------------

@@ -362,6 +362,25 @@ TEST(LevelComplete, TheOverlayFollowsTheLastPopAfterAPauseWithTheBoardShowingAro
     expect_pixel(face, dimmed);
 }
 
+TEST(LevelComplete, TheTimeCountsOnlyWhileTheBoardIsShown) {
+    PlaySession s;
+    s.start_level("five.combrite");
+    s.clock.advance(20.0);
+    s.key(Key::ESCAPE);  // the pause menu
+    s.clock.advance(300.0);
+    s.game->_on_menu_settings_pressed();
+    s.clock.advance(200.0);
+    s.key(Key::ESCAPE);  // back to the pause menu
+    s.clock.advance(100.0);
+    s.key(Key::ESCAPE);  // back to the board
+    ASSERT_FALSE(s.game->ui().is_board_covered());
+    s.clock.advance(20.0);
+    complete_five(s);
+    ASSERT_TRUE(s.game->ui().is_level_complete_open());
+    // 40 s of play and the few seconds of marking; the 600 s behind the menus do not count.
+    EXPECT_EQ(s.game->ui().time_text(), "Time: 00:40");
+}
+
 TEST(LevelComplete, NextLevelTextsForCampaignAndPacks) {
     EXPECT_EQ(GameManager::_get_next_campaign_level("tutorial1.combrite"), "simple1.combrite");
     EXPECT_EQ(GameManager::_get_next_campaign_level("thanks.combrite"), "");
