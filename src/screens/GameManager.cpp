@@ -134,7 +134,10 @@ void GameManager::on_input(combrite::InputEvent& event) {
     // An open dialog (the clipboard error) takes the keys and the pointer for itself.
     if (tree() && GuiInput::has_modal(*tree())) return;
     // Under an overlay the board takes nothing; only the back request walks the overlays.
-    if (ui_->is_overlay_open() && !is_back_request(event)) return;
+    if (ui_->is_overlay_open() && !is_back_request(event)) {
+        input_.clear_hover();
+        return;
+    }
     input_.handle(event);
     if (event.is<BackRequestEvent>()) event.handled = true;
 }

@@ -98,6 +98,38 @@ TEST(BoardFeedback, AFadedNumberLooksTheSameAfterAnUndoRedrawsIt) {
     EXPECT_NEAR(number_brightness(s, {0, 0}), faded, 0.02);
 }
 
+TEST(BoardFeedback, TheDesktopPointerLightsTheHiddenCellUnderItButAFingerDoesNot) {
+    PlaySession s;
+    s.start_level("five.combrite");
+    const Vec2i hidden{2, 0}, revealed{0, 0};
+    auto face = [&](Vec2i c) {
+        const Vec2 p = s.screen_of(c) + Vec2{0, 10 * s.game->camera().zoom.y};
+        return s.runner.render().pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    auto expect_face = [](const Color& pixel, const Color& expected) {
+        EXPECT_NEAR(pixel.g, expected.g, 0.01);
+        EXPECT_NEAR(pixel.b, expected.b, 0.01);
+    };
+    s.motion(s.screen_of(hidden));
+    expect_face(face(hidden), HexCellVisual::COLOR_YELLOW_HOVER);
+    s.motion(s.screen_of(revealed));
+    expect_face(face(hidden), HexCellVisual::COLOR_YELLOW);
+    expect_face(face(revealed), HexCellVisual::COLOR_BLUE);
+    s.motion(s.screen_of(hidden));
+    s.motion(s.background());
+    expect_face(face(hidden), HexCellVisual::COLOR_YELLOW);
+
+    s.touch(0, s.screen_of(hidden));  // the finger also arrives as a left press and motion
+    s.drag(0, s.screen_of(hidden) + Vec2{2, 0});
+    expect_face(face(hidden), HexCellVisual::COLOR_YELLOW);
+    s.touch(0, s.screen_of(hidden), false);
+
+    Screen::current().set_feature("mobile", true);
+    s.motion(s.screen_of({4, 0}));
+    expect_face(face({4, 0}), HexCellVisual::COLOR_YELLOW);
+    Screen::current().set_feature("mobile", false);
+}
+
 TEST(BoardFeedback, AutoCountShowsTheHiddenRemainderAndOffShowsTheFullCount) {
     PlaySession s;
     s.start_level("five.combrite");  // the numbered cell's flower holds two hidden blue cells
