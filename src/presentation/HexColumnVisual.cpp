@@ -3,6 +3,7 @@
 
 #include <numbers>
 
+#include "HexGrid.hpp"
 #include "Tween.hpp"
 
 namespace combrite {
@@ -44,7 +45,15 @@ void HexColumnVisual::_setup_visual() {
 void HexColumnVisual::_setup_hint_line() {
     hint_line->clear_points();
     hint_line->add_point({0.0, LINE_START});
-    hint_line->add_point({0.0, LINE_LENGTH});
+    hint_line->add_point({0.0, _line_length()});
+}
+
+// From the marker's centre to one cell beyond its farthest member, so the line never runs on
+// over the description or off the board.
+double HexColumnVisual::_line_length() const {
+    if (members.empty()) return LINE_PAST_LAST_CELL;
+    const Vec2 last = HexGrid::hex_to_pixel(members.back()->coord) - HexGrid::hex_to_pixel(coord);
+    return last.length() + LINE_PAST_LAST_CELL;
 }
 
 void HexColumnVisual::update_display() {
@@ -60,6 +69,7 @@ void HexColumnVisual::_on_theme_changed(ThemeMode) {
 
 void HexColumnVisual::toggle_hint_line() {
     line_visible = !line_visible;
+    if (line_visible) _setup_hint_line();  // the line's cells may have changed since the last redraw
     hint_line->visible = line_visible;
     if (line_visible && is_faded) hint_line->modulate.a = 0.3;
 }

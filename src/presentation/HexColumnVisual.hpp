@@ -17,8 +17,9 @@ class HexColumnVisual : public HexColumn {
 public:
     static constexpr double COLUMN_WIDTH = 29.0;
     static constexpr double COLUMN_HEIGHT = 35.0;
-    static constexpr double LINE_LENGTH = 4000.0;
     static constexpr double LINE_START = 29.0;
+    // The hint line ends this far past the last cell of its line: one cell pitch, no further.
+    static constexpr double LINE_PAST_LAST_CELL = 50.0;
     static constexpr Color COLOR_BACKGROUND{0.0, 0.0, 1.0, 0.204};
     static constexpr int LABEL_FONT_SIZE = 20;
     static constexpr double LABEL_Y = 2.0;
@@ -52,6 +53,7 @@ public:
 private:
     void _setup_visual();
     void _setup_hint_line();
+    double _line_length() const;
     void _fade_to(double alpha, double duration);
 
     AppTheme& theme_;

@@ -46,6 +46,16 @@ TEST(BoardFeedback, AMarkerClickTogglesItsLineAndALoadHidesIt) {
     auto& marker = dynamic_cast<HexColumnVisual&>(*s.game->board().columns.front());
     s.click(MouseButton::LEFT, s.runner.viewport().world_to_screen(marker.position + Vec2{0, 15}));
     EXPECT_TRUE(marker.line_visible);
+    // The line runs past its last cell (0,6) by one cell, and stops short of the description.
+    const FrameImage frame = s.runner.render();
+    auto at = [&](double board_y) {
+        const Vec2 p = s.runner.viewport().world_to_screen({0, board_y});
+        return frame.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    const Color bg = AppTheme::LIGHT_BG_DARK;
+    EXPECT_GT(std::abs(at(185).b - at(185).r), 0.1) << "the blue line below the last cell";
+    EXPECT_NEAR(at(205).r, bg.r, 0.01) << "nothing one cell further on";
+    EXPECT_NEAR(at(205).b, bg.b, 0.01);
     s.game->_restart_current_level();
     EXPECT_FALSE(dynamic_cast<HexColumnVisual&>(*s.game->board().columns.front()).line_visible);
 }
