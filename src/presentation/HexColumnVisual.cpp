@@ -1,6 +1,7 @@
 // Start-up, redraw, theme changes, the hint line and fades of a drawn line marker.
 #include "HexColumnVisual.hpp"
 
+#include <cmath>
 #include <numbers>
 
 #include "HexGrid.hpp"
@@ -33,11 +34,11 @@ void HexColumnVisual::_setup_visual() {
     click_area = add_child(std::make_unique<ClickArea>("ClickArea"));
     click_area->polygon = wedge;
     click_area->pressed.connect(*this, [this](MouseButton button) { column_clicked.emit(this, button); });
-    label->set_box({{-COLUMN_WIDTH, -COLUMN_HEIGHT}, {2 * COLUMN_WIDTH, COLUMN_HEIGHT}});
-    label->set_alignment(HorizontalAlignment::CENTER, VerticalAlignment::BOTTOM);
+    label->set_box({{-COLUMN_WIDTH, -COLUMN_HEIGHT / 2}, {2 * COLUMN_WIDTH, COLUMN_HEIGHT}});
+    label->set_alignment(HorizontalAlignment::CENTER, VerticalAlignment::CENTER);
     label->set_font_size(LABEL_FONT_SIZE);
     label->modulate = theme_.COLOR_TEXT_PRIMARY();
-    label->position.y = LABEL_Y;
+    label->position = {0.0, -NUMBER_DISTANCE};
     _setup_hint_line();
     hint_line->visible = false;
 }
@@ -58,8 +59,13 @@ double HexColumnVisual::_line_length() const {
 
 void HexColumnVisual::update_display() {
     rotation = angle * std::numbers::pi / 180.0;
+    label->rotation = -rotation;  // the wedge turns along its line; the number stays upright
     if (hint_line) _setup_hint_line();
     label->set_text(show_info == 0 ? std::string() : get_display_text());
+}
+
+Vec2 HexColumnVisual::number_centre() const {
+    return position + Vec2{std::sin(rotation), -std::cos(rotation)} * NUMBER_DISTANCE;
 }
 
 void HexColumnVisual::_on_theme_changed(ThemeMode) {

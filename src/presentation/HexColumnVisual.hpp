@@ -1,5 +1,5 @@
-// The drawn line marker: a translucent wedge pointing along its line, its number in the theme's
-// text colour, and a long hint line across the board that the player switches on and off.
+// The drawn line marker: a wedge pointing along its line, its upright number behind it in the
+// theme's text colour, and a hint line along its cells that the player switches on and off.
 #pragma once
 
 #include <array>
@@ -22,7 +22,8 @@ public:
     static constexpr double LINE_PAST_LAST_CELL = 50.0;
     static constexpr Color COLOR_BACKGROUND{0.0, 0.0, 1.0, 0.204};
     static constexpr int LABEL_FONT_SIZE = 20;
-    static constexpr double LABEL_Y = 2.0;
+    // The number stands upright this far behind the marker's centre, away from its wedge.
+    static constexpr double NUMBER_DISTANCE = 10.0;
     static constexpr Color HINT_LINE_COLOR{0.25, 0.55, 1.0, 0.55};
     static constexpr double HINT_LINE_WIDTH = 4.0;
 
@@ -49,6 +50,8 @@ public:
     void fade_hint();
     void unfade_hint();
     void _on_theme_changed(ThemeMode theme);
+    // The centre of the number, in the board's space.
+    Vec2 number_centre() const;
 
 private:
     void _setup_visual();

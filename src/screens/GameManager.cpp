@@ -17,6 +17,7 @@
 #include "Label.hpp"
 #include "Label2D.hpp"
 #include "Log.hpp"
+#include "MarkerNumberLayout.hpp"
 #include "PlayScreenUi.hpp"
 #include "PlayTexts.hpp"
 #include "ProgressRecord.hpp"
@@ -372,6 +373,7 @@ void GameManager::_update_all_hint_displays() {
     for (HexColumn* column : board_->columns) {
         if (column->show_info > 0) column->update_display();
     }
+    MarkerNumberLayout::arrange(*board_);  // the numbers' widths change with their texts
 }
 
 void GameManager::_check_and_fade_completed_hints() {

@@ -74,7 +74,7 @@ TEST(HexColumnVisual, NumberShownOnlyWithInfo) {
     EXPECT_EQ(scene.column({1, 0}).label->text(), "");
     EXPECT_EQ(scene.column({1, 0}).polygon->polygon().size(), 4u);
     EXPECT_EQ(scene.column({0, 0}).label->font_size(), 20);
-    EXPECT_EQ(scene.column({0, 0}).label->position.y, 2.0);
+    EXPECT_EQ(scene.column({0, 0}).label->position, (Vec2{0.0, -HexColumnVisual::NUMBER_DISTANCE}));
 }
 
 TEST(HexColumnVisual, NumberTakesTheThemeTextColour) {

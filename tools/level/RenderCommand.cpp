@@ -19,6 +19,7 @@
 #include "LevelCommands.hpp"
 #include "LevelLoader.hpp"
 #include "LogCapture.hpp"
+#include "MarkerNumberLayout.hpp"
 #include "PlayTexts.hpp"
 
 namespace combrite {
@@ -168,6 +169,7 @@ int run_render(const Args& args) {
         std::cerr << options->file << ": " << error << '\n';
         return 3;
     }
+    MarkerNumberLayout::arrange(*board);
     if (options->solution) {
         for (HexCell* cell : board->cells) cell->revealed = true;
         for (HexCell* cell : board->cells) cell->update_display();
