@@ -20,7 +20,8 @@ public:
     static constexpr double LINE_START = 29.0;
     // The hint line ends this far past the last cell of its line: one cell pitch, no further.
     static constexpr double LINE_PAST_LAST_CELL = 50.0;
-    static constexpr Color COLOR_BACKGROUND{0.0, 0.0, 1.0, 0.204};
+    // A mid blue, opaque: the wedge stands out 3:1 from the dark and from the light background.
+    static constexpr Color COLOR_BACKGROUND{0.3, 0.5, 0.8, 1.0};
     static constexpr int LABEL_FONT_SIZE = 20;
     // The number stands upright this far behind the marker's centre, away from its wedge.
     static constexpr double NUMBER_DISTANCE = 10.0;

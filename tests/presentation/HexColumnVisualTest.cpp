@@ -31,7 +31,7 @@ TEST(HexColumnVisual, WedgeCornersAndFill) {
     expect_near(wedge[1], {19.3333, 3.5});
     expect_near(wedge[2], {11.6, 31.5});
     expect_near(wedge[3], {-11.6, 31.5});
-    EXPECT_EQ(marker.polygon->color(), (Color{0.0, 0.0, 1.0, 0.204}));
+    EXPECT_EQ(marker.polygon->color(), HexColumnVisual::COLOR_BACKGROUND);
     EXPECT_EQ(marker.click_area->polygon, wedge);
 }
 
