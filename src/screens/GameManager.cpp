@@ -79,7 +79,8 @@ void GameManager::on_ready() {
     board_->cell_clicked.connect(*this, [this](HexCell* c, MouseButton b) { _on_cell_clicked(c, b); });
     board_->column_clicked.connect(*this, [this](HexColumn* c, MouseButton b) { _on_column_clicked(c, b); });
     _connect_controls();
-    if (const GameSettings* settings = GameSettings::instance()) auto_count_mode = settings->auto_count;
+    const GameSettings* settings = GameSettings::instance();
+    if (settings && mode == Mode::PLAYER) auto_count_mode = settings->auto_count;
     if (UIScaler* scaler = UIScaler::instance()) {
         // Announced once the scaler has the new size: the layout takes the sizes of that moment.
         scaler->dimensions_changed.connect(*this, [this] { _on_screen_resized(); });
@@ -134,8 +135,9 @@ void GameManager::on_process(double dt) { animator_.advance(dt); }
 void GameManager::on_input(combrite::InputEvent& event) {
     // An open dialog (the clipboard error) takes the keys and the pointer for itself.
     if (tree() && GuiInput::has_modal(*tree())) return;
-    // Under an overlay the board takes nothing; only the back request walks the overlays.
-    if (ui_->is_overlay_open() && !is_back_request(event)) {
+    // Under an overlay, and once the level is solved, the board takes nothing; only the back
+    // request walks the overlays.
+    if ((ui_->is_overlay_open() || completion_announced_) && !is_back_request(event)) {
         input_.clear_hover();
         return;
     }

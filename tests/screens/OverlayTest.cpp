@@ -334,8 +334,10 @@ TEST(LevelComplete, TheOverlayFollowsTheLastPopAfterAPauseWithTheBoardShowingAro
         if (all_revealed < 0 && revealed) all_revealed = t;
         if (s.game->ui().is_level_complete_open()) {
             overlay = t;
-        } else if (SaveDocument::read()["level_progress"].contains("five.combrite")) {
+        } else if (!saved_before_overlay && SaveDocument::read()["level_progress"].contains("five.combrite")) {
             saved_before_overlay = true;
+            s.key(Key::Z);  // the solved board takes no more moves
+            t += PlaySession::FRAME;
         }
         s.step();
         t += PlaySession::FRAME;
@@ -346,6 +348,7 @@ TEST(LevelComplete, TheOverlayFollowsTheLastPopAfterAPauseWithTheBoardShowingAro
         << "the solved board is seen first";
     EXPECT_LE(overlay - all_revealed, GameManager::COMPLETE_OVERLAY_DELAY + 0.2);
     EXPECT_TRUE(saved_before_overlay) << "the completion is saved at once";
+    EXPECT_TRUE(std::ranges::all_of(s.game->board().cells, [](HexCell* c) { return c->revealed; }));
 
     s.wait(0.5);  // the overlay has faded in
     const Rect2 panel = control(*s.game, {"LevelCompleteOverlay", "Centre", "CompletePanel"}).screen_rect();
