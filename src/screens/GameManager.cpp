@@ -16,6 +16,7 @@
 #include "HexSolver.hpp"
 #include "Label.hpp"
 #include "Label2D.hpp"
+#include "LevelEditor.hpp"
 #include "Log.hpp"
 #include "MarkerNumberLayout.hpp"
 #include "PlayScreenUi.hpp"
@@ -66,7 +67,7 @@ bool is_back_request(const InputEvent& event) {
 std::string coord_text(Vec2i c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
 }  // namespace
 
-GameManager::GameManager() : Node2D("GameManager") {}
+GameManager::GameManager() : Node2D("GameManager"), editor_(std::make_unique<LevelEditor>(*this)) {}
 GameManager::~GameManager() = default;
 
 // ---- Start-up ----------------------------------------------------------------------------------
@@ -126,7 +127,15 @@ void GameManager::_connect_controls() {
     ui_->restart_pressed.connect(*this, [this] { _restart_current_level(); });
     ui_->replay_pressed.connect(*this, [this] { _on_replay_level(); });
     ui_->auto_count_toggled.connect(*this, [this](bool on) { _set_auto_count_mode(on); });
-    ui_->clipboard_error_confirmed.connect(*this, [this] { clipboard_error_confirmed.emit(); });
+    ui_->next_level_pressed.connect(*this, [this] { sequence_._on_next_level(); });
+    ui_->main_menu_pressed.connect(*this, [this] { sequence_._on_return_to_main_menu(); });
+    ui_->quit_pressed.connect(*this, [this] { sequence_._on_return_to_main_menu(); });
+    ui_->clipboard_error_confirmed.connect(*this, [this] { sequence_._return_to_menu(); });
+    ui_->mode_pressed.connect(*this, [this] { editor_->toggle_mode(); });
+    ui_->load_pressed.connect(*this, [this] { editor_->_on_load_button_pressed(); });
+    ui_->save_pressed.connect(*this, [this] { editor_->_on_save_button_pressed(); });
+    ui_->load_mini_pressed.connect(*this, [this] { load_level_file(std::string(LevelEditor::MINI_LEVEL_PATH)); });
+    ui_->load_test_pressed.connect(*this, [this] { load_level_file(std::string(LevelEditor::TEST_LEVEL_PATH)); });
     ui_->board_covered_changed.connect(*this, [this](bool covered) { _on_board_covered_changed(covered); });
 }
 
@@ -149,7 +158,10 @@ void GameManager::on_input(combrite::InputEvent& event) {
 
 std::string GameManager::level_path() const {
     if (selected_level_file.empty()) return std::string(DEFAULT_LEVEL_PATH);
-    if (ResourcePaths::is_resource_path(selected_level_file)) return selected_level_file;
+    // A shipped-resource path, or a file path the editor was opened on, stands as it is.
+    if (ResourcePaths::is_resource_path(selected_level_file) || selected_level_file.starts_with('/')) {
+        return selected_level_file;
+    }
     return std::string(LEVELS_FOLDER) + selected_level_file;
 }
 
@@ -188,6 +200,7 @@ void GameManager::_common_load_steps(LevelRecord record) {
     _update_level_description();
     _update_remaining_counter();
     _update_all_hint_displays();
+    if (mode == Mode::EDITOR) editor_->show_hidden_contents();
 }
 
 // What every load and restart resets: undo, hint lines and fades, time and mistakes.
@@ -241,7 +254,9 @@ void GameManager::_on_cell_clicked(HexCell* cell, MouseButton button) {
     if (mode == Mode::PLAYER && button == MouseButton::LEFT && !cell->revealed) {
         input_.start_cell_swipe(cell);
     }
+    if (button == MouseButton::LEFT) input_.press_hit_item = true;
     if (mode == Mode::PLAYER) _handle_player_click(cell, button);
+    else editor_->_handle_editor_click(cell, button, input_.pointer_modifiers);
 }
 
 void GameManager::_handle_player_click(HexCell* cell, MouseButton button) {
@@ -282,7 +297,9 @@ void GameManager::_play_note(const NoteList& notes) {
 }
 
 void GameManager::_on_column_clicked(HexColumn* column, MouseButton button) {
-    if (mode == Mode::PLAYER && button == MouseButton::LEFT) CellEffects::toggle_hint_line(column);
+    if (button == MouseButton::LEFT) input_.press_hit_item = true;
+    if (mode == Mode::EDITOR) editor_->_on_column_clicked(column, button, input_.pointer_modifiers);
+    else if (button == MouseButton::LEFT) CellEffects::toggle_hint_line(column);
 }
 
 std::vector<HexCell*> GameManager::_marked_cells() const {
@@ -417,7 +434,7 @@ void GameManager::_check_win_condition() {
     completion_announced_ = true;
     const double completion_time = _level_elapsed();
     // Saved at once: leaving while the solved board is on show loses nothing.
-    ProgressRecord::_mark_level_completed(selected_level_file);
+    if (!standalone) ProgressRecord::_mark_level_completed(selected_level_file);
     complete_overlay_timer_ = Timer::once(*this, COMPLETE_OVERLAY_DELAY, [this, completion_time] {
         _show_level_complete_screen(completion_time);
         level_completed.emit();
@@ -621,24 +638,8 @@ void GameManager::_update_info_label() {
 
 void GameManager::_show_level_complete_screen(double completion_time) {
     play_sound(SOUND_COMPLETE);
-    std::string next_text;
-    if (is_level_pack) {
-        if (pack_current_index + 1 < pack_total_count) {
-            next_text = "Next Level (" + std::to_string(pack_current_index + 2) + "/" +
-                        std::to_string(pack_total_count) + ")";
-        }
-    } else if (!_get_next_campaign_level(selected_level_file).empty()) {
-        next_text = "Next Level >";
-    }
     ui_->show_level_complete(PlayTexts::completion_time(completion_time),
-                             "Mistakes: " + std::to_string(mistake_count), next_text);
-}
-
-std::string GameManager::_get_next_campaign_level(std::string_view current_level) {
-    const auto& levels = GameSettings::CAMPAIGN_LEVELS;
-    auto it = std::ranges::find(levels, current_level);
-    if (it == levels.end() || it + 1 == levels.end()) return {};
-    return std::string(*(it + 1));
+                             "Mistakes: " + std::to_string(mistake_count), sequence_.next_level_text());
 }
 
 void GameManager::_update_level_description() {

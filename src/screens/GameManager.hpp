@@ -20,6 +20,7 @@
 #include "Node2D.hpp"
 #include "NodeHandle.hpp"
 #include "Signal.hpp"
+#include "LevelSequence.hpp"
 #include "PlayInput.hpp"
 #include "RevealAnimator.hpp"
 
@@ -27,6 +28,7 @@ namespace combrite {
 
 class Camera2D;
 class Label2D;
+class LevelEditor;
 class PlayScreenUi;
 class AudioPlayer;
 class AudioStream;
@@ -70,6 +72,11 @@ public:
     int pack_current_index = 0;
     int pack_total_count = 1;
     std::vector<std::string> pack_levels;
+    // The campaign position the level was started at (from 0), or -1 when not known.
+    int campaign_index = -1;
+    // A level opened on its own (a file given to the program): nothing is recorded, and the way
+    // back is the plain one to the menu's main column.
+    bool standalone = false;
 
     // Configuration of the screen, set before it starts.
     Mode mode = Mode::PLAYER;
@@ -82,14 +89,15 @@ public:
 
     // Sent once per completion, after the level-complete overlay is shown.
     Signal<> level_completed;
-    // The clipboard error dialog was confirmed: whoever owns the screens returns to the menu.
-    Signal<> clipboard_error_confirmed;
 
     HexGrid& board() { return *board_; }
     Camera2D& camera() { return *camera_; }
     PlayScreenUi& ui() { return *ui_; }
     Label2D& level_description_label() { return *level_description_label_; }
-    const PlayInput& input() const { return input_; }
+    PlayInput& input() { return input_; }
+    LevelSequence& sequence() { return sequence_; }
+    // Editor mode: its clicks, placing, files, clipboard copy and verifier.
+    LevelEditor& editor() { return *editor_; }
 
     void on_ready() override;
     void on_process(double dt) override;
@@ -147,9 +155,8 @@ public:
     void _update_level_description();
     void _position_level_description();
     void _update_info_label();
+    void _update_ui_visibility();
     bool buttons_target_state = false;
-
-    static std::string _get_next_campaign_level(std::string_view current_level);
 
     // The level reference that start-up and restart load.
     std::string level_path() const;
@@ -173,7 +180,6 @@ private:
     void _show_wrong_marks_feedback(const std::vector<HexCell*>& cells);
     void _reveal_marked_cells_with_animation(const std::vector<HexCell*>& cells);
     void _after_reveal(int count);
-    void _update_ui_visibility();
     void _on_screen_resized();
     void _on_board_covered_changed(bool covered);
     // Seconds of play: the time since the load while the board was shown.
@@ -188,6 +194,8 @@ private:
     AudioPlayer* sound_player_ = nullptr;
     std::map<std::string, std::shared_ptr<AudioStream>, std::less<>> sounds_;
     PlayInput input_{*this};
+    LevelSequence sequence_{*this};
+    std::unique_ptr<LevelEditor> editor_;
 
     RevealAnimator animator_{*this};
     bool completion_announced_ = false;

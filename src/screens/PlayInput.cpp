@@ -7,6 +7,8 @@
 #include "CellEffects.hpp"
 #include "Clock.hpp"
 #include "GameManager.hpp"
+#include "GuiInput.hpp"
+#include "LevelEditor.hpp"
 #include "Log.hpp"
 #include "SceneTree.hpp"
 #include "Screen.hpp"
@@ -31,6 +33,7 @@ void PlayInput::handle(const InputEvent& event) {
 void PlayInput::_handle_key(const KeyEvent& key) {
     if (!key.pressed) return;
     const bool play = screen_.mode == GameManager::Mode::PLAYER;
+    const bool ctrl = key.modifiers.ctrl;
     switch (key.key) {
         case Key::ENTER:
             if (play) screen_._check_and_reveal_marks();
@@ -40,7 +43,19 @@ void PlayInput::_handle_key(const KeyEvent& key) {
             if (play) screen_._on_solve_step_pressed();
             break;
         case Key::Z:
-            if (key.modifiers.ctrl || play) screen_.undo_last_action();
+            if (ctrl || play) screen_.undo_last_action();
+            break;
+        case Key::O:
+            if (ctrl) screen_.editor()._on_load_button_pressed();
+            break;
+        case Key::S:
+            if (ctrl) screen_.editor()._on_save_button_pressed();
+            break;
+        case Key::C:
+            if (ctrl && !play) screen_.editor().copy_level_to_clipboard();
+            break;
+        case Key::V:
+            if (!ctrl && !play) screen_.editor().verify_level();
             break;
         case Key::A:
             if (play) screen_._on_auto_count_pressed();
@@ -55,6 +70,7 @@ void PlayInput::_handle_key(const KeyEvent& key) {
 }
 
 void PlayInput::_handle_mouse_button(const MouseButtonEvent& button) {
+    pointer_modifiers = button.modifiers;
     switch (button.button) {
         case MouseButton::MIDDLE:
             is_dragging = button.pressed;
@@ -64,6 +80,7 @@ void PlayInput::_handle_mouse_button(const MouseButtonEvent& button) {
         case MouseButton::WHEEL_DOWN: screen_._zoom_camera(GameManager::WHEEL_ZOOM_OUT); break;
         case MouseButton::LEFT:
             if (button.pressed) {
+                press_hit_item = false;
                 const HexGrid::Slot slot = screen_.slot_at_screen(button.position);
                 if (!slot.cell && !slot.column) swipe.start(nullptr, button.position, now());
             } else {
@@ -72,10 +89,23 @@ void PlayInput::_handle_mouse_button(const MouseButtonEvent& button) {
                 touches.touch_points.erase(0);
                 if (touches.count() < 2) touches.end_two_finger_gesture();
                 _after_finger_lifted();
+                if (screen_.mode == GameManager::Mode::EDITOR) _place_in_editor(button);
             }
             break;
         case MouseButton::RIGHT: break;
     }
+}
+
+// A release over a control (an editor button) places nothing on the board beneath it.
+void PlayInput::_place_in_editor(const MouseButtonEvent& release) {
+    SceneTree* tree = screen_.tree();
+    if (!tree || press_hit_item || tree->service<GuiInput>().control_at(release.position)) return;
+    const HexGrid::Slot slot = screen_.slot_at_screen(release.position);
+    if (slot.cell || slot.column) return;
+    const Vec2 world = tree->service<Viewport>().screen_to_world(release.position);
+    const Vec2 board_point = world - screen_.board().position;
+    if (release.modifiers.shift) screen_.editor().create_column_at_position(board_point);
+    else screen_.editor().create_cell_at_position(board_point);
 }
 
 void PlayInput::_handle_mouse_motion(const MouseMotionEvent& motion) {

@@ -38,6 +38,7 @@ struct PlayScreenUi::Controls {
     Label* info_label = nullptr;
     Label* status_label = nullptr;
     VBoxContainer* editor_column = nullptr;
+    std::vector<Button*> editor_buttons;
 
     Control* menu_overlay = nullptr;
     Button* menu_background = nullptr;
@@ -212,7 +213,13 @@ void PlayScreenUi::build(Label2D& description, ColorRect& background) {
     c.status_label->set_anchors_and_offsets_preset(Control::LayoutPreset::TOP_LEFT);
     c.info_label = make<Label>(*this, "InfoLabel");
     c.editor_column = make<VBoxContainer>(*this, "EditorButtons");
+    c.editor_column->set_separation(10);
     c.editor_column->hide();
+    for (auto [name, text] : {std::pair{"ModeButton", "Play Mode"}, {"LoadButton", "Load..."},
+                              {"SaveButton", "Save..."}, {"LoadMiniButton", "Load Mini"},
+                              {"LoadTestButton", "Load Test"}}) {
+        c.editor_buttons.push_back(make_button(*c.editor_column, name, text));
+    }
 
     // Beneath the pause menu and the settings: a back request over it opens a usable pause menu.
     Overlay complete = make_overlay(*this, "LevelCompleteOverlay");
@@ -321,6 +328,10 @@ void PlayScreenUi::_connect() {
     c.replay_button->pressed.connect(*this, [this] { replay_pressed.emit(); });
     c.main_menu_button->pressed.connect(*this, [this] { main_menu_pressed.emit(); });
     c.clipboard_error->confirmed.connect(*this, [this] { clipboard_error_confirmed.emit(); });
+    Signal<>* editor_signals[] = {&mode_pressed, &load_pressed, &save_pressed, &load_mini_pressed, &load_test_pressed};
+    for (std::size_t i = 0; i < c.editor_buttons.size(); ++i) {
+        c.editor_buttons[i]->pressed.connect(*this, [signal = editor_signals[i]] { signal->emit(); });
+    }
 }
 
 // ---- Layout and styling ----------------------------------------------------------------------------
@@ -398,6 +409,7 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
         theme.style_button(*button, m.base_font);
     }
     theme.style_button(*c.auto_count_button, m.auto_count_font);
+    _style_editor_column();
     for (Button* button : {c.continue_button, c.settings_button, c.restart_button, c.quit_button,
                            c.next_level_button, c.replay_button, c.main_menu_button, c.back_button,
                            c.theme_toggle_button}) {
@@ -452,6 +464,17 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     _fit_panels();
 }
 
+// Every button of the editor column, the mobile ones included, at the layout's size and look.
+void PlayScreenUi::_style_editor_column() {
+    const AppTheme* theme = AppTheme::instance();
+    for (const auto& child : controls_->editor_column->children()) {
+        auto* button = dynamic_cast<Button*>(child.get());
+        if (!button) continue;
+        button->set_custom_minimum_size(metrics_.auto_count_button);
+        if (theme) theme->style_button(*button, metrics_.auto_count_font);
+    }
+}
+
 void PlayScreenUi::_fit_panels() {
     Controls& c = *controls_;
     fit_scaled_column(*c.menu_panel, *c.menu_column, metrics_.control_scale);
@@ -482,8 +505,11 @@ void PlayScreenUi::set_level_info(const std::string& text) { controls_->level_in
 void PlayScreenUi::add_mobile_buttons() {
     VBoxContainer& column = *controls_->editor_column;
     if (column.find_child("RevealButton")) return;
-    make_button(column, "RevealButton", "Reveal Marks")->pressed.connect(*this, [this] { confirm_pressed.emit(); });
-    make_button(column, "ClearButton", "Clear Marks")->pressed.connect(*this, [this] { clear_pressed.emit(); });
+    for (auto [name, text, signal] : {std::tuple{"RevealButton", "Reveal Marks", &confirm_pressed},
+                                      {"ClearButton", "Clear Marks", &clear_pressed}}) {
+        make_button(column, name, text)->pressed.connect(*this, [signal] { signal->emit(); });
+    }
+    _style_editor_column();
 }
 
 void PlayScreenUi::apply_mode(bool editor, bool action_buttons_shown) {
@@ -648,6 +674,10 @@ bool PlayScreenUi::action_buttons_visible() const { return controls_->confirm_bu
 double PlayScreenUi::confirm_button_scale() const { return controls_->confirm_button->scale.x; }
 int PlayScreenUi::editor_button_count() const {
     return static_cast<int>(controls_->editor_column->children().size());
+}
+
+Control* PlayScreenUi::editor_button(std::string_view name) const {
+    return dynamic_cast<Control*>(controls_->editor_column->find_child(name));
 }
 
 }  // namespace combrite

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "CanvasLayer.hpp"
 #include "Color.hpp"
@@ -15,6 +16,7 @@
 namespace combrite {
 
 class ColorRect;
+class Control;
 class Label2D;
 
 class PlayScreenUi : public CanvasLayer {
@@ -45,6 +47,12 @@ public:
     Signal<> clipboard_error_confirmed;
     // The pause menu or the settings began or stopped hiding the board.
     Signal<bool> board_covered_changed;
+    // The editor button column.
+    Signal<> mode_pressed;
+    Signal<> load_pressed;
+    Signal<> save_pressed;
+    Signal<> load_mini_pressed;
+    Signal<> load_test_pressed;
 
     // Makes every control, lays it out for the screen of this moment and styles it;
     // `description` (the board-space description label) and `background` (the colour behind the
@@ -108,6 +116,8 @@ public:
     bool action_buttons_visible() const;
     double confirm_button_scale() const;
     int editor_button_count() const;
+    // A button of the editor column by name, for presses in tests; nullptr when there is none.
+    Control* editor_button(std::string_view name) const;
 
 private:
     struct Controls;
@@ -116,6 +126,7 @@ private:
     void _place_stats();
     void _apply_theme_styling_colors_only();
     void _fit_panels();
+    void _style_editor_column();
     void _update_settings_volume_labels();
     void _update_settings_theme_button();
     void _on_settings_theme_toggle_pressed();

@@ -171,7 +171,7 @@ TEST(BoardFeedback, AScreenConfiguredForTheEditorHidesThePlayControls) {
     EXPECT_EQ(s.game->ui().status_text(), "Mode: EDITOR | Five by Tester");
     EXPECT_FALSE(s.game->ui().stats_shown());
     s.click_cell({2, 0});
-    EXPECT_EQ(s.cell({2, 0})->mark_type, MarkType::NONE);
+    EXPECT_EQ(s.cell({2, 0})->show_info, 1);  // an editor click, not a mark cycle
     s.key(Key::H);
     s.key(Key::ESCAPE);
     EXPECT_FALSE(s.game->ui().is_pause_menu_open());

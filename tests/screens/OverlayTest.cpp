@@ -385,9 +385,9 @@ TEST(LevelComplete, TheTimeCountsOnlyWhileTheBoardIsShown) {
 }
 
 TEST(LevelComplete, NextLevelTextsForCampaignAndPacks) {
-    EXPECT_EQ(GameManager::_get_next_campaign_level("tutorial1.combrite"), "simple1.combrite");
-    EXPECT_EQ(GameManager::_get_next_campaign_level("thanks.combrite"), "");
-    EXPECT_EQ(GameManager::_get_next_campaign_level("split1.combrite"), "collapse.combrite");
+    EXPECT_EQ(LevelSequence::_get_next_campaign_level("tutorial1.combrite"), "simple1.combrite");
+    EXPECT_EQ(LevelSequence::_get_next_campaign_level("thanks.combrite"), "");
+    EXPECT_EQ(LevelSequence::_get_next_campaign_level("split1.combrite"), "collapse.combrite");
 
     PlaySession s;
     const std::string text = "Combrite level v1\nPack\nMe\n\n\nx.\n";
@@ -456,6 +456,7 @@ TEST(InfoLine, DesktopAndMobileTextsAndOnePairOfMobileButtons) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
     EXPECT_EQ(help.find("reveal"), std::string::npos);
+    EXPECT_FALSE(desk.game->ui().editor_button("RevealButton"));
     desk.close();
 
     PlaySession phone;
@@ -463,7 +464,9 @@ TEST(InfoLine, DesktopAndMobileTextsAndOnePairOfMobileButtons) {
     phone.start_level("five.combrite");
     EXPECT_EQ(phone.game->ui().info_text(), PlayTexts::TOUCH_HELP);
     const int buttons = phone.game->ui().editor_button_count();
-    EXPECT_EQ(buttons, 2);
+    EXPECT_EQ(buttons, 7);  // the five editor buttons, then the two mobile ones
+    EXPECT_TRUE(phone.game->ui().editor_button("RevealButton"));
+    EXPECT_TRUE(phone.game->ui().editor_button("ClearButton"));
     phone.game->_update_info_label();
     EXPECT_EQ(phone.game->ui().editor_button_count(), buttons);
     Screen::current().set_feature("mobile", false);

@@ -21,6 +21,7 @@
 #include "LogCapture.hpp"
 #include "MarkerNumberLayout.hpp"
 #include "PlayTexts.hpp"
+#include "TextPreview.hpp"
 
 namespace combrite {
 
@@ -166,7 +167,7 @@ int run_render(const Args& args) {
         if (!capture.errors().empty()) error = capture.errors().back();
     }
     if (record.empty()) {
-        std::cerr << options->file << ": " << error << '\n';
+        std::cerr << TextPreview::of(options->file, LevelLoader::PATH_PREVIEW_CHARS) << ": " << error << '\n';
         return 3;
     }
     MarkerNumberLayout::arrange(*board);
