@@ -146,7 +146,8 @@ void GameManager::on_input(combrite::InputEvent& event) {
     if (tree() && GuiInput::has_modal(*tree())) return;
     // Under an overlay, and once the level is solved, the board takes nothing; only the back
     // request walks the overlays.
-    if ((ui_->is_overlay_open() || completion_announced_) && !is_back_request(event)) {
+    const bool solved = mode == Mode::PLAYER && completion_announced_;
+    if ((ui_->is_overlay_open() || solved) && !is_back_request(event)) {
         input_.clear_hover();
         return;
     }
