@@ -1,6 +1,8 @@
 // Builds, lays out, styles and animates the play screen's controls.
 #include "PlayScreenUi.hpp"
 
+#include <algorithm>
+
 #include "AppTheme.hpp"
 #include "Button.hpp"
 #include "CenterContainer.hpp"
@@ -394,8 +396,11 @@ void PlayScreenUi::_place_stats() {
     c.stats->set_size(c.stats->get_combined_minimum_size());
     c.stats->scale = {s, s};
     centre_pivot(*c.stats);
-    const double screen_width = Screen::current().size().x;
-    c.stats->set_position({screen_width - c.stats->size().x * s - metrics_.edge_margin, metrics_.top_margin});
+    const double width = c.stats->size().x, right = Screen::current().size().x - metrics_.edge_margin;
+    // Scaled about its centre, a column drawn smaller than it is reaches past its box's right
+    // edge: keep what is drawn on the screen.
+    const double x = std::min(right - width * s, right - width * (1 + s) / 2);
+    c.stats->set_position({x, metrics_.top_margin});
 }
 
 void PlayScreenUi::_apply_theme_styling_colors_only() {

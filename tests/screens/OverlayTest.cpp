@@ -246,6 +246,11 @@ TEST(Resize, LaysTheControlsOutAgainAndRefitsAnUntouchedCamera) {
     EXPECT_EQ(remaining.get_theme_font_size_override("font_size"), 21);
     EXPECT_NEAR(menu.custom_minimum_size().x, 128 * 1.2, 1e-9);
     EXPECT_LE(stats.screen_rect().end().x, 1280.0) << "the stats stay on the screen";
+    s.runner.resize({540, 1200});  // a small phone upright: the stats are drawn smaller than laid out
+    s.step();
+    EXPECT_LE(stats.screen_rect().end().x, 540.0);
+    s.runner.resize({1280, 720});
+    s.step();
     auto fit = s.game->_compute_camera_fit();
     ASSERT_TRUE(fit);
     EXPECT_DOUBLE_EQ(s.game->camera().zoom.x, fit->zoom);
