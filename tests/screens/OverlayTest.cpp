@@ -457,7 +457,8 @@ TEST(InfoLine, DesktopAndMobileTextsAndOnePairOfMobileButtons) {
     EXPECT_EQ(help, PlayTexts::DESKTOP_HELP);
     // Every control by name, and the confirm button's own word for Enter.
     for (const char* part : {"Left click", "Right click", "Swipe", "Enter: confirm", "Z: undo", "H: hint",
-                             "A: auto-count", "Wheel: zoom", "Middle drag: pan", "F: fit view", "Esc: menu"}) {
+                             "A: auto-count", "Wheel: zoom", "Middle drag: pan", "F: fit view", "0: zoom 100%",
+                             "Ctrl+O/Ctrl+S", "Esc: menu"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
     EXPECT_EQ(help.find("reveal"), std::string::npos);
