@@ -119,6 +119,7 @@ TEST_F(MarkerNumbersTest, WideNumbersOfNeighbouringMarkersShrinkUntilApartAndLon
 }
 
 TEST_F(MarkerNumbersTest, TheShippedLevelsNumbersStandApart) {
+    const std::filesystem::path previous_root = ResourcePaths::resource_root();
     ResourcePaths::set_resource_root(COMBRITE_SOURCE_DIR);
     for (const char* level : {"jolly.combrite", "minicascade.combrite", "mega1.combrite", "flowerpower.combrite"}) {
         SCOPED_TRACE(level);
@@ -130,6 +131,7 @@ TEST_F(MarkerNumbersTest, TheShippedLevelsNumbersStandApart) {
         MarkerNumberLayout::arrange(*board);
         expect_apart(*board);
     }
+    ResourcePaths::set_resource_root(previous_root);
 }
 
 }  // namespace
