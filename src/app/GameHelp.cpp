@@ -40,6 +40,7 @@ const HelpText& GameHelp::help() {
            {"wheel, pinch", "zoom; 0 sets the zoom to 100%"},
            {"F, two-finger double tap", "fit the board to the screen again"},
            {"middle drag, two fingers", "move the board"},
+           {"Ctrl+O, Ctrl+S", "open or save a level file"},
            {"Escape, back", "the pause menu"}}},
          {"Files",
           {{"$XDG_DATA_HOME/combrite/save_data.json",

@@ -21,6 +21,7 @@
 #include "LevelLoader.hpp"
 #include "LevelToolHelp.hpp"
 #include "LogCapture.hpp"
+#include "MarkerNumberLayout.hpp"
 #include "PlayTexts.hpp"
 #include "TextPreview.hpp"
 
@@ -176,6 +177,7 @@ int run_render(const Args& args) {
         std::cerr << TextPreview::of(options.file, LevelLoader::PATH_PREVIEW_CHARS) << ": " << error << '\n';
         return ExitCode::UNREADABLE;
     }
+    MarkerNumberLayout::arrange(*board);
     if (options.solution) {
         for (HexCell* cell : board->cells) cell->revealed = true;
         for (HexCell* cell : board->cells) cell->update_display();
