@@ -5,9 +5,18 @@
 #include <fstream>
 #include <sstream>
 
+#include <filesystem>
+#include <map>
+
+#include "Clipboard.hpp"
+#include "HexGrid.hpp"
 #include "LevelFile.hpp"
+#include "LevelLoader.hpp"
 #include "LevelVerifier.hpp"
+#include "LogCapture.hpp"
+#include "MemoryClipboard.hpp"
 #include "StepSolverRun.hpp"
+#include "TextPreview.hpp"
 
 namespace combrite {
 namespace {
@@ -39,6 +48,59 @@ TEST(LevelFormatDocument, TheExampleIsAFairExactLevelTheStepSolverFinishesInTwoS
     const StepSolverRun::Result run = StepSolverRun::run(level.board);
     EXPECT_TRUE(run.solved);
     EXPECT_EQ(run.steps, 2);
+}
+
+// The error lines the document lists, each met by an input that causes it: the document's line,
+// with its capitals filled in, is the reader's line word for word.
+TEST(LevelFormatDocument, ListsTheReadersErrorLinesAsTheReaderWritesThem) {
+    const std::string document = read(DOCS + "level-format.md");
+    const std::string header = "Combrite level v1\nT\nA\n\n\n";
+    const std::string big = header + std::string(70000, '.');
+    const std::string utf16_first = std::string("\xFF\xFE" "C\0o\0m\0", 8);
+    const std::string missing = testing::TempDir() + "no_such_level.combrite";
+    const std::string folder = testing::TempDir();
+    struct Case {
+        std::string line;  // as the document shows it
+        std::map<std::string, std::string> filled;
+        std::string text;  // read as a pasted text, or
+        std::string path;  // read as a file
+    };
+    const Case cases[] = {
+        {"Invalid level format - the text is empty", {}, " \n\t\n", ""},
+        {"Invalid level format - need at least 5 lines, got N", {{"N", "2"}}, "Combrite level v1\nT\n", ""},
+        {"Invalid level format - lines end in a bare carriage return; use \\n or \\r\\n line ends", {},
+         "Combrite level v1\rT\rA\r\r\rx.\r", ""},
+        {"Unsupported level format: 'FIRST LINE' (expected 'Combrite level v1')",
+         {{"FIRST LINE", "combrite level v1"}}, "combrite level v1\nT\nA\n\n\nx.\n", ""},
+        {"Unsupported level format: the first line holds NUL bytes (a UTF-16 file?): 'FIRST LINE' "
+         "(expected 'Combrite level v1')",
+         {{"FIRST LINE", TextPreview::of(utf16_first)}}, utf16_first + "\nT\nA\n\n\nx.\n", ""},
+        {"Level text too large: N bytes (limit 65536)", {{"N", std::to_string(big.size())}}, big, ""},
+        {"Level too large: the item at (X, Y) lies outside the 50 x 50 slots the line markers count",
+         {{"(X, Y)", "(50, 0)"}}, header + std::string(100, '.') + "x.\n", ""},
+        {"Could not open file: PATH", {{"PATH", missing}}, "", missing},
+        {"Could not read level file: PATH is not a regular file (a level is a regular file of at most 65536 bytes)",
+         {{"PATH", folder}}, "", folder},
+        {"Clipboard is empty", {}, "", ""},
+        {"Contradicting level: the hint of the line marker at (X, Y) is marked together, but its blue cells lie "
+         "apart",
+         {{"(X, Y)", "(0, 0)"}}, header + "|c\n\nx.\n\no.\n\nx.\n", ""},
+    };
+    MemoryClipboard clipboard;
+    Clipboard::set_current(&clipboard);
+    for (const Case& c : cases) {
+        EXPECT_NE(document.find("| `" + c.line + "` |"), std::string::npos) << "the document lacks: " << c.line;
+        std::string expected = c.line;
+        for (const auto& [capitals, value] : c.filled) expected.replace(expected.find(capitals), capitals.size(), value);
+        LogCapture capture;
+        HexGrid board;
+        if (!c.path.empty()) LevelLoader::load_level(c.path, board);
+        else if (!c.text.empty()) LevelLoader::parse_level(c.text, board);
+        else LevelLoader::load_level_from_clipboard(board);
+        ASSERT_FALSE(capture.errors().empty()) << c.line;
+        EXPECT_EQ(capture.errors().back(), expected);
+    }
+    Clipboard::set_current(nullptr);
 }
 
 }  // namespace
