@@ -53,6 +53,7 @@ TEST(LevelToolCommandLine, UnknownOptionsAndMissingArgumentsPrintTheUsageAndExit
     } cases[] = {
         {"", "usage: combrite-level COMMAND", "a command is needed"},
         {"play " + SMALL, "usage: combrite-level COMMAND", "unknown command play"},
+        {"--bogus", "usage: combrite-level COMMAND", "unknown option --bogus"},
         {"check --bogus " + SMALL, "usage: combrite-level check", "unknown option --bogus"},
         {"check", "usage: combrite-level check", "a level file is needed"},
         {"format --json " + SMALL, "usage: combrite-level format", "unknown option --json"},

@@ -50,5 +50,6 @@ int main(int argc, char** argv) {
         }
         return c.run(args);
     }
-    return LevelToolHelp::usage_error("", "unknown command " + std::string(first));
+    const bool option = first.size() > 1 && first.starts_with('-');
+    return LevelToolHelp::usage_error("", (option ? "unknown option " : "unknown command ") + std::string(first));
 }
