@@ -1,6 +1,7 @@
 // A stand-in for the community site on 127.0.0.1, serving listing replies from the fixtures in
 // tests/fixtures/community. The site prefix picks the behaviour: "" answers, "/busy" says 429,
-// "/broken" sends text that is not JSON, "/quiet" sends a page without level posts, "/huge" sends
+// "/broken" sends text that is not JSON, "/quiet" sends a page without level posts, "/hostile" a post whose title and author hold
+// terminal escapes, "/huge" sends
 // more than the reply cap, "/held" answers the newest listing only once release_held() is called. Every request's
 // path and query is recorded.
 #pragma once
@@ -79,6 +80,7 @@ private:
         }
         std::string name;
         if (prefix == "/quiet") name = "no_levels.json";
+        else if (prefix == "/hostile") name = "hostile.json";
         else if (kind == "top") name = "top.json";
         else if (kind == "search") name = "search_big_flower.json";
         else name = req.get_param_value("after") == "t3_new2" ? "new_2.json" : "new_1.json";
