@@ -20,6 +20,8 @@ struct LevelData {
     // The level texts found in `selftext`, found with the reply off the main loop so that a
     // large page lists without a long frame.
     std::vector<std::string> level_texts;
+
+    bool operator==(const LevelData&) const = default;
 };
 
 using LevelDataList = std::vector<std::shared_ptr<const LevelData>>;
