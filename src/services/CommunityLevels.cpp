@@ -51,16 +51,16 @@ void CommunityLevels::_on_request_completed(HttpRequest* request, HttpRequest::R
     // Every outcome passes through the reading queue, so each reply is answered in arrival order
     // even while a large one before it is still being read.
     if (result != HttpRequest::Result::SUCCESS || body.size() > MAX_REPLY_BYTES) {
-        reading_.post([this](const std::atomic<bool>&) { return [this] { load_failed.emit("Request failed"); }; });
+        reading_.start([this](const std::atomic<bool>&) { return [this] { load_failed.emit("Request failed"); }; });
         return;
     }
     if (status != 200) {
-        reading_.post([this, status](const std::atomic<bool>&) {
+        reading_.start([this, status](const std::atomic<bool>&) {
             return [this, status] { load_failed.emit("HTTP error: " + std::to_string(status)); };
         });
         return;
     }
-    reading_.post([this, body](const std::atomic<bool>& stop) -> WorkerQueue::Finish {
+    reading_.start([this, body](const std::atomic<bool>& stop) -> BackgroundQueue::Finish {
         std::optional<CommunityListing::Page> page = CommunityListing::read(body, &stop);
         if (stop) return {};
         if (!page) return [this] { load_failed.emit("Failed to parse JSON"); };

@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "BackgroundQueue.hpp"
 #include "HttpRequest.hpp"
 #include "LevelData.hpp"
 #include "Node.hpp"
 #include "Signal.hpp"
-#include "WorkerQueue.hpp"
 
 namespace combrite {
 
@@ -42,17 +42,13 @@ public:
     // The address fetch_levels asks for.
     std::string request_url(std::string_view sort, std::string_view after, std::string_view search) const;
 
-    // Replies still being read (requests in flight not counted); for tools and tests.
-    std::size_t replies_in_reading() const { return reading_.pending(); }
-    // Blocks until a read reply waits for the main loop, or the time passes.
-    void wait_for_reading(long timeout_ms) { reading_.wait_for_result(timeout_ms); }
 
 private:
     void _on_request_completed(HttpRequest* request, HttpRequest::Result result, int status, const std::string& body);
     void _emit_page(const LevelDataList& levels, const std::optional<std::string>& after);
 
     const std::string base_url_;
-    WorkerQueue reading_;
+    BackgroundQueue reading_;
 };
 
 }  // namespace combrite

@@ -121,8 +121,8 @@ PageResult wait_for_page(MainLoop& loop, CurlHttpTransport& transport, Community
     Connection failed = client.load_failed.connect([&](const std::string& e) { result = PageResult{{}, e}; });
     const auto deadline = std::chrono::steady_clock::now() + PAGE_DEADLINE;
     while (!result && std::chrono::steady_clock::now() < deadline) {
-        if (client.replies_in_reading() > 0) client.wait_for_reading(20);
-        else transport.wait_for_reply(20);
+        // Returns early when a reply arrives; a read page waits at most this long for its frame.
+        transport.wait_for_reply(5);
         loop.step(1.0 / 60.0);
     }
     loaded.disconnect();
