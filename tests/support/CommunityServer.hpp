@@ -24,16 +24,14 @@ public:
 
     CommunityServer() {
         server_.new_task_queue = [] { return new httplib::ThreadPool(4); };
+        // One request a connection, so stopping the site never waits for an idle one.
+        server_.set_keep_alive_max_count(1);
         server_.Get(R"((/[a-z]+)?/z/uviravedizodud/(new|top|search)\.json)",
                     [this](const httplib::Request& req, httplib::Response& res) { _answer(req, res); });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
     }
-    ~CommunityServer() {
-        release_held();
-        server_.stop();
-        thread_.join();
-    }
+    ~CommunityServer() { close(); }
     CommunityServer(const CommunityServer&) = delete;
     CommunityServer& operator=(const CommunityServer&) = delete;
 
@@ -45,6 +43,13 @@ public:
     std::vector<std::string> requests() {
         std::lock_guard lock(mutex_);
         return requests_;
+    }
+    // Stops answering: later connections are refused.
+    void close() {
+        release_held();
+        if (!thread_.joinable()) return;
+        server_.stop();
+        thread_.join();
     }
     void release_held() {
         {
