@@ -15,7 +15,7 @@ using combrite::test::LevelToolRun;
 using combrite::test::run_level_tool;
 
 const std::string SMALL = std::string(COMBRITE_FIXTURES_DIR) + "/tools/small.combrite";
-const std::string COMMANDS[] = {"check", "format", "solve", "verify", "generate", "render"};
+const std::string COMMANDS[] = {"check", "format", "solve", "verify", "generate", "render", "community"};
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -64,6 +64,8 @@ TEST(LevelToolCommandLine, UnknownOptionsAndMissingArgumentsPrintTheUsageAndExit
         {"generate --size 5 --seed", "usage: combrite-level generate", "--seed needs a value"},
         {"render " + SMALL + " -o x.png --bogus", "usage: combrite-level render", "unknown option --bogus"},
         {"render " + SMALL + " -o x.png --theme blue", "usage: combrite-level render", "--theme wants dark or light, not blue"},
+        {"community --colour", "usage: combrite-level community", "unknown option --colour"},
+        {"community --pages 0", "usage: combrite-level community", "--pages wants a whole number from 1, not 0"},
     };
     for (const auto& c : cases) {
         const LevelToolRun r = run_level_tool(c.args, Captured::STDERR);

@@ -95,6 +95,22 @@ std::vector<HelpText> make_commands() {
           exit_status({{"0", "the picture is written"},
                        {"1", "the picture cannot be written"},
                        {"3", "the file cannot be read"}})}},
+        {"combrite-level community",
+         "list the community board's posts that hold levels",
+         {"[--top] [--search TEXT] [--pages N] [--json] [--save DIR]"},
+         {"Reads the community board through the game's own client and post reader and prints each post that "
+          "holds at least one level: its position, title, author, upvotes, comments, difficulty and number of "
+          "levels. The board's address follows COMBRITE_COMMUNITY_URL, as in the game."},
+         {{"Options",
+           {{"--top", "the top posts of all time instead of the newest"},
+            {"--search TEXT", "the posts a search of the board finds"},
+            {"--pages N", "follow the listing for up to N pages (1); stops at the board's last page"},
+            {"--json", "one JSON object a post, with its level texts"},
+            {"--save DIR", "also write every level text to DIR/postPPP_levelLL.combrite and print each path"},
+            HELP_OPTION}},
+          exit_status({{"0", "the listing is printed"},
+                       {"1", "the request failed (the client's reason is printed), or a level could not be "
+                             "saved"}})}},
     };
 }
 
@@ -103,12 +119,12 @@ std::vector<HelpText> make_commands() {
 const HelpText& LevelToolHelp::tool() {
     static const HelpText help{
         "combrite-level",
-        "check, solve, prove, make and draw Combrite levels",
+        "check, solve, prove, make and draw Combrite levels, and list the community board's",
         {"COMMAND [OPTIONS] [FILE...]", "--help | --version"},
         {"Answers a level designer's questions about level files, the text files ending .combrite that the "
          "game plays and its editor saves: whether they read, how the writer writes them, how far the game's "
          "step solver gets, whether they are fair and how hard, and what they look like. It also makes new "
-         "fair levels.",
+         "fair levels and lists the levels posted on the community board.",
          "Answers go to standard output, errors to standard error. An option the command does not know is a "
          "usage error."},
         {{"Options", {{"--help", "show this help; COMMAND --help shows a command's"}, {"--version", "print the version"}}},

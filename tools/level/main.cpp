@@ -19,8 +19,8 @@ struct Command {
 };
 
 constexpr Command COMMANDS[] = {
-    {"check", run_check},   {"format", run_format},     {"solve", run_solve},
-    {"verify", run_verify}, {"generate", run_generate}, {"render", run_render},
+    {"check", run_check},   {"format", run_format},     {"solve", run_solve},         {"verify", run_verify},
+    {"generate", run_generate}, {"render", run_render}, {"community", run_community},
 };
 
 bool asks_for_help(const Args& args) {
