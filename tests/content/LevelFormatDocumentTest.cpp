@@ -15,6 +15,7 @@
 #include "LevelVerifier.hpp"
 #include "LogCapture.hpp"
 #include "MemoryClipboard.hpp"
+#include "RedditLevelParser.hpp"
 #include "StepSolverRun.hpp"
 #include "TextPreview.hpp"
 
@@ -48,6 +49,41 @@ TEST(LevelFormatDocument, TheExampleIsAFairExactLevelTheStepSolverFinishesInTwoS
     const StepSolverRun::Result run = StepSolverRun::run(level.board);
     EXPECT_TRUE(run.solved);
     EXPECT_EQ(run.steps, 2);
+}
+
+// The fenced block after the line that introduces it.
+std::string block_after(const std::string& document, const std::string& introduction) {
+    const auto intro = document.find(introduction);
+    if (intro == std::string::npos) return "";
+    const auto open = document.find("```\n", intro);
+    const auto close = document.find("\n```\n", open + 4);
+    return document.substr(open + 4, close - open - 4 + 1);
+}
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \n");
+    const auto last = text.find_last_not_of(" \n");
+    return first == std::string::npos ? "" : text.substr(first, last - first + 1);
+}
+
+// Read by the game's own post reader, the pack example gives the worked example and a second
+// level, both fair as the document says.
+TEST(LevelFormatDocument, ThePackExampleHoldsTheWorkedExampleAndASecondFairLevel) {
+    const std::string body = block_after(read(DOCS + "level-format.md"), "A pack of two levels:");
+    ASSERT_FALSE(body.empty());
+    const std::vector<std::string> levels = RedditLevelParser::parse_reddit_post(body);
+    ASSERT_EQ(levels.size(), 2u);
+    EXPECT_EQ(trimmed(levels[0]), trimmed(read(DOCS + "first-look.combrite")));
+    const char* titles[] = {"First Look", "Second Look"};
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        LogCapture capture;
+        HexGrid board;
+        const LevelRecord record = LevelLoader::parse_level(levels[i], board);
+        ASSERT_FALSE(record.empty()) << levels[i];
+        EXPECT_TRUE(capture.errors().empty()) << capture.errors().front();
+        EXPECT_EQ(record.at("title"), titles[i]);
+        EXPECT_TRUE(LevelVerifier::verify(board).fair()) << titles[i];
+    }
 }
 
 // The error lines the document lists, each met by an input that causes it: the document's line,
