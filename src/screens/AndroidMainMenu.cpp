@@ -70,8 +70,10 @@ void AndroidMainMenu::on_ready() {
     hexagons_->start();
     campaign_->update_column_count();
     _apply_theme_styling();
+    // The scaler follows the screen first (it was made before any screen): sizes read it afresh.
     Screen::current().size_changed.connect(*this, [this](Vec2) {
         _apply_menu_scale();
+        _apply_theme_styling();
         campaign_->update_column_count();
     });
     _connect();
@@ -209,7 +211,8 @@ void AndroidMainMenu::_on_panel_back(MenuPanel& from) {
 
 void AndroidMainMenu::on_input(combrite::InputEvent& event) {
     if (starting_level_) {
-        event.handled = true;  // on its way out: nothing more may start
+        // On its way out: nothing more may start (closing the window still may).
+        if (!event.is<QuitRequestEvent>()) event.handled = true;
         return;
     }
     const auto* key = event.get<KeyEvent>();
