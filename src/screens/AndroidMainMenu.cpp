@@ -8,6 +8,7 @@
 #include "CampaignPanel.hpp"
 #include "ColorRect.hpp"
 #include "ExtraPanel.hpp"
+#include "GridContainer.hpp"
 #include "FileSystem.hpp"
 #include "GameManager.hpp"
 #include "GameSettings.hpp"
@@ -17,13 +18,13 @@
 #include "LoopState.hpp"
 #include "MenuColumn.hpp"
 #include "MenuHexagons.hpp"
+#include "MenuMetrics.hpp"
 #include "SaveDocument.hpp"
 #include "SceneSwitch.hpp"
 #include "SceneTree.hpp"
 #include "Screen.hpp"
 #include "SettingsPanel.hpp"
 #include "Timer.hpp"
-#include "UIScaler.hpp"
 #include "VaultCatalog.hpp"
 #include "VaultPanel.hpp"
 #include "VaultStatsPanel.hpp"
@@ -74,7 +75,9 @@ void AndroidMainMenu::on_ready() {
     Screen::current().size_changed.connect(*this, [this](Vec2) {
         _apply_menu_scale();
         _apply_theme_styling();
-        campaign_->update_column_count();
+        // Buttons built for the old size are made again at the new one.
+        if (campaign_->grid().children().empty()) campaign_->update_column_count();
+        else campaign_->build_grid(level_files, level_progress);
     });
     _connect();
     for (MenuPanel* p : panels_) {
@@ -100,8 +103,7 @@ void AndroidMainMenu::_connect() {
 
 // The main column and the scaled panels' contents, drawn larger about their centres.
 void AndroidMainMenu::_apply_menu_scale() {
-    const UIScaler* scaler = UIScaler::instance();
-    const double scale = (scaler ? scaler->scale_uniform : 1.0) * MENU_SCALE_FACTOR;
+    const double scale = MenuMetrics::unit();
     main_column_->set_menu_scale(scale);
     for (MenuPanel* p : {static_cast<MenuPanel*>(extra_), static_cast<MenuPanel*>(settings_),
                          static_cast<MenuPanel*>(vault_), static_cast<MenuPanel*>(vault_stats_)}) {

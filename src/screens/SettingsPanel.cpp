@@ -18,7 +18,10 @@ namespace combrite {
 namespace {
 HSlider* add_volume_row(VBoxContainer& column, const std::string& prefix, const std::string& caption, Label*& label,
                         Label*& value) {
-    auto* row = column.add_child(std::make_unique<HBoxContainer>(prefix + "VolumeContainer"));
+    // The caption and its percentage above the slider, so the row stays narrow on a phone.
+    auto* container = column.add_child(std::make_unique<VBoxContainer>(prefix + "VolumeContainer"));
+    container->set_separation(4);
+    auto* row = container->add_child(std::make_unique<HBoxContainer>(prefix + "Caption"));
     row->set_separation(16);
     label = row->add_child(std::make_unique<Label>(prefix + "Label", caption));
     label->set_size_flags_horizontal(Control::SIZE_EXPAND_FILL);
@@ -26,10 +29,9 @@ HSlider* add_volume_row(VBoxContainer& column, const std::string& prefix, const 
     value = row->add_child(std::make_unique<Label>(prefix + "ValueLabel", "0%"));
     value->set_horizontal_alignment(HorizontalAlignment::RIGHT);
     value->set_vertical_alignment(VerticalAlignment::CENTER);
-    auto* slider = row->add_child(std::make_unique<HSlider>(prefix + "Slider"));
+    auto* slider = container->add_child(std::make_unique<HSlider>(prefix + "Slider"));
     slider->set_range(0.0, 1.0);
     slider->set_step(0.0);
-    slider->set_size_flags_vertical(Control::SIZE_SHRINK_CENTER);
     return slider;
 }
 }  // namespace
@@ -127,7 +129,7 @@ void SettingsPanel::_close_erase_dialog() {
 
 void SettingsPanel::apply_theme(const AppTheme& theme) {
     MenuPanel::apply_theme(theme);
-    const int font = scaled_font(LABEL_FONT_SIZE);
+    const int font = LABEL_FONT_SIZE;
     theme.style_label(*music_label_, font, theme.COLOR_TEXT_PRIMARY());
     theme.style_label(*sfx_label_, font, theme.COLOR_TEXT_PRIMARY());
     theme.style_label(*music_value_, font, theme.COLOR_TEXT_SECONDARY());

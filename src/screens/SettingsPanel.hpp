@@ -12,8 +12,8 @@ class HSlider;
 
 class SettingsPanel : public MenuPanel {
 public:
-    static constexpr double SLIDER_WIDTH = 320.0;
-    static constexpr double SLIDER_HEIGHT = 40.0;
+    static constexpr double SLIDER_WIDTH = 400.0;
+    static constexpr double SLIDER_HEIGHT = 44.0;
     static constexpr double BUTTON_WIDTH = 360.0;
     static constexpr double BUTTON_HEIGHT = 64.0;
     static constexpr int LABEL_FONT_SIZE = 28;
