@@ -1,6 +1,8 @@
 // The Settings panel: volumes, theme, and the erase dialog.
 #include "SettingsPanel.hpp"
 
+#include <algorithm>
+
 #include "AppTheme.hpp"
 #include "Button.hpp"
 #include "ConfirmationDialog.hpp"
@@ -9,6 +11,8 @@
 #include "HSlider.hpp"
 #include "Label.hpp"
 #include "Log.hpp"
+#include "MenuMetrics.hpp"
+#include "PanelContainer.hpp"
 #include "PlayTexts.hpp"
 #include "SaveDocument.hpp"
 #include "VBoxContainer.hpp"
@@ -118,7 +122,27 @@ void SettingsPanel::open_erase_dialog() {
         _close_erase_dialog();
     });
     erase_dialog_->canceled.connect(*this, [this] { _close_erase_dialog(); });
-    erase_dialog_->popup_centered({400, 200});
+    erase_dialog_->add_theme_font_size_override("title_font_size", TITLE_FONT_SIZE);
+    erase_dialog_->text_label()->add_theme_font_size_override("font_size", DESC_FONT_SIZE);
+    erase_dialog_->popup_centered({DIALOG_WIDTH, DIALOG_HEIGHT});
+    PanelContainer* panel = erase_dialog_->panel();
+    panel->resized.connect(*this, [panel] { panel->pivot_offset = panel->size() / 2.0; });
+    _size_erase_dialog();
+}
+
+// In menu units like the panel, and never wider than the screen holds.
+void SettingsPanel::_size_erase_dialog() {
+    const double unit = MenuMetrics::unit();
+    const double width = std::min(DIALOG_WIDTH, DIALOG_SCREEN_SHARE * size().x / unit);
+    erase_dialog_->text_label()->set_custom_minimum_size({width - 2 * DIALOG_PADDING, 0});
+    for (Button* button : {erase_dialog_->ok_button(), erase_dialog_->cancel_button()}) {
+        button->set_custom_minimum_size({(width - 3 * DIALOG_PADDING) / 2, BUTTON_HEIGHT});
+    }
+    PanelContainer* panel = erase_dialog_->panel();
+    panel->set_custom_minimum_size({width, DIALOG_HEIGHT});
+    panel->set_offsets(-width / 2, -DIALOG_HEIGHT / 2, width / 2, DIALOG_HEIGHT / 2);
+    panel->scale = {unit, unit};
+    panel->pivot_offset = panel->size() / 2.0;
 }
 
 void SettingsPanel::_close_erase_dialog() {
@@ -143,6 +167,7 @@ void SettingsPanel::apply_theme(const AppTheme& theme) {
         style_menu_button(theme, *button, BUTTON_FONT_SIZE);
         button->set_custom_minimum_size({BUTTON_WIDTH, BUTTON_HEIGHT});
     }
+    if (erase_dialog_) _size_erase_dialog();
 }
 
 }  // namespace combrite

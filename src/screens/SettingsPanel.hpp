@@ -18,6 +18,11 @@ public:
     static constexpr double BUTTON_HEIGHT = 64.0;
     static constexpr int LABEL_FONT_SIZE = 28;
     static constexpr double VALUE_LABEL_WIDTH = 90.0;
+    // The erase dialog, in menu units: at least this size, but within this share of the screen.
+    static constexpr double DIALOG_WIDTH = 400.0;
+    static constexpr double DIALOG_HEIGHT = 200.0;
+    static constexpr double DIALOG_SCREEN_SHARE = 0.92;
+    static constexpr double DIALOG_PADDING = 16.0;
 
     SettingsPanel();
 
@@ -38,6 +43,7 @@ private:
     void _on_sfx_slider_changed(double value);
     void _on_theme_toggle_pressed();
     void _close_erase_dialog();
+    void _size_erase_dialog();
     static void _save_settings();
 
     Label* music_label_ = nullptr;

@@ -1,6 +1,7 @@
 // Checks what a player sees of a screen at one size: every visible control and label lies on
 // the screen and clear of the others, every button is tall enough for a finger, every text large
-// enough to read, and main buttons no larger than their share of the screen. Controls inside a
+// enough to read, and main buttons no larger than their share of the screen; an open dialog is
+// all that is seen. Controls inside a
 // scrolling area count where they are shown whole; the rest of its content is scrolled away.
 #pragma once
 
@@ -12,6 +13,7 @@
 #include "HSlider.hpp"
 #include "Label.hpp"
 #include "LineEdit.hpp"
+#include "MessageDialog.hpp"
 #include "ScreenDensity.hpp"
 #include "ScrollContainer.hpp"
 
@@ -21,7 +23,11 @@ class LayoutCheck {
 public:
     static constexpr double TOLERANCE = 0.5;
 
-    LayoutCheck(Node& root, ScreenDensity density) : density_(density) { _collect(root, nullptr); }
+    // An open dialog covers everything else with its backdrop: then only the dialog is seen.
+    LayoutCheck(Node& root, ScreenDensity density) : density_(density) {
+        MessageDialog* dialog = _open_dialog(root);
+        _collect(dialog ? static_cast<Node&>(*dialog) : root, nullptr);
+    }
 
     // Buttons that count as main buttons: at most 12% of the shorter side.
     void main_buttons(std::vector<const Control*> buttons) { main_ = std::move(buttons); }
@@ -83,6 +89,14 @@ private:
             }
         }
         for (const auto& child : node.children()) _collect(*child, scroll);
+    }
+
+    static MessageDialog* _open_dialog(Node& node) {
+        if (auto* dialog = dynamic_cast<MessageDialog*>(&node); dialog && dialog->is_visible_in_tree()) return dialog;
+        for (const auto& child : node.children()) {
+            if (MessageDialog* found = _open_dialog(*child)) return found;
+        }
+        return nullptr;
     }
 
     static bool _is_leaf(const Control& c) {

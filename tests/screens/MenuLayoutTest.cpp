@@ -7,6 +7,7 @@
 #include "LayoutCheck.hpp"
 #include "MenuSession.hpp"
 #include "ScreenDensity.hpp"
+#include "SettingsPanel.hpp"
 
 namespace combrite {
 namespace {
@@ -16,7 +17,15 @@ using test::MenuSession;
 
 const Vec2i SIZES[] = {{360, 640},   {540, 1200},  {720, 1280},  {1080, 2400}, {1280, 720},
                        {1366, 768},  {1920, 1080}, {2560, 1440}, {3840, 2160}};
-const char* const STATES[] = {"main", "campaign", "extra", "vault", "vault_stats", "settings"};
+// The menu states, and the Settings panel with its erase dialog open.
+const char* const STATES[] = {"main", "campaign", "extra", "vault", "vault_stats", "settings", "erase"};
+
+void show(MenuSession& s, const std::string& state) {
+    AndroidMainMenu& menu = *s.menu();
+    menu.show_state_at_once(state == "erase" ? "settings" : state);
+    if (state == "erase") menu.settings_panel().open_erase_dialog();
+    s.step(2);  // the grid is built a frame after the campaign shows
+}
 
 std::string size_name(Vec2i size) { return std::to_string(size.x) + "x" + std::to_string(size.y); }
 
@@ -65,9 +74,8 @@ TEST(MenuLayout, EveryPanelFitsEveryScreen) {
         for (const char* state : STATES) {
             MenuSession s(size);
             s.write_save({{"current_vault_folder", "vault/medium_11_1000"}});
-            AndroidMainMenu& menu = s.open_menu();
-            menu.show_state_at_once(state);
-            s.step(2);  // the grid is built a frame after the campaign shows
+            s.open_menu();
+            show(s, state);
             expect_good_layout(s, size, state);
         }
     }
@@ -78,9 +86,8 @@ TEST(MenuLayout, AResizeLaysTheMenuOutForTheNewScreen) {
         for (const char* state : STATES) {
             MenuSession s(from);
             s.write_save({{"current_vault_folder", "vault/medium_11_1000"}});
-            AndroidMainMenu& menu = s.open_menu();
-            menu.show_state_at_once(state);
-            s.step(2);
+            s.open_menu();
+            show(s, state);
             s.runner.resize(to);
             s.step(2);
             expect_good_layout(s, to, state);
