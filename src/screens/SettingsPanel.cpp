@@ -46,8 +46,11 @@ SettingsPanel::SettingsPanel() : MenuPanel("SettingsPanel", "settings", "main", 
     theme_button_ = add_button(column(), "ThemeToggleButton", "");
     erase_button_ = add_button(column(), "EraseDataButton", "Erase All Data");
     for (Button* button : {theme_button_, erase_button_}) button->set_size_flags_horizontal(SIZE_SHRINK_CENTER);
-    music_slider_->value_changed.connect(*this, [this](double v) { _on_music_slider_changed(v); });
-    sfx_slider_->value_changed.connect(*this, [this](double v) { _on_sfx_slider_changed(v); });
+    // A drag is heard and shown at every step, and saved once when it ends.
+    music_slider_->value_changed.connect(*this, [this](double v) { _on_music_slider_moved(v); });
+    sfx_slider_->value_changed.connect(*this, [this](double v) { _on_sfx_slider_moved(v); });
+    music_slider_->value_committed.connect(*this, [this](double v) { _on_music_slider_changed(v); });
+    sfx_slider_->value_committed.connect(*this, [this](double v) { _on_sfx_slider_changed(v); });
     theme_button_->pressed.connect(*this, [this] { _on_theme_toggle_pressed(); });
     erase_button_->pressed.connect(*this, [this] { open_erase_dialog(); });
 }
@@ -69,6 +72,16 @@ void SettingsPanel::_update_value_labels() {
 void SettingsPanel::_update_theme_button() {
     const GameSettings* settings = GameSettings::instance();
     theme_button_->set_text(PlayTexts::theme_button(settings ? settings->theme : ThemeMode::LIGHT));
+}
+
+void SettingsPanel::_on_music_slider_moved(double value) {
+    if (GameSettings* settings = GameSettings::instance()) settings->preview_music_volume(value);
+    _update_value_labels();
+}
+
+void SettingsPanel::_on_sfx_slider_moved(double value) {
+    if (GameSettings* settings = GameSettings::instance()) settings->preview_sfx_volume(value);
+    _update_value_labels();
 }
 
 void SettingsPanel::_on_music_slider_changed(double value) {

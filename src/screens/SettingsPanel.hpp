@@ -1,6 +1,7 @@
 // The menu's Settings panel: music and effect volume sliders with their percentages, the theme
 // toggle and the erase-data command behind a confirmation dialog. Volume and theme changes go
-// to the settings service and are saved again by the menu (writer W2).
+// to the settings service and are saved again by the menu (writer W2); a slider's drag is saved
+// once, when it ends.
 #pragma once
 
 #include "MenuPanel.hpp"
@@ -39,6 +40,8 @@ public:
 private:
     void _update_value_labels();
     void _update_theme_button();
+    void _on_music_slider_moved(double value);
+    void _on_sfx_slider_moved(double value);
     void _on_music_slider_changed(double value);
     void _on_sfx_slider_changed(double value);
     void _on_theme_toggle_pressed();

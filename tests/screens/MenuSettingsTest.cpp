@@ -8,6 +8,7 @@
 #include "HSlider.hpp"
 #include "Label.hpp"
 #include "MenuSession.hpp"
+#include "PlayTexts.hpp"
 #include "SettingsPanel.hpp"
 #include "VaultStatsPanel.hpp"
 
@@ -160,6 +161,33 @@ TEST(MenuSettings, EraseConfirmedForgetsAllProgressButKeepsTheSettingsInForce) {
                                               "CountLabel"}))
                   .text(),
               "0 completed");
+}
+
+}  // namespace
+}  // namespace combrite
+
+namespace combrite {
+namespace {
+
+TEST(MenuSettings, ADragIsHeardAtEveryStepAndSavedOnceItEnds) {
+    test::MenuSession s;
+    AndroidMainMenu& menu = s.open_menu();
+    s.press(s.at(menu, {"MenuContainer", "SettingsButton"}));
+    s.wait(0.4);
+    auto& slider = dynamic_cast<HSlider&>(
+        s.at(menu, {"SettingsPanel", "PanelBackground", "Column", "MusicVolumeContainer", "MusicSlider"}));
+    auto& value = dynamic_cast<Label&>(s.at(
+        menu, {"SettingsPanel", "PanelBackground", "Column", "MusicVolumeContainer", "MusicCaption", "MusicValueLabel"}));
+    const Rect2 r = slider.screen_rect();
+    const double y = r.position.y + r.size.y / 2;
+    s.mouse(MouseButton::LEFT, {r.position.x + r.size.x * 0.9, y}, true);
+    s.motion({r.position.x + r.size.x * 0.5, y});
+    s.motion({r.position.x + r.size.x * 0.2, y});
+    EXPECT_LT(s.settings->music_volume, 0.3) << "heard while dragging";
+    EXPECT_EQ(value.text(), PlayTexts::volume_percent(slider.value()));
+    EXPECT_FALSE(s.user.exists("save_data.json")) << "nothing saved during the drag";
+    s.mouse(MouseButton::LEFT, {r.position.x + r.size.x * 0.2, y}, false);
+    EXPECT_NEAR(s.save()["music_volume"].get<double>(), slider.value(), 1e-9);
 }
 
 }  // namespace
