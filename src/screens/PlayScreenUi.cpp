@@ -27,7 +27,7 @@ struct PlayScreenUi::Controls {
     Button* clear_button = nullptr;
     Button* solve_step_button = nullptr;
     Button* auto_count_button = nullptr;
-    VBoxContainer* stats = nullptr;
+    BoxContainer* stats = nullptr;
     PanelContainer* remaining_panel = nullptr;
     Label* remaining_title = nullptr;
     Label* remaining_label = nullptr;
@@ -68,6 +68,7 @@ struct PlayScreenUi::Controls {
     Control* complete_overlay = nullptr;
     Button* complete_background = nullptr;
     PanelContainer* complete_panel = nullptr;
+    VBoxContainer* complete_column = nullptr;
     Control* complete_area = nullptr;
     Label* complete_title = nullptr;
     Label* time_label = nullptr;
@@ -164,10 +165,12 @@ void fit_scaled_column(PanelContainer& panel, VBoxContainer& column, double scal
 
 void centre_pivot(Control& control) { control.pivot_offset = control.size() / 2.0; }
 
-PlayScreenMetrics current_metrics() {
-    if (const UIScaler* scaler = UIScaler::instance()) return PlayScreenMetrics::from(*scaler);
-    const UIScaler reference;  // the reference screen, while no scaler exists
-    return PlayScreenMetrics::from(reference);
+PlayScreenMetrics current_metrics() { return PlayScreenMetrics::from(ScreenDensity::current()); }
+
+// The height of a text wrapped to `width` at `font_size`, one line at least.
+double wrapped_height(const std::string& text, double width, int font_size) {
+    const auto lines = std::max<std::size_t>(1, Label::wrap_text(text, width, font_size).size());
+    return static_cast<double>(lines) * Control::measure_text("Ag", font_size).y;
 }
 
 }  // namespace
@@ -190,7 +193,7 @@ void PlayScreenUi::build(Label2D& description, ColorRect& background) {
     c.solve_step_button->hide();
     c.auto_count_button->hide();
 
-    c.stats = make<VBoxContainer>(*this, "StatsContainer");
+    c.stats = make<BoxContainer>(*this, "StatsContainer", true);
     c.stats->set_separation(10);
     auto stat_panel = [&](const char* name, const char* title, const char* label_name, Label*& title_label,
                           Label*& value_label) {
@@ -227,6 +230,7 @@ void PlayScreenUi::build(Label2D& description, ColorRect& background) {
     c.complete_background = complete.background;
     add_panel(complete, "CompletePanel");
     c.complete_panel = complete.panel;
+    c.complete_column = complete.column;
     c.complete_area = dynamic_cast<Control*>(c.complete_panel->parent());
     c.complete_title = make<Label>(*complete.column, "TitleLabel", "Level Complete!");
     c.complete_title->set_horizontal_alignment(HorizontalAlignment::CENTER);
@@ -345,33 +349,52 @@ void PlayScreenUi::_apply_layout() {
     Controls& c = *controls_;
     metrics_ = current_metrics();
     const PlayScreenMetrics& m = metrics_;
+    const Vec2 screen = Screen::current().size();
+    const bool portrait = screen.y > screen.x;
     const Vec2 b = m.main_button;
-    const double p = m.edge_margin, q = m.top_margin;
+    const double p = m.edge_margin;
     for (Button* button : {c.menu_button, c.confirm_button, c.clear_button, c.solve_step_button}) {
         button->set_custom_minimum_size(b);
     }
     c.auto_count_button->set_custom_minimum_size(m.auto_count_button);
+
+    // The status line across the top, wrapped to the screen; the controls start below it.
+    c.status_label->set_autowrap(true);
+    const double status_height = wrapped_height(c.status_label->text(), screen.x - 2 * p, m.status_font);
+    c.status_label->set_anchors(0, 0, 1, 0);
+    c.status_label->set_offsets(p, p / 2, -p, p / 2 + status_height);
+    top_ = p + status_height;
     c.menu_button->set_anchors(0, 0, 0, 0);
-    c.menu_button->set_offsets(p, q, p + b.x, q + b.y);
+    c.menu_button->set_offsets(p, top_, p + b.x, top_ + b.y);
     c.confirm_button->set_anchors(1, 1, 1, 1);
     c.confirm_button->set_offsets(-b.x - p, -b.y - p, -p, -p);
     c.clear_button->set_anchors(0, 1, 0, 1);
     c.clear_button->set_offsets(p, -b.y - p, p + b.x, -p);
 
+    // A phone in portrait has the stats in a row along the top and the help line above the
+    // bottom buttons, leaving the middle to the board; a wide screen has them at the sides.
+    c.stats->set_vertical(!portrait);
     _place_stats();
-
-    c.status_label->set_position({p, 10});
-    // The help line wraps in the band between the clear and confirm buttons, clear of both.
-    const double band = p + b.x + p;
-    c.info_label->set_anchors(0, 1, 1, 1);
-    c.info_label->set_offsets(band, -b.y - p, -band, -p);
     c.info_label->set_autowrap(true);
+    c.info_label->set_anchors(0, 1, 1, 1);
     c.info_label->set_horizontal_alignment(HorizontalAlignment::CENTER);
     c.info_label->set_vertical_alignment(VerticalAlignment::BOTTOM);
-    c.editor_column->set_position({p, q});
+    if (portrait) {
+        const double help_height = wrapped_height(c.info_label->text(), screen.x - 2 * p, m.help_font);
+        c.info_label->set_offsets(p, -b.y - 2 * p - help_height, -p, -b.y - 2 * p);
+        help_top_ = screen.y - b.y - 2 * p - help_height;
+    } else {
+        // The help line wraps in the band between the clear and confirm buttons, clear of both,
+        // and rises above their top when it needs more lines than they are high.
+        const double band = p + b.x + p;
+        const double help_height =
+            std::max(b.y, wrapped_height(c.info_label->text(), screen.x - 2 * band, m.help_font));
+        c.info_label->set_offsets(band, -help_height - p, -band, -p);
+        help_top_ = screen.y - help_height - p;
+    }
+    c.editor_column->set_position({p, top_});
     // The level-complete panel stands beside the solved board (below it on a tall screen).
-    const Vec2 screen = Screen::current().size();
-    if (screen.x >= screen.y) c.complete_area->set_anchors(0, 0, COMPLETE_AREA_SHARE, 1);
+    if (!portrait) c.complete_area->set_anchors(0, 0, COMPLETE_AREA_SHARE, 1);
     else c.complete_area->set_anchors(0, 1 - COMPLETE_AREA_SHARE, 1, 1);
     c.complete_area->set_offsets(0, 0, 0, 0);
 
@@ -380,7 +403,9 @@ void PlayScreenUi::_apply_layout() {
                            c.theme_toggle_button}) {
         button->set_custom_minimum_size(m.panel_button);
     }
-    for (VBoxContainer* column : {c.menu_column, c.settings_column}) column->scale = {m.control_scale, m.control_scale};
+    for (VBoxContainer* column : {c.menu_column, c.settings_column, c.complete_column}) {
+        column->scale = {m.control_scale, m.control_scale};
+    }
     c.auto_count_toggle->set_custom_minimum_size(m.auto_count_toggle);
     c.auto_count_toggle->add_theme_font_size_override("font_size", m.toggle_font);
     c.music_slider->set_custom_minimum_size(m.slider);
@@ -393,9 +418,28 @@ void PlayScreenUi::_place_stats() {
     const double s = metrics_.control_scale;
     c.stats->set_size(c.stats->get_combined_minimum_size());
     c.stats->scale = {s, s};
-    centre_pivot(*c.stats);
+    c.stats->pivot_offset = {};
     const double screen_width = Screen::current().size().x;
-    c.stats->set_position({screen_width - c.stats->size().x * s - metrics_.edge_margin, metrics_.top_margin});
+    c.stats->set_position({screen_width - c.stats->size().x * s - metrics_.edge_margin, top_});
+}
+
+Rect2 PlayScreenUi::free_area() const {
+    const Controls& c = *controls_;
+    const Vec2 screen = Screen::current().size();
+    const double p = metrics_.edge_margin;
+    const Vec2 b = metrics_.main_button;
+    const Vec2 stats = c.stats->is_visible() ? c.stats->get_combined_minimum_size() * metrics_.control_scale : Vec2{};
+    const double left_column = c.editor_column->is_visible()
+                                   ? std::max(b.x, c.editor_column->get_combined_minimum_size().x)
+                                   : b.x;
+    if (screen.y > screen.x) {
+        const double top = top_ + std::max(b.y, stats.y) + p;
+        return {{p, top}, {screen.x - 2 * p, std::max(0.0, help_top_ - p - top)}};
+    }
+    const double left = p + left_column + p;
+    const double right = screen.x - p - std::max(b.x, stats.x) - p;
+    const double bottom = help_top_ - p;
+    return {{left, top_}, {std::max(0.0, right - left), std::max(0.0, bottom - top_)}};
 }
 
 void PlayScreenUi::_apply_theme_styling_colors_only() {
@@ -439,9 +483,8 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     theme.style_label(*c.sfx_label, m.settings_label_font, theme.COLOR_TEXT_PRIMARY());
     theme.style_label(*c.music_value_label, m.settings_label_font, theme.COLOR_TEXT_SECONDARY());
     theme.style_label(*c.sfx_value_label, m.settings_label_font, theme.COLOR_TEXT_SECONDARY());
-    theme.style_label(*c.status_label, m.stat_title_font, theme.COLOR_TEXT_SECONDARY());
+    theme.style_label(*c.status_label, m.status_font, theme.COLOR_TEXT_SECONDARY());
     theme.style_label(*c.info_label, m.help_font, theme.COLOR_TEXT_SECONDARY());
-    description_->set_font_size(PlayScreenMetrics::UI_DESCRIPTION_FONT_SIZE);
     description_->set_font_color(theme.COLOR_TEXT_MUTED());
 
     const Color dim = theme.COLOR_BG_MEDIUM().with_alpha(0.95);
@@ -479,12 +522,20 @@ void PlayScreenUi::_fit_panels() {
     Controls& c = *controls_;
     fit_scaled_column(*c.menu_panel, *c.menu_column, metrics_.control_scale);
     fit_scaled_column(*c.settings_panel, *c.settings_column, metrics_.control_scale);
+    fit_scaled_column(*c.complete_panel, *c.complete_column, metrics_.control_scale);
 }
 
 // ---- Texts -------------------------------------------------------------------------------------------
 
-void PlayScreenUi::set_status(const std::string& text) { controls_->status_label->set_text(text); }
-void PlayScreenUi::set_info(const std::string& text) { controls_->info_label->set_text(text); }
+// Both lines decide how much room the controls around the board take.
+void PlayScreenUi::set_status(const std::string& text) {
+    controls_->status_label->set_text(text);
+    _apply_layout();
+}
+void PlayScreenUi::set_info(const std::string& text) {
+    controls_->info_label->set_text(text);
+    _apply_layout();
+}
 
 void PlayScreenUi::set_remaining(int count, bool shown) {
     controls_->remaining_label->set_text(std::to_string(count));

@@ -11,6 +11,7 @@
 #include "CanvasLayer.hpp"
 #include "Color.hpp"
 #include "PlayScreenMetrics.hpp"
+#include "Rect2.hpp"
 #include "Signal.hpp"
 
 namespace combrite {
@@ -58,6 +59,11 @@ public:
     void build(Label2D& description, ColorRect& background);
     // Lays every control out again for the screen as the scaler now measures it, and restyles.
     void relayout();
+    // The part of the screen the controls leave to the board (and its description), in pixels.
+    Rect2 free_area() const;
+    // The body text size of this screen, in pixels.
+    int body_font() const { return metrics_.help_font; }
+    int description_font() const { return metrics_.description_font; }
 
     void set_status(const std::string& text);
     void set_info(const std::string& text);
@@ -130,6 +136,8 @@ private:
     std::unique_ptr<Controls> controls_;
     PlayScreenMetrics metrics_;  // the layout's, made once at start-up
     Label2D* description_ = nullptr;
+    double top_ = 0;       // where the controls below the status line start
+    double help_top_ = 0;  // where the help line starts
 };
 
 }  // namespace combrite

@@ -238,13 +238,14 @@ TEST(Resize, LaysTheControlsOutAgainAndRefitsAnUntouchedCamera) {
     Control& menu = control(*s.game, {"MenuButton"});
     Control& stats = control(*s.game, {"StatsContainer"});
     Control& remaining = control(*s.game, {"StatsContainer", "RemainingPanel", "Column", "RemainingLabel"});
-    EXPECT_EQ(menu.get_theme_font_size_override("font_size"), 36);
+    EXPECT_EQ(menu.get_theme_font_size_override("font_size"), 32);
     s.runner.resize({1280, 720});
     s.step();
-    // F = font_size(20) x control scale = 13 x 1.2; stat numbers font_size(32) = 21.
-    EXPECT_EQ(menu.get_theme_font_size_override("font_size"), 15);
-    EXPECT_EQ(remaining.get_theme_font_size_override("font_size"), 21);
-    EXPECT_NEAR(menu.custom_minimum_size().x, 128 * 1.2, 1e-9);
+    // F = 24 units of 57.6 / 64 pixels; the stat numbers are 40 units, drawn at the unit.
+    EXPECT_EQ(menu.get_theme_font_size_override("font_size"), 21);
+    EXPECT_EQ(remaining.get_theme_font_size_override("font_size"), 40);
+    EXPECT_NEAR(stats.scale.x, 0.9, 1e-9);
+    EXPECT_NEAR(menu.custom_minimum_size().x, 2.2 * 57.6, 1e-9);
     EXPECT_LE(stats.screen_rect().end().x, 1280.0) << "the stats stay on the screen";
     auto fit = s.game->_compute_camera_fit();
     ASSERT_TRUE(fit);
@@ -255,7 +256,7 @@ TEST(Resize, LaysTheControlsOutAgainAndRefitsAnUntouchedCamera) {
     const Vec2 zoomed = s.game->camera().zoom;
     s.runner.resize({1920, 1080});
     s.step();
-    EXPECT_EQ(menu.get_theme_font_size_override("font_size"), 36);
+    EXPECT_EQ(menu.get_theme_font_size_override("font_size"), 32);
     EXPECT_EQ(s.game->camera().zoom, zoomed);
     s.key(Key::F);
     EXPECT_DOUBLE_EQ(s.game->camera().zoom.x, s.game->_compute_camera_fit()->zoom);
@@ -477,8 +478,9 @@ TEST(Description, OnlyTheNonEmptyLinesUnderTheBoard) {
     Label2D& label = s.game->level_description_label();
     EXPECT_TRUE(label.visible);
     EXPECT_EQ(label.text(), "second line");
-    // Lowest item (0, 6) at y 150: the label's top is 60 below it, centred on x 0.
-    EXPECT_EQ(label.position, (Vec2{-500, 210}));
+    // Below the lowest item (0, 6) at y 150, centred on the board's middle (x 0).
+    EXPECT_GT(label.position.y, 150.0);
+    EXPECT_NEAR(label.position.x + label.box().size.x / 2, 0.0, 1e-6);
     s.close();
     s.start_level("wordy.combrite");
     const std::string& wrapped = s.game->level_description_label().text();
@@ -494,13 +496,14 @@ TEST(Layout, PortraitPhoneSizesPauseButtonsAndScalesTheirColumn) {
     PlaySession s({1080, 2400});
     s.start_level("five.combrite");
     Control& cont = control(*s.game, {"MenuOverlay", "Centre", "MenuPanel", "Column", "ContinueButton"});
-    EXPECT_NEAR(cont.custom_minimum_size().x, 162, 1e-9);
-    EXPECT_NEAR(cont.custom_minimum_size().y, 48.6, 1e-9);
+    // 320 x 64 units, drawn at the unit: 7 mm of a 6-inch phone (120.88 pixels) per 64 units.
+    EXPECT_NEAR(cont.custom_minimum_size().x, 320, 1e-9);
+    EXPECT_NEAR(cont.custom_minimum_size().y, 64, 1e-9);
     Control& column = control(*s.game, {"MenuOverlay", "Centre", "MenuPanel", "Column"});
-    EXPECT_NEAR(column.scale.x, 1.0125, 1e-9);
+    EXPECT_NEAR(column.scale.x, 120.883 / 64, 1e-4);
     Control& confirm = control(*s.game, {"ConfirmButton"});
-    EXPECT_NEAR(confirm.offset(Control::Side::RIGHT), -20.25, 1e-9);
-    EXPECT_NEAR(confirm.offset(Control::Side::LEFT), -109.35 - 20.25, 1e-9);
+    EXPECT_NEAR(confirm.offset(Control::Side::RIGHT), -22.666, 1e-3);
+    EXPECT_NEAR(confirm.offset(Control::Side::LEFT), -265.943 - 22.666, 1e-3);
 }
 
 }  // namespace
