@@ -21,7 +21,7 @@ std::optional<CameraFit::Result> CameraFit::fit(const std::vector<Vec2>& item_po
     const Vec2 size = box.size();
     const double room_height = std::max(1.0, area.size.y - reserve_below);
     const double wanted = std::min(area.size.x / size.x, room_height / size.y) * CAMERA_FIT_MARGIN;
-    const double zoom = std::clamp(wanted, TouchGesture::MIN_CAMERA_ZOOM, TouchGesture::MAX_CAMERA_ZOOM);
+    const double zoom = std::clamp(wanted, TouchGesture::MIN_CAMERA_ZOOM, TouchGesture::max_zoom(screen_size));
     // The box's centre goes to the centre of the room the area keeps for the board.
     const Vec2 target{area.position.x + area.size.x / 2.0, area.position.y + room_height / 2.0};
     const Vec2 position = box.centre() - (target - screen_size / 2.0) / zoom;

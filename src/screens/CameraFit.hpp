@@ -14,8 +14,8 @@ namespace combrite {
 class CameraFit {
 public:
     static constexpr double HEX_RADIUS = 35.0;
-    static constexpr double CAMERA_PADDING = 10.0;
-    static constexpr double CAMERA_FIT_MARGIN = 0.94;
+    static constexpr double CAMERA_PADDING = 0.0;
+    static constexpr double CAMERA_FIT_MARGIN = 0.97;
 
     struct Box {
         Vec2 min;

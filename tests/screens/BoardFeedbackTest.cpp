@@ -122,7 +122,7 @@ TEST(BoardFeedback, TheCameraFitsAOneCellBoardAtItsClamp) {
     EXPECT_NEAR(cell.x, area.position.x + area.size.x / 2, 1e-6);
     EXPECT_NEAR(cell.y, area.position.y + area.size.y / 2, 1e-6);
     EXPECT_TRUE(std::ranges::any_of(s.log.lines(), [](const std::string& l) {
-        return l.starts_with("Camera centred at") && l.ends_with("zoom 3.500000 box 90.000000x90.000000");
+        return l.starts_with("Camera centred at") && l.ends_with("zoom 3.500000 box 70.000000x70.000000");
     }));
 }
 

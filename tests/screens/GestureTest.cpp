@@ -161,7 +161,7 @@ TEST(Touch, ADoubleTapWithTwoFingersFitsTheBoardAgain) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PlaySession s;
+        PlaySession s({1280, 720});
         s.start_level("row.combrite");  // fitted below the zoom's upper clamp
         const double fitted = s.game->camera().zoom.x;
         s.mouse(MouseButton::WHEEL_DOWN, s.background());

@@ -6,6 +6,7 @@
 #include "CameraFit.hpp"
 #include "PlayScreenMetrics.hpp"
 #include "ScreenDensity.hpp"
+#include "TouchGesture.hpp"
 #include "PlayTexts.hpp"
 
 namespace combrite {
@@ -63,26 +64,31 @@ TEST(CameraFit, TheBoardFillsTheFreeAreaAroundItsCentre) {
     const Rect2 all{{0, 0}, screen};
     auto single = CameraFit::fit({{0, 0}}, all, screen);
     ASSERT_TRUE(single);
-    EXPECT_NEAR(single->box.size().x, 90, 1e-9);
-    EXPECT_DOUBLE_EQ(single->zoom, 3.5);  // 11.28 clamped
+    EXPECT_NEAR(single->box.size().x, 70, 1e-9);
+    EXPECT_DOUBLE_EQ(single->zoom, 3.5);  // 14.97 clamped
     EXPECT_EQ(single->position, (Vec2{0, 0}));
 
     auto spread = CameraFit::fit({{-400, -200}, {400, 200}, {0, 0}}, all, screen);
     ASSERT_TRUE(spread);
-    EXPECT_NEAR(spread->box.size().x, 890, 1e-9);
-    EXPECT_NEAR(spread->box.size().y, 490, 1e-9);
-    EXPECT_NEAR(spread->zoom, 1920.0 / 890 * 0.94, 1e-9);
+    EXPECT_NEAR(spread->box.size().x, 870, 1e-9);
+    EXPECT_NEAR(spread->box.size().y, 470, 1e-9);
+    EXPECT_NEAR(spread->zoom, 1920.0 / 870 * 0.97, 1e-9);
 
     // An area on the right half, less 100 pixels kept below for the description: the board's
     // centre lands in the middle of what is left.
     const Rect2 right{{960, 0}, {960, 1080}};
     auto framed = CameraFit::fit({{-400, -200}, {400, 200}}, right, screen, 100);
     ASSERT_TRUE(framed);
-    EXPECT_NEAR(framed->zoom, 960.0 / 890 * 0.94, 1e-9);
+    EXPECT_NEAR(framed->zoom, 960.0 / 870 * 0.97, 1e-9);
     const Vec2 centre_on_screen = (Vec2{0, 0} - framed->position) * framed->zoom + screen / 2.0;
     EXPECT_NEAR(centre_on_screen.x, 1440, 1e-9);
     EXPECT_NEAR(centre_on_screen.y, 490, 1e-9);
     EXPECT_FALSE(CameraFit::fit({}, all, screen));
+
+    // A very large screen lets a small board grow further than the usual largest zoom.
+    EXPECT_DOUBLE_EQ(TouchGesture::max_zoom({1920, 1080}), 3.5);
+    EXPECT_DOUBLE_EQ(TouchGesture::max_zoom({3840, 2160}), 7.0);
+    EXPECT_DOUBLE_EQ(CameraFit::fit({{0, 0}}, Rect2{{0, 0}, {3840, 2160}}, {3840, 2160})->zoom, 7.0);
 }
 
 TEST(PlayTexts, ClipboardErrorCutsAtFiveHundredCharacters) {
