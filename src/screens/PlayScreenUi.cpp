@@ -156,13 +156,6 @@ void style_inset_button(const AppTheme& theme, Button& button, int font_size) {
     }
 }
 
-// A column drawn `scale` times larger about its centre: its panel grows to hold what is seen.
-void fit_scaled_column(PanelContainer& panel, VBoxContainer& column, double scale) {
-    const Vec2 seen = column.get_combined_minimum_size() * scale;
-    panel.set_custom_minimum_size(seen + Vec2{2 * PANEL_PADDING, 2 * PANEL_PADDING});
-    column.pivot_offset = column.size() / 2.0;
-}
-
 void centre_pivot(Control& control) { control.pivot_offset = control.size() / 2.0; }
 
 PlayScreenMetrics current_metrics() { return PlayScreenMetrics::from(ScreenDensity::current()); }
@@ -396,31 +389,25 @@ void PlayScreenUi::_apply_layout() {
     // The level-complete panel stands beside the solved board (below it on a tall screen).
     if (!portrait) c.complete_area->set_anchors(0, 0, COMPLETE_AREA_SHARE, 1);
     else c.complete_area->set_anchors(0, 1 - COMPLETE_AREA_SHARE, 1, 1);
-    c.complete_area->set_offsets(0, 0, 0, 0);
 
     for (Button* button : {c.continue_button, c.settings_button, c.restart_button, c.quit_button,
                            c.next_level_button, c.replay_button, c.main_menu_button, c.back_button,
                            c.theme_toggle_button}) {
         button->set_custom_minimum_size(m.panel_button);
     }
-    for (VBoxContainer* column : {c.menu_column, c.settings_column, c.complete_column}) {
-        column->scale = {m.control_scale, m.control_scale};
-    }
     c.auto_count_toggle->set_custom_minimum_size(m.auto_count_toggle);
     c.auto_count_toggle->add_theme_font_size_override("font_size", m.toggle_font);
     c.music_slider->set_custom_minimum_size(m.slider);
     c.sfx_slider->set_custom_minimum_size(m.slider);
+    _fit_panels();
 }
 
 // Placed from the size the stats take now: the auto-count line widens them.
 void PlayScreenUi::_place_stats() {
     Controls& c = *controls_;
-    const double s = metrics_.control_scale;
     c.stats->set_size(c.stats->get_combined_minimum_size());
-    c.stats->scale = {s, s};
-    c.stats->pivot_offset = {};
     const double screen_width = Screen::current().size().x;
-    c.stats->set_position({screen_width - c.stats->size().x * s - metrics_.edge_margin, top_});
+    c.stats->set_position({screen_width - c.stats->size().x - metrics_.edge_margin, top_});
 }
 
 Rect2 PlayScreenUi::free_area() const {
@@ -428,7 +415,7 @@ Rect2 PlayScreenUi::free_area() const {
     const Vec2 screen = Screen::current().size();
     const double p = metrics_.edge_margin;
     const Vec2 b = metrics_.main_button;
-    const Vec2 stats = c.stats->is_visible() ? c.stats->get_combined_minimum_size() * metrics_.control_scale : Vec2{};
+    const Vec2 stats = c.stats->is_visible() ? c.stats->get_combined_minimum_size() : Vec2{};
     const double left_column = c.editor_column->is_visible()
                                    ? std::max(b.x, c.editor_column->get_combined_minimum_size().x)
                                    : b.x;
@@ -501,7 +488,7 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     c.clipboard_error->add_theme_stylebox_override("panel", padded(theme.create_panel_style()));
     c.clipboard_error->add_theme_color_override("title_color", theme.COLOR_ACCENT_PRIMARY());
     c.clipboard_error->text_label()->add_theme_color_override("font_color", theme.COLOR_TEXT_PRIMARY());
-    style_inset_button(theme, *c.clipboard_error->ok_button(), m.dialog_button_font);
+    style_inset_button(theme, *c.clipboard_error->ok_button(), m.menu_font);  // in the dialog's units
     c.complete_background->modulate = COMPLETE_BACKDROP;
     _update_settings_theme_button();
     _fit_panels();
@@ -520,9 +507,14 @@ void PlayScreenUi::_style_editor_column() {
 
 void PlayScreenUi::_fit_panels() {
     Controls& c = *controls_;
-    fit_scaled_column(*c.menu_panel, *c.menu_column, metrics_.control_scale);
-    fit_scaled_column(*c.settings_panel, *c.settings_column, metrics_.control_scale);
-    fit_scaled_column(*c.complete_panel, *c.complete_column, metrics_.control_scale);
+    // The completion's area beside (or below) the board grows to hold its panel.
+    const Vec2 screen = Screen::current().size();
+    const Vec2 needed = c.complete_panel->get_combined_minimum_size() + Vec2{2, 2} * metrics_.edge_margin;
+    if (screen.y > screen.x) {
+        c.complete_area->set_offsets(0, -std::max(0.0, needed.y - COMPLETE_AREA_SHARE * screen.y), 0, 0);
+    } else {
+        c.complete_area->set_offsets(0, 0, std::max(0.0, needed.x - COMPLETE_AREA_SHARE * screen.x), 0);
+    }
 }
 
 // ---- Texts -------------------------------------------------------------------------------------------
@@ -672,6 +664,7 @@ void PlayScreenUi::show_level_complete(const std::string& time_text, const std::
     c.next_level_button->set_text(next_text);
     c.next_level_button->set_visible(!next_text.empty());
     c.complete_overlay->show();
+    _fit_panels();  // the texts and the next button change what the panel holds
     c.complete_overlay->modulate.a = 0.0;
     Tween::create(*c.complete_overlay)
         ->tween_property(*c.complete_overlay, c.complete_overlay->modulate.a, 1.0, COMPLETE_FADE_IN)
@@ -684,9 +677,17 @@ bool PlayScreenUi::is_overlay_open() const {
     return is_pause_menu_open() || is_settings_open() || is_level_complete_open();
 }
 
+// At least 600 by 400 units, and never wider than the screen holds.
 void PlayScreenUi::show_clipboard_error(const std::string& message) {
-    controls_->clipboard_error->set_text(message);
-    controls_->clipboard_error->popup_centered({600, 400});
+    MessageDialog& dialog = *controls_->clipboard_error;
+    const double u = metrics_.control_scale;
+    const double width = std::min(ERROR_DIALOG_SIZE.x * u, ERROR_DIALOG_SCREEN_SHARE * Screen::current().size().x);
+    dialog.set_text(message);
+    dialog.add_theme_font_size_override("title_font_size", metrics_.settings_title_font);
+    dialog.text_label()->add_theme_font_size_override("font_size", metrics_.help_font);
+    dialog.text_label()->set_custom_minimum_size({width - 2 * PANEL_PADDING, 0});
+    dialog.ok_button()->set_custom_minimum_size(Vec2{200, PlayScreenMetrics::REFERENCE_BUTTON_HEIGHT} * u);
+    dialog.popup_centered({width, ERROR_DIALOG_SIZE.y * u});
 }
 
 bool PlayScreenUi::is_clipboard_error_open() const { return controls_->clipboard_error->is_open(); }

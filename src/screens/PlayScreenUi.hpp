@@ -29,6 +29,9 @@ public:
     static constexpr double COMPLETE_FADE_IN = 0.3;
     // The share of the screen's width (height, when tall) the level-complete panel is centred in.
     static constexpr double COMPLETE_AREA_SHARE = 0.3;
+    // The error dialog for a text that is no level, in units, within this share of the screen.
+    static constexpr Vec2 ERROR_DIALOG_SIZE{600, 400};
+    static constexpr double ERROR_DIALOG_SCREEN_SHARE = 0.92;
 
     PlayScreenUi();
     ~PlayScreenUi() override;

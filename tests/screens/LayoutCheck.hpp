@@ -80,6 +80,11 @@ private:
     void _collect(Node& node, const ScrollContainer* scroll) {
         if (auto* control = dynamic_cast<Control*>(&node)) {
             if (!control->is_visible_in_tree() || control->is_queued_for_deletion()) return;
+            // A backdrop over the whole screen is what lies behind an overlay, not a control on it.
+            if (_covers_screen(control->screen_rect())) {
+                for (const auto& child : node.children()) _collect(*child, scroll);
+                return;
+            }
             if (auto* area = dynamic_cast<ScrollContainer*>(control)) {
                 items_.push_back({area, area->screen_rect(), 0});
                 scroll = area;
@@ -97,6 +102,11 @@ private:
             if (MessageDialog* found = _open_dialog(*child)) return found;
         }
         return nullptr;
+    }
+
+    bool _covers_screen(const Rect2& r) const {
+        return r.position.x <= TOLERANCE && r.position.y <= TOLERANCE && r.size.x >= density_.size.x - TOLERANCE &&
+               r.size.y >= density_.size.y - TOLERANCE;
     }
 
     static bool _is_leaf(const Control& c) {

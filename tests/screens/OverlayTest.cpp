@@ -241,10 +241,9 @@ TEST(Resize, LaysTheControlsOutAgainAndRefitsAnUntouchedCamera) {
     EXPECT_EQ(menu.get_theme_font_size_override("font_size"), 32);
     s.runner.resize({1280, 720});
     s.step();
-    // F = 24 units of 57.6 / 64 pixels; the stat numbers are 40 units, drawn at the unit.
+    // F = 24 units of 57.6 / 64 pixels; the stat numbers are 40 units.
     EXPECT_EQ(menu.get_theme_font_size_override("font_size"), 21);
-    EXPECT_EQ(remaining.get_theme_font_size_override("font_size"), 40);
-    EXPECT_NEAR(stats.scale.x, 0.9, 1e-9);
+    EXPECT_EQ(remaining.get_theme_font_size_override("font_size"), 36);
     EXPECT_NEAR(menu.custom_minimum_size().x, 2.2 * 57.6, 1e-9);
     EXPECT_LE(stats.screen_rect().end().x, 1280.0) << "the stats stay on the screen";
     auto fit = s.game->_compute_camera_fit();
@@ -492,15 +491,15 @@ TEST(Description, OnlyTheNonEmptyLinesUnderTheBoard) {
     EXPECT_EQ(s.game->level_description_label().text(), "");
 }
 
-TEST(Layout, PortraitPhoneSizesPauseButtonsAndScalesTheirColumn) {
+TEST(Layout, PortraitPhoneSizesPauseButtonsFromTheScreen) {
     PlaySession s({1080, 2400});
     s.start_level("five.combrite");
     Control& cont = control(*s.game, {"MenuOverlay", "Centre", "MenuPanel", "Column", "ContinueButton"});
-    // 320 x 64 units, drawn at the unit: 7 mm of a 6-inch phone (120.88 pixels) per 64 units.
-    EXPECT_NEAR(cont.custom_minimum_size().x, 320, 1e-9);
-    EXPECT_NEAR(cont.custom_minimum_size().y, 64, 1e-9);
+    // 320 x 64 units, 7 mm of a 6-inch phone (120.88 pixels) per 64 units.
+    EXPECT_NEAR(cont.custom_minimum_size().x, 320 * 120.883 / 64, 1e-2);
+    EXPECT_NEAR(cont.custom_minimum_size().y, 120.883, 1e-3);
     Control& column = control(*s.game, {"MenuOverlay", "Centre", "MenuPanel", "Column"});
-    EXPECT_NEAR(column.scale.x, 120.883 / 64, 1e-4);
+    EXPECT_DOUBLE_EQ(column.scale.x, 1.0) << "sized, not drawn larger";
     Control& confirm = control(*s.game, {"ConfirmButton"});
     EXPECT_NEAR(confirm.offset(Control::Side::RIGHT), -22.666, 1e-3);
     EXPECT_NEAR(confirm.offset(Control::Side::LEFT), -265.943 - 22.666, 1e-3);

@@ -8,6 +8,7 @@
 
 #include "Camera2D.hpp"
 #include "LayoutCheck.hpp"
+#include "PlayScreenUi.hpp"
 #include "PlaySession.hpp"
 #include "ScreenDensity.hpp"
 #include "TouchGesture.hpp"
@@ -104,6 +105,37 @@ TEST(PlayLayout, EveryScreenHoldsTheControlsAndTheBoard) {
             start(s, level);
             expect_good_play_screen(s, size, level);
         }
+    }
+}
+
+// What covers the board: the pause menu, the settings, the level-complete overlay and the error
+// dialog for a text that is no level. Each alone is what the player sees then.
+TEST(PlayLayout, EveryOverlayFitsEveryScreen) {
+    for (Vec2i size : SIZES) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        const ScreenDensity density = ScreenDensity::of({double(size.x), double(size.y)}, 1.0, false);
+        PlaySession s(size);
+        start(s, "minicascade.combrite");
+        PlayScreenUi& ui = s.game->ui();
+        const auto check = [&](const char* overlay) {
+            for (const std::string& p : LayoutCheck(*ui.find_child(overlay), density).problems()) {
+                ADD_FAILURE() << overlay << ": " << p;
+            }
+        };
+        ui.open_pause_menu();
+        s.step();
+        check("MenuOverlay");
+        ui.open_settings(0.5, 0.5, false);
+        s.step();
+        check("SettingsOverlay");
+        ui.close_settings_to_game();
+        ui.show_level_complete("Time: 01:05", "Mistakes: 2", "Next Level (2/3)");
+        s.step();
+        check("LevelCompleteOverlay");
+        ui.hide_level_complete();
+        ui.show_clipboard_error("Failed to load level from clipboard.\n\nClipboard contents:\nnot a level");
+        s.step();
+        check("ClipboardErrorDialog");
     }
 }
 
