@@ -184,6 +184,9 @@ private:
     double _description_room(double width) const;
     void _place_level_description(const CameraFit::Result& fit);
     std::string level_description_text_;  // unwrapped; the label holds it wrapped
+    void _on_board_covered_changed(bool covered);
+    // Seconds of play: the time since the load while the board was shown.
+    double _level_elapsed() const;
     void _connect_controls();
 
     HexGrid* board_ = nullptr;
@@ -199,6 +202,8 @@ private:
     RevealAnimator animator_{*this};
     bool completion_announced_ = false;
     std::shared_ptr<Timer> complete_overlay_timer_;
+    // Since when the pause menu or the settings hide the board; the level's time stands still.
+    std::optional<double> clock_paused_since_;
     std::optional<TouchGesture::CameraPlacement> fitted_view_;
     // The text a level read from the system clipboard came from, kept for restarts.
     std::string started_clipboard_text_;

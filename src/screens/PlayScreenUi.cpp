@@ -1,6 +1,8 @@
 // Builds, lays out, styles and animates the play screen's controls.
 #include "PlayScreenUi.hpp"
 
+#include <algorithm>
+
 #include "AppTheme.hpp"
 #include "Button.hpp"
 #include "CenterContainer.hpp"
@@ -492,6 +494,7 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     c.complete_background->modulate = COMPLETE_BACKDROP;
     _update_settings_theme_button();
     _fit_panels();
+    _place_stats();  // their fonts decide their width
 }
 
 // Every button of the editor column, the mobile ones included, at the layout's size and look.
@@ -614,8 +617,12 @@ void PlayScreenUi::hide_action_buttons_with_animation(std::function<bool()> stil
 void PlayScreenUi::open_pause_menu() {
     controls_->menu_overlay->show();
     _fit_panels();
+    _update_board_covered();
 }
-void PlayScreenUi::close_pause_menu() { controls_->menu_overlay->hide(); }
+void PlayScreenUi::close_pause_menu() {
+    controls_->menu_overlay->hide();
+    _update_board_covered();
+}
 bool PlayScreenUi::is_pause_menu_open() const { return controls_->menu_overlay->is_visible(); }
 
 void PlayScreenUi::open_settings(double music_volume, double sfx_volume, bool auto_count) {
@@ -628,6 +635,7 @@ void PlayScreenUi::open_settings(double music_volume, double sfx_volume, bool au
     c.menu_overlay->hide();
     c.settings_overlay->show();
     _fit_panels();
+    _update_board_covered();
 }
 
 void PlayScreenUi::close_settings_to_menu() {
@@ -635,7 +643,17 @@ void PlayScreenUi::close_settings_to_menu() {
     open_pause_menu();
 }
 
-void PlayScreenUi::close_settings_to_game() { controls_->settings_overlay->hide(); }
+void PlayScreenUi::close_settings_to_game() {
+    controls_->settings_overlay->hide();
+    _update_board_covered();
+}
+
+void PlayScreenUi::_update_board_covered() {
+    const bool covered = is_pause_menu_open() || is_settings_open();
+    if (covered == board_covered_) return;
+    board_covered_ = covered;
+    board_covered_changed.emit(covered);
+}
 bool PlayScreenUi::is_settings_open() const { return controls_->settings_overlay->is_visible(); }
 
 void PlayScreenUi::_update_settings_volume_labels() {

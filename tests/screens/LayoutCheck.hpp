@@ -123,12 +123,27 @@ private:
         return size * drawn;
     }
 
+    // A flat button without a caption is a tap area laid over its parent's content.
+    static bool _is_tap_area(const Control* c) {
+        const auto* button = dynamic_cast<const Button*>(c);
+        return button && button->is_flat() && button->text().empty();
+    }
+
     static bool _related(const Control* a, const Control* b) {
+        if (_is_tap_area(a) && _within(b, a->parent())) return true;
+        if (_is_tap_area(b) && _within(a, b->parent())) return true;
         for (const Node* n = a; n; n = n->parent()) {
             if (n == b) return true;
         }
         for (const Node* n = b; n; n = n->parent()) {
             if (n == a) return true;
+        }
+        return false;
+    }
+
+    static bool _within(const Node* node, const Node* ancestor) {
+        for (const Node* n = node; n; n = n->parent()) {
+            if (n == ancestor) return true;
         }
         return false;
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CanvasLayer.hpp"
+#include "CommunityPanel.hpp"
 #include "LayoutCheck.hpp"
 #include "MenuSession.hpp"
 #include "ScreenDensity.hpp"
@@ -18,12 +19,25 @@ using test::MenuSession;
 const Vec2i SIZES[] = {{360, 640},   {540, 1200},  {720, 1280},  {1080, 2400}, {1280, 720},
                        {1366, 768},  {1920, 1080}, {2560, 1440}, {3840, 2160}};
 // The menu states, and the Settings panel with its erase dialog open.
-const char* const STATES[] = {"main", "campaign", "extra", "vault", "vault_stats", "settings", "erase"};
+const char* const STATES[] = {"main", "campaign", "extra", "vault", "vault_stats", "community", "settings", "erase"};
 
 void show(MenuSession& s, const std::string& state) {
     AndroidMainMenu& menu = *s.menu();
     menu.show_state_at_once(state == "erase" ? "settings" : state);
     if (state == "erase") menu.settings_panel().open_erase_dialog();
+    if (state == "community") {
+        // A page of posts as the board lists them, with its page button.
+        auto& community = dynamic_cast<CommunityPanel&>(*menu.panel("community"));
+        for (int i = 0; i < 3; ++i) {
+            auto post = std::make_shared<LevelData>();
+            post->title = "A level with a rather long title that needs room " + std::to_string(i);
+            post->author = "someone";
+            post->difficulty = "Hard";
+            post->level_texts = {"a", "b"};
+            community.add_item(post);
+        }
+        community.add_load_more_button();
+    }
     s.step(2);  // the grid is built a frame after the campaign shows
 }
 

@@ -67,6 +67,28 @@ TEST(MenuSettings, SlidersShowTheSettingsAndTruncatedPercentagesAndSaveThem) {
     EXPECT_EQ(s.save()["sfx_volume"], 0.0);
 }
 
+TEST(MenuSettings, ADragIsHeardAndShownAsItGoesAndSavedOnceAtItsEnd) {
+    MenuSession s;
+    open_settings(s);
+    auto& music = dynamic_cast<HSlider&>(settings_control(s, "MusicVolumeContainer", "MusicSlider"));
+    auto& music_value =
+        dynamic_cast<Label&>(settings_control(s, "MusicVolumeContainer", "MusicCaption", "MusicValueLabel"));
+    const Rect2 r = music.screen_rect();
+    const double y = r.position.y + r.size.y / 2;
+    s.log.clear();
+    s.mouse(MouseButton::LEFT, {r.position.x + 2, y}, true);
+    for (int i = 1; i <= 5; ++i) s.motion({r.position.x + r.size.x * 0.15 * i, y});
+    EXPECT_NEAR(s.settings->music_volume, music.value(), 1e-9);
+    EXPECT_EQ(music_value.text(), PlayTexts::volume_percent(music.value()));
+    auto saves = [&] {
+        return std::ranges::count_if(s.log.lines(), [](const std::string& l) { return l.starts_with("Settings saved"); });
+    };
+    EXPECT_EQ(saves(), 0);
+    s.mouse(MouseButton::LEFT, {r.position.x + r.size.x * 0.75, y}, false);
+    EXPECT_EQ(saves(), 1);
+    EXPECT_NEAR(s.save()["music_volume"].get<double>(), music.value(), 1e-9);
+}
+
 TEST(MenuSettings, TheMenuSavesTheSettingsAgainAndSaysWhenItCannot) {
     MenuSession s;
     open_settings(s);
@@ -161,33 +183,6 @@ TEST(MenuSettings, EraseConfirmedForgetsAllProgressButKeepsTheSettingsInForce) {
                                               "CountLabel"}))
                   .text(),
               "0 completed");
-}
-
-}  // namespace
-}  // namespace combrite
-
-namespace combrite {
-namespace {
-
-TEST(MenuSettings, ADragIsHeardAtEveryStepAndSavedOnceItEnds) {
-    test::MenuSession s;
-    AndroidMainMenu& menu = s.open_menu();
-    s.press(s.at(menu, {"MenuContainer", "SettingsButton"}));
-    s.wait(0.4);
-    auto& slider = dynamic_cast<HSlider&>(
-        s.at(menu, {"SettingsPanel", "PanelBackground", "Column", "MusicVolumeContainer", "MusicSlider"}));
-    auto& value = dynamic_cast<Label&>(s.at(
-        menu, {"SettingsPanel", "PanelBackground", "Column", "MusicVolumeContainer", "MusicCaption", "MusicValueLabel"}));
-    const Rect2 r = slider.screen_rect();
-    const double y = r.position.y + r.size.y / 2;
-    s.mouse(MouseButton::LEFT, {r.position.x + r.size.x * 0.9, y}, true);
-    s.motion({r.position.x + r.size.x * 0.5, y});
-    s.motion({r.position.x + r.size.x * 0.2, y});
-    EXPECT_LT(s.settings->music_volume, 0.3) << "heard while dragging";
-    EXPECT_EQ(value.text(), PlayTexts::volume_percent(slider.value()));
-    EXPECT_FALSE(s.user.exists("save_data.json")) << "nothing saved during the drag";
-    s.mouse(MouseButton::LEFT, {r.position.x + r.size.x * 0.2, y}, false);
-    EXPECT_NEAR(s.save()["music_volume"].get<double>(), slider.value(), 1e-9);
 }
 
 }  // namespace
