@@ -16,6 +16,7 @@
 #include "GameManager.hpp"
 #include "GameSettings.hpp"
 #include "GridContainer.hpp"
+#include "PanelContainer.hpp"
 #include "HeadlessRunner.hpp"
 #include "Log.hpp"
 #include "Main.hpp"
@@ -24,6 +25,7 @@
 #include "MenuHexagons.hpp"
 #include "NullAudioServer.hpp"
 #include "ResourcePaths.hpp"
+#include "ScrollContainer.hpp"
 #include "UIScaler.hpp"
 
 namespace combrite {
@@ -121,7 +123,10 @@ void BM_IntoTheCampaignFrames(benchmark::State& state) {
         state.ResumeTiming();
         for (int f = 0; f < 25; ++f) slowest = std::max(slowest, step_ms(s.runner));
         state.PauseTiming();
-        if (s.menu().campaign_panel().grid().children().size() != 36) state.SkipWithError("no grid");
+        if (s.menu().campaign_panel().grid().children().size() != 36) {
+            state.SkipWithError("no grid");
+            break;
+        }
         state.ResumeTiming();
     }
     state.counters["slowest_frame_ms"] = slowest;
@@ -148,6 +153,12 @@ void BM_LevelStart(benchmark::State& state) {
         s.runner.run_for(0.5);
         auto* button = dynamic_cast<Button*>(
             s.menu().campaign_panel().grid().find_child("Level" + std::to_string(position)));
+        // Scrolled into view, as a player would, before it is pressed.
+        auto* scroll = dynamic_cast<ScrollContainer*>(s.menu().campaign_panel().find_child("PanelBackground")
+                                                          ->find_child("Column")
+                                                          ->find_child("LevelScroll"));
+        scroll->set_scroll_vertical(button->position().y + button->parent_control()->position().y);
+        s.runner.step();
         const Rect2 r = button->screen_rect();
         const Vec2 at = r.position + r.size / 2.0;
         s.runner.press(at);
@@ -158,10 +169,14 @@ void BM_LevelStart(benchmark::State& state) {
         fit_frames.push_back(step_cost(s.runner));
         state.PauseTiming();
         auto* game = dynamic_cast<GameManager*>(s.runner.root().children().back().get());
-        if (!game || game->board().cells.empty()) state.SkipWithError("no level started");
-        else state.counters["cells"] = static_cast<double>(game->board().cells.size());
+        if (!game || game->board().cells.empty()) {
+            state.SkipWithError("no level started");
+            break;
+        }
+        state.counters["cells"] = static_cast<double>(game->board().cells.size());
         state.ResumeTiming();
     }
+    if (press_frames.size() < 2) return;
     const auto warm_max = [](const std::vector<FrameCost>& frames, double FrameCost::*part) {
         double most = 0.0;
         for (std::size_t i = 1; i < frames.size(); ++i) most = std::max(most, frames[i].*part);

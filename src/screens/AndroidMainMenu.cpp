@@ -12,6 +12,7 @@
 #include "CommunityListItem.hpp"
 #include "CommunityPanel.hpp"
 #include "ExtraPanel.hpp"
+#include "GridContainer.hpp"
 #include "FileSystem.hpp"
 #include "GameManager.hpp"
 #include "GameSettings.hpp"
@@ -22,6 +23,7 @@
 #include "LoopState.hpp"
 #include "MenuColumn.hpp"
 #include "MenuHexagons.hpp"
+#include "MenuMetrics.hpp"
 #include "MessageDialog.hpp"
 #include "SaveDocument.hpp"
 #include "SceneSwitch.hpp"
@@ -29,7 +31,6 @@
 #include "Screen.hpp"
 #include "SettingsPanel.hpp"
 #include "Timer.hpp"
-#include "UIScaler.hpp"
 #include "VaultCatalog.hpp"
 #include "VaultPanel.hpp"
 #include "VaultStatsPanel.hpp"
@@ -77,9 +78,13 @@ void AndroidMainMenu::on_ready() {
     hexagons_->start();
     campaign_->update_column_count();
     _apply_theme_styling();
+    // The scaler follows the screen first (it was made before any screen): sizes read it afresh.
     Screen::current().size_changed.connect(*this, [this](Vec2) {
         _apply_menu_scale();
-        campaign_->update_column_count();
+        _apply_theme_styling();
+        // Buttons built for the old size are made again at the new one.
+        if (campaign_->grid().children().empty()) campaign_->update_column_count();
+        else campaign_->build_grid(level_files, level_progress);
     });
     _connect();
     _connect_community();
@@ -124,8 +129,7 @@ void AndroidMainMenu::_connect_community() {
 
 // The main column and the scaled panels' contents, drawn larger about their centres.
 void AndroidMainMenu::_apply_menu_scale() {
-    const UIScaler* scaler = UIScaler::instance();
-    const double scale = (scaler ? scaler->scale_uniform : 1.0) * MENU_SCALE_FACTOR;
+    const double scale = MenuMetrics::unit();
     main_column_->set_menu_scale(scale);
     for (MenuPanel* p : {static_cast<MenuPanel*>(extra_), static_cast<MenuPanel*>(settings_),
                          static_cast<MenuPanel*>(vault_), static_cast<MenuPanel*>(vault_stats_)}) {
@@ -243,7 +247,8 @@ void AndroidMainMenu::_on_panel_back(MenuPanel& from) {
 
 void AndroidMainMenu::on_input(combrite::InputEvent& event) {
     if (starting_level_) {
-        event.handled = true;  // on its way out: nothing more may start
+        // On its way out: nothing more may start (closing the window still may).
+        if (!event.is<QuitRequestEvent>()) event.handled = true;
         return;
     }
     const auto* key = event.get<KeyEvent>();

@@ -36,7 +36,6 @@ class VaultStatsPanel;
 class AndroidMainMenu : public CanvasLayer {
 public:
     static constexpr double TRANSITION_DURATION = MenuFade::TRANSITION_DURATION;
-    static constexpr double MENU_SCALE_FACTOR = 1.8;
     static constexpr std::array<std::string_view, 7> MENU_STATES{"main",        "campaign",  "extra",   "vault",
                                                                  "vault_stats", "community", "settings"};
     // The back request goes back from the first of these panels that is visible.

@@ -7,23 +7,25 @@
 
 namespace combrite {
 
-std::optional<CameraFit::Result> CameraFit::fit(const std::vector<Vec2>& item_positions,
-                                                const std::optional<Box>& label, Vec2 screen_size) {
+std::optional<CameraFit::Result> CameraFit::fit(const std::vector<Vec2>& item_positions, const Rect2& area,
+                                                Vec2 screen_size, double reserve_below) {
     if (item_positions.empty()) return std::nullopt;
-    Box box{item_positions.front(), item_positions.front()};
-    auto cover = [&box](Vec2 lo, Vec2 hi) {
-        box.min = {std::min(box.min.x, lo.x), std::min(box.min.y, lo.y)};
-        box.max = {std::max(box.max.x, hi.x), std::max(box.max.y, hi.y)};
-    };
+    Box items{item_positions.front(), item_positions.front()};
     const Vec2 radius{HEX_RADIUS, HEX_RADIUS};
-    for (Vec2 p : item_positions) cover(p - radius, p + radius);
-    if (label) cover(label->min, label->max);
+    for (Vec2 p : item_positions) {
+        items.min = {std::min(items.min.x, p.x - radius.x), std::min(items.min.y, p.y - radius.y)};
+        items.max = {std::max(items.max.x, p.x + radius.x), std::max(items.max.y, p.y + radius.y)};
+    }
     const Vec2 padding{CAMERA_PADDING, CAMERA_PADDING};
-    box.min -= padding;
-    box.max += padding;
+    const Box box{items.min - padding, items.max + padding};
     const Vec2 size = box.size();
-    const double zoom = std::min(screen_size.x / size.x, screen_size.y / size.y) * CAMERA_FIT_MARGIN;
-    return Result{box.centre(), std::clamp(zoom, TouchGesture::MIN_CAMERA_ZOOM, TouchGesture::MAX_CAMERA_ZOOM), box};
+    const double room_height = std::max(1.0, area.size.y - reserve_below);
+    const double wanted = std::min(area.size.x / size.x, room_height / size.y) * CAMERA_FIT_MARGIN;
+    const double zoom = std::clamp(wanted, TouchGesture::MIN_CAMERA_ZOOM, TouchGesture::max_zoom(screen_size));
+    // The box's centre goes to the centre of the room the area keeps for the board.
+    const Vec2 target{area.position.x + area.size.x / 2.0, area.position.y + room_height / 2.0};
+    const Vec2 position = box.centre() - (target - screen_size / 2.0) / zoom;
+    return Result{position, zoom, box, items};
 }
 
 }  // namespace combrite

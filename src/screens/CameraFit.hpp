@@ -1,10 +1,12 @@
-// The camera that frames a board: a box around every item (and the description, when shown),
-// padded, fitted into the screen with a margin, the zoom clamped.
+// The camera that frames a board: the box around every item fitted, with a margin, into the part
+// of the screen the controls leave free, less the room kept below it for the description; the
+// zoom clamped.
 #pragma once
 
 #include <optional>
 #include <vector>
 
+#include "Rect2.hpp"
 #include "Vec2.hpp"
 
 namespace combrite {
@@ -12,8 +14,8 @@ namespace combrite {
 class CameraFit {
 public:
     static constexpr double HEX_RADIUS = 35.0;
-    static constexpr double CAMERA_PADDING = 80.0;
-    static constexpr double CAMERA_FIT_MARGIN = 0.85;
+    static constexpr double CAMERA_PADDING = 0.0;
+    static constexpr double CAMERA_FIT_MARGIN = 0.97;
 
     struct Box {
         Vec2 min;
@@ -22,14 +24,15 @@ public:
         Vec2 centre() const { return (min + max) / 2.0; }
     };
     struct Result {
-        Vec2 position;
+        Vec2 position;  // the board point at the screen's centre
         double zoom = 1.0;
-        Box box;
+        Box box;        // the padded box that was fitted
+        Box items;      // the items themselves
     };
 
-    // Nothing for a board without items.
-    static std::optional<Result> fit(const std::vector<Vec2>& item_positions, const std::optional<Box>& label,
-                                     Vec2 screen_size);
+    // Nothing for a board without items. `area` and `reserve_below` are in screen pixels.
+    static std::optional<Result> fit(const std::vector<Vec2>& item_positions, const Rect2& area, Vec2 screen_size,
+                                     double reserve_below = 0.0);
 };
 
 }  // namespace combrite

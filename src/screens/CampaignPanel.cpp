@@ -11,7 +11,8 @@
 #include "PanelContainer.hpp"
 #include "SceneTree.hpp"
 #include "ScrollContainer.hpp"
-#include "UIScaler.hpp"
+#include "Label.hpp"
+#include "MenuMetrics.hpp"
 #include "VBoxContainer.hpp"
 #include "Viewport.hpp"
 
@@ -41,7 +42,6 @@ bool is_done(const std::map<std::string, bool>& progress, const std::string& fil
 CampaignPanel::CampaignPanel() : MenuPanel("CampaignPanel", "campaign", "main", "Campaign") {
     // The grid takes the whole screen less a margin; it is never scaled.
     content().set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
-    content().set_offsets(MARGIN, MARGIN / 2, -MARGIN, -MARGIN / 2);
     scroll_ = column().add_child(std::make_unique<ScrollContainer>("LevelScroll"));
     scroll_->set_size_flags_vertical(SIZE_EXPAND_FILL);
     auto* centre = scroll_->add_child(std::make_unique<CenterContainer>("GridCentre"));
@@ -58,12 +58,28 @@ int CampaignPanel::column_count(double scroll_width, double viewport_width) {
     return std::clamp(columns, 1, MAX_COLUMNS);
 }
 
+int CampaignPanel::fitting_columns(int columns, double width, double side, double gap) {
+    const int fit = static_cast<int>((width + gap) / (side + gap));
+    return std::max(1, std::min(columns, fit));
+}
+
+double CampaignPanel::_unit() const { return MenuMetrics::unit(); }
+
+void CampaignPanel::_apply_margins() {
+    const double m = MARGIN * _unit();
+    content().set_offsets(m, m / 2, -m, -m / 2);
+}
+
 void CampaignPanel::update_column_count() {
     const double viewport_width = tree() ? tree()->service<Viewport>().size().x : 0.0;
     // The width the scrolling area is given: the panel's less its margins. The area's own width
     // would also hold a grid wider than the screen, and so never shrink with it.
-    const double given = size().x > 0 ? size().x - 2 * MARGIN : 0.0;
-    const int columns = column_count(given, viewport_width);
+    const double unit = _unit();
+    const double given = size().x > 0 ? size().x - 2 * MARGIN * unit : 0.0;
+    // Never more buttons in a row than the screen holds: the buttons follow the screen's size.
+    const double room = (given > 0 ? given : viewport_width) - ScrollContainer::SCROLLBAR_WIDTH;
+    const int columns =
+        fitting_columns(column_count(given, viewport_width), room, LEVEL_SIDE * unit, LEVEL_GAP * unit);
     if (columns == grid_->columns()) return;
     grid_->set_columns(columns);
     Log::info("Level grid columns updated to: " + std::to_string(columns) +
@@ -89,10 +105,9 @@ void CampaignPanel::build_grid(const std::vector<std::string>& level_files,
                                const std::map<std::string, bool>& level_progress) {
     for (const auto& child : grid_->children()) child->queue_free();
     update_column_count();
-    const UIScaler* scaler = UIScaler::instance();
-    const UIScaler reference;
-    const UIScaler& s = scaler ? *scaler : reference;
-    const double side = s.percent_height(LEVEL_BUTTON_HEIGHT_PERCENT);
+    const double unit = _unit();
+    const double side = LEVEL_SIDE * unit;
+    const int font = static_cast<int>(LEVEL_FONT_SIZE * unit);
     const AppTheme* theme = AppTheme::instance();
     for (std::size_t i = 0; i < level_files.size(); ++i) {
         const std::string& file = level_files[i];
@@ -101,13 +116,15 @@ void CampaignPanel::build_grid(const std::vector<std::string>& level_files,
         auto* button = grid_->add_child(std::make_unique<Button>("Level" + std::to_string(i + 1)));
         button->set_custom_minimum_size({side, side});
         button->set_focus_mode(FocusMode::NONE);
-        if (theme) style_menu_button(*theme, *button, s.font_size(LEVEL_FONT_SIZE));
+        if (theme) style_menu_button(*theme, *button, font);
         if (locked) {
             button->set_text("🔒");
             button->set_disabled(true);
             continue;
         }
-        std::string text = std::to_string(i + 1) + "\n" + display_name(file);
+        // A long title takes two lines rather than run past the button's edges.
+        std::string text = std::to_string(i + 1);
+        for (const std::string& line : Label::wrap_text(display_name(file), side * 0.85, font)) text += "\n" + line;
         if (completed) text += "\n✓";
         button->set_text(std::move(text));
         button->pressed.connect(*this, [this, i, file] { level_selected.emit(static_cast<int>(i), file); });
@@ -116,11 +133,11 @@ void CampaignPanel::build_grid(const std::vector<std::string>& level_files,
 
 void CampaignPanel::apply_theme(const AppTheme& theme) {
     MenuPanel::apply_theme(theme);
-    // Outside the menu scale: the top bar follows the screen itself.
-    const UIScaler* scaler = UIScaler::instance();
-    const double unit = scaler ? scaler->scale_uniform : 1.0;
-    style_top_bar(theme, unit, scaled_font(BUTTON_FONT_SIZE));
-    grid_->set_separation(LEVEL_GRID_SPACING * unit / 1.5, LEVEL_GRID_SPACING * unit / 1.5);
+    // Outside the menu's drawn scale: sizes are multiplied by the unit here.
+    const double unit = _unit();
+    style_top_bar(theme, unit);
+    grid_->set_separation(LEVEL_GAP * unit, LEVEL_GAP * unit);
+    _apply_margins();
 }
 
 }  // namespace combrite

@@ -19,9 +19,11 @@ public:
     static constexpr double LEVEL_BUTTON_SIZE = 150.0;
     static constexpr double LEVEL_GRID_SPACING = 15.0;
     static constexpr int MAX_COLUMNS = 10;
-    static constexpr double MARGIN = 40.0;
-    static constexpr int LEVEL_FONT_SIZE = 24;
-    static constexpr double LEVEL_BUTTON_HEIGHT_PERCENT = 0.16;
+    // In menu units; the panel itself is not scaled, so these are multiplied by the unit.
+    static constexpr double MARGIN = 24.0;
+    static constexpr double LEVEL_SIDE = 150.0;
+    static constexpr double LEVEL_GAP = 8.0;
+    static constexpr int LEVEL_FONT_SIZE = 21;
 
     CampaignPanel();
 
@@ -35,6 +37,8 @@ public:
     // Columns for a scrolling area `scroll_width` wide (0 or less: not laid out yet, so the
     // viewport less 160 stands in), between 1 and MAX_COLUMNS.
     static int column_count(double scroll_width, double viewport_width);
+    // At most as many buttons of `side` pixels with `gap` between them as fit into `width`.
+    static int fitting_columns(int columns, double width, double side, double gap);
     // The level's title from its second line, else the file name without its extension.
     static std::string display_name(const std::string& level_file);
 
@@ -42,6 +46,9 @@ public:
     void apply_theme(const AppTheme& theme) override;
 
 private:
+    double _unit() const;
+    void _apply_margins();
+
     ScrollContainer* scroll_ = nullptr;
     GridContainer* grid_ = nullptr;
 };

@@ -6,7 +6,7 @@
 #include "HBoxContainer.hpp"
 #include "Label.hpp"
 #include "MarginContainer.hpp"
-#include "UIScaler.hpp"
+#include "MenuMetrics.hpp"
 #include "VBoxContainer.hpp"
 
 namespace combrite {
@@ -20,10 +20,8 @@ T* make(Node& parent, Args&&... args) {
     return made;
 }
 
-int scaled(int reference_size) {
-    const UIScaler* scaler = UIScaler::instance();
-    return scaler ? scaler->font_size(reference_size) : reference_size;
-}
+// Menu units to pixels: the list is not drawn scaled.
+int scaled(int reference_size) { return static_cast<int>(reference_size * MenuMetrics::unit()); }
 
 bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -32,9 +30,7 @@ bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 
 CommunityListItem::CommunityListItem(std::shared_ptr<const LevelData> level)
     : PanelContainer("CommunityItem"), level_(std::move(level)) {
     set_mouse_filter(MouseFilter::IGNORE);
-    const UIScaler* scaler = UIScaler::instance();
-    const double height = scaler ? scaler->percent_height(MIN_HEIGHT_PERCENT) : UIScaler::REFERENCE_HEIGHT * MIN_HEIGHT_PERCENT;
-    set_custom_minimum_size({0, height});
+    set_custom_minimum_size({0, MIN_HEIGHT * MenuMetrics::unit()});
     auto* margins = make<MarginContainer>(*this, "Margins");
     margins->set_margins(15, 10, 15, 10);
     auto* row = make<HBoxContainer>(*margins, "Row");
@@ -109,12 +105,13 @@ void CommunityListItem::apply_theme(const AppTheme& theme) {
 }
 
 void CommunityListItem::_style_labels(const AppTheme& theme) {
-    theme.style_label(*title_, scaled(20), theme.COLOR_TEXT_PRIMARY());
-    theme.style_label(*author_, scaled(16), theme.COLOR_TEXT_MUTED());
-    if (pack_) theme.style_label(*pack_, scaled(14), theme.COLOR_ACCENT_PRIMARY());
-    if (difficulty_) theme.style_label(*difficulty_, scaled(18), theme.COLOR_ACCENT_PRIMARY());
-    theme.style_label(*upvotes_, scaled(16), theme.COLOR_TEXT_SECONDARY());
-    theme.style_label(*comments_, scaled(16), theme.COLOR_TEXT_SECONDARY());
+    // No text below the body size (22 units: 2.2 mm on a phone).
+    theme.style_label(*title_, scaled(26), theme.COLOR_TEXT_PRIMARY());
+    theme.style_label(*author_, scaled(22), theme.COLOR_TEXT_MUTED());
+    if (pack_) theme.style_label(*pack_, scaled(22), theme.COLOR_ACCENT_PRIMARY());
+    if (difficulty_) theme.style_label(*difficulty_, scaled(22), theme.COLOR_ACCENT_PRIMARY());
+    theme.style_label(*upvotes_, scaled(22), theme.COLOR_TEXT_SECONDARY());
+    theme.style_label(*comments_, scaled(22), theme.COLOR_TEXT_SECONDARY());
 }
 
 }  // namespace combrite

@@ -20,7 +20,7 @@ public:
     static constexpr int NORMAL_BORDER = 2;
     static constexpr int SELECTED_BORDER = 3;
     static constexpr int THEMED_CORNER_RADIUS = 8;
-    static constexpr double MIN_HEIGHT_PERCENT = 0.08;
+    static constexpr double MIN_HEIGHT = 86.0;  // menu units
     // Titles and names are outside input: the item shows at most this many characters of each.
     static constexpr std::size_t MAX_SHOWN_CHARS = 300;
 

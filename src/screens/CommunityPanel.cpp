@@ -1,6 +1,8 @@
 // The Community panel's controls, its list of posts and page buttons, and its look.
 #include "CommunityPanel.hpp"
 
+#include <algorithm>
+
 #include "AppTheme.hpp"
 #include "Button.hpp"
 #include "CommunityListItem.hpp"
@@ -10,7 +12,7 @@
 #include "MessageDialog.hpp"
 #include "PanelContainer.hpp"
 #include "ScrollContainer.hpp"
-#include "UIScaler.hpp"
+#include "MenuMetrics.hpp"
 #include "VBoxContainer.hpp"
 
 namespace combrite {
@@ -22,18 +24,14 @@ bool is_page_button(const Control* element) {
     return button && (button->text() == CommunityPanel::LOAD_MORE_TEXT || button->text() == CommunityPanel::LOADING_TEXT);
 }
 
-const UIScaler& scaler() {
-    static const UIScaler reference;
-    const UIScaler* current = UIScaler::instance();
-    return current ? *current : reference;
-}
+// Menu units to pixels: the panel is not drawn scaled.
+int px(double units) { return static_cast<int>(units * MenuMetrics::unit()); }
 
 }  // namespace
 
 CommunityPanel::CommunityPanel() : MenuPanel("CommunityPanel", "community", "extra", "Community") {
     // The list takes the whole screen less a margin; it is never scaled.
     content().set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
-    content().set_offsets(MARGIN, MARGIN / 2, -MARGIN, -MARGIN / 2);
     subtitle_ = column().add_child(std::make_unique<Label>("SubtitleLabel", "Levels shared by players"));
     subtitle_->set_horizontal_alignment(HorizontalAlignment::CENTER);
     auto* controls = column().add_child(std::make_unique<HBoxContainer>("Controls"));
@@ -87,8 +85,8 @@ void CommunityPanel::add_item(std::shared_ptr<const LevelData> level) {
 
 void CommunityPanel::add_load_more_button() {
     Button* button = add_button(*list_, "LoadMoreButton", LOAD_MORE_TEXT);
-    button->set_custom_minimum_size(scaler().button_size(0.0, LOAD_MORE_HEIGHT_PERCENT));
-    if (const AppTheme* theme = AppTheme::instance()) style_menu_button(*theme, *button, scaled_font(BUTTON_FONT_SIZE));
+    button->set_custom_minimum_size({0, LOAD_MORE_HEIGHT * MenuMetrics::unit()});
+    if (const AppTheme* theme = AppTheme::instance()) style_menu_button(*theme, *button, px(BUTTON_FONT_SIZE));
     button->pressed.connect(*this, [this] { load_more_pressed.emit(); });
 }
 
@@ -124,31 +122,47 @@ void CommunityPanel::show_parse_error() {
         parse_error_->add_theme_stylebox_override("panel", theme->create_panel_style());
         parse_error_->add_theme_color_override("title_color", theme->COLOR_ACCENT_PRIMARY());
         parse_error_->text_label()->add_theme_color_override("font_color", theme->COLOR_TEXT_PRIMARY());
-        style_menu_button(*theme, *parse_error_->ok_button(), BUTTON_FONT_SIZE);
+        style_menu_button(*theme, *parse_error_->ok_button(), px(BUTTON_FONT_SIZE));
     }
+    parse_error_->add_theme_font_size_override("title_font_size", px(TITLE_FONT_SIZE));
+    parse_error_->text_label()->add_theme_font_size_override("font_size", px(DESC_FONT_SIZE));
+    parse_error_->ok_button()->set_custom_minimum_size(Vec2{170, BACK_BUTTON_SIZE} * MenuMetrics::unit());
     const auto close = [this] {
         parse_error_->queue_free();
         parse_error_ = nullptr;
     };
     parse_error_->confirmed.connect(*this, close);
     parse_error_->canceled.connect(*this, close);
-    parse_error_->popup_centered({400, 200});
+    // At least 400 by 200 units, within the screen.
+    const double unit = MenuMetrics::unit();
+    const double width = std::min(400 * unit, 0.92 * size().x);
+    parse_error_->text_label()->set_custom_minimum_size({width - 32, 0});
+    parse_error_->popup_centered({width, 200 * unit});
 }
 
 void CommunityPanel::apply_theme(const AppTheme& theme) {
     MenuPanel::apply_theme(theme);
-    theme.style_label(*subtitle_, scaled_font(SUBTITLE_FONT_SIZE), theme.COLOR_TEXT_SECONDARY());
-    for (Button* button : {new_, top_, play_}) style_menu_button(theme, *button, scaled_font(BUTTON_FONT_SIZE));
+    // Outside the menu's drawn scale: sizes are multiplied by the unit here.
+    const double unit = MenuMetrics::unit();
+    style_top_bar(theme, unit);
+    const double m = MARGIN * unit;
+    content().set_offsets(m, m / 2, -m, -m / 2);
+    theme.style_label(*subtitle_, px(SUBTITLE_FONT_SIZE), theme.COLOR_TEXT_SECONDARY());
+    for (Button* button : {new_, top_, play_}) {
+        style_menu_button(theme, *button, px(BUTTON_FONT_SIZE));
+        button->set_custom_minimum_size(Vec2{110, BACK_BUTTON_SIZE} * unit);
+    }
+    search_->set_custom_minimum_size({0, BACK_BUTTON_SIZE * unit});
     StyleBoxFlat field = theme.create_button_style_normal();
     search_->add_theme_stylebox_override("normal", field);
     field.border_color = theme.COLOR_ACCENT_PRIMARY();
     search_->add_theme_stylebox_override("focus", field);
     search_->add_theme_color_override("font_color", theme.COLOR_TEXT_PRIMARY());
     search_->add_theme_color_override("font_placeholder_color", theme.COLOR_TEXT_MUTED());
-    search_->add_theme_font_size_override("font_size", scaled_font(BUTTON_FONT_SIZE));
+    search_->add_theme_font_size_override("font_size", px(BUTTON_FONT_SIZE));
     for (Control* element : list_elements()) {
         if (auto* item = dynamic_cast<CommunityListItem*>(element)) item->apply_theme(theme);
-        else if (auto* button = dynamic_cast<Button*>(element)) style_menu_button(theme, *button, scaled_font(BUTTON_FONT_SIZE));
+        else if (auto* button = dynamic_cast<Button*>(element)) style_menu_button(theme, *button, px(BUTTON_FONT_SIZE));
     }
 }
 

@@ -17,9 +17,10 @@ class ScrollContainer;
 
 class CommunityPanel : public MenuPanel {
 public:
-    static constexpr double MARGIN = 40.0;
+    // In menu units; the panel is not drawn scaled, so they are multiplied by the unit.
+    static constexpr double MARGIN = 24.0;
     static constexpr int SUBTITLE_FONT_SIZE = 22;
-    static constexpr double LOAD_MORE_HEIGHT_PERCENT = 0.06;
+    static constexpr double LOAD_MORE_HEIGHT = 64.0;
     static constexpr const char* LOAD_MORE_TEXT = "Load More...";
     static constexpr const char* LOADING_TEXT = "Loading...";
 

@@ -20,7 +20,7 @@ ExtraPanel::ExtraPanel() : MenuPanel("ExtraPanel", "extra", "main", "Extra") {
 
 void ExtraPanel::apply_theme(const AppTheme& theme) {
     MenuPanel::apply_theme(theme);
-    theme.style_label(*desc_, scaled_font(DESC_FONT_SIZE), theme.COLOR_TEXT_SECONDARY());
+    theme.style_label(*desc_, DESC_FONT_SIZE, theme.COLOR_TEXT_SECONDARY());
     for (Button* button : {vault_, paste_, community_}) {
         style_menu_button(theme, *button, BUTTON_FONT_SIZE);
         button->set_custom_minimum_size({BUTTON_WIDTH, BUTTON_HEIGHT});

@@ -107,7 +107,7 @@ void GameManager::_build_scene() {
     board_ = add_child(std::move(board));
     auto label = std::make_unique<Label2D>("LevelDescription");
     label->set_alignment(HorizontalAlignment::CENTER, VerticalAlignment::TOP);
-    label->set_box({{0, 0}, {LEVEL_DESCRIPTION_WIDTH, 0}});
+    label->set_box({{0, 0}, {1, 0}});  // sized with the camera fit
     label->visible = false;
     level_description_label_ = board_->add_child(std::move(label));
     auto player = std::make_unique<AudioPlayer>("SoundPlayer");
@@ -562,13 +562,9 @@ std::optional<CameraFit::Result> GameManager::_compute_camera_fit() const {
     std::vector<Vec2> positions;
     for (HexCell* cell : board_->cells) positions.push_back(board_->position + HexGrid::hex_to_pixel(cell->coord));
     for (HexColumn* column : board_->columns) positions.push_back(board_->position + column->position);
-    std::optional<CameraFit::Box> label;
-    if (level_description_label_->visible) {
-        const Vec2 top_left = board_->position + level_description_label_->position;
-        label = CameraFit::Box{top_left, top_left + _level_description_size()};
-    }
     const Vec2 screen = tree() ? tree()->service<Viewport>().size() : Vec2{};
-    return CameraFit::fit(positions, label, screen);
+    const Rect2 area = ui_->free_area();
+    return CameraFit::fit(positions, area, screen, _description_room(area.size.x));
 }
 
 void GameManager::_apply_camera_fit() {
@@ -577,6 +573,7 @@ void GameManager::_apply_camera_fit() {
     camera_->position = fit->position;
     camera_->zoom = {fit->zoom, fit->zoom};
     fitted_view_ = TouchGesture::CameraPlacement{camera_->position, camera_->zoom};
+    _place_level_description(*fit);
     const Vec2 size = fit->box.size();
     Log::info("Camera centred at (" + std::to_string(fit->position.x) + ", " + std::to_string(fit->position.y) +
               ") zoom " + std::to_string(fit->zoom) + " box " + std::to_string(size.x) + "x" +
@@ -644,39 +641,38 @@ void GameManager::_show_level_complete_screen(double completion_time) {
 }
 
 void GameManager::_update_level_description() {
-    const std::string text = PlayTexts::level_description(current_level_data);
-    // The board-space label does not wrap by itself: break the lines here, between words.
+    level_description_text_ = PlayTexts::level_description(current_level_data);
+    level_description_label_->visible = !level_description_text_.empty();
+    if (level_description_text_.empty()) level_description_label_->set_text("");
+}
+
+// The description's lines wrapped to the width the board has on the screen, at description size.
+std::vector<std::string> GameManager::_description_lines(double width) const {
+    return Label::wrap_text(level_description_text_, width, ui_->description_font());
+}
+
+// The room the description takes below the board, in screen pixels (0 without one).
+double GameManager::_description_room(double width) const {
+    if (level_description_text_.empty()) return 0.0;
+    const auto lines = static_cast<double>(_description_lines(width).size());
+    return lines * Control::measure_text("Ag", ui_->description_font()).y + LEVEL_DESCRIPTION_GAP;
+}
+
+// Under the board, centred on it, as wide as the board's area and at the description size on the
+// screen at the fitted zoom. The label lives in board space, so it is drawn at 1 / zoom of that.
+void GameManager::_place_level_description(const CameraFit::Result& fit) {
+    if (level_description_text_.empty()) return;
+    const double width = ui_->free_area().size.x;
     std::string wrapped;
-    for (const std::string& line : Label::wrap_text(text, LEVEL_DESCRIPTION_WIDTH, UI_DESCRIPTION_FONT_SIZE)) {
+    for (const std::string& line : _description_lines(width)) {
         if (!wrapped.empty()) wrapped += '\n';
         wrapped += line;
     }
     level_description_label_->set_text(wrapped);
-    level_description_label_->visible = !text.empty();
-    if (!text.empty()) _position_level_description();
-}
-
-void GameManager::_position_level_description() {
-    if (board_->cells.empty()) return;
-    // Board places, not drawn positions: a shaking cell is off its place for a moment.
-    const Vec2 first = HexGrid::hex_to_pixel(board_->cells.front()->coord);
-    double min_x = first.x, max_x = first.x, max_y = first.y;
-    auto cover = [&](Vec2 p) {
-        min_x = std::min(min_x, p.x);
-        max_x = std::max(max_x, p.x);
-        max_y = std::max(max_y, p.y);
-    };
-    for (HexCell* cell : board_->cells) cover(HexGrid::hex_to_pixel(cell->coord));
-    for (HexColumn* column : board_->columns) cover(column->position);
-    level_description_label_->position = {(min_x + max_x) / 2.0 - LEVEL_DESCRIPTION_WIDTH / 2.0,
-                                          max_y + LEVEL_DESCRIPTION_Y_OFFSET};
-}
-
-// The label's rectangle: its full width, and one line height per line of text.
-Vec2 GameManager::_level_description_size() const {
-    const std::string& text = level_description_label_->text();
-    const auto lines = 1 + std::ranges::count(text, '\n');
-    return {LEVEL_DESCRIPTION_WIDTH, static_cast<double>(lines) * UI_DESCRIPTION_FONT_SIZE * 1.2};
+    level_description_label_->set_font_size(std::max(1, static_cast<int>(ui_->description_font() / fit.zoom + 0.5)));
+    level_description_label_->set_box({{0, 0}, {width / fit.zoom, 0}});
+    const Vec2 top_left{fit.items.centre().x - width / (2 * fit.zoom), fit.items.max.y + LEVEL_DESCRIPTION_GAP / fit.zoom};
+    level_description_label_->position = top_left - board_->position;
 }
 
 }  // namespace combrite

@@ -42,8 +42,8 @@ public:
     static constexpr std::string_view LEVELS_FOLDER = "res://levels/";
     static constexpr std::string_view ASSETS_FOLDER = "res://assets/";
     static constexpr const char* CELL_CLICKS_BUS = "CellClicks";
-    static constexpr double LEVEL_DESCRIPTION_WIDTH = 1000.0;
-    static constexpr double LEVEL_DESCRIPTION_Y_OFFSET = 60.0;
+    // Screen pixels between the board and its description.
+    static constexpr double LEVEL_DESCRIPTION_GAP = 12.0;
     static constexpr int UI_DESCRIPTION_FONT_SIZE = 28;
     static constexpr std::size_t max_undo_steps = 50;
     static constexpr double WHEEL_ZOOM_IN = 1.1;
@@ -153,7 +153,6 @@ public:
     void _update_action_buttons_visibility();
     void _show_level_complete_screen(double completion_time);
     void _update_level_description();
-    void _position_level_description();
     void _update_info_label();
     void _update_ui_visibility();
     bool buttons_target_state = false;
@@ -181,10 +180,13 @@ private:
     void _reveal_marked_cells_with_animation(const std::vector<HexCell*>& cells);
     void _after_reveal(int count);
     void _on_screen_resized();
+    std::vector<std::string> _description_lines(double width) const;
+    double _description_room(double width) const;
+    void _place_level_description(const CameraFit::Result& fit);
+    std::string level_description_text_;  // unwrapped; the label holds it wrapped
     void _on_board_covered_changed(bool covered);
     // Seconds of play: the time since the load while the board was shown.
     double _level_elapsed() const;
-    Vec2 _level_description_size() const;
     void _connect_controls();
 
     HexGrid* board_ = nullptr;

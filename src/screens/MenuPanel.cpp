@@ -8,7 +8,6 @@
 #include "Label.hpp"
 #include "PanelContainer.hpp"
 #include "Timer.hpp"
-#include "UIScaler.hpp"
 #include "VBoxContainer.hpp"
 
 namespace combrite {
@@ -34,7 +33,7 @@ MenuPanel::MenuPanel(std::string name, std::string state, std::string back_state
     column_ = make<VBoxContainer>(*content_, "Column");
     column_->set_separation(COLUMN_SEPARATION);
     top_bar_ = make<HBoxContainer>(*column_, "TopBar");
-    back_button_ = add_button(*top_bar_, "BackButton", "← Back");
+    back_button_ = add_button(*top_bar_, "BackButton", "←");
     title_label_ = make<Label>(*top_bar_, "TitleLabel", std::move(title));
     title_label_->set_horizontal_alignment(HorizontalAlignment::CENTER);
     title_label_->set_vertical_alignment(VerticalAlignment::CENTER);
@@ -67,11 +66,6 @@ void MenuPanel::style_menu_button(const AppTheme& theme, Button& button, int fon
     button.add_theme_color_override("font_disabled_color", theme.COLOR_TEXT_MUTED());
 }
 
-int MenuPanel::scaled_font(int reference_size) {
-    const UIScaler* scaler = UIScaler::instance();
-    return scaler ? scaler->font_size(reference_size) : reference_size;
-}
-
 void MenuPanel::set_content_scale(double factor) {
     content_->scale = {factor, factor};
     _centre_pivot();
@@ -98,15 +92,15 @@ void MenuPanel::hide_later(double seconds, std::function<void()> then) {
     });
 }
 
-void MenuPanel::style_top_bar(const AppTheme& theme, double unit, int button_font) {
-    style_menu_button(theme, *back_button_, button_font);
-    back_button_->set_custom_minimum_size({BACK_BUTTON_WIDTH * unit, BACK_BUTTON_HEIGHT * unit});
-    top_bar_balance_->set_custom_minimum_size({BACK_BUTTON_WIDTH * unit, 0});
+void MenuPanel::style_top_bar(const AppTheme& theme, double unit) {
+    style_menu_button(theme, *back_button_, static_cast<int>(TITLE_FONT_SIZE * unit));
+    back_button_->set_custom_minimum_size({BACK_BUTTON_SIZE * unit, BACK_BUTTON_SIZE * unit});
+    top_bar_balance_->set_custom_minimum_size({BACK_BUTTON_SIZE * unit, 0});
+    theme.style_label(*title_label_, static_cast<int>(TITLE_FONT_SIZE * unit), theme.COLOR_ACCENT_PRIMARY());
 }
 
 void MenuPanel::apply_theme(const AppTheme& theme) {
-    theme.style_label(*title_label_, scaled_font(TITLE_FONT_SIZE), theme.COLOR_ACCENT_PRIMARY());
-    style_top_bar(theme, 1.0, BUTTON_FONT_SIZE);
+    style_top_bar(theme, 1.0);
     // The panels lie on the menu's own background: no box of their own.
     StyleBoxFlat clear;
     clear.bg_color = {0, 0, 0, 0};

@@ -26,12 +26,11 @@ class VBoxContainer;
 
 class MenuPanel : public Control {
 public:
-    // Content size and font sizes of a scaled panel are given at 1920 x 1080 before the menu scale.
-    static constexpr double BACK_BUTTON_WIDTH = 150.0;
-    static constexpr double BACK_BUTTON_HEIGHT = 60.0;
+    // Sizes in menu units (MenuMetrics): a scaled panel's content is drawn at the unit.
+    static constexpr double BACK_BUTTON_SIZE = 64.0;
     static constexpr int BUTTON_FONT_SIZE = 24;
-    static constexpr int TITLE_FONT_SIZE = 56;
-    static constexpr int DESC_FONT_SIZE = 24;
+    static constexpr int TITLE_FONT_SIZE = 40;
+    static constexpr int DESC_FONT_SIZE = 22;
     static constexpr double COLUMN_SEPARATION = 16.0;
 
     // `state` names the panel, `back_state` the menu state its back leads to ("main" or a panel).
@@ -69,10 +68,8 @@ protected:
     Button* add_button(Control& parent, const std::string& name, const std::string& text);
     // The theme's button look, with a dimmed look while disabled.
     static void style_menu_button(const AppTheme& theme, Button& button, int font_size);
-    // Font size of a label inside the content, scaled as the menu's labels are.
-    static int scaled_font(int reference_size);
-    // The back button (and the balance beside the title) at `unit` times their reference size.
-    void style_top_bar(const AppTheme& theme, double unit, int button_font);
+    // The top bar at `unit` pixels per menu unit (1 inside a scaled content).
+    void style_top_bar(const AppTheme& theme, double unit);
 
 private:
     void _centre_pivot();

@@ -1,34 +1,33 @@
-// Sizes grow with the safe area; the main controls are further scaled by the control scale.
+// Sizes from one unit per screen: linear in the screen, never below a finger's or an eye's need.
 #include "PlayScreenMetrics.hpp"
 
 namespace combrite {
 
-PlayScreenMetrics PlayScreenMetrics::from(const UIScaler& scaler) {
+PlayScreenMetrics PlayScreenMetrics::from(const ScreenDensity& density) {
     PlayScreenMetrics m;
-    const double s = scaler.scale_uniform * CONTROL_SCALE_FACTOR;
-    // A font size times the control scale reaches the styling truncated.
-    auto scaled_font = [&](int reference) { return static_cast<int>(scaler.font_size(reference) * s); };
-    m.control_scale = s;
-    m.main_button = scaler.button_size(0.1, 0.06) * s;
-    m.auto_count_button = scaler.button_size(0.12, 0.06) * s;
-    m.edge_margin = 20.0 * s;
-    m.top_margin = 60.0 * s;
-    m.panel_button = scaler.button_size(0.15, 0.08);
-    m.auto_count_toggle = scaler.button_size(0.15, 0.07);
-    m.slider = scaler.ref_size(200, 40);
-    m.base_font = scaled_font(UI_BASE_FONT_SIZE);
-    m.menu_font = scaled_font(UI_MENU_FONT_SIZE);
-    m.auto_count_font = scaled_font(18);
-    m.toggle_font = scaler.font_size(24);
-    m.stat_title_font = scaler.font_size(14);
-    m.stat_number_font = scaler.font_size(32);
-    m.label_font = scaler.font_size(UI_LABEL_FONT_SIZE);
-    m.complete_title_font = scaler.font_size(36);
-    m.level_info_font = scaler.font_size(UI_DESCRIPTION_FONT_SIZE);
-    m.settings_title_font = scaler.font_size(32);
-    m.settings_label_font = scaler.font_size(22);
-    m.dialog_button_font = scaler.font_size(UI_BASE_FONT_SIZE);
-    m.help_font = scaler.font_size(UI_BASE_FONT_SIZE);
+    const double u = density.main_button_px() / REFERENCE_BUTTON_HEIGHT;
+    const auto px = [u](double units) { return static_cast<int>(units * u); };
+    m.control_scale = u;
+    m.main_button = Vec2{2.2, 1.0} * (REFERENCE_BUTTON_HEIGHT * u);
+    m.auto_count_button = Vec2{3.0, 1.0} * (REFERENCE_BUTTON_HEIGHT * u);
+    m.edge_margin = 12.0 * u;
+    m.panel_button = Vec2{320, REFERENCE_BUTTON_HEIGHT} * u;
+    m.auto_count_toggle = Vec2{320, REFERENCE_BUTTON_HEIGHT} * u;
+    m.slider = Vec2{320, 44} * u;
+    m.base_font = px(UI_BASE_FONT_SIZE);
+    m.menu_font = px(UI_MENU_FONT_SIZE);
+    m.auto_count_font = px(UI_BODY_FONT_SIZE);
+    m.toggle_font = px(UI_MENU_FONT_SIZE);
+    m.stat_title_font = px(UI_BODY_FONT_SIZE);
+    m.stat_number_font = px(40);
+    m.label_font = px(UI_LABEL_FONT_SIZE);
+    m.complete_title_font = px(40);
+    m.level_info_font = px(UI_DESCRIPTION_FONT_SIZE);
+    m.settings_title_font = px(36);
+    m.settings_label_font = px(UI_MENU_FONT_SIZE);
+    m.help_font = px(UI_BODY_FONT_SIZE);
+    m.status_font = px(UI_BODY_FONT_SIZE);
+    m.description_font = px(UI_DESCRIPTION_FONT_SIZE);
     return m;
 }
 

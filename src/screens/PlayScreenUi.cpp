@@ -29,7 +29,7 @@ struct PlayScreenUi::Controls {
     Button* clear_button = nullptr;
     Button* solve_step_button = nullptr;
     Button* auto_count_button = nullptr;
-    VBoxContainer* stats = nullptr;
+    BoxContainer* stats = nullptr;
     PanelContainer* remaining_panel = nullptr;
     Label* remaining_title = nullptr;
     Label* remaining_label = nullptr;
@@ -70,6 +70,7 @@ struct PlayScreenUi::Controls {
     Control* complete_overlay = nullptr;
     Button* complete_background = nullptr;
     PanelContainer* complete_panel = nullptr;
+    VBoxContainer* complete_column = nullptr;
     Control* complete_area = nullptr;
     Label* complete_title = nullptr;
     Label* time_label = nullptr;
@@ -157,19 +158,14 @@ void style_inset_button(const AppTheme& theme, Button& button, int font_size) {
     }
 }
 
-// A column drawn `scale` times larger about its centre: its panel grows to hold what is seen.
-void fit_scaled_column(PanelContainer& panel, VBoxContainer& column, double scale) {
-    const Vec2 seen = column.get_combined_minimum_size() * scale;
-    panel.set_custom_minimum_size(seen + Vec2{2 * PANEL_PADDING, 2 * PANEL_PADDING});
-    column.pivot_offset = column.size() / 2.0;
-}
-
 void centre_pivot(Control& control) { control.pivot_offset = control.size() / 2.0; }
 
-PlayScreenMetrics current_metrics() {
-    if (const UIScaler* scaler = UIScaler::instance()) return PlayScreenMetrics::from(*scaler);
-    const UIScaler reference;  // the reference screen, while no scaler exists
-    return PlayScreenMetrics::from(reference);
+PlayScreenMetrics current_metrics() { return PlayScreenMetrics::from(ScreenDensity::current()); }
+
+// The height of a text wrapped to `width` at `font_size`, one line at least.
+double wrapped_height(const std::string& text, double width, int font_size) {
+    const auto lines = std::max<std::size_t>(1, Label::wrap_text(text, width, font_size).size());
+    return static_cast<double>(lines) * Control::measure_text("Ag", font_size).y;
 }
 
 }  // namespace
@@ -192,7 +188,7 @@ void PlayScreenUi::build(Label2D& description, ColorRect& background) {
     c.solve_step_button->hide();
     c.auto_count_button->hide();
 
-    c.stats = make<VBoxContainer>(*this, "StatsContainer");
+    c.stats = make<BoxContainer>(*this, "StatsContainer", true);
     c.stats->set_separation(10);
     auto stat_panel = [&](const char* name, const char* title, const char* label_name, Label*& title_label,
                           Label*& value_label) {
@@ -229,6 +225,7 @@ void PlayScreenUi::build(Label2D& description, ColorRect& background) {
     c.complete_background = complete.background;
     add_panel(complete, "CompletePanel");
     c.complete_panel = complete.panel;
+    c.complete_column = complete.column;
     c.complete_area = dynamic_cast<Control*>(c.complete_panel->parent());
     c.complete_title = make<Label>(*complete.column, "TitleLabel", "Level Complete!");
     c.complete_title->set_horizontal_alignment(HorizontalAlignment::CENTER);
@@ -347,60 +344,91 @@ void PlayScreenUi::_apply_layout() {
     Controls& c = *controls_;
     metrics_ = current_metrics();
     const PlayScreenMetrics& m = metrics_;
+    const Vec2 screen = Screen::current().size();
+    const bool portrait = screen.y > screen.x;
     const Vec2 b = m.main_button;
-    const double p = m.edge_margin, q = m.top_margin;
+    const double p = m.edge_margin;
     for (Button* button : {c.menu_button, c.confirm_button, c.clear_button, c.solve_step_button}) {
         button->set_custom_minimum_size(b);
     }
     c.auto_count_button->set_custom_minimum_size(m.auto_count_button);
+
+    // The status line across the top, wrapped to the screen; the controls start below it.
+    c.status_label->set_autowrap(true);
+    const double status_height = wrapped_height(c.status_label->text(), screen.x - 2 * p, m.status_font);
+    c.status_label->set_anchors(0, 0, 1, 0);
+    c.status_label->set_offsets(p, p / 2, -p, p / 2 + status_height);
+    top_ = p + status_height;
     c.menu_button->set_anchors(0, 0, 0, 0);
-    c.menu_button->set_offsets(p, q, p + b.x, q + b.y);
+    c.menu_button->set_offsets(p, top_, p + b.x, top_ + b.y);
     c.confirm_button->set_anchors(1, 1, 1, 1);
     c.confirm_button->set_offsets(-b.x - p, -b.y - p, -p, -p);
     c.clear_button->set_anchors(0, 1, 0, 1);
     c.clear_button->set_offsets(p, -b.y - p, p + b.x, -p);
 
+    // A phone in portrait has the stats in a row along the top and the help line above the
+    // bottom buttons, leaving the middle to the board; a wide screen has them at the sides.
+    c.stats->set_vertical(!portrait);
     _place_stats();
-
-    c.status_label->set_position({p, 10});
-    // The help line wraps in the band between the clear and confirm buttons, clear of both.
-    const double band = p + b.x + p;
-    c.info_label->set_anchors(0, 1, 1, 1);
-    c.info_label->set_offsets(band, -b.y - p, -band, -p);
     c.info_label->set_autowrap(true);
+    c.info_label->set_anchors(0, 1, 1, 1);
     c.info_label->set_horizontal_alignment(HorizontalAlignment::CENTER);
     c.info_label->set_vertical_alignment(VerticalAlignment::BOTTOM);
-    c.editor_column->set_position({p, q});
+    if (portrait) {
+        const double help_height = wrapped_height(c.info_label->text(), screen.x - 2 * p, m.help_font);
+        c.info_label->set_offsets(p, -b.y - 2 * p - help_height, -p, -b.y - 2 * p);
+        help_top_ = screen.y - b.y - 2 * p - help_height;
+    } else {
+        // The help line wraps in the band between the clear and confirm buttons, clear of both,
+        // and rises above their top when it needs more lines than they are high.
+        const double band = p + b.x + p;
+        const double help_height =
+            std::max(b.y, wrapped_height(c.info_label->text(), screen.x - 2 * band, m.help_font));
+        c.info_label->set_offsets(band, -help_height - p, -band, -p);
+        help_top_ = screen.y - help_height - p;
+    }
+    c.editor_column->set_position({p, top_});
     // The level-complete panel stands beside the solved board (below it on a tall screen).
-    const Vec2 screen = Screen::current().size();
-    if (screen.x >= screen.y) c.complete_area->set_anchors(0, 0, COMPLETE_AREA_SHARE, 1);
+    if (!portrait) c.complete_area->set_anchors(0, 0, COMPLETE_AREA_SHARE, 1);
     else c.complete_area->set_anchors(0, 1 - COMPLETE_AREA_SHARE, 1, 1);
-    c.complete_area->set_offsets(0, 0, 0, 0);
 
     for (Button* button : {c.continue_button, c.settings_button, c.restart_button, c.quit_button,
                            c.next_level_button, c.replay_button, c.main_menu_button, c.back_button,
                            c.theme_toggle_button}) {
         button->set_custom_minimum_size(m.panel_button);
     }
-    for (VBoxContainer* column : {c.menu_column, c.settings_column}) column->scale = {m.control_scale, m.control_scale};
     c.auto_count_toggle->set_custom_minimum_size(m.auto_count_toggle);
     c.auto_count_toggle->add_theme_font_size_override("font_size", m.toggle_font);
     c.music_slider->set_custom_minimum_size(m.slider);
     c.sfx_slider->set_custom_minimum_size(m.slider);
+    _fit_panels();
 }
 
 // Placed from the size the stats take now: the auto-count line widens them.
 void PlayScreenUi::_place_stats() {
     Controls& c = *controls_;
-    const double s = metrics_.control_scale;
     c.stats->set_size(c.stats->get_combined_minimum_size());
-    c.stats->scale = {s, s};
-    centre_pivot(*c.stats);
-    const double width = c.stats->size().x, right = Screen::current().size().x - metrics_.edge_margin;
-    // Scaled about its centre, a column drawn smaller than it is reaches past its box's right
-    // edge: keep what is drawn on the screen.
-    const double x = std::min(right - width * s, right - width * (1 + s) / 2);
-    c.stats->set_position({x, metrics_.top_margin});
+    const double screen_width = Screen::current().size().x;
+    c.stats->set_position({screen_width - c.stats->size().x - metrics_.edge_margin, top_});
+}
+
+Rect2 PlayScreenUi::free_area() const {
+    const Controls& c = *controls_;
+    const Vec2 screen = Screen::current().size();
+    const double p = metrics_.edge_margin;
+    const Vec2 b = metrics_.main_button;
+    const Vec2 stats = c.stats->is_visible() ? c.stats->get_combined_minimum_size() : Vec2{};
+    const double left_column = c.editor_column->is_visible()
+                                   ? std::max(b.x, c.editor_column->get_combined_minimum_size().x)
+                                   : b.x;
+    if (screen.y > screen.x) {
+        const double top = top_ + std::max(b.y, stats.y) + p;
+        return {{p, top}, {screen.x - 2 * p, std::max(0.0, help_top_ - p - top)}};
+    }
+    const double left = p + left_column + p;
+    const double right = screen.x - p - std::max(b.x, stats.x) - p;
+    const double bottom = help_top_ - p;
+    return {{left, top_}, {std::max(0.0, right - left), std::max(0.0, bottom - top_)}};
 }
 
 void PlayScreenUi::_apply_theme_styling_colors_only() {
@@ -444,9 +472,8 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     theme.style_label(*c.sfx_label, m.settings_label_font, theme.COLOR_TEXT_PRIMARY());
     theme.style_label(*c.music_value_label, m.settings_label_font, theme.COLOR_TEXT_SECONDARY());
     theme.style_label(*c.sfx_value_label, m.settings_label_font, theme.COLOR_TEXT_SECONDARY());
-    theme.style_label(*c.status_label, m.stat_title_font, theme.COLOR_TEXT_SECONDARY());
+    theme.style_label(*c.status_label, m.status_font, theme.COLOR_TEXT_SECONDARY());
     theme.style_label(*c.info_label, m.help_font, theme.COLOR_TEXT_SECONDARY());
-    description_->set_font_size(PlayScreenMetrics::UI_DESCRIPTION_FONT_SIZE);
     description_->set_font_color(theme.COLOR_TEXT_MUTED());
 
     const Color dim = theme.COLOR_BG_MEDIUM().with_alpha(0.95);
@@ -463,10 +490,11 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     c.clipboard_error->add_theme_stylebox_override("panel", padded(theme.create_panel_style()));
     c.clipboard_error->add_theme_color_override("title_color", theme.COLOR_ACCENT_PRIMARY());
     c.clipboard_error->text_label()->add_theme_color_override("font_color", theme.COLOR_TEXT_PRIMARY());
-    style_inset_button(theme, *c.clipboard_error->ok_button(), m.dialog_button_font);
+    style_inset_button(theme, *c.clipboard_error->ok_button(), m.menu_font);  // in the dialog's units
     c.complete_background->modulate = COMPLETE_BACKDROP;
     _update_settings_theme_button();
     _fit_panels();
+    _place_stats();  // their fonts decide their width
 }
 
 // Every button of the editor column, the mobile ones included, at the layout's size and look.
@@ -482,14 +510,27 @@ void PlayScreenUi::_style_editor_column() {
 
 void PlayScreenUi::_fit_panels() {
     Controls& c = *controls_;
-    fit_scaled_column(*c.menu_panel, *c.menu_column, metrics_.control_scale);
-    fit_scaled_column(*c.settings_panel, *c.settings_column, metrics_.control_scale);
+    // The completion's area beside (or below) the board grows to hold its panel.
+    const Vec2 screen = Screen::current().size();
+    const Vec2 needed = c.complete_panel->get_combined_minimum_size() + Vec2{2, 2} * metrics_.edge_margin;
+    if (screen.y > screen.x) {
+        c.complete_area->set_offsets(0, -std::max(0.0, needed.y - COMPLETE_AREA_SHARE * screen.y), 0, 0);
+    } else {
+        c.complete_area->set_offsets(0, 0, std::max(0.0, needed.x - COMPLETE_AREA_SHARE * screen.x), 0);
+    }
 }
 
 // ---- Texts -------------------------------------------------------------------------------------------
 
-void PlayScreenUi::set_status(const std::string& text) { controls_->status_label->set_text(text); }
-void PlayScreenUi::set_info(const std::string& text) { controls_->info_label->set_text(text); }
+// Both lines decide how much room the controls around the board take.
+void PlayScreenUi::set_status(const std::string& text) {
+    controls_->status_label->set_text(text);
+    _apply_layout();
+}
+void PlayScreenUi::set_info(const std::string& text) {
+    controls_->info_label->set_text(text);
+    _apply_layout();
+}
 
 void PlayScreenUi::set_remaining(int count, bool shown) {
     controls_->remaining_label->set_text(std::to_string(count));
@@ -641,6 +682,7 @@ void PlayScreenUi::show_level_complete(const std::string& time_text, const std::
     c.next_level_button->set_text(next_text);
     c.next_level_button->set_visible(!next_text.empty());
     c.complete_overlay->show();
+    _fit_panels();  // the texts and the next button change what the panel holds
     c.complete_overlay->modulate.a = 0.0;
     Tween::create(*c.complete_overlay)
         ->tween_property(*c.complete_overlay, c.complete_overlay->modulate.a, 1.0, COMPLETE_FADE_IN)
@@ -653,9 +695,17 @@ bool PlayScreenUi::is_overlay_open() const {
     return is_pause_menu_open() || is_settings_open() || is_level_complete_open();
 }
 
+// At least 600 by 400 units, and never wider than the screen holds.
 void PlayScreenUi::show_clipboard_error(const std::string& message) {
-    controls_->clipboard_error->set_text(message);
-    controls_->clipboard_error->popup_centered({600, 400});
+    MessageDialog& dialog = *controls_->clipboard_error;
+    const double u = metrics_.control_scale;
+    const double width = std::min(ERROR_DIALOG_SIZE.x * u, ERROR_DIALOG_SCREEN_SHARE * Screen::current().size().x);
+    dialog.set_text(message);
+    dialog.add_theme_font_size_override("title_font_size", metrics_.settings_title_font);
+    dialog.text_label()->add_theme_font_size_override("font_size", metrics_.help_font);
+    dialog.text_label()->set_custom_minimum_size({width - 2 * PANEL_PADDING, 0});
+    dialog.ok_button()->set_custom_minimum_size(Vec2{200, PlayScreenMetrics::REFERENCE_BUTTON_HEIGHT} * u);
+    dialog.popup_centered({width, ERROR_DIALOG_SIZE.y * u});
 }
 
 bool PlayScreenUi::is_clipboard_error_open() const { return controls_->clipboard_error->is_open(); }

@@ -11,6 +11,7 @@
 #include "CanvasLayer.hpp"
 #include "Color.hpp"
 #include "PlayScreenMetrics.hpp"
+#include "Rect2.hpp"
 #include "Signal.hpp"
 
 namespace combrite {
@@ -28,6 +29,9 @@ public:
     static constexpr double COMPLETE_FADE_IN = 0.3;
     // The share of the screen's width (height, when tall) the level-complete panel is centred in.
     static constexpr double COMPLETE_AREA_SHARE = 0.3;
+    // The error dialog for a text that is no level, in units, within this share of the screen.
+    static constexpr Vec2 ERROR_DIALOG_SIZE{600, 400};
+    static constexpr double ERROR_DIALOG_SCREEN_SHARE = 0.92;
 
     PlayScreenUi();
     ~PlayScreenUi() override;
@@ -60,6 +64,11 @@ public:
     void build(Label2D& description, ColorRect& background);
     // Lays every control out again for the screen as the scaler now measures it, and restyles.
     void relayout();
+    // The part of the screen the controls leave to the board (and its description), in pixels.
+    Rect2 free_area() const;
+    // The body text size of this screen, in pixels.
+    int body_font() const { return metrics_.help_font; }
+    int description_font() const { return metrics_.description_font; }
 
     void set_status(const std::string& text);
     void set_info(const std::string& text);
@@ -135,6 +144,8 @@ private:
     std::unique_ptr<Controls> controls_;
     PlayScreenMetrics metrics_;  // the layout's, made once at start-up
     Label2D* description_ = nullptr;
+    double top_ = 0;       // where the controls below the status line start
+    double help_top_ = 0;  // where the help line starts
     bool board_covered_ = false;
 };
 

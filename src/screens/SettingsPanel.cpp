@@ -1,6 +1,8 @@
 // The Settings panel: volumes, theme, and the erase dialog.
 #include "SettingsPanel.hpp"
 
+#include <algorithm>
+
 #include "AppTheme.hpp"
 #include "Button.hpp"
 #include "ConfirmationDialog.hpp"
@@ -9,6 +11,8 @@
 #include "HSlider.hpp"
 #include "Label.hpp"
 #include "Log.hpp"
+#include "MenuMetrics.hpp"
+#include "PanelContainer.hpp"
 #include "PlayTexts.hpp"
 #include "SaveDocument.hpp"
 #include "VBoxContainer.hpp"
@@ -18,7 +22,10 @@ namespace combrite {
 namespace {
 HSlider* add_volume_row(VBoxContainer& column, const std::string& prefix, const std::string& caption, Label*& label,
                         Label*& value) {
-    auto* row = column.add_child(std::make_unique<HBoxContainer>(prefix + "VolumeContainer"));
+    // The caption and its percentage above the slider, so the row stays narrow on a phone.
+    auto* container = column.add_child(std::make_unique<VBoxContainer>(prefix + "VolumeContainer"));
+    container->set_separation(4);
+    auto* row = container->add_child(std::make_unique<HBoxContainer>(prefix + "Caption"));
     row->set_separation(16);
     label = row->add_child(std::make_unique<Label>(prefix + "Label", caption));
     label->set_size_flags_horizontal(Control::SIZE_EXPAND_FILL);
@@ -26,10 +33,9 @@ HSlider* add_volume_row(VBoxContainer& column, const std::string& prefix, const 
     value = row->add_child(std::make_unique<Label>(prefix + "ValueLabel", "0%"));
     value->set_horizontal_alignment(HorizontalAlignment::RIGHT);
     value->set_vertical_alignment(VerticalAlignment::CENTER);
-    auto* slider = row->add_child(std::make_unique<HSlider>(prefix + "Slider"));
+    auto* slider = container->add_child(std::make_unique<HSlider>(prefix + "Slider"));
     slider->set_range(0.0, 1.0);
     slider->set_step(0.0);
-    slider->set_size_flags_vertical(Control::SIZE_SHRINK_CENTER);
     return slider;
 }
 }  // namespace
@@ -40,15 +46,9 @@ SettingsPanel::SettingsPanel() : MenuPanel("SettingsPanel", "settings", "main", 
     theme_button_ = add_button(column(), "ThemeToggleButton", "");
     erase_button_ = add_button(column(), "EraseDataButton", "Erase All Data");
     for (Button* button : {theme_button_, erase_button_}) button->set_size_flags_horizontal(SIZE_SHRINK_CENTER);
-    // Heard and shown at every step of a drag; saved once, when the drag ends.
-    music_slider_->value_changed.connect(*this, [this](double v) {
-        if (GameSettings* settings = GameSettings::instance()) settings->preview_music_volume(v);
-        _update_value_labels();
-    });
-    sfx_slider_->value_changed.connect(*this, [this](double v) {
-        if (GameSettings* settings = GameSettings::instance()) settings->preview_sfx_volume(v);
-        _update_value_labels();
-    });
+    // A drag is heard and shown at every step, and saved once when it ends.
+    music_slider_->value_changed.connect(*this, [this](double v) { _on_music_slider_moved(v); });
+    sfx_slider_->value_changed.connect(*this, [this](double v) { _on_sfx_slider_moved(v); });
     music_slider_->value_committed.connect(*this, [this](double v) { _on_music_slider_changed(v); });
     sfx_slider_->value_committed.connect(*this, [this](double v) { _on_sfx_slider_changed(v); });
     theme_button_->pressed.connect(*this, [this] { _on_theme_toggle_pressed(); });
@@ -72,6 +72,16 @@ void SettingsPanel::_update_value_labels() {
 void SettingsPanel::_update_theme_button() {
     const GameSettings* settings = GameSettings::instance();
     theme_button_->set_text(PlayTexts::theme_button(settings ? settings->theme : ThemeMode::LIGHT));
+}
+
+void SettingsPanel::_on_music_slider_moved(double value) {
+    if (GameSettings* settings = GameSettings::instance()) settings->preview_music_volume(value);
+    _update_value_labels();
+}
+
+void SettingsPanel::_on_sfx_slider_moved(double value) {
+    if (GameSettings* settings = GameSettings::instance()) settings->preview_sfx_volume(value);
+    _update_value_labels();
 }
 
 void SettingsPanel::_on_music_slider_changed(double value) {
@@ -125,7 +135,27 @@ void SettingsPanel::open_erase_dialog() {
         _close_erase_dialog();
     });
     erase_dialog_->canceled.connect(*this, [this] { _close_erase_dialog(); });
-    erase_dialog_->popup_centered({400, 200});
+    erase_dialog_->add_theme_font_size_override("title_font_size", TITLE_FONT_SIZE);
+    erase_dialog_->text_label()->add_theme_font_size_override("font_size", DESC_FONT_SIZE);
+    erase_dialog_->popup_centered({DIALOG_WIDTH, DIALOG_HEIGHT});
+    PanelContainer* panel = erase_dialog_->panel();
+    panel->resized.connect(*this, [panel] { panel->pivot_offset = panel->size() / 2.0; });
+    _size_erase_dialog();
+}
+
+// In menu units like the panel, and never wider than the screen holds.
+void SettingsPanel::_size_erase_dialog() {
+    const double unit = MenuMetrics::unit();
+    const double width = std::min(DIALOG_WIDTH, DIALOG_SCREEN_SHARE * size().x / unit);
+    erase_dialog_->text_label()->set_custom_minimum_size({width - 2 * DIALOG_PADDING, 0});
+    for (Button* button : {erase_dialog_->ok_button(), erase_dialog_->cancel_button()}) {
+        button->set_custom_minimum_size({(width - 3 * DIALOG_PADDING) / 2, BUTTON_HEIGHT});
+    }
+    PanelContainer* panel = erase_dialog_->panel();
+    panel->set_custom_minimum_size({width, DIALOG_HEIGHT});
+    panel->set_offsets(-width / 2, -DIALOG_HEIGHT / 2, width / 2, DIALOG_HEIGHT / 2);
+    panel->scale = {unit, unit};
+    panel->pivot_offset = panel->size() / 2.0;
 }
 
 void SettingsPanel::_close_erase_dialog() {
@@ -136,7 +166,7 @@ void SettingsPanel::_close_erase_dialog() {
 
 void SettingsPanel::apply_theme(const AppTheme& theme) {
     MenuPanel::apply_theme(theme);
-    const int font = scaled_font(LABEL_FONT_SIZE);
+    const int font = LABEL_FONT_SIZE;
     theme.style_label(*music_label_, font, theme.COLOR_TEXT_PRIMARY());
     theme.style_label(*sfx_label_, font, theme.COLOR_TEXT_PRIMARY());
     theme.style_label(*music_value_, font, theme.COLOR_TEXT_SECONDARY());
@@ -150,6 +180,7 @@ void SettingsPanel::apply_theme(const AppTheme& theme) {
         style_menu_button(theme, *button, BUTTON_FONT_SIZE);
         button->set_custom_minimum_size({BUTTON_WIDTH, BUTTON_HEIGHT});
     }
+    if (erase_dialog_) _size_erase_dialog();
 }
 
 }  // namespace combrite

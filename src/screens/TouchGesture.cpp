@@ -3,10 +3,18 @@
 
 #include <algorithm>
 
+#include "Screen.hpp"
+
 namespace combrite {
 
+double TouchGesture::max_zoom(Vec2 screen_size) {
+    const double shorter = std::min(screen_size.x, screen_size.y);
+    return MAX_CAMERA_ZOOM * std::max(1.0, shorter / REFERENCE_SHORTER_SIDE);
+}
+
 Vec2 TouchGesture::clamp_zoom(Vec2 zoom) {
-    return {std::clamp(zoom.x, MIN_CAMERA_ZOOM, MAX_CAMERA_ZOOM), std::clamp(zoom.y, MIN_CAMERA_ZOOM, MAX_CAMERA_ZOOM)};
+    const double most = max_zoom(Screen::current().size());
+    return {std::clamp(zoom.x, MIN_CAMERA_ZOOM, most), std::clamp(zoom.y, MIN_CAMERA_ZOOM, most)};
 }
 
 std::pair<const TouchGesture::TouchPoint*, const TouchGesture::TouchPoint*> TouchGesture::two_fingers() const {

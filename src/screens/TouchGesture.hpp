@@ -13,6 +13,9 @@ class TouchGesture {
 public:
     static constexpr double MIN_CAMERA_ZOOM = 0.2;
     static constexpr double MAX_CAMERA_ZOOM = 3.5;
+    // The largest zoom grows with a screen whose shorter side exceeds this, so a small board can
+    // still fill a very large screen.
+    static constexpr double REFERENCE_SHORTER_SIDE = 1080.0;
 
     struct TouchPoint {
         Vec2 position;
@@ -30,6 +33,9 @@ public:
     Vec2 initial_camera_pos;
     double initial_distance = 0.0;
 
+    // MAX_CAMERA_ZOOM, times the screen's shorter side over the reference where that is larger.
+    static double max_zoom(Vec2 screen_size);
+    // Within MIN_CAMERA_ZOOM and the largest zoom of the program's screen.
     static Vec2 clamp_zoom(Vec2 zoom);
 
     void press(int index, Vec2 position) { touch_points.insert_or_assign(index, TouchPoint(position)); }

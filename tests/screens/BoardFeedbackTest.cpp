@@ -157,9 +157,15 @@ TEST(BoardFeedback, AutoCountShowsTheHiddenRemainderAndOffShowsTheFullCount) {
 TEST(BoardFeedback, TheCameraFitsAOneCellBoardAtItsClamp) {
     PlaySession s;
     s.start_level("thanks.combrite");
-    EXPECT_EQ(s.game->camera().position, HexGrid::hex_to_pixel({0, 0}));
     EXPECT_DOUBLE_EQ(s.game->camera().zoom.x, 3.5);
-    EXPECT_TRUE(s.log.contains("Camera centred at (0.000000, 0.000000) zoom 3.500000 box 230.000000x230.000000"));
+    // The one cell stands in the middle of the area the controls leave free.
+    const Rect2 area = s.game->ui().free_area();
+    const Vec2 cell = s.screen_of({0, 0});
+    EXPECT_NEAR(cell.x, area.position.x + area.size.x / 2, 1e-6);
+    EXPECT_NEAR(cell.y, area.position.y + area.size.y / 2, 1e-6);
+    EXPECT_TRUE(std::ranges::any_of(s.log.lines(), [](const std::string& l) {
+        return l.starts_with("Camera centred at") && l.ends_with("zoom 3.500000 box 70.000000x70.000000");
+    }));
 }
 
 TEST(BoardFeedback, AScreenConfiguredForTheEditorHidesThePlayControls) {

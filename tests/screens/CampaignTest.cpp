@@ -22,10 +22,10 @@ TEST(CampaignGrid, WithoutProgressOnlyTheFirstLevelIsOpen) {
     MenuSession s;
     open_campaign(s);
     ASSERT_EQ(s.menu()->campaign_panel().grid().children().size(), 36u);
-    EXPECT_EQ(s.level_button(1).text(), "1\nFirst Steps") << "the title line, trimmed";
+    EXPECT_EQ(s.level_text(1), "1\nFirst Steps") << "the title line, trimmed";
     EXPECT_FALSE(s.level_button(1).is_disabled());
     for (int position = 2; position <= 36; ++position) {
-        EXPECT_EQ(s.level_button(position).text(), "🔒") << position;
+        EXPECT_EQ(s.level_text(position), "🔒") << position;
         EXPECT_TRUE(s.level_button(position).is_disabled()) << position;
     }
     // A locked button does nothing when pressed.
@@ -49,17 +49,17 @@ TEST(CampaignGrid, ButtonsNameTheirLevelByTitleOrFileName) {
         {4, "4\nsimple3\n✓"},   // no header: the title line is not read
         {5, "5\nsimple4_pre\n✓"},  // no such file
     };
-    for (const Case& c : cases) EXPECT_EQ(s.level_button(c.position).text(), c.text);
+    for (const Case& c : cases) EXPECT_EQ(s.level_text(c.position), c.text);
 }
 
 TEST(CampaignGrid, ACompletedLevelOpensItsSuccessorAndTheListedTwiceLevelOpensBothFollowers) {
     MenuSession s;
     s.write_save({{"level_progress", {{"split1.combrite", true}}}});
     open_campaign(s);
-    EXPECT_EQ(s.level_button(21).text(), "🔒") << "its own predecessor is not done";
-    EXPECT_EQ(s.level_button(22).text(), "22\ncollapse");
-    EXPECT_EQ(s.level_button(31).text(), "🔒");
-    EXPECT_EQ(s.level_button(32).text(), "32\nhard1");
+    EXPECT_EQ(s.level_text(21), "🔒") << "its own predecessor is not done";
+    EXPECT_EQ(s.level_text(22), "22\ncollapse");
+    EXPECT_EQ(s.level_text(31), "🔒");
+    EXPECT_EQ(s.level_text(32), "32\nhard1");
     EXPECT_FALSE(s.level_button(32).is_disabled());
 
     s.write_save({{"level_progress", {{"split1.combrite", true}, {"flowerpower.combrite", true}}}});
@@ -67,7 +67,7 @@ TEST(CampaignGrid, ACompletedLevelOpensItsSuccessorAndTheListedTwiceLevelOpensBo
     MenuSession again;
     again.write_save({{"level_progress", {{"split1.combrite", true}, {"flowerpower.combrite", true}}}});
     open_campaign(again);
-    EXPECT_EQ(again.level_button(31).text(), "31\nLevel split1\n✓");
+    EXPECT_EQ(again.level_text(31), "31\nLevel split1\n✓");
 }
 
 TEST(CampaignGrid, ColumnCountFollowsTheWidth) {
@@ -81,14 +81,22 @@ TEST(CampaignGrid, ColumnCountFollowsTheWidth) {
     for (const Case& c : cases) {
         EXPECT_EQ(CampaignPanel::column_count(c.scroll_width, c.viewport_width), c.columns) << c.scroll_width;
     }
+    // The buttons follow the screen: no more of them in a row than fit.
+    EXPECT_EQ(CampaignPanel::fitting_columns(10, 1000, 200, 10), 4);
+    EXPECT_EQ(CampaignPanel::fitting_columns(3, 1000, 200, 10), 3);
+    EXPECT_EQ(CampaignPanel::fitting_columns(10, 100, 200, 10), 1);
     MenuSession s({1920, 1080});
     open_campaign(s);
-    EXPECT_EQ(s.menu()->campaign_panel().grid().columns(), 10);
+    // Buttons 150 units of 86.4 / 64 pixels: 8 of them fill the 1855 pixels the margins leave.
+    EXPECT_EQ(s.menu()->campaign_panel().grid().columns(), 8);
     s.runner.resize({1000, 700});
     s.step();
-    // 1000 less the panel's margins (80) less 40 holds 5 columns of 165.
+    // 1000 less the margins (42) less 40 holds 5 columns of 165, and 5 buttons of 131 fit.
     EXPECT_EQ(s.menu()->campaign_panel().grid().columns(), 5);
     EXPECT_TRUE(s.log.contains("Level grid columns updated to: 5 (viewport width: 1000)"));
+    const Rect2 grid = s.menu()->campaign_panel().grid().screen_rect();
+    EXPECT_GE(grid.position.x, 0.0);
+    EXPECT_LE(grid.position.x + grid.size.x, 1000.0);
 }
 
 TEST(CampaignPlay, CompletingALevelRecordsItOffersTheNextAndTheGridShowsIt) {
@@ -117,10 +125,10 @@ TEST(CampaignPlay, CompletingALevelRecordsItOffersTheNextAndTheGridShowsIt) {
     s.step();
     ASSERT_NE(s.menu(), nullptr);
     EXPECT_EQ(s.visible(), std::vector<std::string>{"campaign"});
-    EXPECT_EQ(s.level_button(1).text(), "1\nFirst Steps\n✓");
-    EXPECT_EQ(s.level_button(2).text(), "2\nLevel simple1");
+    EXPECT_EQ(s.level_text(1), "1\nFirst Steps\n✓");
+    EXPECT_EQ(s.level_text(2), "2\nLevel simple1");
     EXPECT_FALSE(s.level_button(2).is_disabled());
-    EXPECT_EQ(s.level_button(3).text(), "🔒");
+    EXPECT_EQ(s.level_text(3), "🔒");
 }
 
 TEST(CampaignPlay, NextLevelOpensTheFollowingEntryOnAFreshPlayScreen) {

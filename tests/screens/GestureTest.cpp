@@ -161,8 +161,8 @@ TEST(Touch, ADoubleTapWithTwoFingersFitsTheBoardAgain) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PlaySession s;
-        s.start_level("five.combrite");
+        PlaySession s({1280, 720});
+        s.start_level("row.combrite");  // fitted below the zoom's upper clamp
         const double fitted = s.game->camera().zoom.x;
         s.mouse(MouseButton::WHEEL_DOWN, s.background());
         s.mouse(MouseButton::WHEEL_DOWN, s.background());
@@ -217,9 +217,17 @@ TEST(Camera, FitsTheBoardAndItsDescriptionOneFrameAfterTheLoad) {
     ASSERT_TRUE(fit);
     EXPECT_EQ(s.game->camera().position, fit->position);
     EXPECT_DOUBLE_EQ(s.game->camera().zoom.x, fit->zoom);
-    // The description hangs 60 below the lowest cell and widens the box to its 1000 units.
-    EXPECT_TRUE(s.game->level_description_label().visible);
-    EXPECT_NEAR(fit->box.size().x, 1000 + 160, 1e-9);
+    // The description hangs below the lowest cell, as wide as the free area and at the
+    // description size on the screen; the board keeps the room above it.
+    const Label2D& label = s.game->level_description_label();
+    EXPECT_TRUE(label.visible);
+    const Rect2 area = s.game->ui().free_area();
+    const double zoom = fit->zoom;
+    EXPECT_NEAR(label.font_size() * zoom, s.game->ui().description_font(), zoom / 2 + 1e-9);
+    const Vec2 top_left = s.runner.viewport().world_to_screen().apply(s.game->board().position + label.position);
+    EXPECT_NEAR(top_left.x, area.position.x, 1e-6);
+    EXPECT_GT(top_left.y, s.screen_of({0, 2}).y) << "below the lowest cell";
+    EXPECT_LT(top_left.y, area.position.y + area.size.y);
 }
 
 TEST(Keys, TheKeyTableInPlayMode) {

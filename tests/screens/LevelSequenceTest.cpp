@@ -89,7 +89,7 @@ TEST(LevelSequence, APastedLevelIsRecordedUnderTheEmptyNameAndReturnsToTheExtraP
     s.wait(0.7);
     s.press(s.at(*s.menu(), {"MenuContainer", "CampaignButton"}));
     s.wait(0.4);
-    EXPECT_EQ(s.level_button(2).text(), "🔒");
+    EXPECT_EQ(s.level_text(2), "🔒");
 }
 
 TEST(LevelSequence, ALevelOpenedOnItsOwnRecordsNothingAndReturnsToTheMainColumn) {

@@ -66,6 +66,19 @@ public:
     Button& level_button(int position) {
         return dynamic_cast<Button&>(*menu()->campaign_panel().grid().find_child("Level" + std::to_string(position)));
     }
+    // A level button's text with a title wrapped over lines joined again by spaces.
+    std::string level_text(int position) {
+        std::vector<std::string> lines;
+        std::string text = level_button(position).text() + "\n";
+        for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+            lines.push_back(text.substr(at, end - at));
+        }
+        if (lines.size() < 3) return level_button(position).text();
+        const bool done = lines.back() == "✓";
+        std::string title;
+        for (std::size_t i = 1; i + (done ? 1 : 0) < lines.size(); ++i) title += (title.empty() ? "" : " ") + lines[i];
+        return lines.front() + "\n" + title + (done ? "\n✓" : "");
+    }
     // Visible outer panels and main column, by state name ("main" for the column).
     std::vector<std::string> visible() {
         std::vector<std::string> shown;

@@ -17,9 +17,10 @@ namespace {
 
 using test::MenuSession;
 
-Control& settings_control(MenuSession& s, const char* row, const char* name) {
+Control& settings_control(MenuSession& s, const char* row, const char* name, const char* inner = nullptr) {
     if (!row) return s.at(*s.menu(), {"SettingsPanel", "PanelBackground", "Column", name});
-    return s.at(*s.menu(), {"SettingsPanel", "PanelBackground", "Column", row, name});
+    if (!inner) return s.at(*s.menu(), {"SettingsPanel", "PanelBackground", "Column", row, name});
+    return s.at(*s.menu(), {"SettingsPanel", "PanelBackground", "Column", row, name, inner});
 }
 
 AndroidMainMenu& open_settings(MenuSession& s) {
@@ -44,8 +45,8 @@ TEST(MenuSettings, SlidersShowTheSettingsAndTruncatedPercentagesAndSaveThem) {
     s.settings->music_volume = 0.5;
     open_settings(s);
     auto& music = dynamic_cast<HSlider&>(settings_control(s, "MusicVolumeContainer", "MusicSlider"));
-    auto& music_value = dynamic_cast<Label&>(settings_control(s, "MusicVolumeContainer", "MusicValueLabel"));
-    auto& sfx_value = dynamic_cast<Label&>(settings_control(s, "SFXVolumeContainer", "SFXValueLabel"));
+    auto& music_value = dynamic_cast<Label&>(settings_control(s, "MusicVolumeContainer", "MusicCaption", "MusicValueLabel"));
+    auto& sfx_value = dynamic_cast<Label&>(settings_control(s, "SFXVolumeContainer", "SFXCaption", "SFXValueLabel"));
     EXPECT_DOUBLE_EQ(music.value(), 0.5);
     EXPECT_EQ(music_value.text(), "50%");
     EXPECT_EQ(sfx_value.text(), "80%");
@@ -70,7 +71,8 @@ TEST(MenuSettings, ADragIsHeardAndShownAsItGoesAndSavedOnceAtItsEnd) {
     MenuSession s;
     open_settings(s);
     auto& music = dynamic_cast<HSlider&>(settings_control(s, "MusicVolumeContainer", "MusicSlider"));
-    auto& music_value = dynamic_cast<Label&>(settings_control(s, "MusicVolumeContainer", "MusicValueLabel"));
+    auto& music_value =
+        dynamic_cast<Label&>(settings_control(s, "MusicVolumeContainer", "MusicCaption", "MusicValueLabel"));
     const Rect2 r = music.screen_rect();
     const double y = r.position.y + r.size.y / 2;
     s.log.clear();
@@ -174,8 +176,8 @@ TEST(MenuSettings, EraseConfirmedForgetsAllProgressButKeepsTheSettingsInForce) {
     s.press(s.at(menu, {"MenuContainer", "CampaignButton"}));
     s.wait(0.4);
     EXPECT_FALSE(s.level_button(1).is_disabled());
-    EXPECT_EQ(s.level_button(1).text(), "1\nFirst Steps");
-    EXPECT_EQ(s.level_button(2).text(), "🔒");
+    EXPECT_EQ(s.level_text(1), "1\nFirst Steps");
+    EXPECT_EQ(s.level_text(2), "🔒");
     menu._on_vault_size_selected("small", "vault/medium_11_1000");
     EXPECT_EQ(dynamic_cast<Label&>(s.at(menu, {"VaultStatsPanel", "PanelBackground", "Column", "CompletedButton",
                                               "CountLabel"}))

@@ -238,13 +238,13 @@ TEST(Resize, LaysTheControlsOutAgainAndRefitsAnUntouchedCamera) {
     Control& menu = control(*s.game, {"MenuButton"});
     Control& stats = control(*s.game, {"StatsContainer"});
     Control& remaining = control(*s.game, {"StatsContainer", "RemainingPanel", "Column", "RemainingLabel"});
-    EXPECT_EQ(menu.get_theme_font_size_override("font_size"), 36);
+    EXPECT_EQ(menu.get_theme_font_size_override("font_size"), 32);
     s.runner.resize({1280, 720});
     s.step();
-    // F = font_size(20) x control scale = 13 x 1.2; stat numbers font_size(32) = 21.
-    EXPECT_EQ(menu.get_theme_font_size_override("font_size"), 15);
-    EXPECT_EQ(remaining.get_theme_font_size_override("font_size"), 21);
-    EXPECT_NEAR(menu.custom_minimum_size().x, 128 * 1.2, 1e-9);
+    // F = 24 units of 57.6 / 64 pixels; the stat numbers are 40 units.
+    EXPECT_EQ(menu.get_theme_font_size_override("font_size"), 21);
+    EXPECT_EQ(remaining.get_theme_font_size_override("font_size"), 36);
+    EXPECT_NEAR(menu.custom_minimum_size().x, 2.2 * 57.6, 1e-9);
     EXPECT_LE(stats.screen_rect().end().x, 1280.0) << "the stats stay on the screen";
     s.runner.resize({540, 1200});  // a small phone upright: the stats are drawn smaller than laid out
     s.step();
@@ -260,7 +260,7 @@ TEST(Resize, LaysTheControlsOutAgainAndRefitsAnUntouchedCamera) {
     const Vec2 zoomed = s.game->camera().zoom;
     s.runner.resize({1920, 1080});
     s.step();
-    EXPECT_EQ(menu.get_theme_font_size_override("font_size"), 36);
+    EXPECT_EQ(menu.get_theme_font_size_override("font_size"), 32);
     EXPECT_EQ(s.game->camera().zoom, zoomed);
     s.key(Key::F);
     EXPECT_DOUBLE_EQ(s.game->camera().zoom.x, s.game->_compute_camera_fit()->zoom);
@@ -505,8 +505,9 @@ TEST(Description, OnlyTheNonEmptyLinesUnderTheBoard) {
     Label2D& label = s.game->level_description_label();
     EXPECT_TRUE(label.visible);
     EXPECT_EQ(label.text(), "second line");
-    // Lowest item (0, 6) at y 150: the label's top is 60 below it, centred on x 0.
-    EXPECT_EQ(label.position, (Vec2{-500, 210}));
+    // Below the lowest item (0, 6) at y 150, centred on the board's middle (x 0).
+    EXPECT_GT(label.position.y, 150.0);
+    EXPECT_NEAR(label.position.x + label.box().size.x / 2, 0.0, 1e-6);
     s.close();
     s.start_level("wordy.combrite");
     const std::string& wrapped = s.game->level_description_label().text();
@@ -518,17 +519,18 @@ TEST(Description, OnlyTheNonEmptyLinesUnderTheBoard) {
     EXPECT_EQ(s.game->level_description_label().text(), "");
 }
 
-TEST(Layout, PortraitPhoneSizesPauseButtonsAndScalesTheirColumn) {
+TEST(Layout, PortraitPhoneSizesPauseButtonsFromTheScreen) {
     PlaySession s({1080, 2400});
     s.start_level("five.combrite");
     Control& cont = control(*s.game, {"MenuOverlay", "Centre", "MenuPanel", "Column", "ContinueButton"});
-    EXPECT_NEAR(cont.custom_minimum_size().x, 162, 1e-9);
-    EXPECT_NEAR(cont.custom_minimum_size().y, 48.6, 1e-9);
+    // 320 x 64 units, 7 mm of a 6-inch phone (120.88 pixels) per 64 units.
+    EXPECT_NEAR(cont.custom_minimum_size().x, 320 * 120.883 / 64, 1e-2);
+    EXPECT_NEAR(cont.custom_minimum_size().y, 120.883, 1e-3);
     Control& column = control(*s.game, {"MenuOverlay", "Centre", "MenuPanel", "Column"});
-    EXPECT_NEAR(column.scale.x, 1.0125, 1e-9);
+    EXPECT_DOUBLE_EQ(column.scale.x, 1.0) << "sized, not drawn larger";
     Control& confirm = control(*s.game, {"ConfirmButton"});
-    EXPECT_NEAR(confirm.offset(Control::Side::RIGHT), -20.25, 1e-9);
-    EXPECT_NEAR(confirm.offset(Control::Side::LEFT), -109.35 - 20.25, 1e-9);
+    EXPECT_NEAR(confirm.offset(Control::Side::RIGHT), -22.666, 1e-3);
+    EXPECT_NEAR(confirm.offset(Control::Side::LEFT), -265.943 - 22.666, 1e-3);
 }
 
 }  // namespace

@@ -1,75 +1,94 @@
 // The play screen's arithmetic: control scale and sizes, camera fit, texts.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "CameraFit.hpp"
 #include "PlayScreenMetrics.hpp"
+#include "ScreenDensity.hpp"
+#include "TouchGesture.hpp"
 #include "PlayTexts.hpp"
 
 namespace combrite {
 namespace {
 
+// Sizes follow the screen linearly: a main button is 8% of the shorter side, at least 7 mm and at
+// most 12% of it; everything else is a multiple of that unit (64 units a button).
 struct MetricsCase {
     Vec2 screen;
-    double scale;
+    double unit;
     Vec2 main_button;
-    double edge, top;
-    int base_font, menu_font, auto_count_font;
-    Vec2 panel_button;
-    Vec2 slider;
-    int stat_title, stat_number;
+    double edge;
+    int base_font, help_font;
 };
 
 const MetricsCase METRICS[] = {
-    {{1920, 1080}, 1.8, {345.6, 116.64}, 36, 108, 36, 43, 32, {288, 86.4}, {200, 40}, 14, 32},
-    {{1080, 2400}, 1.0125, {109.35, 36.91}, 20.25, 60.75, 11, 13, 10, {162, 48.6}, {112.5, 22.5}, 7, 18},
+    {{1920, 1080}, 1.35, {190.08, 86.4}, 16.2, 32, 29},        // 8% of 1080
+    {{1280, 720}, 0.9, {126.72, 57.6}, 10.8, 21, 19},          // 8% of 720
+    {{1080, 2400}, 1.8888, {265.94, 120.88}, 22.67, 45, 41},   // 7 mm at a 6-inch diagonal
+    {{360, 640}, 0.5270, {74.20, 33.73}, 6.32, 12, 11},        // 7 mm, above 8% of 360
 };
 
-TEST(PlayScreenMetrics, WorkedValuesOnLandscapeAndPortraitScreens) {
+TEST(PlayScreenMetrics, SizesFollowTheScreenAndStayTappable) {
     for (const MetricsCase& c : METRICS) {
         SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
-        UIScaler scaler;
-        scaler.compute_dimensions(c.screen);
-        const PlayScreenMetrics m = PlayScreenMetrics::from(scaler);
-        EXPECT_NEAR(m.control_scale, c.scale, 1e-9);
+        const ScreenDensity density = ScreenDensity::of(c.screen, 1.0, false);
+        const PlayScreenMetrics m = PlayScreenMetrics::from(density);
+        EXPECT_NEAR(m.control_scale, c.unit, 1e-4);
         EXPECT_NEAR(m.main_button.x, c.main_button.x, 0.01);
         EXPECT_NEAR(m.main_button.y, c.main_button.y, 0.01);
-        EXPECT_NEAR(m.edge_margin, c.edge, 1e-9);
-        EXPECT_NEAR(m.top_margin, c.top, 1e-9);
+        EXPECT_NEAR(m.edge_margin, c.edge, 0.01);
         EXPECT_EQ(m.base_font, c.base_font);
-        EXPECT_EQ(m.menu_font, c.menu_font);
-        EXPECT_EQ(m.auto_count_font, c.auto_count_font);
-        EXPECT_NEAR(m.panel_button.x, c.panel_button.x, 1e-9);
-        EXPECT_NEAR(m.panel_button.y, c.panel_button.y, 1e-9);
-        EXPECT_NEAR(m.slider.x, c.slider.x, 1e-9);
-        EXPECT_NEAR(m.slider.y, c.slider.y, 1e-9);
-        EXPECT_EQ(m.stat_title_font, c.stat_title);
-        EXPECT_EQ(m.stat_number_font, c.stat_number);
+        EXPECT_EQ(m.help_font, c.help_font);
+        EXPECT_GE(m.main_button.y, density.touch_px() - 1e-9);
+        EXPECT_LE(m.main_button.y, density.max_main_button_px() + 1e-9);
+        EXPECT_GE(m.help_font, density.min_text_px() - 0.5);
     }
 }
 
-TEST(CameraFit, WorkedExamplesOnFullHd) {
-    const Vec2 screen{1920, 1080};
-    auto single = CameraFit::fit({{0, 0}}, std::nullopt, screen);
-    ASSERT_TRUE(single);
-    EXPECT_NEAR(single->box.size().x, 230, 1e-9);
-    EXPECT_NEAR(single->box.size().y, 230, 1e-9);
-    EXPECT_DOUBLE_EQ(single->zoom, 3.5);  // 3.991 clamped
-    EXPECT_EQ(single->position, (Vec2{0, 0}));
-
-    auto spread = CameraFit::fit({{-200, -100}, {200, 100}, {0, 0}}, std::nullopt, screen);
-    ASSERT_TRUE(spread);
-    EXPECT_NEAR(spread->box.size().x, 630, 1e-9);
-    EXPECT_NEAR(spread->box.size().y, 430, 1e-9);
-    EXPECT_NEAR(spread->zoom, 2.1349, 1e-4);
+TEST(ScreenDensity, PhonesByTheirDiagonalDesktopsBy160PixelsAnInchTimesTheirScale) {
+    const ScreenDensity phone = ScreenDensity::of({1080, 2400}, 1.0, false);
+    EXPECT_TRUE(phone.phone_shaped);
+    EXPECT_NEAR(phone.pixels_per_mm, std::hypot(1080, 2400) / 6.0 / 25.4, 1e-9);
+    EXPECT_NEAR(phone.touch_px(), 120.88, 0.01);
+    EXPECT_NEAR(phone.min_text_px(), 37.99, 0.01);
+    const ScreenDensity desk = ScreenDensity::of({1920, 1080}, 2.0, false);
+    EXPECT_FALSE(desk.phone_shaped);
+    EXPECT_NEAR(desk.touch_px(), 7.0 * 320 / 25.4, 1e-9);
+    EXPECT_DOUBLE_EQ(desk.min_text_px(), 12.0);
+    EXPECT_TRUE(ScreenDensity::of({1280, 720}, 1.0, true).phone_shaped) << "a phone held sideways";
 }
 
-TEST(CameraFit, DescriptionWidensTheBoxAndNoItemsGiveNothing) {
-    const CameraFit::Box label{{-500, 95}, {500, 129}};
-    auto fit = CameraFit::fit({{0, 0}}, label, {1920, 1080});
-    ASSERT_TRUE(fit);
-    EXPECT_NEAR(fit->box.size().x, 1160, 1e-9);
-    EXPECT_NEAR(fit->box.max.y, 209, 1e-9);
-    EXPECT_FALSE(CameraFit::fit({}, label, {1920, 1080}));
+TEST(CameraFit, TheBoardFillsTheFreeAreaAroundItsCentre) {
+    const Vec2 screen{1920, 1080};
+    const Rect2 all{{0, 0}, screen};
+    auto single = CameraFit::fit({{0, 0}}, all, screen);
+    ASSERT_TRUE(single);
+    EXPECT_NEAR(single->box.size().x, 70, 1e-9);
+    EXPECT_DOUBLE_EQ(single->zoom, 3.5);  // 14.97 clamped
+    EXPECT_EQ(single->position, (Vec2{0, 0}));
+
+    auto spread = CameraFit::fit({{-400, -200}, {400, 200}, {0, 0}}, all, screen);
+    ASSERT_TRUE(spread);
+    EXPECT_NEAR(spread->box.size().x, 870, 1e-9);
+    EXPECT_NEAR(spread->box.size().y, 470, 1e-9);
+    EXPECT_NEAR(spread->zoom, 1920.0 / 870 * 0.97, 1e-9);
+
+    // An area on the right half, less 100 pixels kept below for the description: the board's
+    // centre lands in the middle of what is left.
+    const Rect2 right{{960, 0}, {960, 1080}};
+    auto framed = CameraFit::fit({{-400, -200}, {400, 200}}, right, screen, 100);
+    ASSERT_TRUE(framed);
+    EXPECT_NEAR(framed->zoom, 960.0 / 870 * 0.97, 1e-9);
+    const Vec2 centre_on_screen = (Vec2{0, 0} - framed->position) * framed->zoom + screen / 2.0;
+    EXPECT_NEAR(centre_on_screen.x, 1440, 1e-9);
+    EXPECT_NEAR(centre_on_screen.y, 490, 1e-9);
+    EXPECT_FALSE(CameraFit::fit({}, all, screen));
+
+    // A very large screen lets a small board grow further than the usual largest zoom.
+    EXPECT_DOUBLE_EQ(TouchGesture::max_zoom({1920, 1080}), 3.5);
+    EXPECT_DOUBLE_EQ(TouchGesture::max_zoom({3840, 2160}), 7.0);
+    EXPECT_DOUBLE_EQ(CameraFit::fit({{0, 0}}, Rect2{{0, 0}, {3840, 2160}}, {3840, 2160})->zoom, 7.0);
 }
 
 TEST(PlayTexts, ClipboardErrorCutsAtFiveHundredCharacters) {

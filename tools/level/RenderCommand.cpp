@@ -187,7 +187,10 @@ int run_render(const Args& args) {
     auto* camera = runner.root().add_child(std::make_unique<Camera2D>("Camera"));
     camera->make_current();
     const Vec2 screen{static_cast<double>(options.size.x), static_cast<double>(options.size.y)};
-    if (const auto fit = CameraFit::fit(item_positions(*board), description, screen)) {
+    // The description's corners join the items, so the picture frames both on the whole image.
+    std::vector<Vec2> framed = item_positions(*board);
+    if (description) framed.insert(framed.end(), {description->min, description->max});
+    if (const auto fit = CameraFit::fit(framed, Rect2{{0, 0}, screen}, screen)) {
         camera->position = fit->position;
         // Framed for the requested size, then drawn at the larger one.
         camera->zoom = Vec2{fit->zoom, fit->zoom} * SUPERSAMPLE;

@@ -18,6 +18,10 @@ public:
     void set_size(Vec2 size);
     Signal<Vec2> size_changed;
 
+    // Screen pixels per point of the platform (2 on a doubled high-density display), 1 headless.
+    double display_scale() const { return display_scale_; }
+    void set_display_scale(double scale) { display_scale_ = scale > 0 ? scale : 1.0; }
+
     bool has_feature(std::string_view name) const;
     void set_feature(const std::string& name, bool on);
 
@@ -26,6 +30,7 @@ public:
 
 private:
     Vec2 size_{1280.0, 720.0};
+    double display_scale_ = 1.0;
     std::set<std::string, std::less<>> features_;
 };
 

@@ -5,6 +5,11 @@
 
 namespace combrite {
 
+void BoxContainer::set_vertical(bool vertical) {
+    vertical_ = vertical;
+    _queue_layout();
+}
+
 void BoxContainer::set_separation(double separation) {
     separation_ = separation;
     _queue_layout();

@@ -14,6 +14,7 @@ public:
     BoxContainer(std::string name, bool vertical) : Container(std::move(name)), vertical_(vertical) {}
 
     bool is_vertical() const { return vertical_; }
+    void set_vertical(bool vertical);
     double separation() const { return separation_; }
     void set_separation(double separation);
     Alignment alignment() const { return alignment_; }

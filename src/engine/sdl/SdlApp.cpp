@@ -68,6 +68,7 @@ double SdlApp::pixel_ratio() const {
 void SdlApp::update_screen_size() {
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    Screen::current().set_display_scale(pixel_ratio());
     Screen::current().set_size({static_cast<double>(pw), static_cast<double>(ph)});
     loop_.invalidate_drawing();
 }

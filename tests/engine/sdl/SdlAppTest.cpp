@@ -252,7 +252,7 @@ std::string read_file(const std::filesystem::path& path) {
 TEST(GameProgram, EveryMenuStateCanBePicturedAndEachLooksItsOwn) {
     std::map<std::string, std::string> shots;
     for (const char* state : {"main", "campaign", "extra", "vault", "vault_stats", "settings"}) {
-        const auto path = std::filesystem::temp_directory_path() / (std::string("combrite_menu_") + state + ".png");
+        const auto path = std::filesystem::temp_directory_path() / (std::string("combrite_menu_") + state + std::to_string(::getpid()) + ".png");
         const auto [status, out] =
             run_game_output("--size 480x320 --menu " + std::string(state) + " --screenshot " + path.string() + " --after 0.1");
         ASSERT_EQ(status, 0) << state << "\n" << out;
@@ -273,9 +273,10 @@ TEST(GameProgram, EveryMenuStateCanBePicturedAndEachLooksItsOwn) {
 }
 
 TEST(GameProgram, ALevelFileOpensOnThePlayScreen) {
-    const auto level = std::filesystem::temp_directory_path() / "combrite_test_level.combrite";
+    const std::string pid = std::to_string(::getpid());  // test runs of other builds share the folder
+    const auto level = std::filesystem::temp_directory_path() / ("combrite_test_level" + pid + ".combrite");
     std::ofstream(level) << "Combrite level v1\nFrom A File\nTester\n\n\nX+..x.\n";
-    const auto shot = std::filesystem::temp_directory_path() / "combrite_test_level.png";
+    const auto shot = std::filesystem::temp_directory_path() / ("combrite_test_level" + pid + ".png");
     const auto [status, out] = run_game_output(level.string() + " --size 320x240 --screenshot " + shot.string() + " --after 0.1");
     EXPECT_EQ(status, 0) << out;
     EXPECT_NE(out.find("Loading level from text"), std::string::npos) << out;

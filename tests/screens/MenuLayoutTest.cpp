@@ -1,0 +1,113 @@
+// The menu at every screen size and shape, phones in portrait first: on each panel every control
+// lies on the screen clear of the others, fingers can hit every button, text is readable and the
+// main buttons keep to their share of the screen; after a resize as well as from the start.
+#include <gtest/gtest.h>
+
+#include "CanvasLayer.hpp"
+#include "CommunityPanel.hpp"
+#include "LayoutCheck.hpp"
+#include "MenuSession.hpp"
+#include "ScreenDensity.hpp"
+#include "SettingsPanel.hpp"
+
+namespace combrite {
+namespace {
+
+using test::LayoutCheck;
+using test::MenuSession;
+
+const Vec2i SIZES[] = {{360, 640},   {540, 1200},  {720, 1280},  {1080, 2400}, {1280, 720},
+                       {1366, 768},  {1920, 1080}, {2560, 1440}, {3840, 2160}};
+// The menu states, and the Settings panel with its erase dialog open.
+const char* const STATES[] = {"main", "campaign", "extra", "vault", "vault_stats", "community", "settings", "erase"};
+
+void show(MenuSession& s, const std::string& state) {
+    AndroidMainMenu& menu = *s.menu();
+    menu.show_state_at_once(state == "erase" ? "settings" : state);
+    if (state == "erase") menu.settings_panel().open_erase_dialog();
+    if (state == "community") {
+        // A page of posts as the board lists them, with its page button.
+        auto& community = dynamic_cast<CommunityPanel&>(*menu.panel("community"));
+        for (int i = 0; i < 3; ++i) {
+            auto post = std::make_shared<LevelData>();
+            post->title = "A level with a rather long title that needs room " + std::to_string(i);
+            post->author = "someone";
+            post->difficulty = "Hard";
+            post->level_texts = {"a", "b"};
+            community.add_item(post);
+        }
+        community.add_load_more_button();
+    }
+    s.step(2);  // the grid is built a frame after the campaign shows
+}
+
+std::string size_name(Vec2i size) { return std::to_string(size.x) + "x" + std::to_string(size.y); }
+
+void expect_good_layout(MenuSession& s, Vec2i size, const std::string& state) {
+    AndroidMainMenu& menu = *s.menu();
+    LayoutCheck check(menu, ScreenDensity::of({double(size.x), double(size.y)}, 1.0, false));
+    std::vector<const Control*> main;
+    for (const char* name : {"CampaignButton", "ExtraButton", "SettingsButton"}) {
+        main.push_back(&s.at(menu, {"MenuContainer", name}));
+    }
+    check.main_buttons(main);
+    EXPECT_GT(check.checked(), 3u) << state;
+    for (const std::string& problem : check.problems()) ADD_FAILURE() << size_name(size) << " " << state << ": " << problem;
+}
+
+// The check itself: it sees overlaps, controls off the edge, small buttons and small text.
+TEST(MenuLayout, TheCheckFindsWhatAPlayerWouldNotManage) {
+    MenuSession s({400, 800});
+    auto* layer = s.runner.root().add_child(std::make_unique<CanvasLayer>("Layer"));
+    auto place = [&](const char* name, Rect2 r, int font) {
+        auto* b = layer->add_child(std::make_unique<Button>(name, "Tap"));
+        b->set_position(r.position);
+        b->set_custom_minimum_size(r.size);
+        b->add_theme_font_size_override("font_size", font);
+    };
+    place("Wide", {{10, 10}, {200, 80}}, 30);
+    place("OnTop", {{100, 50}, {200, 80}}, 30);
+    place("Outside", {{300, 300}, {200, 80}}, 30);
+    place("Tiny", {{10, 500}, {200, 20}}, 14);
+    place("Small", {{10, 600}, {200, 80}}, 8);
+    s.step();
+    const auto problems = LayoutCheck(*layer, ScreenDensity::of({400, 800}, 1.0, false)).problems();
+    const auto has = [&](const std::string& part) {
+        return std::ranges::any_of(problems, [&](const std::string& p) { return p.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("Layer/Wide overlaps Layer/OnTop"));
+    EXPECT_TRUE(has("Layer/Outside is off the screen"));
+    EXPECT_TRUE(has("Layer/Tiny is 2"));  // about 20 px, its text being small enough
+    EXPECT_TRUE(has("below a finger"));
+    EXPECT_TRUE(has("Layer/Small has text of 8"));
+    EXPECT_EQ(problems.size(), 4u);
+}
+
+TEST(MenuLayout, EveryPanelFitsEveryScreen) {
+    for (Vec2i size : SIZES) {
+        for (const char* state : STATES) {
+            MenuSession s(size);
+            s.write_save({{"current_vault_folder", "vault/medium_11_1000"}});
+            s.open_menu();
+            show(s, state);
+            expect_good_layout(s, size, state);
+        }
+    }
+}
+
+TEST(MenuLayout, AResizeLaysTheMenuOutForTheNewScreen) {
+    for (auto [from, to] : {std::pair{Vec2i{1920, 1080}, Vec2i{540, 1200}}, {Vec2i{360, 640}, Vec2i{2560, 1440}}}) {
+        for (const char* state : STATES) {
+            MenuSession s(from);
+            s.write_save({{"current_vault_folder", "vault/medium_11_1000"}});
+            s.open_menu();
+            show(s, state);
+            s.runner.resize(to);
+            s.step(2);
+            expect_good_layout(s, to, state);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace combrite
