@@ -160,6 +160,14 @@ TEST_F(CommunityLevelsTest, FailuresAreReportedWithTheirTextsAndKeepThePagingFie
     }
 }
 
+TEST_F(CommunityLevelsTest, APageHoldingMorePostsThanTheBoardsLargestIsCut) {
+    client("/flood").fetch_levels();
+    run_until_heard(1);
+    ASSERT_EQ(page(0).size(), CommunityLevels::MAX_POSTS_PER_PAGE);
+    EXPECT_EQ(page(0).back()->title, "Post 99");
+    EXPECT_EQ(page(0).back()->level_texts, std::vector<std::string>{"Combrite level v1\nx.\n"});
+}
+
 TEST_F(CommunityLevelsTest, ARefusedConnectionIsAFailedRequest) {
     // A port that was just free: nothing listens there.
     const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
