@@ -1,6 +1,8 @@
 // The campaign grid: column count, titles, locks and check marks.
 #include "CampaignPanel.hpp"
 
+#include <optional>
+
 #include "AppTheme.hpp"
 #include "Button.hpp"
 #include "CenterContainer.hpp"
@@ -90,8 +92,10 @@ void CampaignPanel::build_grid(const std::vector<std::string>& level_files,
     for (const auto& child : grid_->children()) child->queue_free();
     update_column_count();
     const UIScaler* scaler = UIScaler::instance();
-    const UIScaler reference;
-    const UIScaler& s = scaler ? *scaler : reference;
+    // Made only when no scaler runs: a scaler made here would stand in for the program's own.
+    std::optional<UIScaler> reference;
+    if (!scaler) reference.emplace();
+    const UIScaler& s = scaler ? *scaler : *reference;
     const double side = s.percent_height(LEVEL_BUTTON_HEIGHT_PERCENT);
     const AppTheme* theme = AppTheme::instance();
     for (std::size_t i = 0; i < level_files.size(); ++i) {

@@ -22,10 +22,10 @@ bool is_page_button(const Control* element) {
     return button && (button->text() == CommunityPanel::LOAD_MORE_TEXT || button->text() == CommunityPanel::LOADING_TEXT);
 }
 
-const UIScaler& scaler() {
-    static const UIScaler reference;
-    const UIScaler* current = UIScaler::instance();
-    return current ? *current : reference;
+// A size in shares of the safe area; at the reference size when no scaler runs.
+Vec2 share_of_screen(double width_share, double height_share) {
+    if (const UIScaler* scaler = UIScaler::instance()) return scaler->button_size(width_share, height_share);
+    return {UIScaler::REFERENCE_WIDTH * width_share, UIScaler::REFERENCE_HEIGHT * height_share};
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ void CommunityPanel::add_item(std::shared_ptr<const LevelData> level) {
 
 void CommunityPanel::add_load_more_button() {
     Button* button = add_button(*list_, "LoadMoreButton", LOAD_MORE_TEXT);
-    button->set_custom_minimum_size(scaler().button_size(0.0, LOAD_MORE_HEIGHT_PERCENT));
+    button->set_custom_minimum_size(share_of_screen(0.0, LOAD_MORE_HEIGHT_PERCENT));
     if (const AppTheme* theme = AppTheme::instance()) style_menu_button(*theme, *button, scaled_font(BUTTON_FONT_SIZE));
     button->pressed.connect(*this, [this] { load_more_pressed.emit(); });
 }
@@ -139,7 +139,12 @@ void CommunityPanel::apply_theme(const AppTheme& theme) {
     MenuPanel::apply_theme(theme);
     theme.style_label(*subtitle_, scaled_font(SUBTITLE_FONT_SIZE), theme.COLOR_TEXT_SECONDARY());
     for (Button* button : {new_, top_, play_}) style_menu_button(theme, *button, scaled_font(BUTTON_FONT_SIZE));
+    new_->set_custom_minimum_size(share_of_screen(SORT_BUTTON_WIDTH_PERCENT, CONTROL_HEIGHT_PERCENT));
+    top_->set_custom_minimum_size(share_of_screen(SORT_BUTTON_WIDTH_PERCENT, CONTROL_HEIGHT_PERCENT));
+    play_->set_custom_minimum_size(share_of_screen(PLAY_BUTTON_WIDTH_PERCENT, CONTROL_HEIGHT_PERCENT));
+    search_->set_custom_minimum_size({0, share_of_screen(0.0, CONTROL_HEIGHT_PERCENT).y});
     StyleBoxFlat field = theme.create_button_style_normal();
+    field.set_content_margin_all(12);
     search_->add_theme_stylebox_override("normal", field);
     field.border_color = theme.COLOR_ACCENT_PRIMARY();
     search_->add_theme_stylebox_override("focus", field);

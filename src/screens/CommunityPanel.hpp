@@ -20,6 +20,9 @@ public:
     static constexpr double MARGIN = 40.0;
     static constexpr int SUBTITLE_FONT_SIZE = 22;
     static constexpr double LOAD_MORE_HEIGHT_PERCENT = 0.06;
+    static constexpr double CONTROL_HEIGHT_PERCENT = 0.07;
+    static constexpr double SORT_BUTTON_WIDTH_PERCENT = 0.08;
+    static constexpr double PLAY_BUTTON_WIDTH_PERCENT = 0.15;
     static constexpr const char* LOAD_MORE_TEXT = "Load More...";
     static constexpr const char* LOADING_TEXT = "Loading...";
 

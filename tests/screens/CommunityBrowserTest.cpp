@@ -135,6 +135,22 @@ TEST(CommunityBrowser, EnteringTheBoardListsTheNewestPostsThatHoldLevels) {
     EXPECT_GT(r.size.x, 600.0);
 }
 
+TEST(CommunityBrowser, ThePanelsTextFollowsTheScreenAlsoAfterTheCampaignGridWasBuilt) {
+    Browser b;
+    b.s.open_menu();
+    b.s.press(b.s.at(b.menu(), {"MenuContainer", "CampaignButton"}));
+    b.s.wait(0.4);
+    b.s.key(Key::ESCAPE);
+    b.s.wait(0.7);
+    b.s.press(b.s.at(b.menu(), {"MenuContainer", "ExtraButton"}));
+    b.s.wait(0.4);
+    b.s.press(b.menu().extra_panel().community_button());
+    b.arrive();
+    // 24 at the reference height of 1080, drawn on a screen 720 high.
+    EXPECT_EQ(b.panel().first_load_more_button()->get_theme_font_size_override("font_size"), 16);
+    EXPECT_EQ(UIScaler::instance(), &b.s.scaler);
+}
+
 TEST(CommunityBrowser, NewTopAndSearchEachClearTheListAndAskForTheirListing) {
     Browser b;
     b.open_community();
