@@ -19,6 +19,7 @@
 #include "MenuSession.hpp"
 #include "MessageDialog.hpp"
 #include "PlayScreenUi.hpp"
+#include "ScrollContainer.hpp"
 
 namespace combrite {
 namespace {
@@ -279,6 +280,25 @@ TEST(CommunityBrowser, APostOfThreeLevelsPlaysAsAPackAndTheWayBackShowsAnEmptyCo
     EXPECT_EQ(b.menu().selected_community_level, nullptr);
     EXPECT_EQ(b.menu().current_level_pack, pack);
     EXPECT_EQ(b.server.requests().size(), 1u);
+}
+
+TEST(CommunityBrowser, AFingerDraggedOverTheItemsScrollsTheListAndSelectsNothing) {
+    Browser b("/flood");
+    b.open_community();
+    ASSERT_EQ(b.panel().items().size(), 100u);
+    ScrollContainer& scroll = b.panel().level_scroll();
+    const Rect2 r = b.item(1).screen_rect();
+    const Vec2 start = r.position + r.size / 2.0;
+    b.s.touch(0, start);
+    for (int step = 1; step <= 10; ++step) b.s.drag(0, start - Vec2{0, 20.0 * step});
+    b.s.touch(0, start - Vec2{0, 200}, false);
+    EXPECT_NEAR(scroll.scroll_vertical(), 200.0, 1.0);
+    EXPECT_EQ(b.menu().selected_community_level, nullptr);
+    EXPECT_TRUE(b.panel().play_button().is_disabled());
+    // A tap, in contrast, selects the item under it.
+    b.s.touch(0, start);
+    b.s.touch(0, start, false);
+    EXPECT_NE(b.menu().selected_community_level, nullptr);
 }
 
 TEST(CommunityBrowser, ASingleLevelPostPlaysAsAPackOfOneWithoutNextLevel) {
