@@ -285,7 +285,7 @@ TEST(CommunityBrowser, APostOfThreeLevelsPlaysAsAPackAndTheWayBackShowsAnEmptyCo
 TEST(CommunityBrowser, AFingerDraggedOverTheItemsScrollsTheListAndSelectsNothing) {
     Browser b("/flood");
     b.open_community();
-    ASSERT_EQ(b.panel().items().size(), 100u);
+    ASSERT_EQ(b.panel().items().size(), 20u);
     ScrollContainer& scroll = b.panel().level_scroll();
     const Rect2 r = b.item(1).screen_rect();
     const Vec2 start = r.position + r.size / 2.0;

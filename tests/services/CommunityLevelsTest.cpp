@@ -160,11 +160,11 @@ TEST_F(CommunityLevelsTest, FailuresAreReportedWithTheirTextsAndKeepThePagingFie
     }
 }
 
-TEST_F(CommunityLevelsTest, APageHoldingMorePostsThanTheBoardsLargestIsCut) {
+TEST_F(CommunityLevelsTest, APageHoldingMorePostsThanAskedForIsCut) {
     client("/flood").fetch_levels();
     run_until_heard(1);
-    ASSERT_EQ(page(0).size(), CommunityLevels::MAX_POSTS_PER_PAGE);
-    EXPECT_EQ(page(0).back()->title, "Post 99");
+    ASSERT_EQ(page(0).size(), 20u);
+    EXPECT_EQ(page(0).back()->title, "Post 19");
     EXPECT_EQ(page(0).back()->level_texts, std::vector<std::string>{"Combrite level v1\nx.\n"});
 }
 
