@@ -1,7 +1,8 @@
 // A community reply of the full 8 MiB cap: the reading off the main loop (streaming JSON reader
-// and level extraction), and every main-loop frame from the reply's arrival to the page handed
-// on, whose slowest frame must stay within the play screen's frame goal (1/60 s). Two shapes:
-// many ordinary level posts, and one post whose body is a pack of tiny levels.
+// and level extraction), every main-loop frame from the reply's arrival to the page handed on,
+// and every frame of the Community panel from New pressed to that page listed; the slowest frame
+// must stay within the play screen's frame goal (1/60 s). Two shapes: many ordinary level posts, and one post
+// whose body is a pack of tiny levels.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,12 +11,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
+#include "AndroidMainMenu.hpp"
+#include "AppTheme.hpp"
 #include "CommunityLevels.hpp"
 #include "CommunityListing.hpp"
+#include "CommunityPanel.hpp"
+#include "GameSettings.hpp"
+#include "HeadlessRunner.hpp"
 #include "HttpTransport.hpp"
 #include "Log.hpp"
+#include "Main.hpp"
 #include "MainLoop.hpp"
+#include "MemoryClipboard.hpp"
+#include "NullAudioServer.hpp"
 #include "RedditLevelParser.hpp"
+#include "ResourcePaths.hpp"
+#include "UIScaler.hpp"
 
 namespace combrite {
 namespace {
@@ -148,6 +161,54 @@ void BM_ReplyMainLoopFrames(benchmark::State& state) {
     state.counters["posts"] = static_cast<double>(posts);
 }
 BENCHMARK(BM_ReplyMainLoopFrames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Every frame from New pressed in the Community panel (the list cleared, the page fetched from
+// the transport, read off the main loop and listed) until the page's Load More button is in the
+// list, at 1920 x 1080.
+void BM_CommunityPanelPageFrames(benchmark::State& state) {
+    Log::set_info_to_console(false);
+    Log::set_errors_to_console(false);
+    const std::filesystem::path user = std::filesystem::temp_directory_path() / "combrite-bench-community";
+    std::filesystem::create_directories(user);
+    ResourcePaths::set_user_root(user);
+    ResourcePaths::set_resource_root(COMBRITE_SOURCE_DIR);
+    ReplayTransport transport(reply_for(static_cast<int>(state.range(0))));
+    HttpTransport::set_current(&transport);
+    HeadlessRunner runner{{1920, 1080}};
+    MemoryClipboard clipboard;
+    NullAudioServer audio;
+    Clipboard::set_current(&clipboard);
+    AudioServer::set_current(&audio);
+    AppTheme theme;
+    UIScaler scaler;
+    scaler.compute_dimensions({1920, 1080});
+    auto settings = std::make_unique<GameSettings>(theme);
+    runner.root().add_child(std::make_unique<Main>());
+    runner.step();
+    AndroidMainMenu& menu = *Main::controller_of(*runner.root().children().back());
+    menu.show_state_at_once("community");
+    runner.step();
+    double slowest = 0.0;
+    int frames = 0;
+    for (auto _ : state) {
+        frames = 0;
+        menu._on_sort_changed("new");
+        while (!menu.community_panel().first_load_more_button()) {
+            slowest = std::max(slowest, timed_ms([&] { runner.step(); }));
+            ++frames;
+        }
+    }
+    state.counters["slowest_frame_ms"] = slowest;
+    state.counters["frames"] = frames;
+    state.counters["items"] = static_cast<double>(menu.community_panel().items().size());
+    runner.root().remove_child(runner.root().children().back().get());
+    settings.reset();
+    AudioServer::set_current(nullptr);
+    Clipboard::set_current(nullptr);
+    HttpTransport::set_current(nullptr);
+    std::filesystem::remove_all(user);
+}
+BENCHMARK(BM_CommunityPanelPageFrames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace combrite

@@ -1,6 +1,8 @@
 // The campaign grid: column count, titles, locks and check marks.
 #include "CampaignPanel.hpp"
 
+#include <optional>
+
 #include "AppTheme.hpp"
 #include "Button.hpp"
 #include "CenterContainer.hpp"

@@ -154,6 +154,7 @@ void CommunityPanel::apply_theme(const AppTheme& theme) {
     }
     search_->set_custom_minimum_size({0, BACK_BUTTON_SIZE * unit});
     StyleBoxFlat field = theme.create_button_style_normal();
+    field.set_content_margin_all(12);
     search_->add_theme_stylebox_override("normal", field);
     field.border_color = theme.COLOR_ACCENT_PRIMARY();
     search_->add_theme_stylebox_override("focus", field);

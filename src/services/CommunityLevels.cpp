@@ -64,6 +64,7 @@ void CommunityLevels::_on_request_completed(HttpRequest* request, HttpRequest::R
         std::optional<CommunityListing::Page> page = CommunityListing::read(body, &stop);
         if (stop) return {};
         if (!page) return [this] { load_failed.emit("Failed to parse JSON"); };
+        if (page->posts.size() > MAX_POSTS_PER_PAGE) page->posts.resize(MAX_POSTS_PER_PAGE);
         LevelDataList levels;
         levels.reserve(page->posts.size());
         for (LevelData& post : page->posts) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BackgroundQueue.hpp"
+#include "GameSettings.hpp"
 #include "HttpRequest.hpp"
 #include "LevelData.hpp"
 #include "Node.hpp"
@@ -21,6 +22,9 @@ class CommunityLevels : public Node {
 public:
     // A reply larger than the transport's cap is refused even if a transport lets it through.
     static constexpr std::size_t MAX_REPLY_BYTES = 8u * 1024 * 1024;
+    // The page size asked for; a reply holding more posts is cut to its first ones, so a forged
+    // page cannot flood the list (listing a post costs the menu a share of a frame).
+    static constexpr std::size_t MAX_POSTS_PER_PAGE = GameSettings::POSTS_PER_PAGE;
 
     // `base_url`: the board's address without a slash at the end (GameSettings::REDDIT_API_URL).
     explicit CommunityLevels(std::string base_url);

@@ -215,6 +215,8 @@ private:
 }  // namespace
 
 std::optional<CommunityListing::Page> CommunityListing::read(std::string_view body, const std::atomic<bool>* stop) {
+    // No JSON text holds a raw NUL, and the parser would take one for the end of the text.
+    if (body.find('\0') != std::string_view::npos) return std::nullopt;
     std::string repaired;
     if (!is_valid_utf8(body)) {
         repaired = valid_utf8(body);

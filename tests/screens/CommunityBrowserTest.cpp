@@ -14,11 +14,13 @@
 #include "CurlHttpTransport.hpp"
 #include "ExtraPanel.hpp"
 #include "Label.hpp"
+#include "MenuMetrics.hpp"
 #include "LineEdit.hpp"
 #include "ManualWorkRunner.hpp"
 #include "MenuSession.hpp"
 #include "MessageDialog.hpp"
 #include "PlayScreenUi.hpp"
+#include "ScrollContainer.hpp"
 
 namespace combrite {
 namespace {
@@ -133,6 +135,23 @@ TEST(CommunityBrowser, EnteringTheBoardListsTheNewestPostsThatHoldLevels) {
     const Rect2 r = pack.screen_rect();
     EXPECT_GE(r.size.y, b.s.scaler.percent_height(0.08) - 0.5);
     EXPECT_GT(r.size.x, 600.0);
+}
+
+TEST(CommunityBrowser, ThePanelsTextFollowsTheScreenAlsoAfterTheCampaignGridWasBuilt) {
+    Browser b;
+    b.s.open_menu();
+    b.s.press(b.s.at(b.menu(), {"MenuContainer", "CampaignButton"}));
+    b.s.wait(0.4);
+    b.s.key(Key::ESCAPE);
+    b.s.wait(0.7);
+    b.s.press(b.s.at(b.menu(), {"MenuContainer", "ExtraButton"}));
+    b.s.wait(0.4);
+    b.s.press(b.menu().extra_panel().community_button());
+    b.arrive();
+    // The menu's size unit of this screen, not that of a scaler the grid once made for itself.
+    EXPECT_EQ(b.panel().first_load_more_button()->get_theme_font_size_override("font_size"),
+              static_cast<int>(MenuPanel::BUTTON_FONT_SIZE * MenuMetrics::unit()));
+    EXPECT_EQ(UIScaler::instance(), &b.s.scaler);
 }
 
 TEST(CommunityBrowser, NewTopAndSearchEachClearTheListAndAskForTheirListing) {
@@ -263,6 +282,25 @@ TEST(CommunityBrowser, APostOfThreeLevelsPlaysAsAPackAndTheWayBackShowsAnEmptyCo
     EXPECT_EQ(b.menu().selected_community_level, nullptr);
     EXPECT_EQ(b.menu().current_level_pack, pack);
     EXPECT_EQ(b.server.requests().size(), 1u);
+}
+
+TEST(CommunityBrowser, AFingerDraggedOverTheItemsScrollsTheListAndSelectsNothing) {
+    Browser b("/flood");
+    b.open_community();
+    ASSERT_EQ(b.panel().items().size(), 20u);
+    ScrollContainer& scroll = b.panel().level_scroll();
+    const Rect2 r = b.item(1).screen_rect();
+    const Vec2 start = r.position + r.size / 2.0;
+    b.s.touch(0, start);
+    for (int step = 1; step <= 10; ++step) b.s.drag(0, start - Vec2{0, 20.0 * step});
+    b.s.touch(0, start - Vec2{0, 200}, false);
+    EXPECT_NEAR(scroll.scroll_vertical(), 200.0, 1.0);
+    EXPECT_EQ(b.menu().selected_community_level, nullptr);
+    EXPECT_TRUE(b.panel().play_button().is_disabled());
+    // A tap, in contrast, selects the item under it.
+    b.s.touch(0, start);
+    b.s.touch(0, start, false);
+    EXPECT_NE(b.menu().selected_community_level, nullptr);
 }
 
 TEST(CommunityBrowser, ASingleLevelPostPlaysAsAPackOfOneWithoutNextLevel) {

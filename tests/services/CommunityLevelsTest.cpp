@@ -160,6 +160,14 @@ TEST_F(CommunityLevelsTest, FailuresAreReportedWithTheirTextsAndKeepThePagingFie
     }
 }
 
+TEST_F(CommunityLevelsTest, APageHoldingMorePostsThanAskedForIsCut) {
+    client("/flood").fetch_levels();
+    run_until_heard(1);
+    ASSERT_EQ(page(0).size(), 20u);
+    EXPECT_EQ(page(0).back()->title, "Post 19");
+    EXPECT_EQ(page(0).back()->level_texts, std::vector<std::string>{"Combrite level v1\nx.\n"});
+}
+
 TEST_F(CommunityLevelsTest, ARefusedConnectionIsAFailedRequest) {
     // A port that was just free: nothing listens there.
     const int probe = ::socket(AF_INET, SOCK_STREAM, 0);

@@ -114,8 +114,10 @@ TEST(CommunityListing, AMemberGivenTwiceCountsAsTheLastOne) {
 }
 
 TEST(CommunityListing, TextThatIsNotJsonReadsAsNothing) {
-    for (const std::string body : {"", "<html></html>", R"({"data":{"children":[)", R"({"data":{}} trailing)",
-                                   "{\"data\":\"\x01\"}", "[\"\\ud800\"]"}) {
+    const std::vector<std::string> bodies = {"", "<html></html>", R"({"data":{"children":[)", R"({"data":{}} trailing)",
+                                             "{\"data\":\"\x01\"}", "[\"\\ud800\"]",
+                                             std::string("4\0 garbage", 10)};  // text after a NUL is not read
+    for (const std::string& body : bodies) {
         EXPECT_FALSE(CommunityListing::read(body).has_value()) << body;
     }
 }

@@ -2,7 +2,7 @@
 // tests/fixtures/community. The site prefix picks the behaviour: "" answers, "/busy" says 429,
 // "/broken" sends text that is not JSON, "/quiet" sends a page without level posts, "/hostile" a post whose title and author hold
 // terminal escapes, "/huge" sends
-// more than the reply cap, "/held" answers the newest listing only once release_held() is called. Every request's
+// more than the reply cap, "/flood" a page of 150 level posts, "/held" answers the newest listing only once release_held() is called. Every request's
 // path and query is recorded.
 #pragma once
 
@@ -68,6 +68,15 @@ public:
     }
 
 private:
+    static std::string flood_page(int posts) {
+        std::string children;
+        for (int i = 0; i < posts; ++i) {
+            children += std::string(i ? "," : "") + R"({"data":{"title":"Post )" + std::to_string(i) +
+                        R"(","selftext":"    Combrite level v1\n    x.\n"}})";
+        }
+        return R"({"data":{"after":"t3_more","children":[)" + children + "]}}";
+    }
+
     void _answer(const httplib::Request& req, httplib::Response& res) {
         const std::string prefix = req.matches[1];
         const std::string kind = req.matches[2];
@@ -82,6 +91,7 @@ private:
         }
         if (prefix == "/broken") return res.set_content("<html>not a listing</html>", "text/html");
         if (prefix == "/huge") return res.set_content(std::string(9 * 1024 * 1024, ' '), "application/json");
+        if (prefix == "/flood") return res.set_content(flood_page(150), "application/json");
         if (prefix == "/held" && kind == "new") {
             std::unique_lock lock(mutex_);
             held_cv_.wait(lock, [this] { return held_released_; });

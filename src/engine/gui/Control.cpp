@@ -105,12 +105,16 @@ void Control::flush_layouts() {
     // is laid out in the next round.
     for (int round = 0; round < 8 && !g_pending_layouts.empty(); ++round) {
         const std::vector<NodeHandle<Control>> batch = std::exchange(g_pending_layouts, {});
+        // Controls marked before they were added each name a top of their own; once added they
+        // share one, which is laid out once a round however many of them were marked.
+        std::vector<Control*> laid_out;
         for (const NodeHandle<Control>& marked : batch) {
             Control* top = marked.get();
             if (!top) continue;
             top->layout_queued_ = false;
             while (Control* p = top->parent_control()) top = p;
-            if (!top->visible_) continue;
+            if (!top->visible_ || std::ranges::find(laid_out, top) != laid_out.end()) continue;
+            laid_out.push_back(top);
             top->_apply_anchors(top->_parent_size());
             top->_layout_subtree();
         }

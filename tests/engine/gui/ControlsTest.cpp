@@ -442,3 +442,36 @@ TEST_F(ControlsTest, AWrappedLabelGrowsDownToFitItsWidth) {
 
 }  // namespace
 }  // namespace combrite
+
+namespace combrite {
+namespace {
+
+// A column that counts how often it lays out its children.
+class CountingColumn : public VBoxContainer {
+public:
+    using VBoxContainer::VBoxContainer;
+    int layouts = 0;
+
+protected:
+    void _layout_children() override {
+        ++layouts;
+        VBoxContainer::_layout_children();
+    }
+};
+
+TEST_F(ControlsTest, ManyControlsSetUpBeforeTheyAreAddedAreLaidOutInOnePass) {
+    auto* column = add<CountingColumn>("Column");
+    runner.step();
+    column->layouts = 0;
+    for (int i = 0; i < 100; ++i) {
+        auto row = std::make_unique<Control>("Row" + std::to_string(i));
+        row->set_custom_minimum_size({0, 30});  // marks the row for layout while it stands alone
+        column->add_child(std::move(row));
+    }
+    runner.step();
+    EXPECT_LE(column->layouts, 3) << "one layout of the whole screen per marked row";
+    EXPECT_DOUBLE_EQ(dynamic_cast<Control*>(column->find_child("Row99"))->position().y, 99 * 34.0);
+}
+
+}  // namespace
+}  // namespace combrite
