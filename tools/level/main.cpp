@@ -19,6 +19,7 @@ constexpr Command COMMANDS[] = {
     {"solve", "solve [--json] FILE         play the level with the step solver alone (exit 1 stuck, 2 wrong mark, 3 unreadable)",
      combrite::run_solve},
     {"verify", "verify [--json] FILE...     prove each level fair and grade it", combrite::run_verify},
+    {"lessons", "lessons [--json] FILE...    the kinds of clue each level cannot do without", combrite::run_lessons},
     {"generate", "generate --size N --seed S [--grade G] [--count K --out DIR]  make fair levels",
      combrite::run_generate},
     {"render", "render FILE -o OUT.png [--solution] [--theme dark|light] [--size WxH]  draw the level as played",

@@ -1,0 +1,29 @@
+// Which kinds of clue a level cannot do without: each kind is taken away in turn, and the kind
+// is needed when the level then no longer solves without a guess within its own grade.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "HintKind.hpp"
+#include "LevelVerifier.hpp"
+
+namespace combrite {
+
+struct Lessons {
+    VerifyReport report;                         // the level as it is
+    std::array<bool, HINT_KIND_COUNT> present{};  // some visible clue of the kind is on the board
+    std::array<bool, HINT_KIND_COUNT> needed{};
+
+    bool needs(HintKind k) const { return needed[static_cast<int>(k)]; }
+    std::vector<HintKind> needed_kinds() const;
+};
+
+class LessonReport {
+public:
+    static Lessons of(const HexGrid& board);
+    // Whether a hint of the board belongs to the kind (numbers and togetherness alike).
+    static bool is_of_kind(const VerifierBoard& board, int hint, HintKind kind);
+};
+
+}  // namespace combrite
