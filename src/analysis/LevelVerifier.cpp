@@ -153,7 +153,7 @@ bool LevelVerifier::pair_forces(int a, int b, std::vector<int>& out) {
     const PatternCache& pb = patterns(b);
     if (!pa.complete || !pb.complete || pa.patterns.size() > PAIR_PATTERN_LIMIT ||
         pb.patterns.size() > PAIR_PATTERN_LIMIT) {
-        return false;
+        return _note_pair(key, masks, pair_forces_by_solver(a, b, out));
     }
     // The shared hidden cells, as positions in each member list.
     std::vector<std::pair<int, int>> shared;
@@ -173,7 +173,7 @@ bool LevelVerifier::pair_forces(int a, int b, std::vector<int>& out) {
         return k;
     };
     // Which settings of the shared cells each side allows, as flags over the shared patterns.
-    if (shared.size() > 20) return false;
+    if (shared.size() > 20) return _note_pair(key, masks, pair_forces_by_solver(a, b, out));
     auto allowed = [&](const std::vector<std::uint64_t>& ps, bool first) {
         std::vector<char> flags(std::size_t{1} << shared.size(), 0);
         for (std::uint64_t p : ps) flags[projection(p, first)] = 1;
@@ -192,6 +192,32 @@ bool LevelVerifier::pair_forces(int a, int b, std::vector<int>& out) {
     forced_from_patterns(a, valid(pa.patterns, keys_b, true), out);
     forced_from_patterns(b, valid(pb.patterns, keys_a, false), out);
     if (out.size() == before) quiet_pairs_[key] = masks;
+    return out.size() > before;
+}
+
+bool LevelVerifier::_note_pair(std::pair<int, int> key, std::array<std::uint64_t, 2> masks, bool forced) {
+    if (!forced) quiet_pairs_[key] = masks;
+    return forced;
+}
+
+bool LevelVerifier::pair_forces_by_solver(int a, int b, std::vector<int>& out) const {
+    // Too many patterns to list: the solver reasons with these two hints and nothing else, so
+    // the pair still grades as a pair.
+    SatOracle sat(board_);
+    std::vector<int> open;
+    for (int h : {a, b}) {
+        for (int m : board_.hints[h].members) {
+            if (board_.cells[m].revealed) sat.fix_cell(m, board_.cells[m].blue);
+            else open.push_back(m);
+        }
+    }
+    sat.add_hint(a);
+    sat.add_hint(b);
+    unique_sorted(open);
+    const std::size_t before = out.size();
+    for (int m : open) {
+        if (!sat.solve({SatOracle::literal(m, !board_.cells[m].blue)})) out.push_back(m);
+    }
     return out.size() > before;
 }
 

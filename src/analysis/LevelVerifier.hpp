@@ -71,6 +71,8 @@ private:
     std::vector<int> whole_board(bool with_count);
     void forced_from_patterns(int hint, const std::vector<std::uint64_t>& valid, std::vector<int>& out) const;
     bool pair_forces(int a, int b, std::vector<int>& out);
+    bool pair_forces_by_solver(int a, int b, std::vector<int>& out) const;
+    bool _note_pair(std::pair<int, int> key, std::array<std::uint64_t, 2> masks, bool forced);
     SatOracle& oracle();
     bool fits(const std::vector<char>& model, bool with_count) const;
     void keep_model(const std::vector<char>& model);
