@@ -214,9 +214,16 @@ bool LevelVerifier::pair_forces_by_solver(int a, int b, std::vector<int>& out) c
     sat.add_hint(a);
     sat.add_hint(b);
     unique_sorted(open);
+    // Each colouring found frees every open cell it colours otherwise than the truth.
+    std::vector<char> free_cell(board_.cells.size(), 0);
     const std::size_t before = out.size();
     for (int m : open) {
-        if (!sat.solve({SatOracle::literal(m, !board_.cells[m].blue)})) out.push_back(m);
+        if (free_cell[m]) continue;
+        if (!sat.solve({SatOracle::literal(m, !board_.cells[m].blue)})) {
+            out.push_back(m);
+            continue;
+        }
+        for (int o : open) free_cell[o] = free_cell[o] || sat.blue_in_model(o) != board_.cells[o].blue;
     }
     return out.size() > before;
 }
