@@ -1,6 +1,11 @@
 // Taking one kind of clue away and asking the verifier again.
 #include "LessonReport.hpp"
 
+#include <algorithm>
+#include <numeric>
+
+#include "DeductionWidth.hpp"
+
 namespace combrite {
 
 namespace {
@@ -47,11 +52,36 @@ bool LessonReport::is_of_kind(const VerifierBoard& board, int hint, HintKind kin
     return false;
 }
 
+int LessonReport::widest_step(const VerifierBoard& board) {
+    // A whole-board round may force many cells; a handful is enough to find its easiest.
+    constexpr std::size_t CELLS_TRIED = 6;
+    LevelVerifier verifier(board);
+    int widest = 0;
+    for (;;) {
+        LevelGrade used = LevelGrade::EXACT;
+        const std::vector<int> found = verifier.next_round(used);
+        if (found.empty()) break;
+        int width = used == LevelGrade::INTERACTION ? 2 : 1;
+        if (used >= LevelGrade::MANY_HINTS) {
+            width = -1;
+            for (std::size_t i = 0; i < std::min(found.size(), CELLS_TRIED); ++i) {
+                const int w = DeductionWidth::of(verifier.board(), found[i], used == LevelGrade::REMAINING_COUNT);
+                if (w > 0 && (width < 0 || w < width)) width = w;
+            }
+        }
+        widest = std::max(widest, width);
+        for (int c : found) verifier.reveal(c);
+    }
+    return widest;
+}
+
 Lessons LessonReport::of(const HexGrid& grid) {
     const VerifierBoard board(grid);
     Lessons out;
     out.report = LevelVerifier(board).run(false);
     if (!out.report.error.empty()) return out;
+    out.rounds = std::accumulate(out.report.rounds.begin(), out.report.rounds.end(), 0);
+    out.widest_step = widest_step(board);
     for (int k = 0; k < HINT_KIND_COUNT; ++k) {
         const auto kind = static_cast<HintKind>(k);
         if (kind == HintKind::REMAINING_COUNT) {

@@ -23,8 +23,14 @@ using Shape = std::vector<std::pair<Vec2i, bool>>;
 
 bool inside(Vec2i p) { return p.x >= 0 && p.y >= 0 && p.x < SLOTS && p.y < SLOTS; }
 
-// A board `size` columns wide and about 0.6 of that many cells high, with ragged edges and holes.
+// A board `size` columns wide in the figure asked for; by default about 0.6 of that many cells
+// high, with ragged edges and holes.
 Shape random_shape(const GeneratorOptions& o, SeededRandom& rng) {
+    if (o.figure) {
+        Shape cells;
+        for (Vec2i c : BoardFigure::cells(*o.figure, o.size, rng)) cells.push_back({c, rng.chance(o.blue_share)});
+        return cells;
+    }
     // Cells stand on rows 2 to 32 of a written level: at most 15 cells in a column.
     const int height = std::clamp((o.size * 3 + 2) / 5, 3, 15);
     Shape cells;

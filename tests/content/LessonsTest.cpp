@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "LessonReport.hpp"
@@ -70,6 +71,31 @@ TEST(Lessons, AKindOnTheBoardIsNeededOnlyWhenTakingItAwayLeavesAGuess) {
     EXPECT_FALSE(plain.present[static_cast<int>(K::FLOWER_NUMBER)]);
     EXPECT_FALSE(plain.needs(K::FLOWER_NUMBER));
     EXPECT_FALSE(plain.needs(K::REMAINING_COUNT));
+}
+
+// From collapse to mega1 (split1 comes back at place 31) each level is at least as hard as the
+// one before: by grade, then by the most hints one step needs, then by rounds.
+TEST(Lessons, TheLastThirdOfTheCampaignRisesInDifficulty) {
+    Log::set_info_to_console(false);
+    const char* const FINALE[] = {"collapse", "harder1", "harder2", "harder3", "harder4",
+                                  "harder5",  "harder6", "jolly",   "flowerpower", "split1",
+                                  "hard1",    "hard2",   "hard3",   "mega1"};
+    std::tuple<int, int, int> last{-1, -1, -1};
+    const char* last_name = "";
+    for (const char* name : FINALE) {
+        LevelFile level(std::string(COMBRITE_SOURCE_DIR) + "/levels/" + name + ".combrite");
+        ASSERT_TRUE(level.ok()) << name;
+        const VerifierBoard board(level.board);
+        const VerifyReport report = LevelVerifier(board).run(false);
+        ASSERT_TRUE(report.fair()) << name;
+        int rounds = 0;
+        for (int r : report.rounds) rounds += r;
+        const std::tuple<int, int, int> key{static_cast<int>(report.grade), LessonReport::widest_step(board), rounds};
+        EXPECT_GE(key, last) << name << " is easier than " << last_name << ": grade " << std::get<0>(key)
+                             << ", widest " << std::get<1>(key) << ", rounds " << std::get<2>(key);
+        last = key;
+        last_name = name;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "LevelCommands.hpp"
 #include "LevelFile.hpp"
 #include "LevelGenerator.hpp"
+#include "SeededRandom.hpp"
 
 namespace combrite {
 
@@ -20,10 +21,16 @@ constexpr const char* USAGE =
     "usage: combrite-level generate --size N --seed S [--grade G] [--count K --out DIR [--first I]]\n"
     "       [--shape FILE [--keep-colours]] [--title T] [--info1 T] [--info2 T]\n"
     "       [--flowers P] [--markers P] [--togetherness P] [--blue P] [--reveal P]\n"
-    "  grades: exact, togetherness, interaction, many_hints, remaining_count\n";
+    "       [--figure F] [--vary]\n"
+    "  grades: exact, togetherness, interaction, many_hints, remaining_count; G may list several\n"
+    "          (a,b): each level takes one of them by its seed\n"
+    "  figures: ragged (the default), hexagon, ring, islands, diagonal, mirrored, lattice\n"
+    "  --vary: each level takes its figure and its share of blue cells by its seed\n";
 
 struct Request {
     GeneratorOptions options;
+    std::vector<LevelGrade> grades;  // more than one: each level picks by its seed
+    bool vary = false;
     int count = 1;
     int first = 1;
     std::string out;
@@ -53,13 +60,41 @@ bool load_shape(const std::string& path, GeneratorOptions& o) {
     return true;
 }
 
+bool parse_grades(const std::string& list, Request& r) {
+    std::istringstream in(list);
+    for (std::string name; std::getline(in, name, ',');) {
+        const auto grade = grade_from_name(name);
+        if (!grade) return false;
+        r.grades.push_back(*grade);
+    }
+    if (r.grades.empty()) return false;
+    r.options.grade = r.grades.front();
+    return true;
+}
+
+bool parse_figure(const std::string& name, GeneratorOptions& o) {
+    if (name == "ragged") return true;
+    o.figure = figure_from_name(name);
+    return o.figure.has_value();
+}
+
+// What a level of a varied folder takes from its seed alone, so a seed names the same level.
+void vary_by_seed(const Request& r, GeneratorOptions& o) {
+    SeededRandom pick(o.seed ^ 0x5EEDF16ULL);
+    if (r.grades.size() > 1) o.grade = r.grades[static_cast<std::size_t>(pick.below(static_cast<int>(r.grades.size())))];
+    if (!r.vary) return;
+    const int figure = pick.below(FIGURE_COUNT + 1);
+    o.figure = figure < FIGURE_COUNT ? std::optional<Figure>(static_cast<Figure>(figure)) : std::nullopt;
+    o.blue_share = 0.35 + 0.05 * pick.below(5);
+}
+
 std::optional<Request> parse(const Args& args) {
     Request r;
     bool sized = false, seeded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--keep-colours") {
-            r.options.recolour = false;
+        if (a == "--keep-colours" || a == "--vary") {
+            (a == "--vary" ? r.vary : r.options.recolour) = a == "--vary";
             continue;
         }
         if (i + 1 >= args.size()) return std::nullopt;
@@ -79,7 +114,8 @@ std::optional<Request> parse(const Args& args) {
         else if (a == "--togetherness") good = parse_share(v, r.options.togetherness_share);
         else if (a == "--blue") good = parse_share(v, r.options.blue_share);
         else if (a == "--reveal") good = parse_share(v, r.options.reveal_share.emplace());
-        else if (a == "--grade") good = (r.options.grade = grade_from_name(v)).has_value();
+        else if (a == "--grade") good = parse_grades(v, r);
+        else if (a == "--figure") good = parse_figure(v, r.options);
         else good = false;
         if (!good) {
             std::cerr << "generate: bad option " << a << " " << v << '\n';
@@ -113,7 +149,9 @@ int run_generate(const Args& args) {
         return 2;
     }
     if (!request->counted) {
-        const auto level = LevelGenerator::generate(request->options);
+        GeneratorOptions o = request->options;
+        vary_by_seed(*request, o);
+        const auto level = LevelGenerator::generate(o);
         if (!level) {
             std::cerr << "generate: no fair level of that grade found for seed " << request->options.seed << '\n';
             return 1;
@@ -130,6 +168,7 @@ int run_generate(const Args& args) {
         GeneratorOptions o = request->options;
         o.seed = request->options.seed + static_cast<std::uint64_t>(index);
         o.title = (o.title == "Generated" ? std::string("Level") : o.title) + " " + std::to_string(index);
+        vary_by_seed(*request, o);
         const auto level = LevelGenerator::generate(o);
         if (!level) {
             std::cerr << "\ngenerate: no fair level found for seed " << o.seed << '\n';

@@ -41,6 +41,8 @@ int run_lessons(const Args& args) {
             std::cout << nlohmann::json{{"file", f},
                                         {"fair", lessons.report.fair()},
                                         {"grade", std::string(grade_name(lessons.report.grade))},
+                                        {"widest_step", lessons.widest_step},
+                                        {"rounds", lessons.rounds},
                                         {"present", kind_list(lessons.present)},
                                         {"needs", kind_list(lessons.needed)}}
                              .dump()
@@ -52,7 +54,8 @@ int run_lessons(const Args& args) {
             std::cout << "NOT FAIR\n";
             continue;
         }
-        std::cout << "grade " << grade_name(lessons.report.grade) << "; needs";
+        std::cout << "grade " << grade_name(lessons.report.grade) << ", widest step " << lessons.widest_step
+                  << " hints, " << lessons.rounds << " rounds; needs";
         const auto needed = lessons.needed_kinds();
         if (needed.empty()) std::cout << " no single kind";
         for (HintKind k : needed) std::cout << ' ' << hint_kind_name(k);
