@@ -42,10 +42,10 @@ constexpr Promise CAMPAIGN[] = {
     {"harder1", G::MANY_HINTS, false},       {"harder2", G::MANY_HINTS, false},
     {"harder3", G::MANY_HINTS, false},       {"harder4", G::MANY_HINTS, false},
     {"harder5", G::REMAINING_COUNT, false},  {"harder6", G::REMAINING_COUNT, false},
-    {"jolly", G::MANY_HINTS, false},         {"flowerpower", G::MANY_HINTS, false},
+    {"jolly", G::REMAINING_COUNT, false},         {"flowerpower", G::REMAINING_COUNT, false},
     {"split1", G::REMAINING_COUNT, false},   {"hard1", G::REMAINING_COUNT, false},
     {"hard2", G::REMAINING_COUNT, false},    {"hard3", G::REMAINING_COUNT, false},
-    {"mega1", G::MANY_HINTS, false},         {"thanks", G::TOGETHERNESS, false},
+    {"mega1", G::REMAINING_COUNT, false},         {"thanks", G::TOGETHERNESS, false},
 };
 
 struct Vault {
