@@ -69,10 +69,10 @@ std::string DailyLevel::make(const CalendarDate& date) {
     }
 }
 
-CalendarDate DailyLevel::today() {
-    const std::time_t now = std::time(nullptr);
+CalendarDate DailyLevel::date_at(double epoch_seconds) {
+    const auto when = static_cast<std::time_t>(epoch_seconds);
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&when, &local);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 

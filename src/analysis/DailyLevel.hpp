@@ -19,8 +19,8 @@ class DailyLevel {
 public:
     // The level text of the date; the generator proves it fair like every shipped level.
     static std::string make(const CalendarDate& date);
-    // Today by the device's local calendar.
-    static CalendarDate today();
+    // The date on the device's local calendar at a time in seconds since the Unix epoch.
+    static CalendarDate date_at(double epoch_seconds);
 };
 
 }  // namespace combrite

@@ -72,6 +72,8 @@ public:
     void _update_vault_stats();
     void _on_vault_play_random(const std::string& state);
     void _load_vault_level(const std::string& level_path);
+    // The date of today's level: the device's calendar on the loop's clock.
+    static std::string today();
     void _on_back_request();
 
     MenuColumn& main_column() const { return *main_column_; }
@@ -98,6 +100,7 @@ private:
     void _on_extra_pressed();
     void _on_settings_pressed();
     void _on_vault_pressed();
+    void _on_daily_pressed();
     void _on_panel_back(MenuPanel& panel);
     void _on_erase_confirmed();
 
