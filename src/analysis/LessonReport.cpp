@@ -98,7 +98,7 @@ Lessons LessonReport::of(const HexGrid& grid) {
             else without.hints[h].shown = false;
         }
         if (!out.present[k]) continue;
-        out.needed[k] = out.report.no_guess && !fair_within(LevelVerifier(without).run(false), out.report.grade);
+        out.needed[k] = out.report.no_guess && !fair_within(LevelVerifier(without).run(false, out.report.grade), out.report.grade);
     }
     return out;
 }

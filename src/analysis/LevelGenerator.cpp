@@ -136,7 +136,7 @@ public:
         if (board.cells.empty()) return std::nullopt;
         choose_information(board);
         if (!make_solvable(board)) return std::nullopt;
-        VerifyReport report = LevelVerifier(board).run(false);
+        VerifyReport report = LevelVerifier(board).run(false, o_.grade.value_or(LevelGrade::REMAINING_COUNT));
         if (!report.fair() || (o_.grade && report.grade > *o_.grade)) return std::nullopt;
         thin_out(board, report);
         if (o_.grade && report.grade != *o_.grade) return std::nullopt;
@@ -168,8 +168,9 @@ private:
         int fixes = 0;
         for (;;) {
             LevelGrade used;
-            const std::vector<int> found = v.next_round(used);
-            if (!found.empty() && (!o_.grade || used <= *o_.grade)) {
+            // Reasoning past the grade asked for would be thrown away: it is not even tried.
+            const std::vector<int> found = v.next_round(used, o_.grade.value_or(LevelGrade::REMAINING_COUNT));
+            if (!found.empty()) {
                 for (int c : found) v.reveal(c);
                 continue;
             }
@@ -224,7 +225,7 @@ private:
             } else {
                 trial.hints[r.index].shown = false;
             }
-            const VerifyReport tried = LevelVerifier(trial).run(false);
+            const VerifyReport tried = LevelVerifier(trial).run(false, limit);
             if (!tried.fair() || tried.grade > limit) continue;
             b = std::move(trial);
             report = tried;

@@ -328,11 +328,11 @@ void LevelVerifier::keep_model(const std::vector<char>& model) {
     models_.push_back(model);
 }
 
-std::vector<int> LevelVerifier::next_round(LevelGrade& used) {
+std::vector<int> LevelVerifier::next_round(LevelGrade& used, LevelGrade limit) {
     using Step = std::vector<int> (LevelVerifier::*)();
     static constexpr Step LOCAL[] = {&LevelVerifier::exact_counts, &LevelVerifier::single_togetherness,
                                      &LevelVerifier::interactions};
-    for (int g = 0; g < GRADE_COUNT; ++g) {
+    for (int g = 0; g <= static_cast<int>(limit); ++g) {
         std::vector<int> found = g < 3 ? (this->*LOCAL[g])() : whole_board(g == 4);
         unique_sorted(found);
         if (!found.empty()) {
@@ -364,7 +364,7 @@ bool LevelVerifier::check_unique() const {
     return !sat.solve(sat.count_assumptions());
 }
 
-VerifyReport LevelVerifier::run(bool judge_uniqueness) {
+VerifyReport LevelVerifier::run(bool judge_uniqueness, LevelGrade limit) {
     VerifyReport report;
     if (board_.cells.empty()) {
         report.error = "the level has no cells";
@@ -382,7 +382,7 @@ VerifyReport LevelVerifier::run(bool judge_uniqueness) {
     }
     for (;;) {
         LevelGrade used = LevelGrade::EXACT;
-        const std::vector<int> found = next_round(used);
+        const std::vector<int> found = next_round(used, limit);
         if (found.empty()) break;
         for (int c : found) reveal(c);
         ++report.rounds[static_cast<int>(used)];
