@@ -23,8 +23,14 @@ using Shape = std::vector<std::pair<Vec2i, bool>>;
 
 bool inside(Vec2i p) { return p.x >= 0 && p.y >= 0 && p.x < SLOTS && p.y < SLOTS; }
 
-// A board `size` columns wide and about 0.6 of that many cells high, with ragged edges and holes.
+// A board `size` columns wide in the figure asked for; by default about 0.6 of that many cells
+// high, with ragged edges and holes.
 Shape random_shape(const GeneratorOptions& o, SeededRandom& rng) {
+    if (o.figure) {
+        Shape cells;
+        for (Vec2i c : BoardFigure::cells(*o.figure, o.size, rng)) cells.push_back({c, rng.chance(o.blue_share)});
+        return cells;
+    }
     // Cells stand on rows 2 to 32 of a written level: at most 15 cells in a column.
     const int height = std::clamp((o.size * 3 + 2) / 5, 3, 15);
     Shape cells;
@@ -130,7 +136,7 @@ public:
         if (board.cells.empty()) return std::nullopt;
         choose_information(board);
         if (!make_solvable(board)) return std::nullopt;
-        VerifyReport report = LevelVerifier(board).run(false);
+        VerifyReport report = LevelVerifier(board).run(false, o_.grade.value_or(LevelGrade::REMAINING_COUNT));
         if (!report.fair() || (o_.grade && report.grade > *o_.grade)) return std::nullopt;
         thin_out(board, report);
         if (o_.grade && report.grade != *o_.grade) return std::nullopt;
@@ -162,8 +168,9 @@ private:
         int fixes = 0;
         for (;;) {
             LevelGrade used;
-            const std::vector<int> found = v.next_round(used);
-            if (!found.empty() && (!o_.grade || used <= *o_.grade)) {
+            // Reasoning past the grade asked for would be thrown away: it is not even tried.
+            const std::vector<int> found = v.next_round(used, o_.grade.value_or(LevelGrade::REMAINING_COUNT));
+            if (!found.empty()) {
                 for (int c : found) v.reveal(c);
                 continue;
             }
@@ -218,7 +225,7 @@ private:
             } else {
                 trial.hints[r.index].shown = false;
             }
-            const VerifyReport tried = LevelVerifier(trial).run(false);
+            const VerifyReport tried = LevelVerifier(trial).run(false, limit);
             if (!tried.fair() || tried.grade > limit) continue;
             b = std::move(trial);
             report = tried;

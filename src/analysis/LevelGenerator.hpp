@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BoardFigure.hpp"
 #include "LevelGrade.hpp"
 #include "LevelVerifier.hpp"
 #include "Vec2i.hpp"
@@ -20,6 +21,7 @@ struct GeneratorOptions {
     std::optional<LevelGrade> grade;  // the grade the level must have; any grade when absent
     // Cells to use instead of a random shape, with their colours unless recolour is set.
     std::vector<std::pair<Vec2i, bool>> shape;
+    std::optional<Figure> figure;  // the outline of a random board; a ragged rectangle when absent
     bool recolour = true;
     double blue_share = 0.45;
     double flower_share = 0.18;        // blue cells that show a flower number

@@ -153,7 +153,7 @@ bool LevelVerifier::pair_forces(int a, int b, std::vector<int>& out) {
     const PatternCache& pb = patterns(b);
     if (!pa.complete || !pb.complete || pa.patterns.size() > PAIR_PATTERN_LIMIT ||
         pb.patterns.size() > PAIR_PATTERN_LIMIT) {
-        return false;
+        return _note_pair(key, masks, pair_forces_by_solver(a, b, out));
     }
     // The shared hidden cells, as positions in each member list.
     std::vector<std::pair<int, int>> shared;
@@ -173,7 +173,7 @@ bool LevelVerifier::pair_forces(int a, int b, std::vector<int>& out) {
         return k;
     };
     // Which settings of the shared cells each side allows, as flags over the shared patterns.
-    if (shared.size() > 20) return false;
+    if (shared.size() > 20) return _note_pair(key, masks, pair_forces_by_solver(a, b, out));
     auto allowed = [&](const std::vector<std::uint64_t>& ps, bool first) {
         std::vector<char> flags(std::size_t{1} << shared.size(), 0);
         for (std::uint64_t p : ps) flags[projection(p, first)] = 1;
@@ -192,6 +192,39 @@ bool LevelVerifier::pair_forces(int a, int b, std::vector<int>& out) {
     forced_from_patterns(a, valid(pa.patterns, keys_b, true), out);
     forced_from_patterns(b, valid(pb.patterns, keys_a, false), out);
     if (out.size() == before) quiet_pairs_[key] = masks;
+    return out.size() > before;
+}
+
+bool LevelVerifier::_note_pair(std::pair<int, int> key, std::array<std::uint64_t, 2> masks, bool forced) {
+    if (!forced) quiet_pairs_[key] = masks;
+    return forced;
+}
+
+bool LevelVerifier::pair_forces_by_solver(int a, int b, std::vector<int>& out) const {
+    // Too many patterns to list: the solver reasons with these two hints and nothing else, so
+    // the pair still grades as a pair.
+    SatOracle sat(board_);
+    std::vector<int> open;
+    for (int h : {a, b}) {
+        for (int m : board_.hints[h].members) {
+            if (board_.cells[m].revealed) sat.fix_cell(m, board_.cells[m].blue);
+            else open.push_back(m);
+        }
+    }
+    sat.add_hint(a);
+    sat.add_hint(b);
+    unique_sorted(open);
+    // Each colouring found frees every open cell it colours otherwise than the truth.
+    std::vector<char> free_cell(board_.cells.size(), 0);
+    const std::size_t before = out.size();
+    for (int m : open) {
+        if (free_cell[m]) continue;
+        if (!sat.solve({SatOracle::literal(m, !board_.cells[m].blue)})) {
+            out.push_back(m);
+            continue;
+        }
+        for (int o : open) free_cell[o] = free_cell[o] || sat.blue_in_model(o) != board_.cells[o].blue;
+    }
     return out.size() > before;
 }
 
@@ -295,11 +328,11 @@ void LevelVerifier::keep_model(const std::vector<char>& model) {
     models_.push_back(model);
 }
 
-std::vector<int> LevelVerifier::next_round(LevelGrade& used) {
+std::vector<int> LevelVerifier::next_round(LevelGrade& used, LevelGrade limit) {
     using Step = std::vector<int> (LevelVerifier::*)();
     static constexpr Step LOCAL[] = {&LevelVerifier::exact_counts, &LevelVerifier::single_togetherness,
                                      &LevelVerifier::interactions};
-    for (int g = 0; g < GRADE_COUNT; ++g) {
+    for (int g = 0; g <= static_cast<int>(limit); ++g) {
         std::vector<int> found = g < 3 ? (this->*LOCAL[g])() : whole_board(g == 4);
         unique_sorted(found);
         if (!found.empty()) {
@@ -331,7 +364,7 @@ bool LevelVerifier::check_unique() const {
     return !sat.solve(sat.count_assumptions());
 }
 
-VerifyReport LevelVerifier::run(bool judge_uniqueness) {
+VerifyReport LevelVerifier::run(bool judge_uniqueness, LevelGrade limit) {
     VerifyReport report;
     if (board_.cells.empty()) {
         report.error = "the level has no cells";
@@ -349,7 +382,7 @@ VerifyReport LevelVerifier::run(bool judge_uniqueness) {
     }
     for (;;) {
         LevelGrade used = LevelGrade::EXACT;
-        const std::vector<int> found = next_round(used);
+        const std::vector<int> found = next_round(used, limit);
         if (found.empty()) break;
         for (int c : found) reveal(c);
         ++report.rounds[static_cast<int>(used)];

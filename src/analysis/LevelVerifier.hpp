@@ -33,12 +33,13 @@ public:
     ~LevelVerifier();
 
     static VerifyReport verify(const HexGrid& board);
-    // Uniqueness costs one more solve; the generator's trials skip it.
-    VerifyReport run(bool judge_uniqueness = true);
+    // Uniqueness costs one more solve; the generator's trials skip it. Rounds stop at `limit`:
+    // a level that needs more is reported as not solved.
+    VerifyReport run(bool judge_uniqueness = true, LevelGrade limit = LevelGrade::REMAINING_COUNT);
 
-    // One round: the cells forced by the weakest reasoning that forces any, with that grade.
-    // Empty when nothing is forced.
-    std::vector<int> next_round(LevelGrade& used);
+    // One round: the cells forced by the weakest reasoning up to `limit` that forces any, with
+    // that grade. Empty when nothing is forced.
+    std::vector<int> next_round(LevelGrade& used, LevelGrade limit = LevelGrade::REMAINING_COUNT);
     // Every hidden cell forced by all the player sees, remaining count included.
     std::vector<int> all_forced();
     void reveal(int cell);
@@ -71,6 +72,8 @@ private:
     std::vector<int> whole_board(bool with_count);
     void forced_from_patterns(int hint, const std::vector<std::uint64_t>& valid, std::vector<int>& out) const;
     bool pair_forces(int a, int b, std::vector<int>& out);
+    bool pair_forces_by_solver(int a, int b, std::vector<int>& out) const;
+    bool _note_pair(std::pair<int, int> key, std::array<std::uint64_t, 2> masks, bool forced);
     SatOracle& oracle();
     bool fits(const std::vector<char>& model, bool with_count) const;
     void keep_model(const std::vector<char>& model);

@@ -7,10 +7,12 @@
 #include "Button.hpp"
 #include "CampaignPanel.hpp"
 #include "Clipboard.hpp"
+#include "Clock.hpp"
 #include "ColorRect.hpp"
 #include "CommunityLevels.hpp"
 #include "CommunityListItem.hpp"
 #include "CommunityPanel.hpp"
+#include "DailyLevel.hpp"
 #include "ExtraPanel.hpp"
 #include "GridContainer.hpp"
 #include "FileSystem.hpp"
@@ -25,6 +27,7 @@
 #include "MenuHexagons.hpp"
 #include "MenuMetrics.hpp"
 #include "MessageDialog.hpp"
+#include "ProgressRecord.hpp"
 #include "SaveDocument.hpp"
 #include "SceneSwitch.hpp"
 #include "SceneTree.hpp"
@@ -73,6 +76,7 @@ bool AndroidMainMenu::is_menu_state(std::string_view state) {
 
 void AndroidMainMenu::on_ready() {
     _load_progress();
+    extra_->show_daily_done(ProgressRecord::is_daily_completed(today()));
     level_files.assign(GameSettings::CAMPAIGN_LEVELS.begin(), GameSettings::CAMPAIGN_LEVELS.end());
     _apply_menu_scale();
     hexagons_->start();
@@ -103,6 +107,7 @@ void AndroidMainMenu::_connect() {
     main_column_->settings_pressed.connect(*this, [this] { _on_settings_pressed(); });
     for (MenuPanel* p : panels_) p->back_pressed.connect(*this, [this, p] { _on_panel_back(*p); });
     extra_->vault_button().pressed.connect(*this, [this] { _on_vault_pressed(); });
+    extra_->daily_button().pressed.connect(*this, [this] { _on_daily_pressed(); });
     campaign_->level_selected.connect(*this, [this](int i, std::string f) { _on_level_selected(i, f); });
     vault_->size_selected.connect(*this, [this](std::string s, std::string f) { _on_vault_size_selected(s, f); });
     vault_stats_->play_random.connect(*this, [this](std::string state) { _on_vault_play_random(state); });
@@ -322,6 +327,20 @@ void AndroidMainMenu::_on_level_selected(int index, const std::string& level_fil
         game.level_completed.connect(*this, [this, level_file] { _on_level_completed(level_file); });
     };
     start_level(wire);
+}
+
+std::string AndroidMainMenu::today() { return DailyLevel::date_at(Clock::current().now()).text(); }
+
+// Made here from the date alone, so every player meets the same board today.
+void AndroidMainMenu::_on_daily_pressed() {
+    const CalendarDate date = DailyLevel::date_at(Clock::current().now());
+    const std::string text = DailyLevel::make(date);
+    Log::info("Starting the daily level of " + date.text());
+    start_level([&](GameManager& game) {
+        game.load_from_clipboard = true;
+        game.clipboard_content = text;
+        game.daily_date = date.text();
+    });
 }
 
 void AndroidMainMenu::_on_level_completed(const std::string& level_file) {

@@ -78,6 +78,8 @@ public:
     void _update_vault_stats();
     void _on_vault_play_random(const std::string& state);
     void _load_vault_level(const std::string& level_path);
+    // The date of today's level: the device's calendar on the loop's clock.
+    static std::string today();
     void _on_back_request();
 
     void _on_sort_changed(const std::string& sort);
@@ -119,6 +121,7 @@ private:
     void _on_vault_pressed();
     void _on_community_pressed();
     void _connect_community();
+    void _on_daily_pressed();
     void _on_panel_back(MenuPanel& panel);
     void _on_erase_confirmed();
 

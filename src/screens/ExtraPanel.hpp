@@ -1,5 +1,6 @@
 // The Extra panel: a description and the ways to more levels beyond the campaign, the Vault,
-// PasteButton (a level from the clipboard) and CommunityButton (levels posted by players).
+// PasteButton (a level from the clipboard), CommunityButton (levels posted by players) and
+// DailyButton (today's level, the same for every player).
 #pragma once
 
 #include "MenuPanel.hpp"
@@ -19,6 +20,9 @@ public:
     Button& vault_button() const { return *vault_; }
     Button& paste_button() const { return *paste_; }
     Button& community_button() const { return *community_; }
+    Button& daily_button() const { return *daily_; }
+    // The Daily button wears a check mark once today's level is done.
+    void show_daily_done(bool done);
 
     void apply_theme(const AppTheme& theme) override;
 
@@ -27,6 +31,7 @@ private:
     Button* vault_ = nullptr;
     Button* paste_ = nullptr;
     Button* community_ = nullptr;
+    Button* daily_ = nullptr;
 };
 
 }  // namespace combrite

@@ -435,7 +435,8 @@ void GameManager::_check_win_condition() {
     completion_announced_ = true;
     const double completion_time = _level_elapsed();
     // Saved at once: leaving while the solved board is on show loses nothing.
-    if (!standalone) ProgressRecord::_mark_level_completed(selected_level_file);
+    if (!daily_date.empty()) ProgressRecord::_mark_daily_completed(daily_date, completion_time, mistake_count);
+    else if (!standalone) ProgressRecord::_mark_level_completed(selected_level_file);
     complete_overlay_timer_ = Timer::once(*this, COMPLETE_OVERLAY_DELAY, [this, completion_time] {
         _show_level_complete_screen(completion_time);
         level_completed.emit();

@@ -77,6 +77,8 @@ public:
     // A level opened on its own (a file given to the program): nothing is recorded, and the way
     // back is the plain one to the menu's main column.
     bool standalone = false;
+    // Today's level, given as text: its completion is kept under this date ("YYYY-MM-DD").
+    std::string daily_date;
 
     // Configuration of the screen, set before it starts.
     Mode mode = Mode::PLAYER;

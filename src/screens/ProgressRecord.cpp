@@ -36,6 +36,20 @@ void ProgressRecord::_mark_level_completed(const std::string& level_file) {
     Log::info("Level completed and saved: " + level_file);
 }
 
+void ProgressRecord::_mark_daily_completed(const std::string& date, double seconds, int mistakes) {
+    nlohmann::json document = SaveDocument::read();
+    nlohmann::json daily = object_member(document, "daily");
+    if (daily.contains(date)) return;
+    daily[date] = {{"time", seconds}, {"mistakes", mistakes}};
+    document["daily"] = daily;
+    SaveDocument::write(document);
+    Log::info("Daily level completed and saved: " + date);
+}
+
+bool ProgressRecord::is_daily_completed(const std::string& date) {
+    return object_member(SaveDocument::read(), "daily").contains(date);
+}
+
 void ProgressRecord::_save_pack_position(int pack_index) {
     nlohmann::json document = SaveDocument::read();
     document["current_pack_index"] = pack_index;

@@ -16,6 +16,10 @@ public:
     // An unplayed vault level becomes "skipped"; a skipped or completed one stays as it is.
     static void _mark_vault_level_as_skipped(const std::string& level_file);
     static void _mark_level_completed(const std::string& level_file);
+    // Today's level done: its time and mistakes under its date in "daily". The first completion
+    // of a date stands, so a replay cannot better the time players compare.
+    static void _mark_daily_completed(const std::string& date, double seconds, int mistakes);
+    static bool is_daily_completed(const std::string& date);
     // The index of the pack level just completed, and the Community panel for the return.
     static void _save_pack_position(int pack_index);
 };

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "LevelFile.hpp"
 #include "LevelVerifier.hpp"
@@ -42,21 +43,24 @@ constexpr Promise CAMPAIGN[] = {
     {"harder1", G::MANY_HINTS, false},       {"harder2", G::MANY_HINTS, false},
     {"harder3", G::MANY_HINTS, false},       {"harder4", G::MANY_HINTS, false},
     {"harder5", G::REMAINING_COUNT, false},  {"harder6", G::REMAINING_COUNT, false},
-    {"jolly", G::MANY_HINTS, false},         {"flowerpower", G::MANY_HINTS, false},
+    {"jolly", G::REMAINING_COUNT, false},         {"flowerpower", G::REMAINING_COUNT, false},
     {"split1", G::REMAINING_COUNT, false},   {"hard1", G::REMAINING_COUNT, false},
     {"hard2", G::REMAINING_COUNT, false},    {"hard3", G::REMAINING_COUNT, false},
-    {"mega1", G::MANY_HINTS, false},         {"thanks", G::TOGETHERNESS, false},
+    {"mega1", G::REMAINING_COUNT, false},         {"thanks", G::TOGETHERNESS, false},
 };
 
+// Each folder spreads its levels over a band of three grades, so random picks meet easier and
+// harder ones; the large folder's hardest need the count of blue cells at the end.
 struct Vault {
     const char* folder;
     int columns;
-    LevelGrade grade;
+    LevelGrade easiest;
+    LevelGrade hardest;
 };
 
-constexpr Vault VAULTS[] = {{"vault/medium_11_1000", 11, G::TOGETHERNESS},
-                            {"vault/medium_13_1000", 13, G::INTERACTION},
-                            {"vault/large_20_1000", 20, G::MANY_HINTS}};
+constexpr Vault VAULTS[] = {{"vault/medium_11_1000", 11, G::EXACT, G::INTERACTION},
+                            {"vault/medium_13_1000", 13, G::TOGETHERNESS, G::MANY_HINTS},
+                            {"vault/large_20_1000", 20, G::INTERACTION, G::REMAINING_COUNT}};
 constexpr int VAULT_LEVELS = 1000;
 constexpr int SAMPLE_STEP = 10;
 
@@ -106,6 +110,7 @@ TEST(ShippedLevels, VaultFoldersHoldAThousandFairLevelsOfTheirSizeAndGrade) {
     Log::set_info_to_console(false);
     const bool all = std::getenv("COMBRITE_CHECK_ALL_LEVELS") != nullptr;
     for (const Vault& v : VAULTS) {
+        std::set<LevelGrade> grades;
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(shipped(v.folder))) {
             names.push_back(entry.path().filename().string());
@@ -118,8 +123,13 @@ TEST(ShippedLevels, VaultFoldersHoldAThousandFairLevelsOfTheirSizeAndGrade) {
             ASSERT_EQ(names[i], expected) << v.folder;
             if (!all && i % SAMPLE_STEP != 0) continue;
             const std::string path = shipped(std::string(v.folder) + "/" + names[i]);
-            expect_fair(path, v.grade);
             const LevelFile level(path);
+            ASSERT_TRUE(level.ok()) << path << ": " << level.error;
+            const VerifyReport r = LevelVerifier::verify(level.board);
+            EXPECT_TRUE(r.fair()) << path << ": " << r.error << " hidden left " << r.hidden_left;
+            EXPECT_GE(r.grade, v.easiest) << path;
+            EXPECT_LE(r.grade, v.hardest) << path;
+            grades.insert(r.grade);
             int low = 1 << 30, high = -(1 << 30);
             for (const HexCell* c : level.board.cells) {
                 low = std::min(low, c->coord.x);
@@ -127,6 +137,7 @@ TEST(ShippedLevels, VaultFoldersHoldAThousandFairLevelsOfTheirSizeAndGrade) {
             }
             EXPECT_EQ(high - low + 1, v.columns) << path;
         }
+        EXPECT_EQ(grades.size(), 3u) << v.folder << ": every grade of its band";
     }
 }
 

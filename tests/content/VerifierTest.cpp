@@ -6,6 +6,7 @@
 
 #include "LevelFile.hpp"
 #include "LevelVerifier.hpp"
+#include "SatOracle.hpp"
 #include "Log.hpp"
 #include "SeededRandom.hpp"
 
@@ -182,6 +183,50 @@ TEST(Verifier, JudgesTogethernessExactlyAsTheHintsDo) {
                 << "trial " << trial << " hint at (" << info.coord.x << ", " << info.coord.y << ")";
         }
     }
+}
+
+// Whether some pair of hints in view, reasoning with nothing else, forces a hidden cell.
+bool some_pair_forces(const VerifierBoard& b) {
+    for (std::size_t a = 0; a < b.hints.size(); ++a) {
+        for (std::size_t c = a + 1; c < b.hints.size(); ++c) {
+            if (!b.visible(static_cast<int>(a)) || !b.visible(static_cast<int>(c))) continue;
+            SatOracle sat(b);
+            std::set<int> open;
+            for (std::size_t h : {a, c}) {
+                for (int m : b.hints[h].members) {
+                    if (b.cells[m].revealed) sat.fix_cell(m, b.cells[m].blue);
+                    else open.insert(m);
+                }
+            }
+            sat.add_hint(static_cast<int>(a));
+            sat.add_hint(static_cast<int>(c));
+            for (int m : open) {
+                if (!sat.solve({SatOracle::literal(m, !b.cells[m].blue)})) return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A large level with two markers on long lines whose patterns are too many to list: their step
+// is still graded as a pair, so no whole-board round is one that a single pair could take.
+TEST(Verifier, GradesAPairOfLongLinesAsAPair) {
+    Log::set_info_to_console(false);
+    const LevelFile level(fixture("long_line_pair.combrite"));
+    ASSERT_TRUE(level.ok()) << level.error;
+    LevelVerifier verifier{VerifierBoard(level.board)};
+    int whole_board_rounds = 0;
+    for (;;) {
+        LevelGrade used = LevelGrade::EXACT;
+        const std::vector<int> found = verifier.next_round(used);
+        if (found.empty()) break;
+        if (used >= LevelGrade::MANY_HINTS) {
+            ++whole_board_rounds;
+            EXPECT_FALSE(some_pair_forces(verifier.board())) << "whole-board round " << whole_board_rounds;
+        }
+        for (int c : found) verifier.reveal(c);
+    }
+    EXPECT_GT(whole_board_rounds, 0);
 }
 
 }  // namespace

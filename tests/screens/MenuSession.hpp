@@ -102,7 +102,7 @@ public:
             click(blue ? MouseButton::LEFT : MouseButton::RIGHT, runner.viewport().world_to_screen(HexGrid::hex_to_pixel(coord)));
         }
         key(Key::ENTER);
-        wait(1.5);
+        wait(1.5 + 0.05 * static_cast<double>(hidden.size()));  // the pops go one after another
     }
     Button& overlay_button(const char* name) {
         return button(play()->ui(), {"LevelCompleteOverlay", "Centre", "CompletePanel", "Column", name});

@@ -17,6 +17,7 @@
 #include "LevelFile.hpp"
 #include "LevelGenerator.hpp"
 #include "LevelToolHelp.hpp"
+#include "SeededRandom.hpp"
 
 namespace combrite {
 
@@ -24,6 +25,8 @@ namespace {
 
 struct Request {
     GeneratorOptions options;
+    std::vector<LevelGrade> grades;  // more than one: each level picks by its seed
+    bool vary = false;
     int count = 1;
     int first = 1;
     std::string out;
@@ -55,9 +58,38 @@ bool load_shape(const std::string& path, GeneratorOptions& o) {
     return true;
 }
 
+bool parse_grades(const std::string& list, Request& r) {
+    std::istringstream in(list);
+    for (std::string name; std::getline(in, name, ',');) {
+        const auto grade = grade_from_name(name);
+        if (!grade) return false;
+        r.grades.push_back(*grade);
+    }
+    if (r.grades.empty()) return false;
+    r.options.grade = r.grades.front();
+    return true;
+}
+
+bool parse_figure(const std::string& name, GeneratorOptions& o) {
+    if (name == "ragged") return true;
+    o.figure = figure_from_name(name);
+    return o.figure.has_value();
+}
+
+// What a level of a varied folder takes from its seed alone, so a seed names the same level.
+void vary_by_seed(const Request& r, GeneratorOptions& o) {
+    SeededRandom pick(o.seed ^ 0x5EEDF16ULL);
+    if (r.grades.size() > 1) o.grade = r.grades[static_cast<std::size_t>(pick.below(static_cast<int>(r.grades.size())))];
+    if (!r.vary) return;
+    const int figure = pick.below(FIGURE_COUNT + 1);
+    o.figure = figure < FIGURE_COUNT ? std::optional<Figure>(static_cast<Figure>(figure)) : std::nullopt;
+    o.blue_share = 0.35 + 0.05 * pick.below(5);
+}
+
 constexpr std::string_view VALUE_OPTIONS[] = {
     "--size",  "--seed",    "--count",   "--first",   "--out",          "--title", "--info1",
     "--info2", "--shape",   "--flowers", "--markers", "--togetherness", "--blue",  "--reveal", "--grade",
+    "--figure",
 };
 
 Request parse(const Args& args) {
@@ -65,8 +97,8 @@ Request parse(const Args& args) {
     bool sized = false, seeded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--keep-colours") {
-            r.options.recolour = false;
+        if (a == "--keep-colours" || a == "--vary") {
+            (a == "--vary" ? r.vary : r.options.recolour) = a == "--vary";
             continue;
         }
         if (std::ranges::find(VALUE_OPTIONS, a) == std::end(VALUE_OPTIONS)) {
@@ -96,7 +128,8 @@ Request parse(const Args& args) {
         else if (a == "--togetherness") good = parse_share(v, r.options.togetherness_share);
         else if (a == "--blue") good = parse_share(v, r.options.blue_share);
         else if (a == "--reveal") good = parse_share(v, r.options.reveal_share.emplace());
-        else if (a == "--grade") good = (r.options.grade = grade_from_name(v)).has_value();
+        else if (a == "--grade") good = parse_grades(v, r);
+        else if (a == "--figure") good = parse_figure(v, r.options);
         if (!good) {
             r.error = "bad value for " + a + ": " + v;
             return r;
@@ -148,7 +181,9 @@ int run_generate(const Args& args) {
     if (request.shape_unreadable) return ExitCode::UNREADABLE;
     if (!request.error.empty()) return LevelToolHelp::usage_error("generate", request.error);
     if (!request.counted) {
-        const auto level = LevelGenerator::generate(request.options);
+        GeneratorOptions o = request.options;
+        vary_by_seed(request, o);
+        const auto level = LevelGenerator::generate(o);
         if (!level) {
             std::cerr << "combrite-level generate: no fair level of that grade found for seed " << request.options.seed << '\n';
             return ExitCode::NO;
@@ -167,6 +202,7 @@ int run_generate(const Args& args) {
         GeneratorOptions o = request.options;
         o.seed = request.options.seed + static_cast<std::uint64_t>(index);
         o.title = (o.title == "Generated" ? std::string("Level") : o.title) + " " + std::to_string(index);
+        vary_by_seed(request, o);
         const auto level = LevelGenerator::generate(o);
         if (!level) {
             std::cerr << "\ncombrite-level generate: no fair level found for seed " << o.seed << '\n';

@@ -15,5 +15,6 @@ int run_verify(const Args& args);
 int run_generate(const Args& args);
 int run_render(const Args& args);
 int run_community(const Args& args);
+int run_lessons(const Args& args);
 
 }  // namespace combrite

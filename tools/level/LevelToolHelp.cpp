@@ -63,7 +63,11 @@ std::vector<HelpText> make_commands() {
            {{"--size N", "the board's width in columns, 2 to 30"},
             {"--seed S", "the seed of the random choices"},
             {"--grade G", "the grade the level must have: exact, togetherness, interaction, many_hints or "
-                          "remaining_count (any grade when absent)"},
+                          "remaining_count (any grade when absent); a list such as interaction,many_hints lets "
+                          "each level take one by its seed"},
+            {"--figure F", "the outline of a random board: ragged (the default), hexagon, ring, islands, "
+                           "diagonal, mirrored or lattice"},
+            {"--vary", "each level takes its figure and its share of blue cells by its seed"},
             {"--count K", "make K levels (needs --out)"},
             {"--out DIR", "the folder for --count, created when missing"},
             {"--first I", "the number of the first level written (1 when absent)"},
@@ -81,6 +85,15 @@ std::vector<HelpText> make_commands() {
           exit_status({{"0", "every level asked for is made"},
                        {"1", "no fair level was found for a seed, or a level could not be written"},
                        {"3", "the --shape file cannot be read"}})}},
+        {"combrite-level lessons",
+         "the kinds of clue each level cannot do without",
+         {"[--json] FILE..."},
+         {"Takes each kind of clue away in turn (ring, flower and line numbers, their togetherness, lines "
+          "across holes and runs broken by them, the count of blue cells) and says which the level then can "
+          "no longer be solved without, within its grade; also the widest step, the fewest hints one "
+          "deduction of the hardest round needs, and the number of rounds."},
+         {{"Options", {JSON_OPTION, HELP_OPTION}},
+          exit_status({{"0", "every file reads"}, {"3", "a file cannot be read"}})}},
         {"combrite-level render",
          "draw the level as it is played into a PNG",
          {"FILE -o OUT.png [--solution] [--theme dark|light] [--size WxH]"},

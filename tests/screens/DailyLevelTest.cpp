@@ -1,0 +1,75 @@
+// Today's level from the Extra panel: started from the date, its completion kept under that date,
+// the check mark on the button until the date changes.
+#include <gtest/gtest.h>
+
+#include "DailyLevel.hpp"
+#include "ExtraPanel.hpp"
+#include "MenuSession.hpp"
+
+namespace combrite {
+namespace {
+
+using test::MenuSession;
+
+constexpr double DEC_30_2026_NOON_UTC = 1798632000.0;
+
+Button& daily_button(MenuSession& s) {
+    return s.button(*s.menu(), {"ExtraPanel", "PanelBackground", "Column", "DailyButton"});
+}
+
+void open_extra(MenuSession& s) {
+    s.press(s.at(*s.menu(), {"MenuContainer", "ExtraButton"}));
+    s.wait(0.4);
+}
+
+TEST(DailyLevel, TodaysLevelIsPlayedKeptUnderItsDateAndCheckedOnTheButton) {
+    MenuSession s;
+    s.clock.set(DEC_30_2026_NOON_UTC);
+    const std::string today = DailyLevel::date_at(DEC_30_2026_NOON_UTC).text();
+    s.open_menu();
+    open_extra(s);
+    EXPECT_EQ(daily_button(s).text(), "Daily");
+
+    s.press(daily_button(s));
+    s.step();
+    ASSERT_NE(s.play(), nullptr);
+    EXPECT_EQ(s.play()->current_level_data["title"], "Daily " + today);
+    EXPECT_EQ(s.play()->daily_date, today);
+    s.finish_level();
+    const nlohmann::json day = s.save()["daily"][today];
+    ASSERT_TRUE(day.is_object()) << s.save().dump();
+    EXPECT_EQ(day["mistakes"], 0);
+    EXPECT_GT(day["time"].get<double>(), 0.0);
+    EXPECT_TRUE(s.save()["level_progress"].empty()) << "a daily level is no campaign level";
+
+    s.press(s.overlay_button("MainMenuButton"));
+    s.step();
+    ASSERT_NE(s.menu(), nullptr);
+    EXPECT_EQ(s.visible(), std::vector<std::string>{"extra"});
+    EXPECT_EQ(daily_button(s).text(), "Daily ✓");
+}
+
+TEST(DailyLevel, ANewDayTakesTheCheckMarkAwayAndBringsAnotherBoard) {
+    const std::string today = DailyLevel::date_at(DEC_30_2026_NOON_UTC).text();
+    {
+        MenuSession s;
+        s.clock.set(DEC_30_2026_NOON_UTC);
+        s.write_save({{"daily", {{today, {{"time", 61.5}, {"mistakes", 2}}}}}});
+        s.open_menu();
+        open_extra(s);
+        EXPECT_EQ(daily_button(s).text(), "Daily ✓");
+    }
+    MenuSession tomorrow;
+    tomorrow.clock.set(DEC_30_2026_NOON_UTC + 86400.0);
+    tomorrow.write_save({{"daily", {{today, {{"time", 61.5}, {"mistakes", 2}}}}}});
+    tomorrow.open_menu();
+    open_extra(tomorrow);
+    EXPECT_EQ(daily_button(tomorrow).text(), "Daily");
+    tomorrow.press(daily_button(tomorrow));
+    tomorrow.step();
+    ASSERT_NE(tomorrow.play(), nullptr);
+    EXPECT_NE(tomorrow.play()->daily_date, today);
+}
+
+}  // namespace
+}  // namespace combrite
