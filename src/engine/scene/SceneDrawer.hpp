@@ -1,7 +1,8 @@
 // Walks a tree into a DrawList: layers in order (world under the camera at layer 0), then z
 // (inherited: a child's z adds to its parent's), then tree order. Items whose screen transform,
-// tint and draw version are unchanged reuse their cached drawing, and when nothing at all changed
-// the last list stands and draw() reports no change.
+// tint and draw version are unchanged copy their drawing from the last list; the others draw
+// straight into the new one, so a drawing is written once. When nothing at all changed the last
+// list stands and draw() reports no change.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +33,13 @@ private:
         int z;
         bool clipped;
         Rect2 clip;
-        bool operator==(const Entry&) const = default;
+        // What a stale item is drawn with; not part of the comparison with the last frame.
+        bool stale;
+        Transform2D transform;
+        Color modulate;
+        bool operator==(const Entry& o) const {
+            return item == o.item && layer == o.layer && z == o.z && clipped == o.clipped && clip == o.clip;
+        }
     };
     // The tree flattened in pre-order, typed once; rebuilt only when the structure changes.
     struct FlatNode {
@@ -55,6 +62,18 @@ private:
     // Places one node from its parent's state; false when it hides its subtree.
     bool visit(const FlatNode& f, WalkState& state);
     void compose();
+    void _draw_item(const Entry& e);
+    void _copy_item(const Entry& e);
+    void _flush_run();
+
+    // Unchanged items waiting to be copied together from the last list.
+    struct CopyRun {
+        std::vector<CanvasItem*> items;
+        bool clipped = false;
+        Rect2 clip;
+        std::uint32_t vertex_begin = 0, vertex_end = 0, index_begin = 0, index_end = 0;
+    };
+    CopyRun run_;
 
     std::vector<FlatNode> flat_;
     std::vector<WalkState> states_;  // kept between frames to spare the allocation
@@ -62,8 +81,11 @@ private:
     const SceneTree* flat_tree_ = nullptr;
 
     DrawList list_;
+    DrawList next_;  // the list being composed; the two swap
+    std::uint64_t list_frame_ = 0;  // names list_ for the items' caches, unique across drawers
     std::vector<Entry> entries_;
     std::vector<Entry> last_entries_;
+    std::vector<std::size_t> order_;
     bool any_redrawn_ = false;
     bool force_ = true;
     unsigned font_generation_ = 0;
