@@ -18,6 +18,7 @@
 #include "Label2D.hpp"
 #include "LevelEditor.hpp"
 #include "Log.hpp"
+#include "LoopState.hpp"
 #include "PlayScreenUi.hpp"
 #include "PlayTexts.hpp"
 #include "ProgressRecord.hpp"
@@ -124,7 +125,9 @@ void GameManager::_connect_controls() {
     ui_->load_test_pressed.connect(*this, [this] { load_level_file(std::string(LevelEditor::TEST_LEVEL_PATH)); });
 }
 
-void GameManager::on_process(double dt) { animator_.advance(dt); }
+void GameManager::on_process(double dt) {
+    if (animator_.advance(dt) && tree()) tree()->service<LoopState>().request_frame();
+}
 
 void GameManager::on_input(combrite::InputEvent& event) {
     // An open dialog (the clipboard error) takes the keys and the pointer for itself.

@@ -25,6 +25,7 @@ public:
     const DrawList& list() const { return list_; }
     // The next draw() rebuilds even if nothing seems changed (after the backend lost its textures).
     void invalidate() { force_ = true; }
+    bool needs_redraw() const { return force_; }
 
 private:
     struct Entry {
