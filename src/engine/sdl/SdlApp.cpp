@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <string_view>
 
 #include "CompletedIoSource.hpp"
 
@@ -23,13 +26,31 @@ double steady_seconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-Uint32 g_wake_event = 0;
+// Without a display (the offscreen and dummy drivers) nothing but pushed events arrives, and
+// SDL's own wait would poll every millisecond: the loop sleeps on its own there, looking at
+// SDL's queue at least this often for events pushed from elsewhere.
+constexpr double HEADLESS_LOOK_SECONDS = 1.0;
 
-// From any thread: an event of our own ends the loop's sleep.
+Uint32 g_wake_event = 0;
+std::mutex g_wake_mutex;
+std::condition_variable g_wake;
+bool g_woken = false;
+
+// From any thread: an event of our own ends the loop's sleep, whichever way it sleeps.
 void push_wake_event() {
     SDL_Event e{};
     e.type = g_wake_event;
     SDL_PushEvent(&e);
+    {
+        const std::lock_guard lock(g_wake_mutex);
+        g_woken = true;
+    }
+    g_wake.notify_all();
+}
+
+bool without_display() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
 }
 }  // namespace
 
@@ -58,6 +79,7 @@ SdlApp::SdlApp(Vec2i size, const std::string& title) {
     fonts_ = std::make_unique<SdlFonts>();
     FontBackend::set_current(fonts_.get());
     sdl_renderer_ = std::make_unique<SdlRenderer>(renderer_, fonts_.get());
+    without_display_ = without_display();
     const std::string platform = SDL_GetPlatform();
     Screen::current().set_feature("mobile", platform == "Android" || platform == "iOS");
     update_screen_size();
@@ -88,6 +110,14 @@ void SdlApp::update_screen_size() {
 }
 
 void SdlApp::wait(double seconds) {
+    if (without_display_) {
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+        std::unique_lock lock(g_wake_mutex);
+        g_wake.wait_for(lock, std::chrono::duration<double>(std::min(seconds, HEADLESS_LOOK_SECONDS)), [] { return g_woken; });
+        g_woken = false;
+        return;
+    }
     if (std::isinf(seconds)) {
         SDL_WaitEvent(nullptr);
         return;

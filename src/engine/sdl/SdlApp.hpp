@@ -44,6 +44,7 @@ private:
     void wait(double seconds);
 
     bool video_started_ = false;
+    bool without_display_ = false;  // the offscreen or dummy video driver
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlFonts> fonts_;
