@@ -4,8 +4,10 @@
 #pragma once
 
 #include "InputEvent.hpp"
+#include "NodeHandle.hpp"
 #include "SwipeTracker.hpp"
 #include "TouchGesture.hpp"
+#include "TwoFingerTap.hpp"
 
 namespace combrite {
 
@@ -20,6 +22,7 @@ public:
     Vec2 drag_start_pos;
     SwipeTracker swipe;
     TouchGesture touches;
+    TwoFingerTap two_finger_tap;
     // The modifiers of the pointer button event being handled: cells and markers hear of a press
     // after the screen has seen it, and the editor reads Ctrl and Shift here.
     KeyModifiers pointer_modifiers;
@@ -30,6 +33,9 @@ public:
     void handle(const InputEvent& event);
     // A left press on an unrevealed cell in play mode, reported before it cycles the mark.
     void start_cell_swipe(HexCell* cell);
+    // No cell shows the hover (the board is covered, or the pointer is a finger).
+    void clear_hover();
+    HexCell* hovered_cell() const { return hovered_.get(); }
 
 private:
     void _handle_key(const KeyEvent& key);
@@ -41,8 +47,13 @@ private:
     void _run_swipe_test(Vec2 position);
     void _trigger_swipe_action(Vec2 swipe_vector);
     void _end_swipe() { swipe.clear(); }
+    // A double tap with two fingers refits the camera.
+    void _after_finger_lifted();
+    // The desktop pointer lights the hidden cell under it.
+    void _update_hover(const InputEvent& event);
 
     GameManager& screen_;
+    NodeHandle<HexCell> hovered_;
 };
 
 }  // namespace combrite
