@@ -55,6 +55,7 @@ bool SceneDrawer::draw(SceneTree& tree) {
         flat_version_ = tree.structure_version();
     }
     entries_.clear();
+    stale_.clear();
     any_redrawn_ = false;
     FontBackend* fonts = FontBackend::current();
     if (fonts) fonts->begin_frame();
@@ -101,13 +102,17 @@ bool SceneDrawer::visit(const FlatNode& f, WalkState& state) {
     }
     if (!item) return true;
     const auto& cache = item->cache_;
-    const bool stale = cache.list_frame == 0 || cache.list_frame != list_frame_ || cache.version != item->draw_version() ||
-                       cache.font_generation != font_generation_ || !(cache.modulate == state.modulate) ||
-                       !same(cache.transform, state.transform);
+    // A drawing kept in an older list (the item was hidden since) is gone; an empty one is not.
+    const bool kept = cache.list_frame != 0 && (cache.list_frame == list_frame_ || cache.segments.empty());
+    const bool stale = !kept || cache.version != item->draw_version() || cache.font_generation != font_generation_ ||
+                       !(cache.modulate == state.modulate) || !same(cache.transform, state.transform);
     // An item known to draw nothing is left out, so the comparison with the last frame ignores it.
-    if (stale || !cache.segments.empty()) {
-        entries_.push_back({item, state.layer, state.z, state.clipped, state.clip, stale, state.transform, state.modulate});
-        any_redrawn_ = any_redrawn_ || stale;
+    if (stale) {
+        entries_.push_back({item, state.layer, state.z, state.clipped, state.clip, static_cast<int>(stale_.size())});
+        stale_.push_back({state.transform, state.modulate});
+        any_redrawn_ = true;
+    } else if (!cache.segments.empty()) {
+        entries_.push_back({item, state.layer, state.z, state.clipped, state.clip, -1});
     }
     Rect2 local_clip;
     if (item->clips_children(local_clip)) {
@@ -134,7 +139,7 @@ void SceneDrawer::compose() {
     for (std::size_t i : order_) {
         const Entry& e = entries_[i];
         auto& cache = e.item->cache_;
-        if (!e.stale) {
+        if (e.stale < 0) {
             _copy_item(e);
         } else {
             _flush_run();
@@ -151,15 +156,16 @@ void SceneDrawer::compose() {
 
 void SceneDrawer::_draw_item(const Entry& e) {
     auto& cache = e.item->cache_;
+    const Placement& at = stale_[static_cast<std::size_t>(e.stale)];
     next_.set_clip(e.clipped, e.clip);
     const auto first_vertex = static_cast<std::uint32_t>(next_.vertices.size());
     const auto first_index = static_cast<std::uint32_t>(next_.indices.size());
-    Painter painter(next_, e.transform, e.modulate);
+    Painter painter(next_, at.transform, at.modulate);
     e.item->draw(painter);
     cache.version = e.item->draw_version();
     cache.font_generation = font_generation_;
-    cache.modulate = e.modulate;
-    cache.transform = e.transform;
+    cache.modulate = at.modulate;
+    cache.transform = at.transform;
     cache.first_vertex = first_vertex;
     cache.vertex_count = static_cast<std::uint32_t>(next_.vertices.size()) - first_vertex;
     // Where the drawing stands, command by command, for the next frame to copy.

@@ -34,13 +34,16 @@ private:
         int z;
         bool clipped;
         Rect2 clip;
-        // What a stale item is drawn with; not part of the comparison with the last frame.
-        bool stale;
-        Transform2D transform;
-        Color modulate;
+        // For a stale item, where in stale_ it is drawn from; -1 for one copied as it was. Not
+        // part of the comparison with the last frame.
+        int stale;
         bool operator==(const Entry& o) const {
             return item == o.item && layer == o.layer && z == o.z && clipped == o.clipped && clip == o.clip;
         }
+    };
+    struct Placement {
+        Transform2D transform;
+        Color modulate;
     };
     // The tree flattened in pre-order, typed once; rebuilt only when the structure changes.
     struct FlatNode {
@@ -86,6 +89,7 @@ private:
     std::uint64_t list_frame_ = 0;  // names list_ for the items' caches, unique across drawers
     std::vector<Entry> entries_;
     std::vector<Entry> last_entries_;
+    std::vector<Placement> stale_;
     std::vector<std::size_t> order_;
     bool any_redrawn_ = false;
     bool force_ = true;

@@ -8,6 +8,7 @@
 #include "Camera2D.hpp"
 #include "CanvasLayer.hpp"
 #include "HeadlessRunner.hpp"
+#include "Line2D.hpp"
 #include "Label.hpp"
 #include "Label2D.hpp"
 #include "Polygon2D.hpp"
@@ -92,6 +93,24 @@ TEST(SceneDrawer, CopyingUnchangedItemsGivesTheListADrawerStartingAfreshGives) {
         fresh.draw(runner.tree());
         expect_same_list(runner.loop().draw_list(), fresh.list(), change.what);
     }
+}
+
+TEST(SceneDrawer, AnItemThatDrawsNothingDoesNotMakeEveryFrameANewOne) {
+    HeadlessRunner runner{{200, 100}};
+    auto* cell = runner.root().add_child(std::make_unique<Polygon2D>());
+    cell->position = {100, 50};
+    cell->set_polygon(hexagon(20));
+    cell->set_color({1, 0.6, 0, 1});
+    auto* faded = runner.root().add_child(std::make_unique<Line2D>());
+    faded->set_points({{0, 0}, {200, 100}});
+    faded->set_width(3);
+    faded->set_default_color({1, 1, 1, 0});  // there, but nothing to see
+    EXPECT_TRUE(runner.step());
+    EXPECT_FALSE(runner.step());
+    EXPECT_FALSE(runner.step());
+    cell->position.x += 1;
+    EXPECT_TRUE(runner.step());
+    EXPECT_FALSE(runner.step());
 }
 
 }  // namespace
