@@ -18,6 +18,7 @@
 #include "Label2D.hpp"
 #include "LevelEditor.hpp"
 #include "Log.hpp"
+#include "LoopState.hpp"
 #include "MarkerNumberLayout.hpp"
 #include "PlayScreenUi.hpp"
 #include "PlayTexts.hpp"
@@ -139,7 +140,9 @@ void GameManager::_connect_controls() {
     ui_->board_covered_changed.connect(*this, [this](bool covered) { _on_board_covered_changed(covered); });
 }
 
-void GameManager::on_process(double dt) { animator_.advance(dt); }
+void GameManager::on_process(double dt) {
+    if (animator_.advance(dt) && tree()) tree()->service<LoopState>().request_frame();
+}
 
 void GameManager::on_input(combrite::InputEvent& event) {
     // An open dialog (the clipboard error) takes the keys and the pointer for itself.

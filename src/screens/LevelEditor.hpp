@@ -12,7 +12,6 @@
 #include "MouseButton.hpp"
 #include "NodeHandle.hpp"
 #include "Vec2.hpp"
-#include "Vec2i.hpp"
 
 namespace combrite {
 

@@ -59,7 +59,7 @@ void RevealAnimator::shake(HexCell* cell) {
     shakes_.push_back({cell->handle_as(cell), 0.0});
 }
 
-void RevealAnimator::advance(double dt) {
+bool RevealAnimator::advance(double dt) {
     for (Shake& shake : shakes_) {
         HexCell* cell = shake.cell.get();
         if (!cell) continue;
@@ -72,6 +72,7 @@ void RevealAnimator::advance(double dt) {
                                                 Random::current().randf_range(-a, a)};
     }
     std::erase_if(shakes_, [](const Shake& s) { return !s.cell || s.elapsed >= SHAKE_DURATION; });
+    return !shakes_.empty();
 }
 
 void RevealAnimator::stop() {

@@ -31,8 +31,8 @@ public:
     void reveal(const std::vector<HexCell*>& cells, std::function<void(int)> follow_up);
     bool is_popping(const HexCell* cell) const;
     void shake(HexCell* cell);
-    // Moves the shaking cells; run once a frame.
-    void advance(double dt);
+    // Moves the shaking cells; run once a frame. True while some cell still shakes.
+    bool advance(double dt);
     // Cancels every pop, follow-up and shake; the cells they moved come back to rest unrevealed.
     void stop();
 

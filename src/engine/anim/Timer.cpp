@@ -1,6 +1,8 @@
 // Timers, next-frame waits and deferred calls.
 #include "Timer.hpp"
 
+#include <limits>
+
 #include "Deferred.hpp"
 #include "Log.hpp"
 #include "SceneTree.hpp"
@@ -58,6 +60,21 @@ void Timers::add(std::shared_ptr<Timer> timer) { timers_.push_back(std::move(tim
 
 void Timers::add_next_frame(NodeHandle<Node> owner, std::function<void()> fn) {
     next_frame_.push_back({std::move(owner), std::move(fn)});
+}
+
+double Timers::time_to_next() const {
+    if (!next_frame_.empty() || !due_.empty()) return 0.0;
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& timer : timers_) {
+        if (timer->is_active()) soonest = std::min(soonest, std::max(timer->remaining_, 0.0));
+    }
+    return soonest;
+}
+
+void Timers::pass_time(double seconds) {
+    for (const auto& timer : timers_) {
+        if (timer->is_active()) timer->pass_time(seconds);
+    }
 }
 
 void Timers::begin_frame() {

@@ -4,6 +4,7 @@
 // stop() it or ask about it.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -31,6 +32,7 @@ private:
     friend class Timers;
     // Advances by dt and fires when due; false once the timer is over.
     bool advance(double dt);
+    void pass_time(double seconds) { remaining_ = std::max(remaining_ - seconds, 0.0); }
 
     NodeHandle<Node> owner_;
     double period_;

@@ -20,6 +20,12 @@ public:
     // Fires due timers, then the due waits.
     void advance(double dt);
     std::size_t pending_count() const { return timers_.size() + next_frame_.size() + due_.size(); }
+    // Seconds until the soonest timer fires: 0 while a next-frame wait is queued, infinity when
+    // nothing is pending.
+    double time_to_next() const;
+    // Time that went by while the loop slept: every timer counts it down without firing; the
+    // next frame fires those now due.
+    void pass_time(double seconds);
 
 private:
     struct Wait {

@@ -1,6 +1,8 @@
 // Voices summed per bus in floats, sub-buses through their echo into "Master", then clipped.
 #include "BusMixer.hpp"
 
+#include "CompletedIoSource.hpp"
+
 #include <algorithm>
 #include <utility>
 
@@ -69,11 +71,13 @@ void BusMixer::mix(std::int16_t* out, std::size_t frames) {
         for (std::size_t i = 0; i < n; ++i) dest[i] += v.gain * static_cast<float>(data[v.pos + i]);
         v.pos += n;
     }
+    const std::size_t finished_before = finished_.size();
     std::erase_if(voices_, [this](const Voice& v) {
         if (v.pos < v.samples->size()) return false;
         finished_.push_back(v.id);
         return true;
     });
+    if (finished_.size() > finished_before) CompletedIoSource::wake_loop();  // a sleeping loop hears of it
 
     std::vector<float>& master = buses_[0].buffer;
     for (std::size_t b = 1; b < buses_.size(); ++b) {

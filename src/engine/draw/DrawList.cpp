@@ -10,6 +10,7 @@ void DrawList::clear() {
     vertices.clear();
     indices.clear();
     commands.clear();
+    set_clip(false);
 }
 
 void DrawList::set_state(TextureId texture, bool clipped, const Rect2& clip) {
@@ -31,17 +32,18 @@ void DrawList::add_triangle(int a, int b, int c) {
     commands.back().index_count += 3;
 }
 
-void DrawList::append(const DrawList& other, bool clipped, const Rect2& clip) {
-    const int base = static_cast<int>(vertices.size());
-    vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
-    for (const auto& cmd : other.commands) {
-        if (cmd.index_count == 0) continue;
-        set_state(cmd.texture, clipped || cmd.clipped, clipped && cmd.clipped ? clip.intersection(cmd.clip)
-                                                                              : (clipped ? clip : cmd.clip));
-        const auto first = other.indices.begin() + cmd.first_index;
-        for (auto it = first; it != first + cmd.index_count; ++it) indices.push_back(*it + base);
-        commands.back().index_count += cmd.index_count;
-    }
+DrawVertex* DrawList::add_vertices(std::size_t count) {
+    const std::size_t first = vertices.size();
+    vertices.resize(first + count);
+    return vertices.data() + first;
+}
+
+int* DrawList::add_indices(std::size_t count) {
+    if (commands.empty()) set_state(NO_TEXTURE);
+    const std::size_t first = indices.size();
+    indices.resize(first + count);
+    commands.back().index_count += static_cast<std::uint32_t>(count);
+    return indices.data() + first;
 }
 
 }  // namespace combrite

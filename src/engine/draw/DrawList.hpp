@@ -39,8 +39,14 @@ public:
     void clear();
     bool empty() const { return commands.empty(); }
     // Starts a command unless the last one has this texture and clip; triangles added after it
-    // belong to it.
-    void set_state(TextureId texture, bool clipped = false, const Rect2& clip = {});
+    // belong to it. The one-argument form takes the clip set by set_clip.
+    void set_state(TextureId texture, bool clipped, const Rect2& clip);
+    void set_state(TextureId texture) { set_state(texture, clipped_, clip_); }
+    // The clip of the commands started from now on (by a drawer placing a clipped item).
+    void set_clip(bool clipped, const Rect2& clip = {}) {
+        clipped_ = clipped;
+        clip_ = clip;
+    }
     struct Rgba8 {
         std::uint8_t r, g, b, a;
     };
@@ -51,14 +57,24 @@ public:
         vertices.push_back({static_cast<float>(p.x), static_cast<float>(p.y), c.r, c.g, c.b, c.a, u, v});
         return static_cast<int>(vertices.size() - 1);
     }
+    static DrawVertex vertex(Vec2 p, Rgba8 c, float u = 0.0f, float v = 0.0f) {
+        return {static_cast<float>(p.x), static_cast<float>(p.y), c.r, c.g, c.b, c.a, u, v};
+    }
+    // Room for `count` vertices at the end, to be filled in by the caller; valid until the next
+    // addition.
+    DrawVertex* add_vertices(std::size_t count);
     // Adds to the last command (an untextured, unclipped one when there is none yet).
     void add_triangle(int a, int b, int c);
-    // Appends every command of another list, vertices renumbered, with the given clip.
-    void append(const DrawList& other, bool clipped, const Rect2& clip);
+    // Room for `count` indices (whole triangles) in the last command, filled in by the caller.
+    int* add_indices(std::size_t count);
 
     static std::uint8_t to_byte(double channel) {
         return static_cast<std::uint8_t>((channel <= 0.0 ? 0.0 : channel >= 1.0 ? 1.0 : channel) * 255.0 + 0.5);
     }
+
+private:
+    bool clipped_ = false;
+    Rect2 clip_;
 };
 
 }  // namespace combrite

@@ -1,6 +1,8 @@
 // Polygons with feathered edges, strips, boxes and glyph quads, in screen space.
 #include "Painter.hpp"
 
+#include "PolygonMesh.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -10,91 +12,8 @@ namespace combrite {
 
 namespace {
 constexpr double FEATHER = 0.5;  // half the width of the anti-aliasing ring, in screen pixels
-constexpr double MAX_MITER = 4.0;
-
-double cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 double length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
-
-Vec2 normalized(Vec2 v) {
-    const double len = length(v);
-    return len > 1e-12 ? v / len : Vec2{};
-}
-
-double signed_area(std::span<const Vec2> p) {
-    double a = 0.0;
-    for (std::size_t i = 0, n = p.size(); i < n; ++i) a += cross(p[i], p[(i + 1) % n]);
-    return a / 2.0;
-}
-
-bool is_convex(std::span<const Vec2> p, double orientation) {
-    for (std::size_t i = 0, n = p.size(); i < n; ++i) {
-        const Vec2 a = p[i], b = p[(i + 1) % n], c = p[(i + 2) % n];
-        if (cross(b - a, c - b) * orientation < -1e-9) return false;
-    }
-    return true;
-}
-
-bool inside_triangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
-    const double d1 = cross(b - a, p - a), d2 = cross(c - b, p - b), d3 = cross(a - c, p - c);
-    const bool has_neg = d1 < 0 || d2 < 0 || d3 < 0, has_pos = d1 > 0 || d2 > 0 || d3 > 0;
-    return !(has_neg && has_pos);
-}
-
-// Triangles over the point numbers of a simple polygon: a fan when convex, else ear clipping.
-std::vector<int> triangulate(std::span<const Vec2> p, double orientation) {
-    const int n = static_cast<int>(p.size());
-    std::vector<int> tris;
-    if (is_convex(p, orientation)) {
-        for (int i = 1; i + 1 < n; ++i) tris.insert(tris.end(), {0, i, i + 1});
-        return tris;
-    }
-    std::vector<int> ring(n);
-    for (int i = 0; i < n; ++i) ring[i] = i;
-    int guard = 0;
-    while (ring.size() > 3 && guard++ < n * n) {
-        bool clipped = false;
-        const int m = static_cast<int>(ring.size());
-        for (int i = 0; i < m; ++i) {
-            const int ia = ring[(i + m - 1) % m], ib = ring[i], ic = ring[(i + 1) % m];
-            if (cross(p[ib] - p[ia], p[ic] - p[ib]) * orientation <= 0) continue;
-            bool ear = true;
-            for (int j : ring) {
-                if (j != ia && j != ib && j != ic && inside_triangle(p[j], p[ia], p[ib], p[ic])) {
-                    ear = false;
-                    break;
-                }
-            }
-            if (!ear) continue;
-            tris.insert(tris.end(), {ia, ib, ic});
-            ring.erase(ring.begin() + i);
-            clipped = true;
-            break;
-        }
-        if (!clipped) break;  // not simple: draw what was found
-    }
-    if (ring.size() == 3) tris.insert(tris.end(), {ring[0], ring[1], ring[2]});
-    return tris;
-}
-
-// Per point, the outward offset that moves both adjacent edges by one unit.
-std::vector<Vec2> miter_normals(std::span<const Vec2> p, double orientation, bool closed) {
-    const std::size_t n = p.size();
-    std::vector<Vec2> out(n);
-    auto edge_normal = [&](std::size_t i) {  // normal of the edge from point i to i + 1
-        const Vec2 d = normalized(p[(i + 1) % n] - p[i]);
-        return orientation > 0 ? Vec2{d.y, -d.x} : Vec2{-d.y, d.x};
-    };
-    for (std::size_t i = 0; i < n; ++i) {
-        const bool first = i == 0 && !closed, last = i + 1 == n && !closed;
-        const Vec2 n_prev = first ? edge_normal(0) : edge_normal((i + n - 1) % n);
-        const Vec2 n_next = last ? edge_normal(n - 2) : edge_normal(i);
-        const Vec2 mid = normalized(n_prev + n_next);
-        const double cos_half = mid.dot(n_next);
-        out[i] = cos_half > 1.0 / MAX_MITER ? mid / cos_half : mid * MAX_MITER;
-    }
-    return out;
-}
 
 Color times(const Color& a, const Color& b) { return a * b; }
 }  // namespace
@@ -105,42 +24,58 @@ double Painter::pixel_scale() const {
 }
 
 void Painter::fill_polygon(std::span<const Vec2> points, const Color& color, bool antialiased) {
-    const Color c = times(color, modulate_);
-    if (points.size() < 3 || c.a <= 0.0) return;
-    // A point repeating the one before it has no edge to cut or feather: keep one of them.
-    std::vector<Vec2> s;
-    s.reserve(points.size());
-    for (const Vec2& point : points) {
-        const Vec2 q = transform_.apply(point);
-        if (s.empty() || length(q - s.back()) > 1e-9) s.push_back(q);
-    }
-    while (s.size() > 1 && length(s.front() - s.back()) <= 1e-9) s.pop_back();
-    if (s.size() < 3) return;
-    const double area = signed_area(s);
-    if (std::abs(area) < 1e-9) return;
-    const double orientation = area > 0 ? 1.0 : -1.0;
-    const std::vector<int> tris = triangulate(s, orientation);
+    if (points.size() < 3 || (color * modulate_).a <= 0.0) return;
+    std::vector<Vec2> screen(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) screen[i] = transform_.apply(points[i]);
+    _emit_mesh(PolygonMesh(screen), Transform2D{}, 1.0, color, antialiased);
+}
 
-    out_.set_state(NO_TEXTURE);
-    const int n = static_cast<int>(s.size());
-    if (!antialiased) {
-        const int base = static_cast<int>(out_.vertices.size());
-        const DrawList::Rgba8 solid = DrawList::pack(c);
-        for (const Vec2& p : s) out_.add_vertex(p, solid);
-        for (std::size_t t = 0; t + 2 < tris.size(); t += 3) out_.add_triangle(base + tris[t], base + tris[t + 1], base + tris[t + 2]);
+void Painter::fill_mesh(const PolygonMesh& mesh, const Color& color, bool antialiased) {
+    const Vec2 a = transform_.x_axis, b = transform_.y_axis;
+    const double aa = a.dot(a), bb = b.dot(b);
+    // Angles kept (equal axis lengths, at right angles): the mesh's offsets turn and scale along.
+    const bool keeps_angles = std::abs(a.dot(b)) <= 1e-9 * aa && std::abs(aa - bb) <= 1e-9 * aa && aa > 0.0;
+    if (!keeps_angles) {
+        fill_polygon(mesh.points, color, antialiased);
         return;
     }
-    const std::vector<Vec2> normals = miter_normals(s, orientation, true);
+    const double det = a.x * b.y - b.x * a.y;
+    if (std::abs(mesh.area * det) < 1e-9) return;
+    _emit_mesh(mesh, transform_, 1.0 / std::sqrt(aa), color, antialiased);
+}
+
+// Writes the mesh mapped by `t`, its offsets by t's linear part times `normal_scale`.
+void Painter::_emit_mesh(const PolygonMesh& mesh, const Transform2D& t, double normal_scale, const Color& color,
+                         bool antialiased) {
+    const Color c = times(color, modulate_);
+    if (mesh.empty() || c.a <= 0.0) return;
+    out_.set_state(NO_TEXTURE);
+    const int n = static_cast<int>(mesh.points.size());
+    const int base = static_cast<int>(out_.vertices.size());
     const DrawList::Rgba8 solid = DrawList::pack(c), clear = DrawList::pack(c.with_alpha(0.0));
-    const int inner = static_cast<int>(out_.vertices.size());
-    for (int i = 0; i < n; ++i) out_.add_vertex(s[i] - normals[i] * FEATHER, solid);
-    const int outer = static_cast<int>(out_.vertices.size());
-    for (int i = 0; i < n; ++i) out_.add_vertex(s[i] + normals[i] * FEATHER, clear);
-    for (std::size_t t = 0; t + 2 < tris.size(); t += 3) out_.add_triangle(inner + tris[t], inner + tris[t + 1], inner + tris[t + 2]);
+    const std::size_t tri_count = mesh.triangles.size();
+    if (!antialiased) {
+        DrawVertex* v = out_.add_vertices(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) v[i] = DrawList::vertex(t.apply(mesh.points[i]), solid);
+        int* idx = out_.add_indices(tri_count);
+        for (std::size_t k = 0; k < tri_count; ++k) idx[k] = base + mesh.triangles[k];
+        return;
+    }
+    DrawVertex* v = out_.add_vertices(2 * static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
-        const int j = (i + 1) % n;
-        out_.add_triangle(inner + i, inner + j, outer + j);
-        out_.add_triangle(inner + i, outer + j, outer + i);
+        const Vec2 p = t.apply(mesh.points[i]);
+        const Vec2 nl = mesh.normals[i];
+        const Vec2 offset = (t.x_axis * nl.x + t.y_axis * nl.y) * (normal_scale * FEATHER);
+        v[i] = DrawList::vertex(p - offset, solid);
+        v[n + i] = DrawList::vertex(p + offset, clear);
+    }
+    const int inner = base, outer = base + n;
+    int* idx = out_.add_indices(tri_count + 6 * static_cast<std::size_t>(n));
+    for (std::size_t k = 0; k < tri_count; ++k) *idx++ = inner + mesh.triangles[k];
+    for (int i = 0; i < n; ++i) {
+        const int j = i + 1 == n ? 0 : i + 1;
+        *idx++ = inner + i, *idx++ = inner + j, *idx++ = outer + j;
+        *idx++ = inner + i, *idx++ = outer + j, *idx++ = outer + i;
     }
 }
 
@@ -160,7 +95,7 @@ void Painter::stroke_polyline(std::span<const Vec2> points, double width, const 
     const double screen_width = width * pixel_scale();
     if (screen_width < 1.0) c.a *= std::max(screen_width, 0.0);
     const double core = std::max(screen_width, 1.0) / 2.0 - FEATHER;
-    const std::vector<Vec2> normals = miter_normals(s, 1.0, closed);
+    const std::vector<Vec2> normals = PolygonMesh::miter_normals(s, 1.0, closed);
     const Color clear = c.with_alpha(0.0);
 
     out_.set_state(NO_TEXTURE);

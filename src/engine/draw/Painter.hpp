@@ -17,6 +17,8 @@
 
 namespace combrite {
 
+class PolygonMesh;
+
 class Painter {
 public:
     explicit Painter(DrawList& out, Transform2D transform = {}, Color modulate = {})
@@ -31,6 +33,8 @@ public:
 
     // A filled simple polygon (convex or not), edges feathered unless antialiased is false.
     void fill_polygon(std::span<const Vec2> points, const Color& color, bool antialiased = true);
+    // The same for an outline made ready beforehand (see PolygonMesh); the same pixels.
+    void fill_mesh(const PolygonMesh& mesh, const Color& color, bool antialiased = true);
     // A strip along the points with this width in local units, ends square; closed joins the ends.
     void stroke_polyline(std::span<const Vec2> points, double width, const Color& color, bool closed = false);
     void fill_rect(const Rect2& rect, const Color& color, bool antialiased = false);
@@ -44,6 +48,9 @@ public:
                    double layout_scale, const Color& color);
 
 private:
+    void _emit_mesh(const PolygonMesh& mesh, const Transform2D& t, double normal_scale, const Color& color,
+                    bool antialiased);
+
     DrawList& out_;
     Transform2D transform_;
     Color modulate_;

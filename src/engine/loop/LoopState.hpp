@@ -1,4 +1,5 @@
-// The tree service with the loop's own state: the frame counter and the quit request.
+// The tree service with the loop's own state: the frame counter, the quit request and the
+// request for another frame.
 #pragma once
 
 #include <cstdint>
@@ -11,11 +12,15 @@ public:
     // Asks the loop to end after the current frame.
     void request_quit() { quit_ = true; }
     bool quit_requested() const { return quit_; }
+    // A process hook that moves something by itself asks for the next frame, each frame; a loop
+    // with nothing due otherwise sleeps until the next event.
+    void request_frame() { frame_requested_ = true; }
 
 private:
     friend class MainLoop;
     std::uint64_t frame_count_ = 0;
     bool quit_ = false;
+    bool frame_requested_ = false;
 };
 
 }  // namespace combrite

@@ -20,6 +20,7 @@ void collect(Node& node, std::vector<NodeHandle<Node>>& out) {
 bool MainLoop::step(double dt) {
     auto& state = tree_.service<LoopState>();
     ++state.frame_count_;
+    state.frame_requested_ = false;
     tree_.service<Timers>().begin_frame();
 
     auto events = std::move(events_);
@@ -53,5 +54,15 @@ void MainLoop::process(double dt) {
 }
 
 bool MainLoop::quit_requested() { return tree_.service<LoopState>().quit_requested(); }
+
+double MainLoop::time_to_next_frame() {
+    const bool busy = !events_.empty() || drawer_.needs_redraw() || tree_.service<LoopState>().frame_requested_ ||
+                      tree_.service<TweenRunner>().running_count() > 0 || !tree_.service<Deferred>().empty();
+    return busy ? 0.0 : tree_.service<Timers>().time_to_next();
+}
+
+void MainLoop::pass_idle_time(double seconds) {
+    if (seconds > 0.0) tree_.service<Timers>().pass_time(seconds);
+}
 
 }  // namespace combrite

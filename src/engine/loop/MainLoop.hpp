@@ -29,6 +29,14 @@ public:
     void invalidate_drawing() { drawer_.invalidate(); }
     bool quit_requested();
 
+    // What is due next, for a loop that sleeps while nothing moves: 0 when the next frame is due
+    // at once (input waiting, a tween or wait running, a redraw forced, a process hook asking),
+    // else the seconds until the soonest timer, infinity when only an event can change anything.
+    // Work finishing elsewhere wakes the loop itself (CompletedIoSource::wake_loop).
+    double time_to_next_frame();
+    // Counts down the timers by time slept through, before the frame that follows the sleep.
+    void pass_idle_time(double seconds);
+
 private:
     void process(double dt);
 

@@ -6,6 +6,9 @@
 // their children go, and may clip their children to a local rectangle.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "Color.hpp"
 #include "DrawList.hpp"
 #include "Rect2.hpp"
@@ -37,13 +40,19 @@ public:
 
 private:
     friend class SceneDrawer;
+    // Where the item's drawing stands in the drawer's last list, and what it was drawn from.
+    struct Segment {
+        TextureId texture;
+        std::uint32_t first_index, index_count;
+    };
     struct Cache {
         Transform2D transform;
         Color modulate;
         unsigned version = 0;
         unsigned font_generation = 0;
-        bool valid = false;
-        DrawList list;
+        std::uint64_t list_frame = 0;  // the drawer's list it lives in; 0: none
+        std::uint32_t first_vertex = 0, vertex_count = 0;
+        std::vector<Segment> segments;
     };
     Cache cache_;
     unsigned draw_version_ = 1;

@@ -8,6 +8,7 @@ namespace combrite {
 
 void Polygon2D::set_polygon(std::vector<Vec2> points) {
     polygon_ = std::move(points);
+    mesh_stale_ = true;
     queue_redraw();
 }
 
@@ -25,6 +26,12 @@ void Polygon2D::set_antialiased(bool on) {
 
 bool Polygon2D::contains_local(Vec2 p) const { return PolygonMath::contains(polygon_, p); }
 
-void Polygon2D::draw(Painter& painter) { painter.fill_polygon(polygon_, color_, antialiased_); }
+void Polygon2D::draw(Painter& painter) {
+    if (mesh_stale_) {
+        mesh_ = PolygonMesh(polygon_);
+        mesh_stale_ = false;
+    }
+    painter.fill_mesh(mesh_, color_, antialiased_);
+}
 
 }  // namespace combrite

@@ -6,6 +6,7 @@
 #include "CanvasItem.hpp"
 #include "Color.hpp"
 #include "Node2D.hpp"
+#include "PolygonMesh.hpp"
 #include "Vec2.hpp"
 
 namespace combrite {
@@ -28,6 +29,8 @@ public:
 
 private:
     std::vector<Vec2> polygon_;
+    PolygonMesh mesh_;  // made from polygon_ at the first draw after it changed
+    bool mesh_stale_ = true;
     Color color_;
     bool antialiased_ = true;
 };

@@ -55,6 +55,7 @@ bool SceneDrawer::draw(SceneTree& tree) {
         flat_version_ = tree.structure_version();
     }
     entries_.clear();
+    stale_.clear();
     any_redrawn_ = false;
     FontBackend* fonts = FontBackend::current();
     if (fonts) fonts->begin_frame();
@@ -100,20 +101,19 @@ bool SceneDrawer::visit(const FlatNode& f, WalkState& state) {
         state.z += place.z_index;
     }
     if (!item) return true;
-    auto& cache = item->cache_;
-    if (!cache.valid || cache.version != item->draw_version() || cache.font_generation != font_generation_ ||
-        !(cache.modulate == state.modulate) || !same(cache.transform, state.transform)) {
-        cache.list.clear();
-        Painter painter(cache.list, state.transform, state.modulate);
-        item->draw(painter);
-        cache.valid = true;
-        cache.version = item->draw_version();
-        cache.font_generation = font_generation_;
-        cache.modulate = state.modulate;
-        cache.transform = state.transform;
+    const auto& cache = item->cache_;
+    // A drawing kept in an older list (the item was hidden since) is gone; an empty one is not.
+    const bool kept = cache.list_frame != 0 && (cache.list_frame == list_frame_ || cache.segments.empty());
+    const bool stale = !kept || cache.version != item->draw_version() || cache.font_generation != font_generation_ ||
+                       !(cache.modulate == state.modulate) || !same(cache.transform, state.transform);
+    // An item known to draw nothing is left out, so the comparison with the last frame ignores it.
+    if (stale) {
+        entries_.push_back({item, state.layer, state.z, state.clipped, state.clip, static_cast<int>(stale_.size())});
+        stale_.push_back({state.transform, state.modulate});
         any_redrawn_ = true;
+    } else if (!cache.segments.empty()) {
+        entries_.push_back({item, state.layer, state.z, state.clipped, state.clip, -1});
     }
-    if (!cache.list.empty()) entries_.push_back({item, state.layer, state.z, state.clipped, state.clip});
     Rect2 local_clip;
     if (item->clips_children(local_clip)) {
         const Rect2 r = screen_bounds(state.transform, local_clip);
@@ -124,17 +124,111 @@ bool SceneDrawer::visit(const FlatNode& f, WalkState& state) {
 }
 
 void SceneDrawer::compose() {
-    std::vector<std::size_t> order(entries_.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+    order_.resize(entries_.size());
+    std::iota(order_.begin(), order_.end(), 0);
+    std::stable_sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
         const Entry &ea = entries_[a], &eb = entries_[b];
         return ea.layer != eb.layer ? ea.layer < eb.layer : ea.z < eb.z;
     });
-    list_.clear();
-    for (std::size_t i : order) {
+    static std::uint64_t frames = 0;  // every drawer's lists, numbered apart
+    const std::uint64_t frame = ++frames;
+    next_.clear();
+    next_.vertices.reserve(list_.vertices.size());
+    next_.indices.reserve(list_.indices.size());
+    run_ = {};
+    for (std::size_t i : order_) {
         const Entry& e = entries_[i];
-        list_.append(e.item->cache_.list, e.clipped, e.clip);
+        auto& cache = e.item->cache_;
+        if (e.stale < 0) {
+            _copy_item(e);
+        } else {
+            _flush_run();
+            _draw_item(e);
+        }
+        cache.list_frame = frame;
     }
+    _flush_run();
+    std::swap(list_, next_);
+    list_frame_ = frame;
+    // Kept as the next frame will see them: items that drew nothing stay out.
+    std::erase_if(entries_, [](const Entry& e) { return e.item->cache_.segments.empty(); });
+}
+
+void SceneDrawer::_draw_item(const Entry& e) {
+    auto& cache = e.item->cache_;
+    const Placement& at = stale_[static_cast<std::size_t>(e.stale)];
+    next_.set_clip(e.clipped, e.clip);
+    const auto first_vertex = static_cast<std::uint32_t>(next_.vertices.size());
+    const auto first_index = static_cast<std::uint32_t>(next_.indices.size());
+    Painter painter(next_, at.transform, at.modulate);
+    e.item->draw(painter);
+    cache.version = e.item->draw_version();
+    cache.font_generation = font_generation_;
+    cache.modulate = at.modulate;
+    cache.transform = at.transform;
+    cache.first_vertex = first_vertex;
+    cache.vertex_count = static_cast<std::uint32_t>(next_.vertices.size()) - first_vertex;
+    // Where the drawing stands, command by command, for the next frame to copy.
+    cache.segments.clear();
+    auto c = next_.commands.end();
+    while (c != next_.commands.begin() && (c - 1)->first_index + (c - 1)->index_count > first_index) --c;
+    for (; c != next_.commands.end(); ++c) {
+        const std::uint32_t from = std::max(c->first_index, first_index);
+        const std::uint32_t end = c->first_index + c->index_count;
+        if (end > from) cache.segments.push_back({c->texture, from, end - from});
+    }
+}
+
+// Unchanged items that lay one after another in the last list, under one clip, are copied
+// together: one run of vertices and triangles, renumbered once.
+void SceneDrawer::_copy_item(const Entry& e) {
+    auto& cache = e.item->cache_;
+    const std::uint32_t first_index = cache.segments.front().first_index;
+    const auto& last = cache.segments.back();
+    const bool continues = !run_.items.empty() && run_.clipped == e.clipped && (!e.clipped || run_.clip == e.clip) &&
+                           cache.first_vertex == run_.vertex_end && first_index == run_.index_end;
+    if (!continues) {
+        _flush_run();
+        run_.clipped = e.clipped;
+        run_.clip = e.clip;
+        run_.vertex_begin = cache.first_vertex;
+        run_.index_begin = first_index;
+    }
+    run_.items.push_back(e.item);
+    run_.vertex_end = cache.first_vertex + cache.vertex_count;
+    run_.index_end = last.first_index + last.index_count;
+}
+
+void SceneDrawer::_flush_run() {
+    if (run_.items.empty()) return;
+    next_.set_clip(run_.clipped, run_.clip);
+    const auto vertex_base = static_cast<std::uint32_t>(next_.vertices.size());
+    const auto index_base = static_cast<std::uint32_t>(next_.indices.size());
+    const auto v = list_.vertices.begin() + run_.vertex_begin;
+    next_.vertices.insert(next_.vertices.end(), v, v + (run_.vertex_end - run_.vertex_begin));
+    const int shift = static_cast<int>(vertex_base) - static_cast<int>(run_.vertex_begin);
+    // The last list's commands over the run, each with its texture.
+    auto c = std::upper_bound(list_.commands.begin(), list_.commands.end(), run_.index_begin,
+                              [](std::uint32_t at, const DrawCommand& cmd) { return at < cmd.first_index; });
+    if (c != list_.commands.begin()) --c;
+    for (; c != list_.commands.end() && c->first_index < run_.index_end; ++c) {
+        const std::uint32_t from = std::max(c->first_index, run_.index_begin);
+        const std::uint32_t end = std::min(c->first_index + c->index_count, run_.index_end);
+        if (end <= from) continue;
+        next_.set_state(c->texture);
+        int* out = next_.add_indices(end - from);
+        const int* in = list_.indices.data() + from;
+        for (std::uint32_t k = 0; k < end - from; ++k) out[k] = in[k] + shift;
+    }
+    const auto index_shift = static_cast<std::int64_t>(index_base) - run_.index_begin;
+    for (CanvasItem* item : run_.items) {
+        auto& cache = item->cache_;
+        cache.first_vertex = static_cast<std::uint32_t>(cache.first_vertex + shift);
+        for (auto& segment : cache.segments) {
+            segment.first_index = static_cast<std::uint32_t>(segment.first_index + index_shift);
+        }
+    }
+    run_.items.clear();
 }
 
 }  // namespace combrite

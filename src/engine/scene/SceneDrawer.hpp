@@ -1,7 +1,8 @@
 // Walks a tree into a DrawList: layers in order (world under the camera at layer 0), then z
 // (inherited: a child's z adds to its parent's), then tree order. Items whose screen transform,
-// tint and draw version are unchanged reuse their cached drawing, and when nothing at all changed
-// the last list stands and draw() reports no change.
+// tint and draw version are unchanged copy their drawing from the last list; the others draw
+// straight into the new one, so a drawing is written once. When nothing at all changed the last
+// list stands and draw() reports no change.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,7 @@ public:
     const DrawList& list() const { return list_; }
     // The next draw() rebuilds even if nothing seems changed (after the backend lost its textures).
     void invalidate() { force_ = true; }
+    bool needs_redraw() const { return force_; }
 
 private:
     struct Entry {
@@ -32,7 +34,16 @@ private:
         int z;
         bool clipped;
         Rect2 clip;
-        bool operator==(const Entry&) const = default;
+        // For a stale item, where in stale_ it is drawn from; -1 for one copied as it was. Not
+        // part of the comparison with the last frame.
+        int stale;
+        bool operator==(const Entry& o) const {
+            return item == o.item && layer == o.layer && z == o.z && clipped == o.clipped && clip == o.clip;
+        }
+    };
+    struct Placement {
+        Transform2D transform;
+        Color modulate;
     };
     // The tree flattened in pre-order, typed once; rebuilt only when the structure changes.
     struct FlatNode {
@@ -55,6 +66,18 @@ private:
     // Places one node from its parent's state; false when it hides its subtree.
     bool visit(const FlatNode& f, WalkState& state);
     void compose();
+    void _draw_item(const Entry& e);
+    void _copy_item(const Entry& e);
+    void _flush_run();
+
+    // Unchanged items waiting to be copied together from the last list.
+    struct CopyRun {
+        std::vector<CanvasItem*> items;
+        bool clipped = false;
+        Rect2 clip;
+        std::uint32_t vertex_begin = 0, vertex_end = 0, index_begin = 0, index_end = 0;
+    };
+    CopyRun run_;
 
     std::vector<FlatNode> flat_;
     std::vector<WalkState> states_;  // kept between frames to spare the allocation
@@ -62,8 +85,12 @@ private:
     const SceneTree* flat_tree_ = nullptr;
 
     DrawList list_;
+    DrawList next_;  // the list being composed; the two swap
+    std::uint64_t list_frame_ = 0;  // names list_ for the items' caches, unique across drawers
     std::vector<Entry> entries_;
     std::vector<Entry> last_entries_;
+    std::vector<Placement> stale_;
+    std::vector<std::size_t> order_;
     bool any_redrawn_ = false;
     bool force_ = true;
     unsigned font_generation_ = 0;

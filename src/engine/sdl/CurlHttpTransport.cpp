@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "CompletedIoSource.hpp"
 #include "HttpRequest.hpp"
 
 namespace combrite {
@@ -219,6 +220,7 @@ void CurlHttpTransport::_run_worker() {
                 done_.emplace_back(t->id, std::move(t->reply));
             }
             reply_ready_.notify_all();
+            CompletedIoSource::wake_loop();
         }
         curl_multi_poll(multi, nullptr, 0, IDLE_POLL_MS, nullptr);
     }

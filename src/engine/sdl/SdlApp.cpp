@@ -3,6 +3,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <string_view>
+
+#include "CompletedIoSource.hpp"
 
 #include "FontBackend.hpp"
 #include "Log.hpp"
@@ -19,6 +25,33 @@ double steady_seconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
+
+// Without a display (the offscreen and dummy drivers) nothing but pushed events arrives, and
+// SDL's own wait would poll every millisecond: the loop sleeps on its own there, looking at
+// SDL's queue at least this often for events pushed from elsewhere.
+constexpr double HEADLESS_LOOK_SECONDS = 1.0;
+
+Uint32 g_wake_event = 0;
+std::mutex g_wake_mutex;
+std::condition_variable g_wake;
+bool g_woken = false;
+
+// From any thread: an event of our own ends the loop's sleep, whichever way it sleeps.
+void push_wake_event() {
+    SDL_Event e{};
+    e.type = g_wake_event;
+    SDL_PushEvent(&e);
+    {
+        const std::lock_guard lock(g_wake_mutex);
+        g_woken = true;
+    }
+    g_wake.notify_all();
+}
+
+bool without_display() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+}
 }  // namespace
 
 SdlApp::SdlApp(Vec2i size, const std::string& title) {
@@ -29,6 +62,8 @@ SdlApp::SdlApp(Vec2i size, const std::string& title) {
         return;
     }
     video_started_ = true;
+    if (g_wake_event == 0) g_wake_event = SDL_RegisterEvents(1);
+    if (g_wake_event != static_cast<Uint32>(-1)) CompletedIoSource::set_waker(push_wake_event);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
@@ -44,12 +79,14 @@ SdlApp::SdlApp(Vec2i size, const std::string& title) {
     fonts_ = std::make_unique<SdlFonts>();
     FontBackend::set_current(fonts_.get());
     sdl_renderer_ = std::make_unique<SdlRenderer>(renderer_, fonts_.get());
+    without_display_ = without_display();
     const std::string platform = SDL_GetPlatform();
     Screen::current().set_feature("mobile", platform == "Android" || platform == "iOS");
     update_screen_size();
 }
 
 SdlApp::~SdlApp() {
+    CompletedIoSource::set_waker(nullptr);
     sdl_renderer_.reset();
     if (FontBackend::current() == fonts_.get()) FontBackend::set_current(nullptr);
     fonts_.reset();
@@ -73,11 +110,30 @@ void SdlApp::update_screen_size() {
     loop_.invalidate_drawing();
 }
 
+void SdlApp::wait(double seconds) {
+    if (without_display_) {
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+        std::unique_lock lock(g_wake_mutex);
+        g_wake.wait_for(lock, std::chrono::duration<double>(std::min(seconds, HEADLESS_LOOK_SECONDS)), [] { return g_woken; });
+        g_woken = false;
+        return;
+    }
+    if (std::isinf(seconds)) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
+    const int ms = static_cast<int>(std::ceil(seconds * 1000.0));
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+}
+
 int SdlApp::run() {
     if (!ok()) return 1;
     double last = steady_seconds();
+    bool slept = false;
     std::vector<InputEvent> events;
     while (!loop_.quit_requested()) {
+        ++passes_;
         SDL_Event e;
         const double ratio = pixel_ratio();
         while (SDL_PollEvent(&e)) {
@@ -91,21 +147,31 @@ int SdlApp::run() {
                 loop_.invalidate_drawing();
                 continue;
             }
+            if (e.type == g_wake_event) continue;
             events.clear();
             input_.translate(e, ratio, Screen::current().size(), events);
             for (auto& event : events) loop_.push_event(std::move(event));
         }
         const double now = steady_seconds();
-        const double dt = std::clamp(now - last, 0.0, MAX_FRAME_DT);
+        double elapsed = now - last;
         last = now;
+        // A sleep is time the timers count, not a stall: they take it before the frame, and the
+        // frame itself (where new tweens start) is an ordinary one.
+        if (slept && elapsed > FRAME_TIME) {
+            loop_.pass_idle_time(elapsed - FRAME_TIME);
+            elapsed = FRAME_TIME;
+        }
+        const double dt = std::clamp(elapsed, 0.0, MAX_FRAME_DT);
         if (loop_.step(dt)) {
             sdl_renderer_->render(loop_.draw_list(), loop_.tree().service<Viewport>().clear_color);
             SDL_RenderPresent(renderer_);  // waits for vsync
-        } else {
-            const double spent = steady_seconds() - now;
-            const int wait_ms = static_cast<int>((FRAME_TIME - spent) * 1000.0);
-            if (wait_ms > 0) SDL_WaitEventTimeout(nullptr, wait_ms);
+            ++presented_;
         }
+        if (loop_.quit_requested()) break;
+        const double due = loop_.time_to_next_frame();
+        slept = due > 0.0;
+        // Moving: the rest of a frame's time (vsync has usually taken it). Still: until due.
+        wait(slept ? due : FRAME_TIME - (steady_seconds() - now));
     }
     return 0;
 }

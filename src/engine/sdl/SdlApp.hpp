@@ -1,11 +1,14 @@
 // The game's window and loop: a resizable, high-DPI aware window (1280 x 720 at first) with a
 // vsynced renderer. Each pass turns SDL events into engine events, steps the main loop on the
-// system clock and presents only when the drawing changed; an unchanged frame sleeps until the
-// next frame is due or an event arrives. The screen size is the drawable size in pixels.
+// system clock and presents only when the drawing changed. While something moves, passes come
+// at most 60 a second; when nothing is due (MainLoop::time_to_next_frame) the loop sleeps until
+// the next event, the next timer, or work finishing elsewhere wakes it. The screen size is the
+// drawable size in pixels.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -30,18 +33,26 @@ public:
     SceneTree& tree() { return loop_.tree(); }
     // Runs until a quit request; returns the process exit code.
     int run();
+    // Passes of the loop so far (each one a wake-up of the process), and frames presented.
+    std::uint64_t passes() const { return passes_; }
+    std::uint64_t presented_frames() const { return presented_; }
 
 private:
     void update_screen_size();
     double pixel_ratio() const;
+    // Sleeps until the next event, or at most `seconds`.
+    void wait(double seconds);
 
     bool video_started_ = false;
+    bool without_display_ = false;  // the offscreen or dummy video driver
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlFonts> fonts_;
     std::unique_ptr<SdlRenderer> sdl_renderer_;
     SdlInput input_;
     MainLoop loop_;
+    std::uint64_t passes_ = 0;
+    std::uint64_t presented_ = 0;
 };
 
 }  // namespace combrite

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <utility>
 
+#include "CompletedIoSource.hpp"
 #include "Log.hpp"
 #include "ResourcePaths.hpp"
 
@@ -96,7 +97,10 @@ void SdlAudioServer::_on_post_mix(void* self, unsigned char* stream, int length)
 }
 
 // Runs on the audio thread: only note it; the main loop acts in _take_finished.
-void SdlAudioServer::_on_music_finished() { g_music_ended = true; }
+void SdlAudioServer::_on_music_finished() {
+    g_music_ended = true;
+    CompletedIoSource::wake_loop();
+}
 
 std::shared_ptr<AudioStream> SdlAudioServer::load(std::string_view path) {
     const std::string real = ResourcePaths::globalize(path).string();

@@ -21,6 +21,22 @@ void snap_to_pixel_grid(SDL_Vertex& v) {
     v.position.y = std::floor(v.position.y);
 }
 
+// Twice the signed area; zero when the snapped corners lie on one line, and then no pixel is
+// covered.
+float doubled_area(const SDL_Vertex* t) {
+    return (t[1].position.x - t[0].position.x) * (t[2].position.y - t[0].position.y) -
+           (t[1].position.y - t[0].position.y) * (t[2].position.x - t[0].position.x);
+}
+
+bool outside(const SDL_Vertex* t, const SDL_Rect& r) {
+    const float x0 = std::min({t[0].position.x, t[1].position.x, t[2].position.x});
+    const float x1 = std::max({t[0].position.x, t[1].position.x, t[2].position.x});
+    const float y0 = std::min({t[0].position.y, t[1].position.y, t[2].position.y});
+    const float y1 = std::max({t[0].position.y, t[1].position.y, t[2].position.y});
+    return x1 < static_cast<float>(r.x) || x0 > static_cast<float>(r.x + r.w) || y1 < static_cast<float>(r.y) ||
+           y0 > static_cast<float>(r.y + r.h);
+}
+
 bool same_clip(const DrawCommand& a, const DrawCommand& b) {
     return a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
 }
@@ -39,8 +55,7 @@ bool SdlRenderer::draw_tiled(const SDL_Vertex* tri, const SDL_Rect& clip) {
     if ((x1 - x0) * (y1 - y0) <= MAX_TILE * MAX_TILE) return false;
     // The same triangle through one clip tile at a time: every pixel is decided as it would be
     // without tiles, so nothing cracks, and each scratch surface stays the size of a tile.
-    const float area = (tri[1].position.x - tri[0].position.x) * (tri[2].position.y - tri[0].position.y) -
-                       (tri[1].position.y - tri[0].position.y) * (tri[2].position.x - tri[0].position.x);
+    const float area = doubled_area(tri);
     const auto outside_edge = [&](int e, float tx0, float ty0, float tx1, float ty1) {
         const SDL_FPoint& p = tri[e].position;
         const SDL_FPoint& q = tri[(e + 1) % 3].position;
@@ -84,6 +99,8 @@ void SdlRenderer::draw_software(const DrawList& list, const DrawCommand& cmd, SD
         for (std::uint32_t i = run; i < next; i += 3) {
             SDL_Vertex tri[3] = {v[list.indices[i]], v[list.indices[i + 1]], v[list.indices[i + 2]]};
             for (SDL_Vertex& corner : tri) snap_to_pixel_grid(corner);
+            // What covers no pixel of the visible area costs the rasteriser all the same: skip it.
+            if (doubled_area(tri) == 0.0f || outside(tri, clip)) continue;
             if (!solid && draw_tiled(tri, clip)) {
                 clip_moved = true;
                 continue;
@@ -182,7 +199,9 @@ void SdlRenderer::render(const DrawList& list, const Color& clear) {
             continue;
         }
         if (software_) {
-            draw_software(list, cmd, texture, area);
+            const SDL_Rect screen{0, 0, width, height};
+            SDL_Rect visible{};
+            if (SDL_IntersectRect(&area, &screen, &visible)) draw_software(list, cmd, texture, visible);
         } else {
             const DrawCommand& last = commands[end - 1];
             draw_indexed(list, cmd.first_index, last.first_index + last.index_count - cmd.first_index, texture);

@@ -172,6 +172,7 @@ TEST(Window, TheGameLoopRunsFramesUntilTheWindowIsClosed) {
     struct Closer : Node {
         int frames = 0;
         void on_process(double) override {
+            tree()->service<LoopState>().request_frame();  // else the loop sleeps until an event
             if (++frames == 3) {
                 SDL_Event quit{};
                 quit.type = SDL_QUIT;

@@ -1,0 +1,116 @@
+// The drawer copies what did not change from its last list: the list it makes is the one a
+// drawer starting afresh makes, through moves, recolouring, hiding, z changes, clips and text.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <numbers>
+
+#include "Camera2D.hpp"
+#include "CanvasLayer.hpp"
+#include "HeadlessRunner.hpp"
+#include "Line2D.hpp"
+#include "Label.hpp"
+#include "Label2D.hpp"
+#include "Polygon2D.hpp"
+#include "ScrollContainer.hpp"
+#include "VBoxContainer.hpp"
+
+using namespace combrite;
+
+namespace {
+
+std::vector<Vec2> hexagon(double r) {
+    std::vector<Vec2> points;
+    for (int k = 0; k < 6; ++k) {
+        const double a = (k * 60.0 - 30.0) * std::numbers::pi / 180.0;
+        points.push_back({r * std::sin(a), -r * std::cos(a)});
+    }
+    return points;
+}
+
+void expect_same_list(const DrawList& a, const DrawList& b, const std::string& what) {
+    ASSERT_EQ(a.vertices.size(), b.vertices.size()) << what;
+    EXPECT_EQ(std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(DrawVertex)), 0) << what;
+    EXPECT_EQ(a.indices, b.indices) << what;
+    ASSERT_EQ(a.commands.size(), b.commands.size()) << what;
+    for (std::size_t i = 0; i < a.commands.size(); ++i) {
+        const DrawCommand &x = a.commands[i], &y = b.commands[i];
+        EXPECT_EQ(x.texture, y.texture) << what << " command " << i;
+        EXPECT_EQ(x.clipped, y.clipped) << what << " command " << i;
+        EXPECT_EQ(x.clip, y.clip) << what << " command " << i;
+        EXPECT_EQ(x.first_index, y.first_index) << what << " command " << i;
+        EXPECT_EQ(x.index_count, y.index_count) << what << " command " << i;
+    }
+}
+
+TEST(SceneDrawer, CopyingUnchangedItemsGivesTheListADrawerStartingAfreshGives) {
+    HeadlessRunner runner{{400, 300}};
+    auto* camera = runner.root().add_child(std::make_unique<Camera2D>());
+    camera->make_current();
+    std::vector<Polygon2D*> cells;
+    for (int i = 0; i < 12; ++i) {
+        auto* cell = runner.root().add_child(std::make_unique<Polygon2D>());
+        cell->position = {i * 30.0 - 160, (i % 3) * 30.0 - 40};
+        cell->rotation = i * 0.2;
+        cell->set_polygon(hexagon(14));
+        cell->set_color({0.1 * (i % 10), 0.5, 0.9, 1});
+        cells.push_back(cell);
+    }
+    auto* number = cells[4]->add_child(std::make_unique<Label2D>());
+    number->set_text("{3}");
+    number->set_font_size(18);
+    number->set_box({{-14, -14}, {28, 28}});
+    auto* layer = runner.root().add_child(std::make_unique<CanvasLayer>("UI", 1));
+    auto* scroll = layer->add_child(std::make_unique<ScrollContainer>("Scroll"));
+    scroll->set_position({10, 200});
+    scroll->set_size({120, 60});
+    auto* column = scroll->add_child(std::make_unique<VBoxContainer>("Column"));
+    for (const char* text : {"one", "two", "three", "four", "five"}) column->add_child(std::make_unique<Label>(text, text));
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"one cell moved", [&] { cells[5]->position.x += 3; }},
+        {"one cell recoloured", [&] { cells[0]->set_color({1, 0, 0, 1}); }},
+        {"one cell hidden", [&] { cells[7]->visible = false; }},
+        {"it shows again", [&] { cells[7]->visible = true; }},
+        {"a cell raised above the rest", [&] { cells[2]->z_index = 3; }},
+        {"the number changed", [&] { number->set_text("-4-"); }},
+        {"the list scrolled", [&] { scroll->set_scroll_vertical(20); }},
+        {"the camera moved", [&] { camera->position.x += 7; }},
+        {"a cell removed", [&] { cells[9]->queue_free(); }},
+    };
+    runner.step(2);
+    for (const Change& change : changes) {
+        runner.step();  // the fresh drawer of the last round drew into the caches: own them again
+        change.apply();
+        runner.step();
+        runner.step();  // the removal of a freed cell shows in the frame after it
+        SceneDrawer fresh;
+        fresh.draw(runner.tree());
+        expect_same_list(runner.loop().draw_list(), fresh.list(), change.what);
+    }
+}
+
+TEST(SceneDrawer, AnItemThatDrawsNothingDoesNotMakeEveryFrameANewOne) {
+    HeadlessRunner runner{{200, 100}};
+    auto* cell = runner.root().add_child(std::make_unique<Polygon2D>());
+    cell->position = {100, 50};
+    cell->set_polygon(hexagon(20));
+    cell->set_color({1, 0.6, 0, 1});
+    auto* faded = runner.root().add_child(std::make_unique<Line2D>());
+    faded->set_points({{0, 0}, {200, 100}});
+    faded->set_width(3);
+    faded->set_default_color({1, 1, 1, 0});  // there, but nothing to see
+    EXPECT_TRUE(runner.step());
+    EXPECT_FALSE(runner.step());
+    EXPECT_FALSE(runner.step());
+    cell->position.x += 1;
+    EXPECT_TRUE(runner.step());
+    EXPECT_FALSE(runner.step());
+}
+
+}  // namespace
