@@ -1,5 +1,6 @@
 // Step solver timings: solve_step on dense boards up to the format's full size, the interaction
-// stage at its largest, and whole games on the shipped levels.
+// stage at its largest, whole games on the shipped levels, and the distribution of single steps
+// over thousands of random games, the vault and the campaign.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "HexGrid.hpp"
 #include "HexSolver.hpp"
@@ -189,6 +191,87 @@ BENCHMARK(BM_InteractionStage)
     ->Args({45, 100, 50, 137})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// Every step of every game of one corpus, timed one by one.
+struct StepTimes {
+    std::vector<double> ms;
+    int games = 0;
+
+    void play(HexGrid& board) {
+        ++games;
+        for (;;) {
+            const auto t0 = std::chrono::steady_clock::now();
+            const SolutionList step = HexSolver::solve_step(board);
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            if (HexSolver::apply_solutions(step) == 0) break;
+            reveal_marked(board);
+        }
+    }
+
+    void report(benchmark::State& state) {
+        std::sort(ms.begin(), ms.end());
+        auto at = [&](double q) { return ms.empty() ? 0.0 : ms[static_cast<std::size_t>(q * static_cast<double>(ms.size() - 1))]; };
+        state.counters["games"] = games;
+        state.counters["steps"] = static_cast<double>(ms.size());
+        state.counters["median_ms"] = at(0.5);
+        state.counters["p99_ms"] = at(0.99);
+        state.counters["max_ms"] = at(1.0);
+        state.counters["over_8ms"] = static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double t) { return t > 8; }));
+    }
+};
+
+// 4200 dense full-size games: seeds 1 to 300, 35 to 65 percent revealed, every revealed cell
+// numbered, no or half togetherness.
+void BM_StepDistributionRandom(benchmark::State& state) {
+    for (auto _ : state) {
+        StepTimes times;
+        for (unsigned seed = 1; seed <= 300; ++seed) {
+            for (int revealed = 35; revealed <= 65; revealed += 5) {
+                for (double togetherness : {0.0, 0.5}) {
+                    HexGrid board;
+                    make_dense_board(board, {33, revealed / 100.0, 1.0, togetherness}, seed);
+                    times.play(board);
+                }
+            }
+        }
+        times.report(state);
+    }
+}
+BENCHMARK(BM_StepDistributionRandom)->Unit(benchmark::kSecond)->Iterations(1);
+
+std::vector<std::string> level_files(const std::filesystem::path& dir) {
+    std::vector<std::string> out;
+    if (!std::filesystem::is_directory(dir)) return out;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+        if (e.path().extension() == ".combrite") out.push_back(e.path().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void play_files(benchmark::State& state, const char* folder) {
+    Log::set_info_to_console(false);
+    const std::vector<std::string> files = level_files(std::filesystem::path(COMBRITE_SOURCE_DIR) / folder);
+    if (files.empty()) {
+        state.SkipWithError("no levels");
+        return;
+    }
+    for (auto _ : state) {
+        StepTimes times;
+        for (const std::string& path : files) {
+            HexGrid board;
+            LevelLoader::load_level(path, board);
+            times.play(board);
+        }
+        times.report(state);
+    }
+}
+
+void BM_StepDistributionVault(benchmark::State& state) { play_files(state, "vault"); }
+BENCHMARK(BM_StepDistributionVault)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_StepDistributionCampaign(benchmark::State& state) { play_files(state, "levels"); }
+BENCHMARK(BM_StepDistributionCampaign)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_ShippedLevels(benchmark::State& state) {
     Log::set_info_to_console(false);
