@@ -145,6 +145,8 @@ int play_to(HexGrid& board, int stop_at) {
     return slowest_step;
 }
 
+double budget_ran_out(long work) { return work > HexSolverAdvanced::WORK_LIMIT ? 1 : 0; }
+
 // The interaction stage alone, on the board at the point of a whole game where it takes longest.
 // Arguments: percent revealed, percent of revealed cells numbered, percent of numbers with
 // togetherness, board seed.
@@ -163,16 +165,21 @@ void BM_InteractionStage(benchmark::State& state) {
     play_to(board, slowest_step);
     const HexSolver::Hints hints = HexSolver::_build_hint_list(board);
     std::size_t transients = 0, largest_group = 0, entries = 0;
+    long work = 0;
     for (auto _ : state) {
         HexSolverAdvanced::TransientStore store;
+        HexSolverAdvanced::WorkBudget budget;
         entries = 0;
         for (HintGroup& group : HexSolverAdvanced::_group_interacting_hints(hints)) {
             if (!group.has_interactions()) continue;
             largest_group = std::max(largest_group, group.hints.size());
-            entries += HexSolverAdvanced::generate_transient_hints(group, store).size();
+            entries += HexSolverAdvanced::generate_transient_hints(group, store, budget).size();
         }
         transients = store.size();
+        work = HexSolverAdvanced::WORK_LIMIT - budget.left;
     }
+    state.counters["work"] = static_cast<double>(work);
+    state.counters["ran_out"] = budget_ran_out(work);
     state.counters["step"] = slowest_step;
     state.counters["hints"] = static_cast<double>(hints.size());
     state.counters["largest_group"] = static_cast<double>(largest_group);
@@ -196,12 +203,25 @@ BENCHMARK(BM_InteractionStage)
 struct StepTimes {
     std::vector<double> ms;
     int games = 0;
+    int cut_short = 0;  // steps whose interaction stage ran out of work
+
+    // solve_step's stages in its order, so that a stage stopped by its bound is seen.
+    SolutionList step(const HexGrid& board) {
+        const HexSolver::Hints hints = HexSolver::_build_hint_list(board);
+        SolutionList out = HexSolver::_solve_exact_counts(hints);
+        if (out.empty()) out = HexSolver::_solve_togetherness_constraints(hints);
+        if (!out.empty()) return out;
+        HexSolverAdvanced::WorkBudget budget;
+        out = HexSolverAdvanced::solve_hint_interactions(hints, budget);
+        cut_short += budget.ran_out();
+        return out;
+    }
 
     void play(HexGrid& board) {
         ++games;
         for (;;) {
             const auto t0 = std::chrono::steady_clock::now();
-            const SolutionList step = HexSolver::solve_step(board);
+            const SolutionList step = this->step(board);
             ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
             if (HexSolver::apply_solutions(step) == 0) break;
             reveal_marked(board);
@@ -216,6 +236,7 @@ struct StepTimes {
         state.counters["median_ms"] = at(0.5);
         state.counters["p99_ms"] = at(0.99);
         state.counters["max_ms"] = at(1.0);
+        state.counters["cut_short"] = cut_short;
         state.counters["over_8ms"] = static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double t) { return t > 8; }));
     }
 };
