@@ -9,7 +9,8 @@ namespace combrite {
 SatOracle::SatOracle(const VerifierBoard& board)
     : board_(board), solver_(std::make_unique<CaDiCaL::Solver>()),
       next_var_(static_cast<int>(board.cells.size()) + 1) {
-    solver_->set("quiet", 1);  // a clause falsified by fixed cells is normal here, not news
+    solver_->set("quiet", 1);    // a clause falsified by fixed cells is normal here, not news
+    solver_->set("profile", 0);  // its timers ask the system for the time at every call
 }
 
 SatOracle::~SatOracle() = default;
@@ -105,9 +106,13 @@ void SatOracle::forbid_truth() {
 
 bool SatOracle::blue_in_model(int cell) const { return model_[cell] != 0; }
 
-bool SatOracle::solve(const std::vector<int>& assumptions) {
+bool SatOracle::solve(const std::vector<int>& assumptions, const std::vector<int>& any_of) {
     for (;;) {
         for (int a : assumptions) solver_->assume(a);
+        if (!any_of.empty()) {
+            for (int l : any_of) solver_->constrain(l);
+            solver_->constrain(0);
+        }
         if (solver_->solve() != 10) return false;
         model_.assign(board_.cells.size(), 0);
         for (std::size_t c = 0; c < board_.cells.size(); ++c) model_[c] = solver_->val(static_cast<int>(c) + 1) > 0;

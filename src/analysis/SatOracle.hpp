@@ -31,8 +31,9 @@ public:
     void forbid_truth();
 
     static int literal(int cell, bool blue) { return blue ? cell + 1 : -(cell + 1); }
-    // A model that meets every added hint under the assumed literals, if there is one.
-    bool solve(const std::vector<int>& assumptions);
+    // A model that meets every added hint under the assumed literals, and makes one literal of
+    // any_of true when that is not empty, if there is one.
+    bool solve(const std::vector<int>& assumptions, const std::vector<int>& any_of = {});
     bool blue_in_model(int cell) const;
     const std::vector<char>& model() const { return model_; }
 
