@@ -52,17 +52,50 @@ TEST(BoardFeedback, AMarkerClickTogglesItsLineAndALoadHidesIt) {
 
 TEST(BoardFeedback, HintsWithoutHiddenMembersFadeAfterTheRevealAndUnfadeOnUndo) {
     PlaySession s;
-    s.start_level("marker.combrite");  // marker over (0,2) blue and (0,4) black; (0,6) revealed black
+    // A marker over (0,2) blue and (0,4) revealed black, which counts (0,2); (4,0) stays hidden.
+    s.start_level("fadeline.combrite");
     auto& marker = dynamic_cast<HexColumnVisual&>(*s.game->board().columns.front());
     s.click_cell({0, 2});
-    s.click_cell({0, 4}, MouseButton::RIGHT);
     s.key(Key::ENTER);
     s.wait(1.0);
     EXPECT_TRUE(marker.is_faded);
-    EXPECT_TRUE(drawn(s.cell({0, 6})).is_faded);
+    EXPECT_TRUE(drawn(s.cell({0, 4})).is_faded);
     s.key(Key::Z);
     EXPECT_FALSE(marker.is_faded);
-    EXPECT_FALSE(drawn(s.cell({0, 6})).is_faded);
+    EXPECT_FALSE(drawn(s.cell({0, 4})).is_faded);
+}
+
+// The brightest green within a cell's face on screen: its number's ink over the dark face.
+double number_brightness(PlaySession& s, Vec2i coord) {
+    const FrameImage frame = s.runner.render();
+    const Vec2 centre = s.screen_of(coord);
+    const int half = static_cast<int>(10 * s.game->camera().zoom.x);
+    double brightest = 0;
+    for (int dy = -half; dy <= half; ++dy) {
+        for (int dx = -half; dx <= half; ++dx) {
+            brightest = std::max(brightest, frame.pixel(int(centre.x) + dx, int(centre.y) + dy).g);
+        }
+    }
+    return brightest;
+}
+
+TEST(BoardFeedback, AFadedNumberLooksTheSameAfterAnUndoRedrawsIt) {
+    PlaySession s;
+    s.start_level("fade.combrite");  // (0,0) counts its one neighbour (1,1); (4,0) stays hidden
+    const double unfaded = number_brightness(s, {0, 0});
+    s.click_cell({1, 1});
+    s.key(Key::ENTER);
+    s.wait(1.0);
+    ASSERT_TRUE(drawn(s.cell({0, 0})).is_faded);
+    const double faded = number_brightness(s, {0, 0});
+    EXPECT_LT(faded, unfaded - 0.2) << "the fade shows";
+    s.click_cell({4, 0}, MouseButton::RIGHT);
+    s.key(Key::Z);
+    s.wait(1.0);
+    EXPECT_NEAR(number_brightness(s, {0, 0}), faded, 0.02);
+    s.settings->set_theme(ThemeMode::DARK);
+    s.step();
+    EXPECT_NEAR(number_brightness(s, {0, 0}), faded, 0.02);
 }
 
 TEST(BoardFeedback, AutoCountShowsTheHiddenRemainderAndOffShowsTheFullCount) {
@@ -96,7 +129,7 @@ TEST(BoardFeedback, AScreenConfiguredForTheEditorHidesThePlayControls) {
     EXPECT_EQ(s.game->ui().status_text(), "Mode: EDITOR | Five by Tester");
     EXPECT_FALSE(s.game->ui().stats_shown());
     s.click_cell({2, 0});
-    EXPECT_EQ(s.cell({2, 0})->mark_type, MarkType::NONE);
+    EXPECT_EQ(s.cell({2, 0})->show_info, 1);  // an editor click, not a mark cycle
     s.key(Key::H);
     s.key(Key::ESCAPE);
     EXPECT_FALSE(s.game->ui().is_pause_menu_open());

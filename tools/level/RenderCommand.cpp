@@ -20,6 +20,7 @@
 #include "LevelLoader.hpp"
 #include "LogCapture.hpp"
 #include "PlayTexts.hpp"
+#include "TextPreview.hpp"
 
 namespace combrite {
 
@@ -165,7 +166,7 @@ int run_render(const Args& args) {
         if (!capture.errors().empty()) error = capture.errors().back();
     }
     if (record.empty()) {
-        std::cerr << options->file << ": " << error << '\n';
+        std::cerr << TextPreview::of(options->file, LevelLoader::PATH_PREVIEW_CHARS) << ": " << error << '\n';
         return 3;
     }
     if (options->solution) {
