@@ -211,6 +211,11 @@ bool LevelVerifier::pair_forces(int a, int b, std::vector<int>& out) {
 
 std::vector<int> LevelVerifier::interactions() {
     std::vector<int> out;
+    for (const auto& [a, b] : sharing_pairs()) pair_forces(a, b, out);
+    return out;
+}
+
+std::vector<std::pair<int, int>> LevelVerifier::sharing_pairs() const {
     std::vector<std::pair<int, int>> pairs;
     for (std::size_t c = 0; c < board_.cells.size(); ++c) {
         if (board_.cells[c].revealed) continue;
@@ -226,9 +231,40 @@ std::vector<int> LevelVerifier::interactions() {
     }
     std::sort(pairs.begin(), pairs.end());
     pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
-    for (const auto& [a, b] : pairs) pair_forces(a, b, out);
+    return pairs;
+}
+
+std::vector<int> LevelVerifier::board_candidates(bool with_count) {
+    std::vector<int> out;
+    for (int c : hidden_cells()) {
+        if (!with_count && !covered(c)) continue;
+        const bool shown_wrong = std::any_of(memory_->models.begin(), memory_->models.end(), [&](const auto& m) {
+            return (m[c] != 0) != board_.cells[c].blue && fits(m, with_count);
+        });
+        if (!shown_wrong) out.push_back(c);
+    }
     return out;
 }
+
+bool LevelVerifier::covered(int cell) const {
+    return std::any_of(board_.hints_of_cell[cell].begin(), board_.hints_of_cell[cell].end(),
+                       [&](int h) { return board_.visible(h); });
+}
+
+bool LevelVerifier::proves(int cell, bool with_count) {
+    SatOracle& sat = oracle();
+    if (with_count && !counted_) {
+        sat.add_total_count(board_.total_blue());
+        counted_ = true;
+    }
+    std::vector<int> assumptions = with_count ? sat.count_assumptions() : std::vector<int>{};
+    assumptions.push_back(SatOracle::literal(cell, !board_.cells[cell].blue));
+    if (!sat.solve(assumptions)) return true;
+    keep_model(sat.model());
+    return false;
+}
+
+const std::vector<char>& LevelVerifier::last_model() const { return memory_->models.back(); }
 
 SatOracle& LevelVerifier::oracle() {
     if (!oracle_) {

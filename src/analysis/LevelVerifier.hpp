@@ -54,6 +54,17 @@ public:
     bool reveal_forced(LevelGrade hardest, const std::vector<int>& enough = {});
     // Every hidden cell forced by all the player sees, remaining count included.
     std::vector<int> all_forced();
+    // The reasoning of the last grades a step at a time, for a hint that shows one deduction.
+    // The pairs of numbers in view that share a hidden cell, each once, smaller index first.
+    std::vector<std::pair<int, int>> sharing_pairs() const;
+    // Adds to out the hidden cells the pair's numbers force together; true when there are any.
+    bool pair_forces(int a, int b, std::vector<int>& out);
+    // Hidden cells that every number in view (and the count) might force: no colouring found so far shows otherwise.
+    std::vector<int> board_candidates(bool with_count);
+    // Whether every number in view (and the count) forces the cell's colour. When not, the
+    // colouring that shows it is kept as last_model().
+    bool proves(int cell, bool with_count);
+    const std::vector<char>& last_model() const;
     void reveal(int cell);
     // Puts a number the generator had taken away back in view.
     void show_hint(int hint);
@@ -76,7 +87,7 @@ private:
     std::vector<int> interactions();
     std::vector<int> whole_board(bool with_count);
     void forced_from_patterns(int hint, const std::vector<std::uint64_t>& valid, std::vector<int>& out) const;
-    bool pair_forces(int a, int b, std::vector<int>& out);
+    bool covered(int cell) const;
     SatOracle& oracle();
     bool fits(const std::vector<char>& model, bool with_count) const;
     void keep_model(const std::vector<char>& model);

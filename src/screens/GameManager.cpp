@@ -14,6 +14,8 @@
 #include "GameSettings.hpp"
 #include "GuiInput.hpp"
 #include "HexSolver.hpp"
+#include "HintFeedback.hpp"
+#include "HintSearch.hpp"
 #include "Label.hpp"
 #include "Label2D.hpp"
 #include "LevelEditor.hpp"
@@ -113,6 +115,12 @@ void GameManager::_build_scene() {
     auto ui = std::make_unique<PlayScreenUi>();
     ui_ = add_child(std::move(ui));
     ui_->build(*level_description_label_, *background);
+    hint_feedback_ = std::make_unique<HintFeedback>(*this, *board_, *ui_);
+}
+
+void GameManager::_cancel_hint() {
+    hint_search_.reset();
+    if (hint_feedback_) hint_feedback_->clear();
 }
 
 void GameManager::_connect_controls() {
@@ -136,7 +144,10 @@ void GameManager::_connect_controls() {
     ui_->load_test_pressed.connect(*this, [this] { load_level_file(std::string(LevelEditor::TEST_LEVEL_PATH)); });
 }
 
-void GameManager::on_process(double dt) { animator_.advance(dt); }
+void GameManager::on_process(double dt) {
+    animator_.advance(dt);
+    if (hint_search_) _advance_hint_search();
+}
 
 void GameManager::on_input(combrite::InputEvent& event) {
     // An open dialog (the clipboard error) takes the keys and the pointer for itself.
@@ -198,6 +209,7 @@ void GameManager::_common_load_steps(LevelRecord record) {
 
 // What every load and restart resets: undo, hint lines and fades, time and mistakes.
 void GameManager::_reset_play_state() {
+    _cancel_hint();  // its cells are gone with the old board
     undo_stack.clear();
     hide_all_hint_lines();
     _unfade_all_hints();
@@ -447,6 +459,7 @@ void GameManager::undo_last_action() {
     animator_.stop();
     GameState snapshot = std::move(undo_stack.back());
     undo_stack.pop_back();
+    _cancel_hint();
     snapshot.restore_state(*board_);
     _update_remaining_counter();
     if (auto_count_mode) _update_all_hint_displays();
@@ -476,13 +489,21 @@ void GameManager::_restart_current_level() {
 // ---- Solve step ----------------------------------------------------------------------------------
 
 void GameManager::_on_solve_step_pressed() {
-    if (mode != Mode::PLAYER) return;
+    if (mode != Mode::PLAYER || hint_search_) return;  // nothing while a step is worked out
     if (_has_marked_cells()) {
         _check_and_reveal_marks();
         return;
     }
     save_game_state();
-    const SolutionList list = HexSolver::solve_step(*board_);
+    hint_search_ = std::make_unique<HintSearch>(*board_);
+    _advance_hint_search();
+}
+
+// A slice of the step each frame until it is known; the first one runs at the key press.
+void GameManager::_advance_hint_search() {
+    if (!hint_search_->advance(HINT_WORK_PER_FRAME)) return;
+    const std::unique_ptr<HintSearch> search = std::move(hint_search_);
+    const SolutionList& list = search->marks();
     if (list.empty()) {
         Log::info("No logical step found - puzzle may require guessing or be unsolvable");
         play_sound(SOUND_ERROR);
@@ -492,6 +513,7 @@ void GameManager::_on_solve_step_pressed() {
     if (count > 0) {
         Log::info("Solve step: marked " + std::to_string(count) + " cells");
         _play_note(sounds_marked_full);
+        hint_feedback_->show(list);
         _check_and_fade_completed_hints();
         _update_action_buttons_visibility();
     } else {

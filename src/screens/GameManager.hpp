@@ -32,6 +32,8 @@ class LevelEditor;
 class PlayScreenUi;
 class AudioPlayer;
 class AudioStream;
+class HintFeedback;
+class HintSearch;
 class Timer;
 
 class GameManager : public Node2D {
@@ -132,8 +134,11 @@ public:
     void _unfade_all_hints();
     void _restart_current_level();
 
-    // The H key.
+    // The H key. A step is worked out over frames when it takes long; meanwhile the key does nothing.
+    static constexpr int HINT_WORK_PER_FRAME = 150;
     void _on_solve_step_pressed();
+    bool is_working_out_hint() const { return hint_search_ != nullptr; }
+    const HintFeedback& hint_feedback() const { return *hint_feedback_; }
 
     // Camera.
     void _zoom_camera(double factor);
@@ -183,6 +188,8 @@ private:
     void _on_screen_resized();
     Vec2 _level_description_size() const;
     void _connect_controls();
+    void _advance_hint_search();
+    void _cancel_hint();
 
     HexGrid* board_ = nullptr;
     Camera2D* camera_ = nullptr;
@@ -195,6 +202,8 @@ private:
     std::unique_ptr<LevelEditor> editor_;
 
     RevealAnimator animator_{*this};
+    std::unique_ptr<HintSearch> hint_search_;
+    std::unique_ptr<HintFeedback> hint_feedback_;
     bool completion_announced_ = false;
     std::shared_ptr<Timer> complete_overlay_timer_;
     std::optional<TouchGesture::CameraPlacement> fitted_view_;
