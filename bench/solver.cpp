@@ -13,6 +13,7 @@
 #include "HexGrid.hpp"
 #include "HexSolver.hpp"
 #include "HexSolverAdvanced.hpp"
+#include "HintSearch.hpp"
 #include "LevelLoader.hpp"
 #include "Log.hpp"
 
@@ -241,6 +242,47 @@ struct StepTimes {
     }
 };
 
+// Whole games with the hint key, each step a search given one frame's work at a time: the time
+// of every slice, and the most slices a step took.
+struct SliceTimes {
+    std::vector<double> ms;
+    int games = 0, steps = 0, longest_step_slices = 0, beyond_step_solver = 0;
+
+    void play(HexGrid& board) {
+        ++games;
+        for (;;) {
+            HintSearch search(board);
+            int slices = 0;
+            bool done = false;
+            while (!done) {
+                const auto t0 = std::chrono::steady_clock::now();
+                done = search.advance(HintSearch::FRAME_WORK);
+                ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+                ++slices;
+            }
+            longest_step_slices = std::max(longest_step_slices, slices);
+            if (HexSolver::apply_solutions(search.marks()) == 0) break;
+            beyond_step_solver += *search.stage() > HintSearch::Stage::INTERACTION;
+            ++steps;
+            reveal_marked(board);
+        }
+    }
+
+    void report(benchmark::State& state) {
+        std::sort(ms.begin(), ms.end());
+        auto at = [&](double q) { return ms.empty() ? 0.0 : ms[static_cast<std::size_t>(q * static_cast<double>(ms.size() - 1))]; };
+        state.counters["games"] = games;
+        state.counters["steps"] = steps;
+        state.counters["beyond_step_solver"] = beyond_step_solver;
+        state.counters["slices"] = static_cast<double>(ms.size());
+        state.counters["median_ms"] = at(0.5);
+        state.counters["p99_ms"] = at(0.99);
+        state.counters["max_ms"] = at(1.0);
+        state.counters["most_slices"] = longest_step_slices;
+        state.counters["over_8ms"] = static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double t) { return t > 8; }));
+    }
+};
+
 // 4200 dense full-size games: seeds 1 to 300, 35 to 65 percent revealed, every revealed cell
 // numbered, no or half togetherness.
 void BM_StepDistributionRandom(benchmark::State& state) {
@@ -270,6 +312,7 @@ std::vector<std::string> level_files(const std::filesystem::path& dir) {
     return out;
 }
 
+template <class Times>
 void play_files(benchmark::State& state, const char* folder) {
     Log::set_info_to_console(false);
     const std::vector<std::string> files = level_files(std::filesystem::path(COMBRITE_SOURCE_DIR) / folder);
@@ -278,7 +321,7 @@ void play_files(benchmark::State& state, const char* folder) {
         return;
     }
     for (auto _ : state) {
-        StepTimes times;
+        Times times;
         for (const std::string& path : files) {
             HexGrid board;
             LevelLoader::load_level(path, board);
@@ -288,11 +331,17 @@ void play_files(benchmark::State& state, const char* folder) {
     }
 }
 
-void BM_StepDistributionVault(benchmark::State& state) { play_files(state, "vault"); }
+void BM_StepDistributionVault(benchmark::State& state) { play_files<StepTimes>(state, "vault"); }
 BENCHMARK(BM_StepDistributionVault)->Unit(benchmark::kSecond)->Iterations(1);
 
-void BM_StepDistributionCampaign(benchmark::State& state) { play_files(state, "levels"); }
+void BM_StepDistributionCampaign(benchmark::State& state) { play_files<StepTimes>(state, "levels"); }
 BENCHMARK(BM_StepDistributionCampaign)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_HintSlicesVault(benchmark::State& state) { play_files<SliceTimes>(state, "vault"); }
+BENCHMARK(BM_HintSlicesVault)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_HintSlicesCampaign(benchmark::State& state) { play_files<SliceTimes>(state, "levels"); }
+BENCHMARK(BM_HintSlicesCampaign)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_ShippedLevels(benchmark::State& state) {
     Log::set_info_to_console(false);

@@ -74,23 +74,28 @@ int HintSearch::_prove_one() {
             return 1;
         }
         const auto [a, b] = pairs_[cursor_++];
+        const double listing = verifier_->pair_cost(a, b);
         std::vector<int> cells;
         if (verifier_->pair_forces(a, b, cells)) _finish(Stage::PAIRS, cells, {_hint_of(a), _hint_of(b)}, HintRule::PAIR_PROOF);
-        return 1;
+        return PAIR_WORK + static_cast<int>(listing / LISTING_PER_WORK);
     }
     if (cursor_ == candidates_.size()) {
         if (proof_stage_ == Stage::BOARD) _enter(Stage::COUNT);
         else done_ = true;  // nothing follows: the level needs a guess here
         return 1;
     }
-    const int cell = candidates_[cursor_++];
+    const int cell = candidates_[cursor_];
     const bool blue = verifier_->board().cells[cell].blue;
     // A colouring found earlier in this stage that shows the cell the other way settles it.
     if (std::any_of(colourings_.begin(), colourings_.end(), [&](const auto& m) { return (m[cell] != 0) != blue; })) {
+        ++cursor_;
         return 0;
     }
     const bool with_count = proof_stage_ == Stage::COUNT;
-    if (verifier_->proves(cell, with_count)) {
+    const std::optional<bool> forced = verifier_->proves(cell, with_count, QUESTION_CONFLICTS);
+    if (!forced) return BOARD_QUESTION_WORK;  // the same question again, next time
+    ++cursor_;
+    if (*forced) {
         _finish(proof_stage_, {cell}, _numbers_around(cell), with_count ? HintRule::COUNT_PROOF : HintRule::BOARD_PROOF);
     } else {
         colourings_.push_back(verifier_->last_model());

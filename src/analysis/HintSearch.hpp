@@ -24,17 +24,22 @@ public:
     static constexpr int STAGE_COUNT = 6;
     static constexpr std::array<std::string_view, STAGE_COUNT> STAGE_NAMES{"exact", "togetherness", "interaction",
                                                                            "pairs", "board", "count"};
-    // What one whole-board question costs, in the units of advance: about as much as weighing
-    // this many pairs of numbers.
-    static constexpr int BOARD_QUESTION_WORK = 10;
+    // The work one frame of the game gives a search: well within half a frame on large boards.
+    static constexpr int FRAME_WORK = 100;
+    // What one step of the proofs costs, in the units of advance: a whole-board question (which
+    // gives up after a few conflicts and is asked again next time) takes a frame's share, weighing
+    // a pair of numbers some tens of microseconds plus the listing of their colourings.
+    static constexpr int BOARD_QUESTION_WORK = FRAME_WORK;
+    static constexpr int QUESTION_CONFLICTS = 100;
+    static constexpr int PAIR_WORK = 2;
+    static constexpr double LISTING_PER_WORK = 2000;  // entries a pair lists, per unit
 
     // Reads the board as it is now. The board and its cells must stay while the search runs;
     // without `full` it stops after the step solver's three stages.
     explicit HintSearch(const HexGrid& board, bool full = true);
     ~HintSearch();
 
-    // Works on for about `work` units (one pair of numbers weighed is one); true once the step is
-    // known. The step solver's stages always run whole, in the first call.
+    // Works on for about `work` units; true once the step is known. The step solver's stages always run whole, in the first call.
     bool advance(int work);
     bool done() const { return done_; }
     // The marks of the step with their rules and source hints; empty when nothing follows.

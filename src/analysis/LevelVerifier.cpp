@@ -235,11 +235,15 @@ std::vector<std::pair<int, int>> LevelVerifier::sharing_pairs() const {
 }
 
 std::vector<int> LevelVerifier::board_candidates(bool with_count) {
+    std::vector<const std::vector<char>*> fitting;
+    for (const auto& model : memory_->models) {
+        if (fits(model, with_count)) fitting.push_back(&model);
+    }
     std::vector<int> out;
     for (int c : hidden_cells()) {
         if (!with_count && !covered(c)) continue;
-        const bool shown_wrong = std::any_of(memory_->models.begin(), memory_->models.end(), [&](const auto& m) {
-            return (m[c] != 0) != board_.cells[c].blue && fits(m, with_count);
+        const bool shown_wrong = std::any_of(fitting.begin(), fitting.end(), [&](const auto* m) {
+            return ((*m)[c] != 0) != board_.cells[c].blue;
         });
         if (!shown_wrong) out.push_back(c);
     }
@@ -251,7 +255,7 @@ bool LevelVerifier::covered(int cell) const {
                        [&](int h) { return board_.visible(h); });
 }
 
-bool LevelVerifier::proves(int cell, bool with_count) {
+std::optional<bool> LevelVerifier::proves(int cell, bool with_count, int conflicts) {
     SatOracle& sat = oracle();
     if (with_count && !counted_) {
         sat.add_total_count(board_.total_blue());
@@ -259,9 +263,28 @@ bool LevelVerifier::proves(int cell, bool with_count) {
     }
     std::vector<int> assumptions = with_count ? sat.count_assumptions() : std::vector<int>{};
     assumptions.push_back(SatOracle::literal(cell, !board_.cells[cell].blue));
-    if (!sat.solve(assumptions)) return true;
+    const std::optional<bool> other_colouring = sat.solve_within(assumptions, conflicts);
+    if (!other_colouring) return std::nullopt;
+    if (!*other_colouring) return true;
     keep_model(sat.model());
     return false;
+}
+
+double LevelVerifier::pair_cost(int a, int b) const {
+    auto listing = [&](int hint) {
+        const std::uint64_t hidden = hidden_mask(hint);
+        if (memory_->patterns.contains({hint, hidden})) return 0.0;
+        const int need = board_.hints[hint].value - std::popcount(blue_revealed_mask(hint));
+        const int free = std::popcount(hidden);
+        return need < 0 || need > free ? 0.0 : std::min(choose(free, need), ENUMERATION_LIMIT);
+    };
+    // Each side marks which settings of the shared hidden cells it allows: two tables of 2^shared.
+    int shared = 0;
+    for (int m : board_.hints[a].members) {
+        const auto& mb = board_.hints[b].members;
+        shared += !board_.cells[m].revealed && std::find(mb.begin(), mb.end(), m) != mb.end();
+    }
+    return listing(a) + listing(b) + (shared <= 20 ? 2.0 * static_cast<double>(1 << shared) : 0.0);
 }
 
 const std::vector<char>& LevelVerifier::last_model() const { return memory_->models.back(); }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,9 +62,13 @@ public:
     bool pair_forces(int a, int b, std::vector<int>& out);
     // Hidden cells that every number in view (and the count) might force: no colouring found so far shows otherwise.
     std::vector<int> board_candidates(bool with_count);
-    // Whether every number in view (and the count) forces the cell's colour. When not, the
-    // colouring that shows it is kept as last_model().
-    bool proves(int cell, bool with_count);
+    // Whether every number in view (and the count) forces the cell's colour; empty when the
+    // solver gave up after `conflicts` (asking again goes on). When not, the colouring that shows
+    // it is kept as last_model().
+    std::optional<bool> proves(int cell, bool with_count, int conflicts);
+    // About how many entries pair_forces lists and marks for the pair: the colourings of each
+    // number not listed yet, and the settings of their shared hidden cells.
+    double pair_cost(int a, int b) const;
     const std::vector<char>& last_model() const;
     void reveal(int cell);
     // Puts a number the generator had taken away back in view.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "VerifierBoard.hpp"
@@ -34,6 +35,9 @@ public:
     // A model that meets every added hint under the assumed literals, and makes one literal of
     // any_of true when that is not empty, if there is one.
     bool solve(const std::vector<int>& assumptions, const std::vector<int>& any_of = {});
+    // The same, giving up (empty) after about this many conflicts; asking again goes on from there.
+    std::optional<bool> solve_within(const std::vector<int>& assumptions, int conflicts,
+                                     const std::vector<int>& any_of = {});
     bool blue_in_model(int cell) const;
     const std::vector<char>& model() const { return model_; }
 

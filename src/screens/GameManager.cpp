@@ -501,7 +501,7 @@ void GameManager::_on_solve_step_pressed() {
 
 // A slice of the step each frame until it is known; the first one runs at the key press.
 void GameManager::_advance_hint_search() {
-    if (!hint_search_->advance(HINT_WORK_PER_FRAME)) return;
+    if (!hint_search_->advance(HintSearch::FRAME_WORK)) return;
     const std::unique_ptr<HintSearch> search = std::move(hint_search_);
     const SolutionList& list = search->marks();
     if (list.empty()) {

@@ -135,7 +135,6 @@ public:
     void _restart_current_level();
 
     // The H key. A step is worked out over frames when it takes long; meanwhile the key does nothing.
-    static constexpr int HINT_WORK_PER_FRAME = 150;
     void _on_solve_step_pressed();
     bool is_working_out_hint() const { return hint_search_ != nullptr; }
     const HintFeedback& hint_feedback() const { return *hint_feedback_; }

@@ -13,6 +13,12 @@
 namespace combrite::test {
 namespace {
 
+// H, then the frames the step takes to be worked out.
+void press_hint(PlaySession& s) {
+    s.key(Key::H);
+    for (int frame = 0; frame < 600 && s.game->is_working_out_hint(); ++frame) s.step();
+}
+
 int marked_cells(GameManager& g) {
     int n = 0;
     for (const HexCell* c : g.board().cells) n += c->mark_type != MarkType::NONE;
@@ -23,7 +29,7 @@ TEST(HintStep, MarksAProvenCellWhereTheStepSolverIsStuck) {
     PlaySession s;
     // The marker's line holds the only blue cell: the cell off the line is black, by the count.
     s.start_level("needscount.combrite");
-    s.key(Key::H);
+    press_hint(s);
     EXPECT_TRUE(s.log.contains("Solve step: marked 1 cells"));
     HexCell* off_line = s.cell({1, 5});
     ASSERT_NE(off_line, nullptr);
@@ -39,7 +45,7 @@ TEST(HintStep, MarksAProvenCellWhereTheStepSolverIsStuck) {
 TEST(HintStep, ALevelWithTwoAnswersSaysThereIsNoStep) {
     PlaySession s;
     s.start_level("twosolutions.combrite");
-    s.key(Key::H);
+    press_hint(s);
     EXPECT_TRUE(s.log.contains("No logical step found - puzzle may require guessing or be unsolvable"));
     EXPECT_EQ(s.plays_of("error.wav"), 1);
     EXPECT_EQ(marked_cells(*s.game), 0);
