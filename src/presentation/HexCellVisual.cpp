@@ -69,7 +69,7 @@ void HexCellVisual::update_display() {
     const DisplayType shown = get_display_type();
     const CellColors colors = colors_for(shown, mark_type);
     polygon->set_color(colors.rim);
-    inner_polygon->set_color(colors.face);
+    inner_polygon->set_color(hovered && shown == DisplayType::UNKNOWN ? COLOR_YELLOW_HOVER : colors.face);
 
     std::string text = _label_text(shown);
     const Color tint = shown == DisplayType::UNKNOWN ? COLOR_DARK_TEXT
@@ -86,6 +86,12 @@ std::string HexCellVisual::_label_text(DisplayType shown) const {
     if (shown == DisplayType::UNKNOWN) return {};
     if (get_value() >= 0) return get_display_text();
     return shown == DisplayType::EMPTY ? std::string(1, '?') : std::string();
+}
+
+void HexCellVisual::set_hovered(bool on) {
+    if (hovered == on) return;
+    hovered = on;
+    update_display();
 }
 
 void HexCellVisual::update_flower_display() {

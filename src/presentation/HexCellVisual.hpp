@@ -25,6 +25,8 @@ public:
 
     static constexpr Color COLOR_YELLOW{1.0, 0.686, 0.161, 1};
     static constexpr Color COLOR_YELLOW_BORDER{1.0, 0.624, 0.0, 1};
+    // The face of a hidden cell under the desktop pointer: a touch lighter.
+    static constexpr Color COLOR_YELLOW_HOVER{1.0, 0.78, 0.41, 1};
     // A shade deeper than the first palette's, so white numbers on it reach 3:1.
     static constexpr Color COLOR_BLUE{0.02, 0.60, 0.88, 1};
     static constexpr Color COLOR_BLUE_BORDER{0.078, 0.612, 0.847, 1};
@@ -53,10 +55,13 @@ public:
 
     Vec2 original_position;
     bool is_faded = false;
+    bool hovered = false;
 
     void on_ready() override;
     void update_display() override;
     void update_flower_display();
+    // Only a hidden cell shows the pointer's hover.
+    void set_hovered(bool on);
     void toggle_flower();
     void fade_hint();
     void unfade_hint();

@@ -20,6 +20,7 @@
 #include "Label2D.hpp"
 #include "LevelEditor.hpp"
 #include "Log.hpp"
+#include "MarkerNumberLayout.hpp"
 #include "PlayScreenUi.hpp"
 #include "PlayTexts.hpp"
 #include "ProgressRecord.hpp"
@@ -81,7 +82,8 @@ void GameManager::on_ready() {
     board_->cell_clicked.connect(*this, [this](HexCell* c, MouseButton b) { _on_cell_clicked(c, b); });
     board_->column_clicked.connect(*this, [this](HexColumn* c, MouseButton b) { _on_column_clicked(c, b); });
     _connect_controls();
-    if (const GameSettings* settings = GameSettings::instance()) auto_count_mode = settings->auto_count;
+    const GameSettings* settings = GameSettings::instance();
+    if (settings && mode == Mode::PLAYER) auto_count_mode = settings->auto_count;
     if (UIScaler* scaler = UIScaler::instance()) {
         // Announced once the scaler has the new size: the layout takes the sizes of that moment.
         scaler->dimensions_changed.connect(*this, [this] { _on_screen_resized(); });
@@ -142,6 +144,7 @@ void GameManager::_connect_controls() {
     ui_->save_pressed.connect(*this, [this] { editor_->_on_save_button_pressed(); });
     ui_->load_mini_pressed.connect(*this, [this] { load_level_file(std::string(LevelEditor::MINI_LEVEL_PATH)); });
     ui_->load_test_pressed.connect(*this, [this] { load_level_file(std::string(LevelEditor::TEST_LEVEL_PATH)); });
+    ui_->board_covered_changed.connect(*this, [this](bool covered) { _on_board_covered_changed(covered); });
 }
 
 void GameManager::on_process(double dt) {
@@ -152,8 +155,13 @@ void GameManager::on_process(double dt) {
 void GameManager::on_input(combrite::InputEvent& event) {
     // An open dialog (the clipboard error) takes the keys and the pointer for itself.
     if (tree() && GuiInput::has_modal(*tree())) return;
-    // Under an overlay the board takes nothing; only the back request walks the overlays.
-    if (ui_->is_overlay_open() && !is_back_request(event)) return;
+    // Under an overlay, and once the level is solved, the board takes nothing; only the back
+    // request walks the overlays.
+    const bool solved = mode == Mode::PLAYER && completion_announced_;
+    if ((ui_->is_overlay_open() || solved) && !is_back_request(event)) {
+        input_.clear_hover();
+        return;
+    }
     input_.handle(event);
     if (event.is<BackRequestEvent>()) event.handled = true;
 }
@@ -214,6 +222,8 @@ void GameManager::_reset_play_state() {
     hide_all_hint_lines();
     _unfade_all_hints();
     level_start_time = Clock::current().now();
+    clock_paused_since_.reset();
+    if (ui_->is_board_covered()) clock_paused_since_ = level_start_time;
     mistake_count = 0;
     completion_announced_ = false;
     if (complete_overlay_timer_) complete_overlay_timer_->stop();
@@ -395,6 +405,7 @@ void GameManager::_update_all_hint_displays() {
     for (HexColumn* column : board_->columns) {
         if (column->show_info > 0) column->update_display();
     }
+    MarkerNumberLayout::arrange(*board_);  // the numbers' widths change with their texts
 }
 
 void GameManager::_check_and_fade_completed_hints() {
@@ -434,7 +445,7 @@ void GameManager::_check_win_condition() {
     if (completion_announced_) return;
     if (!std::ranges::all_of(board_->cells, [](HexCell* c) { return c->revealed; })) return;
     completion_announced_ = true;
-    const double completion_time = Clock::current().now() - level_start_time;
+    const double completion_time = _level_elapsed();
     // Saved at once: leaving while the solved board is on show loses nothing.
     if (!standalone) ProgressRecord::_mark_level_completed(selected_level_file);
     complete_overlay_timer_ = Timer::once(*this, COMPLETE_OVERLAY_DELAY, [this, completion_time] {
@@ -442,6 +453,21 @@ void GameManager::_check_win_condition() {
         level_completed.emit();
         Log::info("Level completed!");
     });
+}
+
+// The start moves on by every stretch the board was hidden, so the difference counts play only.
+void GameManager::_on_board_covered_changed(bool covered) {
+    const double now = Clock::current().now();
+    if (covered) {
+        clock_paused_since_ = now;
+    } else if (clock_paused_since_) {
+        level_start_time += now - *clock_paused_since_;
+        clock_paused_since_.reset();
+    }
+}
+
+double GameManager::_level_elapsed() const {
+    return clock_paused_since_.value_or(Clock::current().now()) - level_start_time;
 }
 
 // ---- Undo and restart --------------------------------------------------------------------------

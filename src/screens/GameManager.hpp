@@ -185,6 +185,9 @@ private:
     void _reveal_marked_cells_with_animation(const std::vector<HexCell*>& cells);
     void _after_reveal(int count);
     void _on_screen_resized();
+    void _on_board_covered_changed(bool covered);
+    // Seconds of play: the time since the load while the board was shown.
+    double _level_elapsed() const;
     Vec2 _level_description_size() const;
     void _connect_controls();
     void _advance_hint_search();
@@ -205,6 +208,8 @@ private:
     std::unique_ptr<HintFeedback> hint_feedback_;
     bool completion_announced_ = false;
     std::shared_ptr<Timer> complete_overlay_timer_;
+    // Since when the pause menu or the settings hide the board; the level's time stands still.
+    std::optional<double> clock_paused_since_;
     std::optional<TouchGesture::CameraPlacement> fitted_view_;
     // The text a level read from the system clipboard came from, kept for restarts.
     std::string started_clipboard_text_;

@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "Camera2D.hpp"
+#include "CellEffects.hpp"
 #include "Clock.hpp"
 #include "GameManager.hpp"
 #include "GuiInput.hpp"
 #include "LevelEditor.hpp"
 #include "Log.hpp"
 #include "SceneTree.hpp"
+#include "Screen.hpp"
 #include "Viewport.hpp"
 
 namespace combrite {
@@ -19,6 +21,7 @@ double now() { return Clock::current().now(); }
 }  // namespace
 
 void PlayInput::handle(const InputEvent& event) {
+    _update_hover(event);
     if (auto* key = event.get<KeyEvent>()) _handle_key(*key);
     else if (auto* button = event.get<MouseButtonEvent>()) _handle_mouse_button(*button);
     else if (auto* motion = event.get<MouseMotionEvent>()) _handle_mouse_motion(*motion);
@@ -154,6 +157,27 @@ void PlayInput::_handle_drag_event(const DragEvent& drag) {
     } else if (swipe.is_active() && touches.count() == 1 && !touches.is_two_finger_gesture) {
         _run_swipe_test(drag.position);
     }
+}
+
+void PlayInput::_update_hover(const InputEvent& event) {
+    if (event.is<TouchEvent>() || event.from_touch || Screen::current().has_feature("mobile")) {
+        clear_hover();
+        return;
+    }
+    const auto* motion = event.get<MouseMotionEvent>();
+    if (!motion) return;
+    HexCell* cell = screen_.slot_at_screen(motion->position).cell;
+    if (cell && cell->revealed) cell = nullptr;
+    if (cell == hovered_.get()) return;
+    clear_hover();
+    if (!cell) return;
+    CellEffects::set_hovered(cell, true);
+    hovered_ = cell->handle_as(cell);
+}
+
+void PlayInput::clear_hover() {
+    if (HexCell* cell = hovered_.get()) CellEffects::set_hovered(cell, false);
+    hovered_ = {};
 }
 
 void PlayInput::start_cell_swipe(HexCell* cell) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "InputEvent.hpp"
+#include "NodeHandle.hpp"
 #include "SwipeTracker.hpp"
 #include "TouchGesture.hpp"
 #include "TwoFingerTap.hpp"
@@ -32,6 +33,9 @@ public:
     void handle(const InputEvent& event);
     // A left press on an unrevealed cell in play mode, reported before it cycles the mark.
     void start_cell_swipe(HexCell* cell);
+    // No cell shows the hover (the board is covered, or the pointer is a finger).
+    void clear_hover();
+    HexCell* hovered_cell() const { return hovered_.get(); }
 
 private:
     void _handle_key(const KeyEvent& key);
@@ -45,8 +49,11 @@ private:
     void _end_swipe() { swipe.clear(); }
     // A double tap with two fingers refits the camera.
     void _after_finger_lifted();
+    // The desktop pointer lights the hidden cell under it.
+    void _update_hover(const InputEvent& event);
 
     GameManager& screen_;
+    NodeHandle<HexCell> hovered_;
 };
 
 }  // namespace combrite

@@ -1,6 +1,8 @@
 // Builds, lays out, styles and animates the play screen's controls.
 #include "PlayScreenUi.hpp"
 
+#include <algorithm>
+
 #include "AppTheme.hpp"
 #include "Button.hpp"
 #include "CenterContainer.hpp"
@@ -394,8 +396,11 @@ void PlayScreenUi::_place_stats() {
     c.stats->set_size(c.stats->get_combined_minimum_size());
     c.stats->scale = {s, s};
     centre_pivot(*c.stats);
-    const double screen_width = Screen::current().size().x;
-    c.stats->set_position({screen_width - c.stats->size().x * s - metrics_.edge_margin, metrics_.top_margin});
+    const double width = c.stats->size().x, right = Screen::current().size().x - metrics_.edge_margin;
+    // Scaled about its centre, a column drawn smaller than it is reaches past its box's right
+    // edge: keep what is drawn on the screen.
+    const double x = std::min(right - width * s, right - width * (1 + s) / 2);
+    c.stats->set_position({x, metrics_.top_margin});
 }
 
 void PlayScreenUi::_apply_theme_styling_colors_only() {
@@ -571,8 +576,12 @@ void PlayScreenUi::hide_action_buttons_with_animation(std::function<bool()> stil
 void PlayScreenUi::open_pause_menu() {
     controls_->menu_overlay->show();
     _fit_panels();
+    _update_board_covered();
 }
-void PlayScreenUi::close_pause_menu() { controls_->menu_overlay->hide(); }
+void PlayScreenUi::close_pause_menu() {
+    controls_->menu_overlay->hide();
+    _update_board_covered();
+}
 bool PlayScreenUi::is_pause_menu_open() const { return controls_->menu_overlay->is_visible(); }
 
 void PlayScreenUi::open_settings(double music_volume, double sfx_volume, bool auto_count) {
@@ -585,6 +594,7 @@ void PlayScreenUi::open_settings(double music_volume, double sfx_volume, bool au
     c.menu_overlay->hide();
     c.settings_overlay->show();
     _fit_panels();
+    _update_board_covered();
 }
 
 void PlayScreenUi::close_settings_to_menu() {
@@ -592,7 +602,17 @@ void PlayScreenUi::close_settings_to_menu() {
     open_pause_menu();
 }
 
-void PlayScreenUi::close_settings_to_game() { controls_->settings_overlay->hide(); }
+void PlayScreenUi::close_settings_to_game() {
+    controls_->settings_overlay->hide();
+    _update_board_covered();
+}
+
+void PlayScreenUi::_update_board_covered() {
+    const bool covered = is_pause_menu_open() || is_settings_open();
+    if (covered == board_covered_) return;
+    board_covered_ = covered;
+    board_covered_changed.emit(covered);
+}
 bool PlayScreenUi::is_settings_open() const { return controls_->settings_overlay->is_visible(); }
 
 void PlayScreenUi::_update_settings_volume_labels() {

@@ -45,6 +45,8 @@ public:
     Signal<> replay_pressed;
     Signal<> main_menu_pressed;
     Signal<> clipboard_error_confirmed;
+    // The pause menu or the settings began or stopped hiding the board.
+    Signal<bool> board_covered_changed;
     // The editor button column.
     Signal<> mode_pressed;
     Signal<> load_pressed;
@@ -82,6 +84,8 @@ public:
     // A press beside the settings panel: straight back to the game.
     void close_settings_to_game();
     bool is_settings_open() const;
+    // The pause menu or the settings is open: the board is out of play.
+    bool is_board_covered() const { return board_covered_; }
 
     // An empty `next_text` hides the next-level button.
     void show_level_complete(const std::string& time_text, const std::string& mistakes_text,
@@ -126,10 +130,12 @@ private:
     void _update_settings_volume_labels();
     void _update_settings_theme_button();
     void _on_settings_theme_toggle_pressed();
+    void _update_board_covered();
 
     std::unique_ptr<Controls> controls_;
     PlayScreenMetrics metrics_;  // the layout's, made once at start-up
     Label2D* description_ = nullptr;
+    bool board_covered_ = false;
 };
 
 }  // namespace combrite

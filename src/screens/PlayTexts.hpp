@@ -33,7 +33,8 @@ public:
     static constexpr std::string_view DESKTOP_HELP =
         "Left click: blue→black→none | Right click: black→blue→none | Swipe right/left on a cell: blue/black "
         "and confirm | Swipe up/down on the background: confirm/clear | Enter: confirm | Z: undo | H: hint | "
-        "A: auto-count | Wheel: zoom | Middle drag: pan | F: fit view | 0: zoom 100% | Esc: menu";
+        "A: auto-count | Wheel: zoom | Middle drag: pan | F: fit view | 0: zoom 100% | Ctrl+O/Ctrl+S: open/save "
+        "level | Esc: menu";
     static constexpr std::string_view TOUCH_HELP =
         "Tap: blue→black→none | Swipe right/left on a cell: blue/black and confirm | Swipe up/down: "
         "confirm/clear | Pinch: zoom | Two-finger drag: pan | Two-finger double tap: fit view | Back: menu";

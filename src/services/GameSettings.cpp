@@ -17,13 +17,6 @@ namespace {
 
 GameSettings* g_instance = nullptr;
 
-std::string community_address() {
-    const char* override_site = std::getenv(GameSettings::COMMUNITY_URL_VARIABLE);
-    std::string site = override_site && *override_site ? override_site : std::string(GameSettings::COMMUNITY_SITE);
-    while (site.ends_with('/')) site.pop_back();
-    return site + std::string(GameSettings::COMMUNITY_BOARD_PATH);
-}
-
 // The shortest text that reads back as the same number: 0.8 stays "0.8", 1.0 is "1".
 std::string number_text(double value) {
     char buffer[32];
@@ -39,6 +32,13 @@ double loaded_volume(const nlohmann::json& document, std::string_view volume_key
 }
 
 }  // namespace
+
+std::string GameSettings::community_address() {
+    const char* override_site = std::getenv(COMMUNITY_URL_VARIABLE);
+    std::string site = override_site && *override_site ? override_site : std::string(COMMUNITY_SITE);
+    while (site.ends_with('/')) site.pop_back();
+    return site + std::string(COMMUNITY_BOARD_PATH);
+}
 
 GameSettings::GameSettings(AppTheme& app_theme) : REDDIT_API_URL(community_address()), app_theme_(app_theme) {
     g_instance = this;

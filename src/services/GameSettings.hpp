@@ -45,6 +45,8 @@ public:
 
     // The community board's base address, without a slash at the end.
     const std::string REDDIT_API_URL;
+    // The same address computed afresh, for tools that read the board without the game's services.
+    static std::string community_address();
 
     double music_volume = 0.8;
     double sfx_volume = 0.8;

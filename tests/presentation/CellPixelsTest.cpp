@@ -111,7 +111,7 @@ TEST_F(CellPixelsTest, NumbersAreWhiteAndFadedNumbersStayFadedWhenRedrawn) {
     }
 }
 
-TEST_F(CellPixelsTest, MarkerWedgeIsTranslucentBlueOverTheBackground) {
+TEST_F(CellPixelsTest, MarkerWedgeIsItsBlueOverTheBackgroundAndTurnsWithTheMarker) {
     load({"|+"});
     runner.step();
     const FrameImage frame = runner.render();

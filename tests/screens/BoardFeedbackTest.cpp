@@ -46,6 +46,16 @@ TEST(BoardFeedback, AMarkerClickTogglesItsLineAndALoadHidesIt) {
     auto& marker = dynamic_cast<HexColumnVisual&>(*s.game->board().columns.front());
     s.click(MouseButton::LEFT, s.runner.viewport().world_to_screen(marker.position + Vec2{0, 15}));
     EXPECT_TRUE(marker.line_visible);
+    // The line runs past its last cell (0,6) by one cell, and stops short of the description.
+    const FrameImage frame = s.runner.render();
+    auto at = [&](double board_y) {
+        const Vec2 p = s.runner.viewport().world_to_screen({0, board_y});
+        return frame.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    const Color bg = AppTheme::LIGHT_BG_DARK;
+    EXPECT_GT(std::abs(at(185).b - at(185).r), 0.1) << "the blue line below the last cell";
+    EXPECT_NEAR(at(205).r, bg.r, 0.01) << "nothing one cell further on";
+    EXPECT_NEAR(at(205).b, bg.b, 0.01);
     s.game->_restart_current_level();
     EXPECT_FALSE(dynamic_cast<HexColumnVisual&>(*s.game->board().columns.front()).line_visible);
 }
@@ -96,6 +106,38 @@ TEST(BoardFeedback, AFadedNumberLooksTheSameAfterAnUndoRedrawsIt) {
     s.settings->set_theme(ThemeMode::DARK);
     s.step();
     EXPECT_NEAR(number_brightness(s, {0, 0}), faded, 0.02);
+}
+
+TEST(BoardFeedback, TheDesktopPointerLightsTheHiddenCellUnderItButAFingerDoesNot) {
+    PlaySession s;
+    s.start_level("five.combrite");
+    const Vec2i hidden{2, 0}, revealed{0, 0};
+    auto face = [&](Vec2i c) {
+        const Vec2 p = s.screen_of(c) + Vec2{0, 10 * s.game->camera().zoom.y};
+        return s.runner.render().pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    auto expect_face = [](const Color& pixel, const Color& expected) {
+        EXPECT_NEAR(pixel.g, expected.g, 0.01);
+        EXPECT_NEAR(pixel.b, expected.b, 0.01);
+    };
+    s.motion(s.screen_of(hidden));
+    expect_face(face(hidden), HexCellVisual::COLOR_YELLOW_HOVER);
+    s.motion(s.screen_of(revealed));
+    expect_face(face(hidden), HexCellVisual::COLOR_YELLOW);
+    expect_face(face(revealed), HexCellVisual::COLOR_BLUE);
+    s.motion(s.screen_of(hidden));
+    s.motion(s.background());
+    expect_face(face(hidden), HexCellVisual::COLOR_YELLOW);
+
+    s.touch(0, s.screen_of(hidden));  // the finger also arrives as a left press and motion
+    s.drag(0, s.screen_of(hidden) + Vec2{2, 0});
+    expect_face(face(hidden), HexCellVisual::COLOR_YELLOW);
+    s.touch(0, s.screen_of(hidden), false);
+
+    Screen::current().set_feature("mobile", true);
+    s.motion(s.screen_of({4, 0}));
+    expect_face(face({4, 0}), HexCellVisual::COLOR_YELLOW);
+    Screen::current().set_feature("mobile", false);
 }
 
 TEST(BoardFeedback, AutoCountShowsTheHiddenRemainderAndOffShowsTheFullCount) {

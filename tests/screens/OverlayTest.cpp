@@ -246,6 +246,11 @@ TEST(Resize, LaysTheControlsOutAgainAndRefitsAnUntouchedCamera) {
     EXPECT_EQ(remaining.get_theme_font_size_override("font_size"), 21);
     EXPECT_NEAR(menu.custom_minimum_size().x, 128 * 1.2, 1e-9);
     EXPECT_LE(stats.screen_rect().end().x, 1280.0) << "the stats stay on the screen";
+    s.runner.resize({540, 1200});  // a small phone upright: the stats are drawn smaller than laid out
+    s.step();
+    EXPECT_LE(stats.screen_rect().end().x, 540.0);
+    s.runner.resize({1280, 720});
+    s.step();
     auto fit = s.game->_compute_camera_fit();
     ASSERT_TRUE(fit);
     EXPECT_DOUBLE_EQ(s.game->camera().zoom.x, fit->zoom);
@@ -334,8 +339,10 @@ TEST(LevelComplete, TheOverlayFollowsTheLastPopAfterAPauseWithTheBoardShowingAro
         if (all_revealed < 0 && revealed) all_revealed = t;
         if (s.game->ui().is_level_complete_open()) {
             overlay = t;
-        } else if (SaveDocument::read()["level_progress"].contains("five.combrite")) {
+        } else if (!saved_before_overlay && SaveDocument::read()["level_progress"].contains("five.combrite")) {
             saved_before_overlay = true;
+            s.key(Key::Z);  // the solved board takes no more moves
+            t += PlaySession::FRAME;
         }
         s.step();
         t += PlaySession::FRAME;
@@ -346,6 +353,7 @@ TEST(LevelComplete, TheOverlayFollowsTheLastPopAfterAPauseWithTheBoardShowingAro
         << "the solved board is seen first";
     EXPECT_LE(overlay - all_revealed, GameManager::COMPLETE_OVERLAY_DELAY + 0.2);
     EXPECT_TRUE(saved_before_overlay) << "the completion is saved at once";
+    EXPECT_TRUE(std::ranges::all_of(s.game->board().cells, [](HexCell* c) { return c->revealed; }));
 
     s.wait(0.5);  // the overlay has faded in
     const Rect2 panel = control(*s.game, {"LevelCompleteOverlay", "Centre", "CompletePanel"}).screen_rect();
@@ -360,6 +368,25 @@ TEST(LevelComplete, TheOverlayFollowsTheLastPopAfterAPauseWithTheBoardShowingAro
                                                                      : HexCellVisual::COLOR_BLACK;
     const Color dimmed = cell.lerp(Color{0, 0, 0, 1}, PlayScreenUi::COMPLETE_BACKDROP.a);
     expect_pixel(face, dimmed);
+}
+
+TEST(LevelComplete, TheTimeCountsOnlyWhileTheBoardIsShown) {
+    PlaySession s;
+    s.start_level("five.combrite");
+    s.clock.advance(20.0);
+    s.key(Key::ESCAPE);  // the pause menu
+    s.clock.advance(300.0);
+    s.game->_on_menu_settings_pressed();
+    s.clock.advance(200.0);
+    s.key(Key::ESCAPE);  // back to the pause menu
+    s.clock.advance(100.0);
+    s.key(Key::ESCAPE);  // back to the board
+    ASSERT_FALSE(s.game->ui().is_board_covered());
+    s.clock.advance(20.0);
+    complete_five(s);
+    ASSERT_TRUE(s.game->ui().is_level_complete_open());
+    // 40 s of play and the few seconds of marking; the 600 s behind the menus do not count.
+    EXPECT_EQ(s.game->ui().time_text(), "Time: 00:40");
 }
 
 TEST(LevelComplete, NextLevelTextsForCampaignAndPacks) {
@@ -430,7 +457,8 @@ TEST(InfoLine, DesktopAndMobileTextsAndOnePairOfMobileButtons) {
     EXPECT_EQ(help, PlayTexts::DESKTOP_HELP);
     // Every control by name, and the confirm button's own word for Enter.
     for (const char* part : {"Left click", "Right click", "Swipe", "Enter: confirm", "Z: undo", "H: hint",
-                             "A: auto-count", "Wheel: zoom", "Middle drag: pan", "F: fit view", "Esc: menu"}) {
+                             "A: auto-count", "Wheel: zoom", "Middle drag: pan", "F: fit view", "0: zoom 100%",
+                             "Ctrl+O/Ctrl+S", "Esc: menu"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
     EXPECT_EQ(help.find("reveal"), std::string::npos);

@@ -19,6 +19,7 @@
 #include "LevelCommands.hpp"
 #include "LevelLoader.hpp"
 #include "LogCapture.hpp"
+#include "MarkerNumberLayout.hpp"
 #include "PlayTexts.hpp"
 #include "TextPreview.hpp"
 
@@ -169,6 +170,7 @@ int run_render(const Args& args) {
         std::cerr << TextPreview::of(options->file, LevelLoader::PATH_PREVIEW_CHARS) << ": " << error << '\n';
         return 3;
     }
+    MarkerNumberLayout::arrange(*board);
     if (options->solution) {
         for (HexCell* cell : board->cells) cell->revealed = true;
         for (HexCell* cell : board->cells) cell->update_display();
