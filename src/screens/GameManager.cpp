@@ -149,7 +149,9 @@ void GameManager::_connect_controls() {
 
 void GameManager::on_process(double dt) {
     animator_.advance(dt);
-    if (hint_search_) _advance_hint_search();
+    if (!hint_search_) return;
+    if (mode == Mode::PLAYER) _advance_hint_search();
+    else _cancel_hint();  // the editor may change the board under it
 }
 
 void GameManager::on_input(combrite::InputEvent& event) {

@@ -8,6 +8,7 @@
 #include "HintFeedback.hpp"
 #include "HintHighlight.hpp"
 #include "HintSearch.hpp"
+#include "LevelEditor.hpp"
 #include "PlaySession.hpp"
 
 namespace combrite::test {
@@ -70,6 +71,20 @@ TEST(HintStep, ALongStepRunsOverFramesAndTheKeyWaitsForIt) {
     EXPECT_GE(frames, 1);
     for (const SolutionEntry& e : at_once.marks()) EXPECT_EQ(e.cell->mark_type, e.mark_type);
     EXPECT_EQ(marked_cells(*s.game), static_cast<int>(at_once.marks().size()));
+}
+
+TEST(HintStep, SwitchingToTheEditorDropsAStepBeingWorkedOut) {
+    PlaySession s;
+    s.start_level("stuck20.combrite");
+    s.key(Key::H);
+    ASSERT_TRUE(s.game->is_working_out_hint());
+    s.game->editor().toggle_mode();  // what the mode button does
+    s.step();
+    EXPECT_FALSE(s.game->is_working_out_hint());
+    s.game->editor().toggle_mode();
+    s.step(30);
+    EXPECT_FALSE(s.log.contains("Solve step: marked"));
+    EXPECT_EQ(marked_cells(*s.game), 0);
 }
 
 // How close the colour nearest to `target` is, among the pixels around a point.
