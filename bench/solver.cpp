@@ -1,5 +1,6 @@
 // Step solver timings: solve_step on dense boards up to the format's full size, the interaction
-// stage at its largest, and whole games on the shipped levels.
+// stage at its largest, whole games on the shipped levels, and the distribution of single steps
+// over thousands of random games, the vault and the campaign.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -7,10 +8,12 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "HexGrid.hpp"
 #include "HexSolver.hpp"
 #include "HexSolverAdvanced.hpp"
+#include "HintSearch.hpp"
 #include "LevelLoader.hpp"
 #include "Log.hpp"
 
@@ -143,6 +146,8 @@ int play_to(HexGrid& board, int stop_at) {
     return slowest_step;
 }
 
+double budget_ran_out(long work) { return work > HexSolverAdvanced::WORK_LIMIT ? 1 : 0; }
+
 // The interaction stage alone, on the board at the point of a whole game where it takes longest.
 // Arguments: percent revealed, percent of revealed cells numbered, percent of numbers with
 // togetherness, board seed.
@@ -161,16 +166,21 @@ void BM_InteractionStage(benchmark::State& state) {
     play_to(board, slowest_step);
     const HexSolver::Hints hints = HexSolver::_build_hint_list(board);
     std::size_t transients = 0, largest_group = 0, entries = 0;
+    long work = 0;
     for (auto _ : state) {
         HexSolverAdvanced::TransientStore store;
+        HexSolverAdvanced::WorkBudget budget;
         entries = 0;
         for (HintGroup& group : HexSolverAdvanced::_group_interacting_hints(hints)) {
             if (!group.has_interactions()) continue;
             largest_group = std::max(largest_group, group.hints.size());
-            entries += HexSolverAdvanced::generate_transient_hints(group, store).size();
+            entries += HexSolverAdvanced::generate_transient_hints(group, store, budget).size();
         }
         transients = store.size();
+        work = HexSolverAdvanced::WORK_LIMIT - budget.left;
     }
+    state.counters["work"] = static_cast<double>(work);
+    state.counters["ran_out"] = budget_ran_out(work);
     state.counters["step"] = slowest_step;
     state.counters["hints"] = static_cast<double>(hints.size());
     state.counters["largest_group"] = static_cast<double>(largest_group);
@@ -189,6 +199,149 @@ BENCHMARK(BM_InteractionStage)
     ->Args({45, 100, 50, 137})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// Every step of every game of one corpus, timed one by one.
+struct StepTimes {
+    std::vector<double> ms;
+    int games = 0;
+    int cut_short = 0;  // steps whose interaction stage ran out of work
+
+    // solve_step's stages in its order, so that a stage stopped by its bound is seen.
+    SolutionList step(const HexGrid& board) {
+        const HexSolver::Hints hints = HexSolver::_build_hint_list(board);
+        SolutionList out = HexSolver::_solve_exact_counts(hints);
+        if (out.empty()) out = HexSolver::_solve_togetherness_constraints(hints);
+        if (!out.empty()) return out;
+        HexSolverAdvanced::WorkBudget budget;
+        out = HexSolverAdvanced::solve_hint_interactions(hints, budget);
+        cut_short += budget.ran_out();
+        return out;
+    }
+
+    void play(HexGrid& board) {
+        ++games;
+        for (;;) {
+            const auto t0 = std::chrono::steady_clock::now();
+            const SolutionList step = this->step(board);
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            if (HexSolver::apply_solutions(step) == 0) break;
+            reveal_marked(board);
+        }
+    }
+
+    void report(benchmark::State& state) {
+        std::sort(ms.begin(), ms.end());
+        auto at = [&](double q) { return ms.empty() ? 0.0 : ms[static_cast<std::size_t>(q * static_cast<double>(ms.size() - 1))]; };
+        state.counters["games"] = games;
+        state.counters["steps"] = static_cast<double>(ms.size());
+        state.counters["median_ms"] = at(0.5);
+        state.counters["p99_ms"] = at(0.99);
+        state.counters["max_ms"] = at(1.0);
+        state.counters["cut_short"] = cut_short;
+        state.counters["over_8ms"] = static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double t) { return t > 8; }));
+    }
+};
+
+// Whole games with the hint key, each step a search given one frame's work at a time: the time
+// of every slice, and the most slices a step took.
+struct SliceTimes {
+    std::vector<double> ms;
+    int games = 0, steps = 0, longest_step_slices = 0, beyond_step_solver = 0;
+
+    void play(HexGrid& board) {
+        ++games;
+        for (;;) {
+            HintSearch search(board);
+            int slices = 0;
+            bool done = false;
+            while (!done) {
+                const auto t0 = std::chrono::steady_clock::now();
+                done = search.advance(HintSearch::FRAME_WORK);
+                ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+                ++slices;
+            }
+            longest_step_slices = std::max(longest_step_slices, slices);
+            if (HexSolver::apply_solutions(search.marks()) == 0) break;
+            beyond_step_solver += *search.stage() > HintSearch::Stage::INTERACTION;
+            ++steps;
+            reveal_marked(board);
+        }
+    }
+
+    void report(benchmark::State& state) {
+        std::sort(ms.begin(), ms.end());
+        auto at = [&](double q) { return ms.empty() ? 0.0 : ms[static_cast<std::size_t>(q * static_cast<double>(ms.size() - 1))]; };
+        state.counters["games"] = games;
+        state.counters["steps"] = steps;
+        state.counters["beyond_step_solver"] = beyond_step_solver;
+        state.counters["slices"] = static_cast<double>(ms.size());
+        state.counters["median_ms"] = at(0.5);
+        state.counters["p99_ms"] = at(0.99);
+        state.counters["max_ms"] = at(1.0);
+        state.counters["most_slices"] = longest_step_slices;
+        state.counters["over_8ms"] = static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double t) { return t > 8; }));
+    }
+};
+
+// 4200 dense full-size games: seeds 1 to 300, 35 to 65 percent revealed, every revealed cell
+// numbered, no or half togetherness.
+void BM_StepDistributionRandom(benchmark::State& state) {
+    for (auto _ : state) {
+        StepTimes times;
+        for (unsigned seed = 1; seed <= 300; ++seed) {
+            for (int revealed = 35; revealed <= 65; revealed += 5) {
+                for (double togetherness : {0.0, 0.5}) {
+                    HexGrid board;
+                    make_dense_board(board, {33, revealed / 100.0, 1.0, togetherness}, seed);
+                    times.play(board);
+                }
+            }
+        }
+        times.report(state);
+    }
+}
+BENCHMARK(BM_StepDistributionRandom)->Unit(benchmark::kSecond)->Iterations(1);
+
+std::vector<std::string> level_files(const std::filesystem::path& dir) {
+    std::vector<std::string> out;
+    if (!std::filesystem::is_directory(dir)) return out;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+        if (e.path().extension() == ".combrite") out.push_back(e.path().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+template <class Times>
+void play_files(benchmark::State& state, const char* folder) {
+    Log::set_info_to_console(false);
+    const std::vector<std::string> files = level_files(std::filesystem::path(COMBRITE_SOURCE_DIR) / folder);
+    if (files.empty()) {
+        state.SkipWithError("no levels");
+        return;
+    }
+    for (auto _ : state) {
+        Times times;
+        for (const std::string& path : files) {
+            HexGrid board;
+            LevelLoader::load_level(path, board);
+            times.play(board);
+        }
+        times.report(state);
+    }
+}
+
+void BM_StepDistributionVault(benchmark::State& state) { play_files<StepTimes>(state, "vault"); }
+BENCHMARK(BM_StepDistributionVault)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_StepDistributionCampaign(benchmark::State& state) { play_files<StepTimes>(state, "levels"); }
+BENCHMARK(BM_StepDistributionCampaign)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_HintSlicesVault(benchmark::State& state) { play_files<SliceTimes>(state, "vault"); }
+BENCHMARK(BM_HintSlicesVault)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_HintSlicesCampaign(benchmark::State& state) { play_files<SliceTimes>(state, "levels"); }
+BENCHMARK(BM_HintSlicesCampaign)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_ShippedLevels(benchmark::State& state) {
     Log::set_info_to_console(false);

@@ -135,13 +135,13 @@ public:
         VerifierBoard board(grid);
         if (board.cells.empty()) return std::nullopt;
         choose_information(board);
+        // Every verifier below sees a variant of this board: they share what they learn.
+        memory_ = LevelVerifier::make_memory();
         if (!make_solvable(board)) return std::nullopt;
-        VerifyReport report = LevelVerifier(board).run(false, o_.grade.value_or(LevelGrade::REMAINING_COUNT));
-        if (!report.fair() || (o_.grade && report.grade > *o_.grade)) return std::nullopt;
-        thin_out(board, report);
-        if (o_.grade && report.grade != *o_.grade) return std::nullopt;
-        report = LevelVerifier(board).run();
-        if (!report.fair()) return std::nullopt;
+        thin_out(board);
+        // The proof of the level as it stands, and the grade it needs.
+        const VerifyReport report = LevelVerifier(board, memory_).run();
+        if (!report.fair() || (o_.grade && report.grade != *o_.grade)) return std::nullopt;
         return GeneratedLevel{level_text(o_, board, angles), report, attempt_};
     }
 
@@ -149,6 +149,7 @@ private:
     const GeneratorOptions& o_;
     int attempt_;
     SeededRandom rng_;
+    std::shared_ptr<LevelVerifier::Memory> memory_;
 
     void choose_information(VerifierBoard& b) {
         for (auto& h : b.hints) {
@@ -164,16 +165,10 @@ private:
 
     // Plays the level; where the reasoning stops, places a marker or reveals a cell, and goes on.
     bool make_solvable(VerifierBoard& b) {
-        LevelVerifier v(b);
+        LevelVerifier v(b, memory_);
         int fixes = 0;
         for (;;) {
-            LevelGrade used;
-            // Reasoning past the grade asked for would be thrown away: it is not even tried.
-            const std::vector<int> found = v.next_round(used, o_.grade.value_or(LevelGrade::REMAINING_COUNT));
-            if (!found.empty()) {
-                for (int c : found) v.reveal(c);
-                continue;
-            }
+            if (v.reveal_forced(hardest())) return true;
             std::vector<int> hidden;
             for (std::size_t c = 0; c < b.cells.size(); ++c) {
                 if (!v.board().cells[c].revealed) hidden.push_back(static_cast<int>(c));
@@ -199,7 +194,7 @@ private:
 
     // Takes away starting cells, markers and flower numbers while the level stays fair and
     // within the grade asked for. Togetherness stays: it is what makes the numbers interesting.
-    void thin_out(VerifierBoard& b, VerifyReport& report) {
+    void thin_out(VerifierBoard& b) {
         struct Removal {
             int kind;  // 0 starting cell, 1 number
             int index;
@@ -214,7 +209,7 @@ private:
             if (hint.owner < 0 || b.cells[hint.owner].blue) removals.push_back({1, static_cast<int>(h)});
         }
         rng_.shuffle(removals);
-        const LevelGrade limit = o_.grade.value_or(LevelGrade::REMAINING_COUNT);
+        const LevelGrade limit = hardest();
         int budget = 12 + static_cast<int>(b.cells.size()) / 3;
         for (const Removal& r : removals) {
             if (budget-- <= 0) break;
@@ -225,12 +220,15 @@ private:
             } else {
                 trial.hints[r.index].shown = false;
             }
-            const VerifyReport tried = LevelVerifier(trial).run(false, limit);
-            if (!tried.fair() || tried.grade > limit) continue;
+            // The level was fair with what the trial lacks; once reasoning has found that cell, or
+            // every cell of that number (which then tells nothing more), the rest follows as before.
+            const std::vector<int> enough = r.kind == 0 ? std::vector<int>{r.index} : b.hints[r.index].members;
+            if (!LevelVerifier(trial, memory_).reveal_forced(limit, enough)) continue;
             b = std::move(trial);
-            report = tried;
         }
     }
+
+    LevelGrade hardest() const { return o_.grade.value_or(LevelGrade::REMAINING_COUNT); }
 
     int starting_cells(const VerifierBoard& b) const {
         const int cells = static_cast<int>(b.cells.size());

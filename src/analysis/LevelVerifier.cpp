@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <map>
 
 namespace combrite {
 
@@ -39,7 +40,21 @@ void unique_sorted(std::vector<int>& v) {
 
 }  // namespace
 
-LevelVerifier::LevelVerifier(VerifierBoard board) : board_(std::move(board)), patterns_(board_.hints.size()) {}
+struct LevelVerifier::PatternCache {
+    bool complete = false;  // false when there were too many to list
+    std::vector<std::uint64_t> patterns;
+};
+
+struct LevelVerifier::Memory {
+    std::vector<std::vector<char>> models;  // recent other colourings; each may still rule cells out
+    std::map<std::pair<int, std::uint64_t>, PatternCache> patterns;  // by number and hidden members
+    std::map<std::pair<int, int>, std::array<std::uint64_t, 2>> quiet_pairs;  // masks at which a pair forced nothing
+};
+
+std::shared_ptr<LevelVerifier::Memory> LevelVerifier::make_memory() { return std::make_shared<Memory>(); }
+
+LevelVerifier::LevelVerifier(VerifierBoard board, std::shared_ptr<Memory> memory)
+    : board_(std::move(board)), memory_(memory ? std::move(memory) : make_memory()) {}
 
 LevelVerifier::~LevelVerifier() = default;
 
@@ -86,11 +101,10 @@ void LevelVerifier::show_hint(int hint) {
 }
 
 const LevelVerifier::PatternCache& LevelVerifier::patterns(int hint) {
-    PatternCache& cache = patterns_[hint];
     const std::uint64_t hidden = hidden_mask(hint);
-    if (cache.hidden == hidden) return cache;
-    cache.hidden = hidden;
-    cache.patterns.clear();
+    const auto [found, fresh] = memory_->patterns.try_emplace({hint, hidden});
+    PatternCache& cache = found->second;
+    if (!fresh) return cache;
     const auto& h = board_.hints[hint];
     const std::uint64_t blue = blue_revealed_mask(hint);
     const int need = h.value - std::popcount(blue);
@@ -147,8 +161,8 @@ std::vector<int> LevelVerifier::single_togetherness() {
 bool LevelVerifier::pair_forces(int a, int b, std::vector<int>& out) {
     const std::array<std::uint64_t, 2> masks{hidden_mask(a), hidden_mask(b)};
     const auto key = std::make_pair(a, b);
-    const auto quiet = quiet_pairs_.find(key);
-    if (quiet != quiet_pairs_.end() && quiet->second == masks) return false;
+    const auto quiet = memory_->quiet_pairs.find(key);
+    if (quiet != memory_->quiet_pairs.end() && quiet->second == masks) return false;
     const PatternCache& pa = patterns(a);
     const PatternCache& pb = patterns(b);
     if (!pa.complete || !pb.complete || pa.patterns.size() > PAIR_PATTERN_LIMIT ||
@@ -191,12 +205,12 @@ bool LevelVerifier::pair_forces(int a, int b, std::vector<int>& out) {
     const std::size_t before = out.size();
     forced_from_patterns(a, valid(pa.patterns, keys_b, true), out);
     forced_from_patterns(b, valid(pb.patterns, keys_a, false), out);
-    if (out.size() == before) quiet_pairs_[key] = masks;
+    if (out.size() == before) memory_->quiet_pairs[key] = masks;
     return out.size() > before;
 }
 
 bool LevelVerifier::_note_pair(std::pair<int, int> key, std::array<std::uint64_t, 2> masks, bool forced) {
-    if (!forced) quiet_pairs_[key] = masks;
+    if (!forced) memory_->quiet_pairs[key] = masks;
     return forced;
 }
 
@@ -230,6 +244,11 @@ bool LevelVerifier::pair_forces_by_solver(int a, int b, std::vector<int>& out) c
 
 std::vector<int> LevelVerifier::interactions() {
     std::vector<int> out;
+    for (const auto& [a, b] : sharing_pairs()) pair_forces(a, b, out);
+    return out;
+}
+
+std::vector<std::pair<int, int>> LevelVerifier::sharing_pairs() const {
     std::vector<std::pair<int, int>> pairs;
     for (std::size_t c = 0; c < board_.cells.size(); ++c) {
         if (board_.cells[c].revealed) continue;
@@ -245,9 +264,63 @@ std::vector<int> LevelVerifier::interactions() {
     }
     std::sort(pairs.begin(), pairs.end());
     pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
-    for (const auto& [a, b] : pairs) pair_forces(a, b, out);
+    return pairs;
+}
+
+std::vector<int> LevelVerifier::board_candidates(bool with_count) {
+    std::vector<const std::vector<char>*> fitting;
+    for (const auto& model : memory_->models) {
+        if (fits(model, with_count)) fitting.push_back(&model);
+    }
+    std::vector<int> out;
+    for (int c : hidden_cells()) {
+        if (!with_count && !covered(c)) continue;
+        const bool shown_wrong = std::any_of(fitting.begin(), fitting.end(), [&](const auto* m) {
+            return ((*m)[c] != 0) != board_.cells[c].blue;
+        });
+        if (!shown_wrong) out.push_back(c);
+    }
     return out;
 }
+
+bool LevelVerifier::covered(int cell) const {
+    return std::any_of(board_.hints_of_cell[cell].begin(), board_.hints_of_cell[cell].end(),
+                       [&](int h) { return board_.visible(h); });
+}
+
+std::optional<bool> LevelVerifier::proves(int cell, bool with_count, int conflicts) {
+    SatOracle& sat = oracle();
+    if (with_count && !counted_) {
+        sat.add_total_count(board_.total_blue());
+        counted_ = true;
+    }
+    std::vector<int> assumptions = with_count ? sat.count_assumptions() : std::vector<int>{};
+    assumptions.push_back(SatOracle::literal(cell, !board_.cells[cell].blue));
+    const std::optional<bool> other_colouring = sat.solve_within(assumptions, conflicts);
+    if (!other_colouring) return std::nullopt;
+    if (!*other_colouring) return true;
+    keep_model(sat.model());
+    return false;
+}
+
+double LevelVerifier::pair_cost(int a, int b) const {
+    auto listing = [&](int hint) {
+        const std::uint64_t hidden = hidden_mask(hint);
+        if (memory_->patterns.contains({hint, hidden})) return 0.0;
+        const int need = board_.hints[hint].value - std::popcount(blue_revealed_mask(hint));
+        const int free = std::popcount(hidden);
+        return need < 0 || need > free ? 0.0 : std::min(choose(free, need), ENUMERATION_LIMIT);
+    };
+    // Each side marks which settings of the shared hidden cells it allows: two tables of 2^shared.
+    int shared = 0;
+    for (int m : board_.hints[a].members) {
+        const auto& mb = board_.hints[b].members;
+        shared += !board_.cells[m].revealed && std::find(mb.begin(), mb.end(), m) != mb.end();
+    }
+    return listing(a) + listing(b) + (shared <= 20 ? 2.0 * static_cast<double>(1 << shared) : 0.0);
+}
+
+const std::vector<char>& LevelVerifier::last_model() const { return memory_->models.back(); }
 
 SatOracle& LevelVerifier::oracle() {
     if (!oracle_) {
@@ -280,25 +353,25 @@ std::vector<int> LevelVerifier::whole_board(bool with_count) {
         for (int c : hidden) undecided[c] = !covered[c];
     }
     // A colouring found in an earlier round that still fits what is in view rules out the same cells.
-    for (const auto& model : models_) {
+    for (const auto& model : memory_->models) {
         if (!fits(model, with_count)) continue;
         for (int d : hidden) undecided[d] = undecided[d] || (model[d] != 0) != board_.cells[d].blue;
     }
-    std::vector<int> out;
+    // Ask for a colouring that differs from the truth in any cell still in doubt: each one found
+    // clears the cells it differs in; once there is none, every cell left is forced.
+    std::vector<int> open;
     for (int c : hidden) {
-        if (undecided[c]) continue;
-        std::vector<int> assumptions = with_count ? sat.count_assumptions() : std::vector<int>{};
-        assumptions.push_back(SatOracle::literal(c, !board_.cells[c].blue));
-        if (!sat.solve(assumptions)) {
-            out.push_back(c);
-            continue;
-        }
-        for (int d : hidden) {
-            if (sat.blue_in_model(d) != board_.cells[d].blue) undecided[d] = 1;
-        }
+        if (!undecided[c]) open.push_back(c);
+    }
+    const std::vector<int> assumptions = with_count ? sat.count_assumptions() : std::vector<int>{};
+    while (!open.empty()) {
+        std::vector<int> any_wrong;
+        for (int c : open) any_wrong.push_back(SatOracle::literal(c, !board_.cells[c].blue));
+        if (!sat.solve(assumptions, any_wrong)) break;
+        std::erase_if(open, [&](int c) { return sat.blue_in_model(c) != board_.cells[c].blue; });
         keep_model(sat.model());
     }
-    return out;
+    return open;
 }
 
 bool LevelVerifier::fits(const std::vector<char>& model, bool with_count) const {
@@ -323,16 +396,20 @@ bool LevelVerifier::fits(const std::vector<char>& model, bool with_count) const 
 }
 
 void LevelVerifier::keep_model(const std::vector<char>& model) {
-    constexpr std::size_t KEPT = 24;
-    if (models_.size() == KEPT) models_.erase(models_.begin());
-    models_.push_back(model);
+    constexpr std::size_t KEPT = 160;
+    auto& models = memory_->models;
+    if (models.size() == KEPT) models.erase(models.begin());
+    models.push_back(model);
 }
 
-std::vector<int> LevelVerifier::next_round(LevelGrade& used, LevelGrade limit) {
+std::vector<int> LevelVerifier::next_round(LevelGrade& used, LevelGrade hardest) {
     using Step = std::vector<int> (LevelVerifier::*)();
     static constexpr Step LOCAL[] = {&LevelVerifier::exact_counts, &LevelVerifier::single_togetherness,
                                      &LevelVerifier::interactions};
-    for (int g = 0; g <= static_cast<int>(limit); ++g) {
+    const bool any_hidden = std::any_of(board_.cells.begin(), board_.cells.end(),
+                                        [](const VerifierBoard::Cell& c) { return !c.revealed; });
+    if (!any_hidden) return {};
+    for (int g = 0; g <= static_cast<int>(hardest); ++g) {
         std::vector<int> found = g < 3 ? (this->*LOCAL[g])() : whole_board(g == 4);
         unique_sorted(found);
         if (!found.empty()) {
@@ -341,6 +418,78 @@ std::vector<int> LevelVerifier::next_round(LevelGrade& used, LevelGrade limit) {
         }
     }
     return {};
+}
+
+bool LevelVerifier::reveal_forced(LevelGrade hardest, const std::vector<int>& enough) {
+    // Numbers to look at again: alone first, since that is cheap, then in pairs.
+    struct Queue {
+        std::vector<char> in;
+        std::vector<int> items;
+        void push(int h) {
+            if (in[h]) return;
+            in[h] = 1;
+            items.push_back(h);
+        }
+        int pop() {
+            const int h = items.back();
+            items.pop_back();
+            in[h] = 0;
+            return h;
+        }
+    };
+    Queue alone{std::vector<char>(board_.hints.size(), 0), {}};
+    Queue paired = alone;
+    auto enqueue = [&](int h) {
+        if (!board_.visible(h)) return;
+        alone.push(h);
+        if (hardest >= LevelGrade::INTERACTION) paired.push(h);
+    };
+    auto reveal_all = [&](const std::vector<int>& found) {
+        for (int c : found) {
+            if (board_.cells[c].revealed) continue;
+            reveal(c);
+            for (int h : board_.hints_of_cell[c]) enqueue(h);
+            if (board_.cells[c].hint >= 0) enqueue(board_.cells[c].hint);
+        }
+    };
+    for (std::size_t h = 0; h < board_.hints.size(); ++h) enqueue(static_cast<int>(h));
+    for (;;) {
+        std::vector<int> found;
+        if (!alone.items.empty()) {
+            const int h = alone.pop();
+            const std::uint64_t hidden = hidden_mask(h);
+            if (!hidden) continue;
+            const auto& hint = board_.hints[h];
+            const int need = hint.value - std::popcount(blue_revealed_mask(h));
+            if (need == 0 || need == std::popcount(hidden)) {
+                for (std::uint64_t f = hidden; f; f &= f - 1) found.push_back(hint.members[std::countr_zero(f)]);
+            } else if (hardest >= LevelGrade::TOGETHERNESS && hint.togetherness != Togetherness::NONE) {
+                const PatternCache& cache = patterns(h);
+                if (cache.complete) forced_from_patterns(h, cache.patterns, found);
+            }
+        } else if (!paired.items.empty()) {
+            const int h = paired.pop();
+            const std::uint64_t hidden = hidden_mask(h);
+            std::vector<int> partners;
+            for (std::uint64_t f = hidden; f; f &= f - 1) {
+                for (int g : board_.hints_of_cell[board_.hints[h].members[std::countr_zero(f)]]) {
+                    if (g != h && board_.visible(g)) partners.push_back(g);
+                }
+            }
+            unique_sorted(partners);
+            for (int g : partners) pair_forces(std::min(h, g), std::max(h, g), found);
+        } else {
+            if (hidden_cells().empty()) return true;
+            if (hardest < LevelGrade::MANY_HINTS) return false;
+            found = whole_board(hardest == LevelGrade::REMAINING_COUNT);
+            if (found.empty()) return false;
+        }
+        reveal_all(found);
+        if (!enough.empty() && !found.empty() &&
+            std::all_of(enough.begin(), enough.end(), [&](int c) { return board_.cells[c].revealed; })) {
+            return true;
+        }
+    }
 }
 
 std::vector<int> LevelVerifier::all_forced() {
@@ -364,7 +513,7 @@ bool LevelVerifier::check_unique() const {
     return !sat.solve(sat.count_assumptions());
 }
 
-VerifyReport LevelVerifier::run(bool judge_uniqueness, LevelGrade limit) {
+VerifyReport LevelVerifier::run(bool judge_uniqueness, LevelGrade hardest) {
     VerifyReport report;
     if (board_.cells.empty()) {
         report.error = "the level has no cells";
@@ -382,7 +531,7 @@ VerifyReport LevelVerifier::run(bool judge_uniqueness, LevelGrade limit) {
     }
     for (;;) {
         LevelGrade used = LevelGrade::EXACT;
-        const std::vector<int> found = next_round(used, limit);
+        const std::vector<int> found = next_round(used, hardest);
         if (found.empty()) break;
         for (int c : found) reveal(c);
         ++report.rounds[static_cast<int>(used)];

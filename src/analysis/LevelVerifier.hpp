@@ -5,8 +5,8 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,40 +29,61 @@ struct VerifyReport {
 
 class LevelVerifier {
 public:
-    explicit LevelVerifier(VerifierBoard board);
+    // What verifiers of one level's variants (the same cells, colours, numbers and togetherness;
+    // other cells revealed, other numbers shown) can share: other colourings found, each number's
+    // patterns, the pairs found quiet. None of it changes a verdict; it only spares work done before.
+    struct Memory;
+    static std::shared_ptr<Memory> make_memory();
+
+    explicit LevelVerifier(VerifierBoard board, std::shared_ptr<Memory> memory = nullptr);
     ~LevelVerifier();
 
     static VerifyReport verify(const HexGrid& board);
-    // Uniqueness costs one more solve; the generator's trials skip it. Rounds stop at `limit`:
-    // a level that needs more is reported as not solved.
-    VerifyReport run(bool judge_uniqueness = true, LevelGrade limit = LevelGrade::REMAINING_COUNT);
+    // Uniqueness costs one more solve; the generator's trials skip it. Reasoning above `hardest`
+    // is not tried: a level that would need it stops there, unfair within that grade.
+    VerifyReport run(bool judge_uniqueness = true, LevelGrade hardest = LevelGrade::REMAINING_COUNT);
 
-    // One round: the cells forced by the weakest reasoning up to `limit` that forces any, with
-    // that grade. Empty when nothing is forced.
-    std::vector<int> next_round(LevelGrade& used, LevelGrade limit = LevelGrade::REMAINING_COUNT);
+    // One round: the cells forced by the weakest reasoning up to `hardest` that forces any, with
+    // that grade. Empty when nothing is forced or nothing is hidden.
+    std::vector<int> next_round(LevelGrade& used, LevelGrade hardest = LevelGrade::REMAINING_COUNT);
+    // Reveals every cell that reasoning up to `hardest` forces; true when none is left hidden.
+    // What follows only grows with what is known, so the order of the steps is free: this one
+    // looks again only at the numbers around each cell it reveals, and is the quick way to learn
+    // whether a level is fair within a grade (not which grade it needs).
+    // With `enough`, cells whose reveal is known to settle the rest, it stops with true once all
+    // of them are revealed.
+    bool reveal_forced(LevelGrade hardest, const std::vector<int>& enough = {});
     // Every hidden cell forced by all the player sees, remaining count included.
     std::vector<int> all_forced();
+    // The reasoning of the last grades a step at a time, for a hint that shows one deduction.
+    // The pairs of numbers in view that share a hidden cell, each once, smaller index first.
+    std::vector<std::pair<int, int>> sharing_pairs() const;
+    // Adds to out the hidden cells the pair's numbers force together; true when there are any.
+    bool pair_forces(int a, int b, std::vector<int>& out);
+    // Hidden cells that every number in view (and the count) might force: no colouring found so far shows otherwise.
+    std::vector<int> board_candidates(bool with_count);
+    // Whether every number in view (and the count) forces the cell's colour; empty when the
+    // solver gave up after `conflicts` (asking again goes on). When not, the colouring that shows
+    // it is kept as last_model().
+    std::optional<bool> proves(int cell, bool with_count, int conflicts);
+    // About how many entries pair_forces lists and marks for the pair: the colourings of each
+    // number not listed yet, and the settings of their shared hidden cells.
+    double pair_cost(int a, int b) const;
+    const std::vector<char>& last_model() const;
     void reveal(int cell);
     // Puts a number the generator had taken away back in view.
     void show_hint(int hint);
     const VerifierBoard& board() const { return board_; }
 
 private:
-    struct PatternCache {
-        std::uint64_t hidden = ~std::uint64_t{0};
-        bool complete = false;  // false when there were too many to list
-        std::vector<std::uint64_t> patterns;
-    };
-
     VerifierBoard board_;
-    std::vector<PatternCache> patterns_;
-    std::map<std::pair<int, int>, std::array<std::uint64_t, 2>> quiet_pairs_;  // masks at which a pair forced nothing
+    std::shared_ptr<Memory> memory_;
     std::unique_ptr<SatOracle> oracle_;
     bool counted_ = false;  // the oracle holds the count of all blue cells
-    std::vector<std::vector<char>> models_;  // recent other colourings; each may still rule cells out
 
     std::uint64_t hidden_mask(int hint) const;
     std::uint64_t blue_revealed_mask(int hint) const;
+    struct PatternCache;
     const PatternCache& patterns(int hint);
     std::vector<int> hidden_cells() const;
 
@@ -71,9 +92,9 @@ private:
     std::vector<int> interactions();
     std::vector<int> whole_board(bool with_count);
     void forced_from_patterns(int hint, const std::vector<std::uint64_t>& valid, std::vector<int>& out) const;
-    bool pair_forces(int a, int b, std::vector<int>& out);
     bool pair_forces_by_solver(int a, int b, std::vector<int>& out) const;
     bool _note_pair(std::pair<int, int> key, std::array<std::uint64_t, 2> masks, bool forced);
+    bool covered(int cell) const;
     SatOracle& oracle();
     bool fits(const std::vector<char>& model, bool with_count) const;
     void keep_model(const std::vector<char>& model);

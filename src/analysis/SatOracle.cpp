@@ -9,7 +9,8 @@ namespace combrite {
 SatOracle::SatOracle(const VerifierBoard& board)
     : board_(board), solver_(std::make_unique<CaDiCaL::Solver>()),
       next_var_(static_cast<int>(board.cells.size()) + 1) {
-    solver_->set("quiet", 1);  // a clause falsified by fixed cells is normal here, not news
+    solver_->set("quiet", 1);    // a clause falsified by fixed cells is normal here, not news
+    solver_->set("profile", 0);  // its timers ask the system for the time at every call
 }
 
 SatOracle::~SatOracle() = default;
@@ -105,13 +106,26 @@ void SatOracle::forbid_truth() {
 
 bool SatOracle::blue_in_model(int cell) const { return model_[cell] != 0; }
 
-bool SatOracle::solve(const std::vector<int>& assumptions) {
+bool SatOracle::solve(const std::vector<int>& assumptions, const std::vector<int>& any_of) {
+    return *solve_within(assumptions, -1, any_of);
+}
+
+std::optional<bool> SatOracle::solve_within(const std::vector<int>& assumptions, int conflicts,
+                                            const std::vector<int>& any_of) {
     for (;;) {
         for (int a : assumptions) solver_->assume(a);
-        if (solver_->solve() != 10) return false;
+        if (!any_of.empty()) {
+            for (int l : any_of) solver_->constrain(l);
+            solver_->constrain(0);
+        }
+        if (conflicts >= 0) solver_->limit("conflicts", conflicts);
+        const int answer = solver_->solve();
+        if (answer == 0) return std::nullopt;  // out of conflicts; what it learned stays for the next call
+        if (answer != 10) return false;
         model_.assign(board_.cells.size(), 0);
         for (std::size_t c = 0; c < board_.cells.size(); ++c) model_[c] = solver_->val(static_cast<int>(c) + 1) > 0;
         if (!refine_togetherness()) return true;
+        if (conflicts >= 0) return std::nullopt;  // a bounded call stops at each refinement too
     }
 }
 

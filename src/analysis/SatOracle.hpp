@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "VerifierBoard.hpp"
@@ -31,8 +32,12 @@ public:
     void forbid_truth();
 
     static int literal(int cell, bool blue) { return blue ? cell + 1 : -(cell + 1); }
-    // A model that meets every added hint under the assumed literals, if there is one.
-    bool solve(const std::vector<int>& assumptions);
+    // A model that meets every added hint under the assumed literals, and makes one literal of
+    // any_of true when that is not empty, if there is one.
+    bool solve(const std::vector<int>& assumptions, const std::vector<int>& any_of = {});
+    // The same, giving up (empty) after about this many conflicts; asking again goes on from there.
+    std::optional<bool> solve_within(const std::vector<int>& assumptions, int conflicts,
+                                     const std::vector<int>& any_of = {});
     bool blue_in_model(int cell) const;
     const std::vector<char>& model() const { return model_; }
 

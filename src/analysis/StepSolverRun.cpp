@@ -1,15 +1,16 @@
-// The solver's own game: stages in solve_step's order, so each step's cells are counted per stage.
+// The hint key's own game: each step's cells and the step itself counted by the stage that found them.
 #include "StepSolverRun.hpp"
 
 #include <algorithm>
 
 #include "HexGrid.hpp"
 #include "HexSolver.hpp"
-#include "HexSolverAdvanced.hpp"
 
 namespace combrite {
 
 namespace {
+
+constexpr int HINT_WORK = 1000;  // a slice of the search; the run takes as many as it needs
 
 int count_unrevealed(const HexGrid& board) {
     return static_cast<int>(std::count_if(board.cells.begin(), board.cells.end(),
@@ -18,23 +19,17 @@ int count_unrevealed(const HexGrid& board) {
 
 }  // namespace
 
-StepSolverRun::Result StepSolverRun::run(HexGrid& board) {
+StepSolverRun::Result StepSolverRun::run(HexGrid& board, bool full) {
     Result result;
     while (count_unrevealed(board) > 0) {
-        const HexSolver::Hints hints = HexSolver::_build_hint_list(board);
-        int* stage_count = &result.exact;
-        SolutionList step = HexSolver::_solve_exact_counts(hints);
-        if (step.empty()) {
-            stage_count = &result.togetherness;
-            step = HexSolver::_solve_togetherness_constraints(hints);
+        HintSearch search(board, full);
+        while (!search.advance(HINT_WORK)) {
         }
-        if (step.empty()) {
-            stage_count = &result.interaction;
-            step = HexSolverAdvanced::solve_hint_interactions(hints);
-        }
-        const int marked = HexSolver::apply_solutions(step);
+        const int marked = HexSolver::apply_solutions(search.marks());
         if (marked == 0) break;
-        *stage_count += marked;
+        const auto stage = static_cast<std::size_t>(*search.stage());
+        result.cells[stage] += marked;
+        ++result.stage_steps[stage];
         result.wrong_marks = _confirm(board);
         if (result.wrong_marks > 0) break;
         ++result.steps;

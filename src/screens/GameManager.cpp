@@ -14,6 +14,8 @@
 #include "GameSettings.hpp"
 #include "GuiInput.hpp"
 #include "HexSolver.hpp"
+#include "HintFeedback.hpp"
+#include "HintSearch.hpp"
 #include "Label.hpp"
 #include "Label2D.hpp"
 #include "LevelEditor.hpp"
@@ -116,6 +118,12 @@ void GameManager::_build_scene() {
     auto ui = std::make_unique<PlayScreenUi>();
     ui_ = add_child(std::move(ui));
     ui_->build(*level_description_label_, *background);
+    hint_feedback_ = std::make_unique<HintFeedback>(*this, *board_, *ui_);
+}
+
+void GameManager::_cancel_hint() {
+    hint_search_.reset();
+    if (hint_feedback_) hint_feedback_->clear();
 }
 
 void GameManager::_connect_controls() {
@@ -142,6 +150,9 @@ void GameManager::_connect_controls() {
 
 void GameManager::on_process(double dt) {
     if (animator_.advance(dt) && tree()) tree()->service<LoopState>().request_frame();
+    if (!hint_search_) return;
+    if (mode == Mode::PLAYER) _advance_hint_search();
+    else _cancel_hint();  // the editor may change the board under it
 }
 
 void GameManager::on_input(combrite::InputEvent& event) {
@@ -209,6 +220,7 @@ void GameManager::_common_load_steps(LevelRecord record) {
 
 // What every load and restart resets: undo, hint lines and fades, time and mistakes.
 void GameManager::_reset_play_state() {
+    _cancel_hint();  // its cells are gone with the old board
     undo_stack.clear();
     hide_all_hint_lines();
     _unfade_all_hints();
@@ -477,6 +489,7 @@ void GameManager::undo_last_action() {
     animator_.stop();
     GameState snapshot = std::move(undo_stack.back());
     undo_stack.pop_back();
+    _cancel_hint();
     snapshot.restore_state(*board_);
     _update_remaining_counter();
     if (auto_count_mode) _update_all_hint_displays();
@@ -506,13 +519,21 @@ void GameManager::_restart_current_level() {
 // ---- Solve step ----------------------------------------------------------------------------------
 
 void GameManager::_on_solve_step_pressed() {
-    if (mode != Mode::PLAYER) return;
+    if (mode != Mode::PLAYER || hint_search_) return;  // nothing while a step is worked out
     if (_has_marked_cells()) {
         _check_and_reveal_marks();
         return;
     }
     save_game_state();
-    const SolutionList list = HexSolver::solve_step(*board_);
+    hint_search_ = std::make_unique<HintSearch>(*board_);
+    _advance_hint_search();
+}
+
+// A slice of the step each frame until it is known; the first one runs at the key press.
+void GameManager::_advance_hint_search() {
+    if (!hint_search_->advance(HintSearch::FRAME_WORK)) return;
+    const std::unique_ptr<HintSearch> search = std::move(hint_search_);
+    const SolutionList& list = search->marks();
     if (list.empty()) {
         Log::info("No logical step found - puzzle may require guessing or be unsolvable");
         play_sound(SOUND_ERROR);
@@ -522,6 +543,7 @@ void GameManager::_on_solve_step_pressed() {
     if (count > 0) {
         Log::info("Solve step: marked " + std::to_string(count) + " cells");
         _play_note(sounds_marked_full);
+        hint_feedback_->show(list);
         _check_and_fade_completed_hints();
         _update_action_buttons_visibility();
     } else {

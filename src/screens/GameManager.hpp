@@ -32,6 +32,8 @@ class LevelEditor;
 class PlayScreenUi;
 class AudioPlayer;
 class AudioStream;
+class HintFeedback;
+class HintSearch;
 class Timer;
 
 class GameManager : public Node2D {
@@ -134,8 +136,10 @@ public:
     void _unfade_all_hints();
     void _restart_current_level();
 
-    // The H key.
+    // The H key. A step is worked out over frames when it takes long; meanwhile the key does nothing.
     void _on_solve_step_pressed();
+    bool is_working_out_hint() const { return hint_search_ != nullptr; }
+    const HintFeedback& hint_feedback() const { return *hint_feedback_; }
 
     // Camera.
     void _zoom_camera(double factor);
@@ -190,6 +194,8 @@ private:
     // Seconds of play: the time since the load while the board was shown.
     double _level_elapsed() const;
     void _connect_controls();
+    void _advance_hint_search();
+    void _cancel_hint();
 
     HexGrid* board_ = nullptr;
     Camera2D* camera_ = nullptr;
@@ -202,6 +208,8 @@ private:
     std::unique_ptr<LevelEditor> editor_;
 
     RevealAnimator animator_{*this};
+    std::unique_ptr<HintSearch> hint_search_;
+    std::unique_ptr<HintFeedback> hint_feedback_;
     bool completion_announced_ = false;
     std::shared_ptr<Timer> complete_overlay_timer_;
     // Since when the pause menu or the settings hide the board; the level's time stands still.

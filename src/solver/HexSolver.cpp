@@ -51,6 +51,15 @@ void mark_range_if_open(SolutionList& out, const Members& members, int from, int
 
 bool contains(const Indices& indices, int i) { return std::find(indices.begin(), indices.end(), i) != indices.end(); }
 
+// A rule of one hint: its entries came from that hint alone.
+SolutionList from_hint(SolutionList list, const Hint& hint, HintRule rule) {
+    for (SolutionEntry& e : list) {
+        e.rule = rule;
+        e.sources = {&hint};
+    }
+    return list;
+}
+
 }  // namespace
 
 SolutionList HexSolver::solve_step(const HexGrid& board) {
@@ -90,8 +99,8 @@ HexSolver::Hints HexSolver::_build_hint_list(const HexGrid& board) {
 SolutionList HexSolver::_solve_exact_counts(const Hints& hints) {
     SolutionList out;
     for (const Hint* hint : hints) {
-        const SolutionList part = _solve_constraint(*hint);
-        out.insert(out.end(), part.begin(), part.end());
+        SolutionList part = _solve_constraint(*hint);
+        out.insert(out.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
     }
     return out;
 }
@@ -107,9 +116,12 @@ SolutionList HexSolver::_solve_constraint(const Hint& hint) {
     }
     const int needed = target - blue;
     SolutionList out;
-    if (needed <= 0) _add_marks(out, unrevealed, MarkType::MARKED_EMPTY);
-    else if (needed == static_cast<int>(unrevealed.size())) _add_marks(out, unrevealed, MarkType::MARKED_FULL);
-    return out;
+    if (needed <= 0) {
+        _add_marks(out, unrevealed, MarkType::MARKED_EMPTY);
+        return from_hint(std::move(out), hint, HintRule::COUNT_REACHED);
+    }
+    if (needed == static_cast<int>(unrevealed.size())) _add_marks(out, unrevealed, MarkType::MARKED_FULL);
+    return from_hint(std::move(out), hint, HintRule::COUNT_NEEDS_ALL);
 }
 
 void HexSolver::_add_marks(SolutionList& list, const Members& cells, MarkType mark) {
@@ -122,13 +134,18 @@ SolutionList HexSolver::_solve_togetherness_constraints(const Hints& hints) {
     SolutionList out;
     for (const Hint* hint : hints) {
         if (!hint->has_togetherness_info()) continue;
-        const SolutionList part = _solve_hint_togetherness(*hint);
-        out.insert(out.end(), part.begin(), part.end());
+        SolutionList part = _solve_hint_togetherness(*hint);
+        out.insert(out.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
     }
     return out;
 }
 
 SolutionList HexSolver::_solve_hint_togetherness(const Hint& hint) {
+    const bool together = hint._togetherness_state == TogethernessState::CONSECUTIVE;
+    return from_hint(_solve_hint_rule_set(hint), hint, together ? HintRule::TOGETHER : HintRule::APART);
+}
+
+SolutionList HexSolver::_solve_hint_rule_set(const Hint& hint) {
     const bool together = hint._togetherness_state == TogethernessState::CONSECUTIVE;
     const int target = hint.get_value();
     // The together rules read the member list as it is: blue members together on the board are

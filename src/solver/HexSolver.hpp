@@ -33,6 +33,8 @@ public:
     static void _add_marks(SolutionList& list, const Members& cells, MarkType mark);
 
     static SolutionList _solve_hint_togetherness(const Hint& hint);
+    // The entries of the rule set the hint's kind and state choose, before they are told their rule.
+    static SolutionList _solve_hint_rule_set(const Hint& hint);
     // The four rule sets over a member list; in the lists the apart rules get, a null entry stands
     // for a slot without a cell: it breaks a stretch like a revealed black member and is never marked.
     static SolutionList _solve_cell_hint_continuous(const Hint& hint, const Members& members, int target);

@@ -65,6 +65,38 @@ TEST(VerifyCommand, ReportsAnUnreadableFileAsUnfairAndExitsThree) {
     EXPECT_NE(lines[0]["error"].get<std::string>().find("Could not open file"), std::string::npos);
 }
 
+// The campaign and the first levels of each vault folder: with --full every one is solved, and
+// each step is counted under one stage.
+TEST(SolveCommand, FullSolvesShippedLevelsAndCountsStepsPerStage) {
+    std::vector<std::filesystem::path> files;
+    const std::filesystem::path root(COMBRITE_SOURCE_DIR);
+    for (const auto& e : std::filesystem::directory_iterator(root / "levels")) {
+        if (e.path().extension() == ".combrite") files.push_back(e.path());
+    }
+    for (const char* folder : {"medium_11_1000", "medium_13_1000", "large_20_1000"}) {
+        for (const char* name : {"level_0001.combrite", "level_0002.combrite", "level_0003.combrite"}) {
+            files.push_back(root / "vault" / folder / name);
+        }
+    }
+    int beyond_step_solver = 0;
+    for (const auto& file : files) {
+        const Outcome r = run(run_solve, {"--json", "--full", file.string()});
+        EXPECT_EQ(r.code, 0) << file;
+        const auto lines = json_lines(r.out);
+        ASSERT_EQ(lines.size(), 1u) << file;
+        EXPECT_EQ(lines[0]["solved"], true) << file;
+        int counted = 0;
+        for (const auto& [stage, steps] : lines[0]["stage_steps"].items()) counted += steps.get<int>();
+        EXPECT_EQ(counted, lines[0]["steps"].get<int>()) << file;
+        for (const char* stage : {"pairs", "board", "count"}) beyond_step_solver += lines[0]["stage_steps"][stage].get<int>();
+    }
+    EXPECT_GT(beyond_step_solver, 0);
+    // Without --full the step solver stops where its three stages do.
+    const Outcome plain = run(run_solve, {"--json", (root / "vault/large_20_1000/level_0001.combrite").string()});
+    EXPECT_EQ(plain.code, 1);
+    EXPECT_FALSE(json_lines(plain.out)[0]["stage_steps"].contains("board"));
+}
+
 TEST(GenerateCommand, RejectsIncompleteRequests) {
     EXPECT_EQ(run(run_generate, {"--size", "7"}).code, 2);                              // no seed
     EXPECT_EQ(run(run_generate, {"--size", "7", "--seed", "1", "--count", "2"}).code, 2);  // no folder

@@ -220,7 +220,7 @@ TEST(SolveStep, MarksADeductionThenConfirmsItAndUndoRemovesIt) {
 
 TEST(SolveStep, NothingFoundPlaysTheErrorSoundAndKeepsTheSnapshot) {
     PlaySession s;
-    s.start_level("row.combrite");  // no numbers at all
+    s.start_level("twosolutions.combrite");  // one blue cell of two, and nothing tells which
     s.key(Key::H);
     EXPECT_TRUE(s.log.contains("No logical step found - puzzle may require guessing or be unsolvable"));
     EXPECT_EQ(s.plays_of("error.wav"), 1);

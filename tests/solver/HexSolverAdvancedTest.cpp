@@ -174,20 +174,35 @@ SolutionList literal_generation(HintGroup& group, HexSolverAdvanced::TransientSt
     return out;
 }
 
+// The first entry for each cell, in order: what applying the list marks.
+SolutionList first_entries(const SolutionList& list) {
+    SolutionList out;
+    for (const SolutionEntry& e : list) {
+        if (std::none_of(out.begin(), out.end(), [&](const SolutionEntry& o) { return o.cell == e.cell; })) {
+            out.push_back(e);
+        }
+    }
+    return out;
+}
+
 TEST(Interaction, IndexedGenerationMatchesTheLiteralPassRules) {
-    int with_entries = 0, with_transients = 0;
+    int with_entries = 0, with_transients = 0, wide_with_transients = 0;
     for (unsigned seed = 1; seed <= 1500; ++seed) {
         std::mt19937 rng(seed);
         Cells cells;
-        const int cell_count = 6 + static_cast<int>(rng() % 6);
+        // Every fourth group spreads over more than 64 cells, its hints over windows of 12 of them.
+        const bool wide = seed % 4 == 0;
+        const int cell_count = wide ? 70 + static_cast<int>(rng() % 70) : 6 + static_cast<int>(rng() % 6);
+        const int window = wide ? 12 : cell_count;
         std::vector<HexCell*> pool;
         for (int i = 0; i < cell_count; ++i) pool.push_back(cells.add(rng() % 2 ? 'x' : 'o', rng() % 5 == 0));
         std::vector<Hint*> order;
-        const int hint_count = 2 + static_cast<int>(rng() % 8);
+        const int hint_count = 2 + static_cast<int>(rng() % (wide ? 14 : 8));
         for (int h = 0; h < hint_count; ++h) {
             Members m;
-            for (HexCell* c : pool) {
-                if (rng() % 3 == 0) m.push_back(c);
+            const int start = static_cast<int>(rng() % static_cast<unsigned>(cell_count - window + 1));
+            for (int i = start; i < start + window; ++i) {
+                if (rng() % (wide ? 2 : 3) == 0) m.push_back(pool[i]);
             }
             std::shuffle(m.begin(), m.end(), rng);
             order.push_back(cells.hint(m));
@@ -200,16 +215,18 @@ TEST(Interaction, IndexedGenerationMatchesTheLiteralPassRules) {
         HexSolverAdvanced::TransientStore fast_store, literal_store;
         const SolutionList fast = HexSolverAdvanced::generate_transient_hints(fast_group, fast_store);
         const SolutionList literal = literal_generation(literal_group, literal_store);
-        ASSERT_EQ(fast, literal) << "seed " << seed;
+        ASSERT_EQ(fast, first_entries(literal)) << "seed " << seed;
         ASSERT_EQ(fast_store.size(), literal_store.size()) << "seed " << seed;
         for (std::size_t i = 0; i < fast_store.size(); ++i) {
             ASSERT_EQ(fast_store[i]->members, literal_store[i]->members) << "seed " << seed;
         }
         with_entries += !fast.empty();
+        wide_with_transients += wide && !fast_store.empty();
         with_transients += !fast_store.empty();
     }
     EXPECT_GT(with_entries, 300);
     EXPECT_GT(with_transients, 100);
+    EXPECT_GT(wide_with_transients, 30);
 }
 
 }  // namespace

@@ -34,11 +34,15 @@ std::vector<HelpText> make_commands() {
                        {"3", "the file cannot be read"}})}},
         {"combrite-level solve",
          "play the level with the step solver alone",
-         {"[--json] FILE"},
+         {"[--json] [--full] FILE"},
          {"Plays the level with the game's step solver (the hint key), confirming each step, until it is "
           "solved or the solver finds nothing more, and reports the steps taken and the cells each stage "
-          "deduced: exact counts, togetherness, interacting hints."},
-         {{"Options", {{"--json", "the result as one JSON object"}, HELP_OPTION}},
+          "deduced, with the steps each stage found: exact counts, togetherness, interacting hints, and "
+          "with --full also pairs, board and count."},
+         {{"Options", {{"--json", "the result as one JSON object"},
+                       {"--full", "go on as the hint key does where the step solver stops: two numbers sharing "
+                                  "hidden cells, then every number in view, then also the count of blue cells"},
+                       HELP_OPTION}},
           exit_status({{"0", "solved"},
                        {"1", "stuck: hidden cells are left that the step solver cannot deduce"},
                        {"3", "the file cannot be read"},

@@ -1,0 +1,79 @@
+// One step of the hint key, worked out a slice at a time so that no frame waits for it: the step
+// solver's three stages first, as they are; when they find nothing, the verifier's reasoning in
+// its order (two numbers sharing hidden cells, every number in view, every number and the count
+// of blue cells left), stopping at the first deduction so that a step shows one idea at a time.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "LevelVerifier.hpp"
+#include "SolutionEntry.hpp"
+
+namespace combrite {
+
+class HexGrid;
+
+class HintSearch {
+public:
+    enum class Stage { EXACT, TOGETHERNESS, INTERACTION, PAIRS, BOARD, COUNT };
+    static constexpr int STAGE_COUNT = 6;
+    static constexpr std::array<std::string_view, STAGE_COUNT> STAGE_NAMES{"exact", "togetherness", "interaction",
+                                                                           "pairs", "board", "count"};
+    // The work one frame of the game gives a search: well within half a frame on large boards.
+    static constexpr int FRAME_WORK = 100;
+    // What one step of the proofs costs, in the units of advance: a whole-board question (which
+    // gives up after a few conflicts and is asked again next time) takes a frame's share, weighing
+    // a pair of numbers some tens of microseconds plus the listing of their colourings.
+    static constexpr int BOARD_QUESTION_WORK = FRAME_WORK;
+    static constexpr int QUESTION_CONFLICTS = 100;
+    static constexpr int PAIR_WORK = 2;
+    static constexpr double LISTING_PER_WORK = 2000;  // entries a pair lists, per unit
+
+    // Reads the board as it is now. The board and its cells must stay while the search runs;
+    // without `full` it stops after the step solver's three stages.
+    explicit HintSearch(const HexGrid& board, bool full = true);
+    ~HintSearch();
+
+    // Works on for about `work` units; true once the step is known. The step solver's stages always run whole, in the first call.
+    bool advance(int work);
+    bool done() const { return done_; }
+    // The marks of the step with their rules and source hints; empty when nothing follows.
+    const SolutionList& marks() const { return marks_; }
+    // The stage that found the marks; empty when none did.
+    std::optional<Stage> stage() const { return stage_; }
+    // The interaction stage stopped at its bound and the step went on without it.
+    bool cut_short() const { return cut_short_; }
+
+private:
+    const HexGrid& board_;
+    bool full_;
+    bool done_ = false;
+    bool started_ = false;
+    bool cut_short_ = false;
+    SolutionList marks_;
+    std::optional<Stage> stage_;
+
+    // The verifier's part, made when the step solver finds nothing.
+    std::unique_ptr<LevelVerifier> verifier_;
+    Stage proof_stage_ = Stage::PAIRS;
+    std::vector<std::pair<int, int>> pairs_;
+    std::vector<int> candidates_;
+    std::vector<std::vector<char>> colourings_;  // found in this stage; each rules cells out
+    std::size_t cursor_ = 0;
+
+    void _run_step_solver();
+    bool _begin_proofs();
+    void _enter(Stage stage);
+    // One unit of the current proof stage; returns its cost.
+    int _prove_one();
+    void _finish(Stage stage, const std::vector<int>& cells, std::vector<const Hint*> sources, HintRule rule);
+    const Hint* _hint_of(int hint) const;
+    std::vector<const Hint*> _numbers_around(int cell) const;
+};
+
+}  // namespace combrite

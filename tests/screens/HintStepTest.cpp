@@ -1,0 +1,125 @@
+// The hint key as a player meets it: a step on a level the step solver alone cannot go on with,
+// a level with two answers, a step worked out over frames, and the glow around the numbers used.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+
+#include "HintFeedback.hpp"
+#include "HintHighlight.hpp"
+#include "HintSearch.hpp"
+#include "LevelEditor.hpp"
+#include "PlaySession.hpp"
+
+namespace combrite::test {
+namespace {
+
+// H, then the frames the step takes to be worked out.
+void press_hint(PlaySession& s) {
+    s.key(Key::H);
+    for (int frame = 0; frame < 600 && s.game->is_working_out_hint(); ++frame) s.step();
+}
+
+int marked_cells(GameManager& g) {
+    int n = 0;
+    for (const HexCell* c : g.board().cells) n += c->mark_type != MarkType::NONE;
+    return n;
+}
+
+TEST(HintStep, MarksAProvenCellWhereTheStepSolverIsStuck) {
+    PlaySession s;
+    // The marker's line holds the only blue cell: the cell off the line is black, by the count.
+    s.start_level("needscount.combrite");
+    press_hint(s);
+    EXPECT_TRUE(s.log.contains("Solve step: marked 1 cells"));
+    HexCell* off_line = s.cell({1, 5});
+    ASSERT_NE(off_line, nullptr);
+    EXPECT_EQ(off_line->mark_type, MarkType::MARKED_EMPTY);
+    EXPECT_EQ(marked_cells(*s.game), 1);
+    EXPECT_EQ(s.game->ui().info_text(), "All the numbers in view and the count of blue cells left allow only this");
+    s.key(Key::H);  // confirms the mark
+    s.wait(1.0);
+    EXPECT_TRUE(off_line->revealed);
+    EXPECT_EQ(s.game->mistake_count, 0);
+}
+
+TEST(HintStep, ALevelWithTwoAnswersSaysThereIsNoStep) {
+    PlaySession s;
+    s.start_level("twosolutions.combrite");
+    press_hint(s);
+    EXPECT_TRUE(s.log.contains("No logical step found - puzzle may require guessing or be unsolvable"));
+    EXPECT_EQ(s.plays_of("error.wav"), 1);
+    EXPECT_EQ(marked_cells(*s.game), 0);
+}
+
+TEST(HintStep, ALongStepRunsOverFramesAndTheKeyWaitsForIt) {
+    PlaySession s;
+    s.start_level("stuck20.combrite");  // a large level where the step solver alone is stuck
+    HintSearch at_once(s.game->board());
+    at_once.advance(INT_MAX);
+    ASSERT_FALSE(at_once.marks().empty());
+    s.key(Key::H);
+    ASSERT_TRUE(s.game->is_working_out_hint());
+    s.key(Key::H);  // does nothing: no second snapshot, no confirm
+    EXPECT_EQ(s.game->undo_stack.size(), 1u);
+    int frames = 0;
+    while (s.game->is_working_out_hint() && frames < 600) {
+        s.step();
+        ++frames;
+    }
+    EXPECT_FALSE(s.game->is_working_out_hint());
+    EXPECT_GE(frames, 1);
+    for (const SolutionEntry& e : at_once.marks()) EXPECT_EQ(e.cell->mark_type, e.mark_type);
+    EXPECT_EQ(marked_cells(*s.game), static_cast<int>(at_once.marks().size()));
+}
+
+TEST(HintStep, SwitchingToTheEditorDropsAStepBeingWorkedOut) {
+    PlaySession s;
+    s.start_level("stuck20.combrite");
+    s.key(Key::H);
+    ASSERT_TRUE(s.game->is_working_out_hint());
+    s.game->editor().toggle_mode();  // what the mode button does
+    s.step();
+    EXPECT_FALSE(s.game->is_working_out_hint());
+    s.game->editor().toggle_mode();
+    s.step(30);
+    EXPECT_FALSE(s.log.contains("Solve step: marked"));
+    EXPECT_EQ(marked_cells(*s.game), 0);
+}
+
+// How close the colour nearest to `target` is, among the pixels around a point.
+double nearest(const FrameImage& frame, Vec2 at, const Color& target) {
+    double best = 10;
+    for (int dy = -4; dy <= 4; ++dy) {
+        for (int dx = -4; dx <= 4; ++dx) {
+            const Color p = frame.pixel(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
+            best = std::min(best, std::abs(p.r - target.r) + std::abs(p.g - target.g) + std::abs(p.b - target.b));
+        }
+    }
+    return best;
+}
+
+TEST(HintStep, TheNumbersUsedGlowInTheAccentThenFadeAcrossATheme) {
+    PlaySession s;
+    s.start_level("marker.combrite");  // the revealed black cell at (0,6) sees one blue neighbour
+    // The middle of the top side of the ring around that cell.
+    const Vec2 top = s.screen_of({0, 6}) + Vec2{0, -HintHighlight::CELL_RING_RADIUS * std::sqrt(3.0) / 2} *
+                                               s.game->camera().zoom.x;
+    const Color light = AppTheme::LIGHT_ACCENT_PRIMARY;
+    const Color dark = AppTheme::DARK_ACCENT_PRIMARY;
+    const double before = nearest(s.runner.render(), top, light);
+    s.key(Key::H);
+    EXPECT_EQ(s.game->hint_feedback().highlight().ring_count(), 1);
+    EXPECT_LT(nearest(s.runner.render(), top, light), 0.1);
+    EXPECT_GT(before, 0.3);
+    s.settings->set_theme(ThemeMode::DARK);
+    s.step();
+    EXPECT_LT(nearest(s.runner.render(), top, dark), 0.1);
+    EXPECT_EQ(s.game->hint_feedback().highlight().ring_count(), 1);
+    s.wait(HintHighlight::HOLD + HintHighlight::FADE + 0.2);
+    EXPECT_EQ(s.game->hint_feedback().highlight().ring_count(), 0);
+    EXPECT_GT(nearest(s.runner.render(), top, dark), 0.3);
+}
+
+}  // namespace
+}  // namespace combrite::test
