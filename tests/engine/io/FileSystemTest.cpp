@@ -60,6 +60,22 @@ TEST_F(FileSystemTest, WritesTestsReadsAndDeletesUserFiles) {
     EXPECT_TRUE(FileSystem::remove_file("user://save.json"));
 }
 
+TEST_F(FileSystemTest, AReplacedFileKeepsItsModeAndANewOneGetsTheUsualMode) {
+    const fs::path file = root_ / "user" / "save.json";
+    ASSERT_TRUE(FileSystem::write_text("user://save.json", "old"));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0644));
+    fs::permissions(file, fs::perms(0600));
+    ASSERT_TRUE(FileSystem::write_text("user://save.json", "new"));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0600));
+    EXPECT_EQ(FileSystem::read_text("user://save.json"), "new");
+}
+
+TEST_F(FileSystemTest, AFailedWriteGivesTheSystemsReason) {
+    fs::create_directories(root_ / "user" / "save.json");
+    EXPECT_EQ(FileSystem::write_text("user://save.json", "x").error, "Is a directory");
+    EXPECT_EQ(FileSystem::write_text("user://no/such/folder/save.json", "x").error, "No such file or directory");
+}
+
 TEST_F(FileSystemTest, AWriteIntoAMissingFolderFailsAndCreatesNothing) {
     EXPECT_FALSE(FileSystem::write_text("user://no/such/folder/save.json", "x"));
     EXPECT_TRUE(user_files().empty());
@@ -96,7 +112,8 @@ TEST_F(FileSystemTest, AFailedWriteReportsFalseKeepsTheOldFileAndLeavesNoTempora
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{4096, 4096};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        const bool written = FileSystem::write_text("user://save.json", std::string(64 * 1024, 'x'));
+        const bool written =
+            static_cast<bool>(FileSystem::write_text("user://save.json", std::string(64 * 1024, 'x')));
         ::_exit(written ? 1 : 0);
     }
     int status = 0;
