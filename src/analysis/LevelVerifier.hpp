@@ -36,6 +36,8 @@ public:
     // Uniqueness costs one more solve; the generator's trials skip it.
     VerifyReport run(bool judge_uniqueness = true);
 
+    // The deductions of one grade, from the board as it stands.
+    std::vector<int> round_of_grade(int grade);
     // One round: the cells forced by the weakest reasoning that forces any, with that grade.
     // Empty when nothing is forced.
     std::vector<int> next_round(LevelGrade& used);
