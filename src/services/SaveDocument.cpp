@@ -119,8 +119,9 @@ bool SaveDocument::_keep_unreadable_copy() {
     }
     if (same_bytes(file, first_copy)) return true;  // kept at an earlier start or write
     shift_copies();
-    if (!fs::copy_file(file, first_copy, fs::copy_options::overwrite_existing, ec)) {
-        Log::error("ERROR: Save file is unreadable (" + damage + ") and could not be copied aside; it is left unchanged");
+    if (const FileSystem::WriteResult copied = FileSystem::copy_file(PATH, CORRUPT_COPY_PATHS[0]); !copied) {
+        Log::error("ERROR: Save file is unreadable (" + damage + ") and could not be copied aside (" + copied.error +
+                   "); it is left unchanged");
         return false;
     }
     Log::error("ERROR: Save file is unreadable (" + damage + "); its old content is kept in " +

@@ -92,6 +92,52 @@ FileSystem::WriteResult FileSystem::write_text(std::string_view path, std::strin
     return {};
 }
 
+FileSystem::WriteResult FileSystem::copy_file(std::string_view from, std::string_view to) {
+    const fs::path source = ResourcePaths::globalize(from);
+    const fs::path target = ResourcePaths::globalize(to);
+    const fs::path temp = target.string() + std::string(TEMP_MARK) + std::to_string(::getpid());
+    const int in = ::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0) return {reason()};
+    const int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0) {
+        const std::string error = reason();
+        ::close(in);
+        return {error};
+    }
+    char buffer[64 * 1024];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        if (!write_all(out, std::string_view(buffer, static_cast<std::size_t>(n)))) {
+            ok = false;
+            break;
+        }
+    }
+    ok = ok && ::fsync(out) == 0;
+    std::string error = ok ? std::string() : reason();
+    ::close(in);
+    if (::close(out) != 0 && ok) {
+        ok = false;
+        error = reason();
+    }
+    // Renamed into place only when whole: a copy cut short by a signal or a full disk never shows.
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        error = reason();
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return {error};
+    }
+    sync_folder(target.parent_path());
+    return {};
+}
+
 void FileSystem::remove_stale_temporaries(std::string_view path) {
     const fs::path target = ResourcePaths::globalize(path);
     const std::string prefix = target.filename().string() + std::string(TEMP_MARK);

@@ -31,6 +31,8 @@ public:
     // mode, is flushed to disk, renamed over the old one, and the folder is flushed too, so a
     // crash leaves either the old file or the new one. On failure the old file is untouched.
     static WriteResult write_text(std::string_view path, std::string_view text);
+    // Copies a file whole, the same way: the copy appears complete or not at all.
+    static WriteResult copy_file(std::string_view from, std::string_view to);
     // Removes the temporary files that writes of `path` by processes no longer running left
     // behind when they were killed half-way.
     static void remove_stale_temporaries(std::string_view path);
