@@ -54,7 +54,7 @@ TEST(SaveDocument, DamageFoundAtStartIsLoggedAndCopiedAtOnceAndOnlyOnce) {
     };
     const Case cases[] = {
         {"{not json", "it is not valid JSON"},
-        {std::string("{\"theme\":0}\0garbage", 20), "it is not valid JSON"},
+        {std::string("{\"theme\":0}\0garbage", 19), "it is not valid JSON"},
         {"[1]", "it is not a JSON object"},
         {std::string(SaveDocument::MAX_BYTES + 1, ' '), "it is larger than 4194304 bytes"},
     };
