@@ -14,7 +14,7 @@ void complete_five(PlaySession& s) {
     for (Vec2i c : {Vec2i{2, 0}, Vec2i{1, 1}}) s.click_cell(c);
     for (Vec2i c : {Vec2i{4, 0}, Vec2i{3, 1}, Vec2i{0, 2}}) s.click_cell(c, MouseButton::RIGHT);
     s.key(Key::ENTER);
-    s.wait(1.0);
+    s.wait(2.5);  // the reveal, then the overlay
     ASSERT_TRUE(s.game->ui().is_level_complete_open());
 }
 

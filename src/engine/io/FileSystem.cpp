@@ -51,6 +51,11 @@ bool FileSystem::file_exists(std::string_view path) {
     return fs::is_regular_file(ResourcePaths::globalize(path), ec);
 }
 
+bool FileSystem::folder_exists(std::string_view path) {
+    std::error_code ec;
+    return fs::is_directory(ResourcePaths::globalize(path), ec);
+}
+
 std::optional<std::string> FileSystem::read_text(std::string_view path) { return FileAccess::read_text(path); }
 
 std::vector<FileSystem::Entry> FileSystem::list_folder(std::string_view path) {
@@ -162,6 +167,19 @@ bool FileSystem::remove_file(std::string_view path) {
     if (fs::is_directory(real, ec)) return false;
     fs::remove(real, ec);
     return !ec;
+}
+
+bool FileSystem::can_write_in(std::string_view folder) {
+    std::error_code ec;
+    const fs::path real = ResourcePaths::globalize(folder);
+    return fs::is_directory(real, ec) && ::access(real.c_str(), W_OK | X_OK) == 0;
+}
+
+bool FileSystem::make_folders(std::string_view folder) {
+    std::error_code ec;
+    const fs::path real = ResourcePaths::globalize(folder);
+    fs::create_directories(real, ec);
+    return fs::is_directory(real, ec);
 }
 
 }  // namespace combrite

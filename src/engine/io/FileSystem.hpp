@@ -18,6 +18,7 @@ public:
     };
 
     static bool file_exists(std::string_view path);
+    static bool folder_exists(std::string_view path);
     static std::optional<std::string> read_text(std::string_view path);
     // The folder's entries sorted by name, without "." and ".."; empty when it cannot be read.
     static std::vector<Entry> list_folder(std::string_view path);
@@ -38,6 +39,10 @@ public:
     static void remove_stale_temporaries(std::string_view path);
     // True when the file is gone afterwards (also when it never existed).
     static bool remove_file(std::string_view path);
+    // True when the folder exists and this process may create files in it.
+    static bool can_write_in(std::string_view folder);
+    // Makes the folder and any missing parents; true when it exists afterwards.
+    static bool make_folders(std::string_view folder);
 };
 
 }  // namespace combrite
