@@ -40,8 +40,9 @@ public:
     FuzzFolder& operator=(const FuzzFolder&) = delete;
 
     void start_with(std::string_view save_bytes) const {
-        FileSystem::remove_file(SaveDocument::CORRUPT_COPY_PATH);
-        fuzz_check(FileSystem::write_text(SaveDocument::PATH, save_bytes), "the fuzz folder takes the input");
+        for (std::string_view copy : SaveDocument::CORRUPT_COPY_PATHS) FileSystem::remove_file(copy);
+        fuzz_check(static_cast<bool>(FileSystem::write_text(SaveDocument::PATH, save_bytes)),
+                   "the fuzz folder takes the input");
     }
 
 private:
@@ -63,11 +64,12 @@ bool owned_by_settings(const std::string& key) {
 void check_nothing_lost(std::string_view original, const nlohmann::json& saved) {
     const auto before = Json::parse(original);
     if (!before || !before->is_object()) {
-        const auto kept = FileSystem::read_text(SaveDocument::CORRUPT_COPY_PATH);
+        const auto kept = FileSystem::read_text(SaveDocument::CORRUPT_COPY_PATHS[0]);
         fuzz_check(kept && *kept == original, "an unreadable document is kept aside byte for byte");
+        fuzz_check(!FileSystem::file_exists(SaveDocument::CORRUPT_COPY_PATHS[1]), "one damage is kept once");
         return;
     }
-    fuzz_check(!FileSystem::file_exists(SaveDocument::CORRUPT_COPY_PATH), "a readable document stays in place");
+    fuzz_check(!FileSystem::file_exists(SaveDocument::CORRUPT_COPY_PATHS[0]), "a readable document stays in place");
     for (const auto& [key, value] : before->items()) {
         if (owned_by_settings(key)) continue;
         fuzz_check(saved.contains(key) && saved.at(key) == value, "members the settings do not own survive");

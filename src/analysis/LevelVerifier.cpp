@@ -402,15 +402,21 @@ void LevelVerifier::keep_model(const std::vector<char>& model) {
     models.push_back(model);
 }
 
+std::vector<int> LevelVerifier::round_of_grade(int grade) {
+    switch (grade) {
+        case 0: return exact_counts();
+        case 1: return single_togetherness();
+        case 2: return interactions();
+        default: return whole_board(grade == 4);
+    }
+}
+
 std::vector<int> LevelVerifier::next_round(LevelGrade& used, LevelGrade hardest) {
-    using Step = std::vector<int> (LevelVerifier::*)();
-    static constexpr Step LOCAL[] = {&LevelVerifier::exact_counts, &LevelVerifier::single_togetherness,
-                                     &LevelVerifier::interactions};
     const bool any_hidden = std::any_of(board_.cells.begin(), board_.cells.end(),
                                         [](const VerifierBoard::Cell& c) { return !c.revealed; });
     if (!any_hidden) return {};
     for (int g = 0; g <= static_cast<int>(hardest); ++g) {
-        std::vector<int> found = g < 3 ? (this->*LOCAL[g])() : whole_board(g == 4);
+        std::vector<int> found = round_of_grade(g);
         unique_sorted(found);
         if (!found.empty()) {
             used = static_cast<LevelGrade>(g);

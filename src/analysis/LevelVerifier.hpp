@@ -43,6 +43,8 @@ public:
     // is not tried: a level that would need it stops there, unfair within that grade.
     VerifyReport run(bool judge_uniqueness = true, LevelGrade hardest = LevelGrade::REMAINING_COUNT);
 
+    // The deductions of one grade, from the board as it stands.
+    std::vector<int> round_of_grade(int grade);
     // One round: the cells forced by the weakest reasoning up to `hardest` that forces any, with
     // that grade. Empty when nothing is forced or nothing is hidden.
     std::vector<int> next_round(LevelGrade& used, LevelGrade hardest = LevelGrade::REMAINING_COUNT);

@@ -82,6 +82,12 @@ HexCell* HexGrid::_place_cell(std::unique_ptr<HexCell> owned, Vec2i coord) {
 }
 
 HexColumn* HexGrid::add_column(std::unique_ptr<HexColumn> owned, Vec2i coord) {
+    HexColumn* column = _place_column(std::move(owned), coord);
+    _update_column_members(column);
+    return column;
+}
+
+HexColumn* HexGrid::_place_column(std::unique_ptr<HexColumn> owned, Vec2i coord) {
     if (grid.contains(coord)) remove_item(coord);
     owned->coord = coord;
     owned->position = hex_to_pixel(coord);
@@ -94,7 +100,6 @@ HexColumn* HexGrid::add_column(std::unique_ptr<HexColumn> owned, Vec2i coord) {
         column->hint->coord = coord;
         column->hint->show_info = column->show_info;
     }
-    _update_column_members(column);
     return column;
 }
 

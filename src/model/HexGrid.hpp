@@ -60,6 +60,8 @@ public:
     // _update_all_neighbors() instead of an update around every cell.
     HexCell* _place_cell(std::unique_ptr<HexCell> cell, Vec2i coord);
     HexColumn* add_column(std::unique_ptr<HexColumn> column, Vec2i coord);
+    // add_column without the member list, for filling a whole board before _update_all_columns().
+    HexColumn* _place_column(std::unique_ptr<HexColumn> column, Vec2i coord);
     void remove_item(Vec2i coord);
     void remove_cell(Vec2i coord) { remove_item(coord); }
 

@@ -197,7 +197,7 @@ void LevelLoader::_build_board(const std::vector<std::string_view>& lines, HexGr
                 column->angle = marker_angle(kind);
                 column->show_info = v.show_info;
                 if (v.together != TogethernessState::UNKNOWN) together.push_back({coord, false, v.together});
-                board.add_column(std::move(column), coord);
+                board._place_column(std::move(column), coord);
             }
         }
     }

@@ -577,7 +577,10 @@ void PlayScreenUi::show_action_buttons_with_animation() {
         if (*tween) (*tween)->kill();
     }
     const double half = BUTTON_BOUNCE_DURATION / 2.0;
-    for (auto [button, tween] : {std::pair{c.confirm_button, &c.confirm_tween}, {c.clear_button, &c.clear_tween}}) {
+    for (const auto& pair : {std::pair{c.confirm_button, &c.confirm_tween}, {c.clear_button, &c.clear_tween}}) {
+        // Named copies, not a structured binding: some compilers cannot capture those in a lambda.
+        auto* const button = pair.first;
+        auto* const tween = pair.second;
         centre_pivot(*button);
         button->show();
         button->scale = {1, 1};
@@ -597,7 +600,10 @@ void PlayScreenUi::hide_action_buttons_with_animation(std::function<bool()> stil
         if (*tween) (*tween)->kill();
     }
     const double half = BUTTON_BOUNCE_DURATION / 2.0;
-    for (auto [button, tween] : {std::pair{c.confirm_button, &c.confirm_tween}, {c.clear_button, &c.clear_tween}}) {
+    for (const auto& pair : {std::pair{c.confirm_button, &c.confirm_tween}, {c.clear_button, &c.clear_tween}}) {
+        // Named copies, not a structured binding: some compilers cannot capture those in a lambda.
+        auto* const button = pair.first;
+        auto* const tween = pair.second;
         centre_pivot(*button);
         *tween = Tween::create(*button);
         (*tween)->tween_property(*button, button->scale, Vec2{0.9, 0.9}, half)

@@ -20,8 +20,7 @@ void ProgressRecord::_mark_vault_level_as_skipped(const std::string& level_file)
     if (it != progress.end() && *it != "unplayed") return;
     progress[level_file] = "skipped";
     document["vault_progress"] = progress;
-    SaveDocument::write(document);
-    Log::info("Vault level marked as skipped: " + level_file);
+    if (SaveDocument::write(document)) Log::info("Vault level marked as skipped: " + level_file);
 }
 
 void ProgressRecord::_mark_level_completed(const std::string& level_file) {
@@ -32,8 +31,7 @@ void ProgressRecord::_mark_level_completed(const std::string& level_file) {
     else levels[level_file] = true;
     document["level_progress"] = levels;
     document["vault_progress"] = vault;
-    SaveDocument::write(document);
-    Log::info("Level completed and saved: " + level_file);
+    if (SaveDocument::write(document)) Log::info("Level completed and saved: " + level_file);
 }
 
 void ProgressRecord::_mark_daily_completed(const std::string& date, double seconds, int mistakes) {

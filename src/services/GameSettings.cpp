@@ -46,6 +46,7 @@ GameSettings::GameSettings(AppTheme& app_theme) : REDDIT_API_URL(community_addre
     // A missing file is expected until the music ships: it simply leaves the player silent.
     if (FileSystem::file_exists(MUSIC_FILE)) music_player->set_stream(AudioServer::current().load(MUSIC_FILE));
     music_player->finished.connect([this] { _on_music_finished(); });
+    SaveDocument::check_at_start();
     _load_settings();
     app_theme_.set_theme(theme);
     _apply_music_level();

@@ -181,7 +181,7 @@ TEST(LevelLoader, RefusalsSayWhatIsWrongAndLeaveTheBoardAlone) {
         {"Combrite level v1\rT\rA\rB\rC\rx.\r",
          "Invalid level format - lines end in a bare carriage return; use \\n or \\r\\n line ends"},
         {"Combrite level v1\nT\nA", "Invalid level format - need at least 5 lines, got 3"},
-        {std::string("Combrite level v1\0\nT\nA\nB\nC", 30),
+        {std::string("Combrite level v1\0\nT\nA\nB\nC", 27),
          "Unsupported level format: the first line holds NUL bytes (a UTF-16 file?): 'Combrite level v1\\x00' "
          "(expected 'Combrite level v1')"},
         {"Combrite\x1B[2J level v1\nT\nA\nB\nC",

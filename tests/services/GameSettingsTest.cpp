@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "AppTheme.hpp"
 #include "GameSettings.hpp"
@@ -165,14 +167,33 @@ TEST_F(GameSettingsTest, UnknownMembersSurviveEverySettingsSave) {
     }
 }
 
-TEST_F(GameSettingsTest, UnwritableStorageKeepsValuesInMemoryAndLogsNothing) {
-    user.write("blocker", "");
-    ResourcePaths::set_user_root(user.file("blocker"));  // a file where the folder should be
-    GameSettings settings(theme);
-    LogCapture log;
-    settings.set_music_volume(0.25);
-    EXPECT_DOUBLE_EQ(settings.music_volume, 0.25);
-    EXPECT_TRUE(log.lines().empty()) << testing::PrintToString(log.lines());
+TEST_F(GameSettingsTest, AFailedSaveSaysWhyKeepsTheValuesAndIsRetriedAtTheNextWrite) {
+    struct Case {
+        const char* blocker;  // a file where the user folder should be, or a folder where the file should be
+        const char* reason;
+    };
+    for (const Case& c : {Case{"blocker", "Not a directory"}, Case{"save_data.json", "Is a directory"}}) {
+        const UserFolder folder;
+        if (std::string(c.blocker) == "blocker") {
+            folder.write("blocker", "");
+            ResourcePaths::set_user_root(folder.file("blocker"));
+        } else {
+            std::filesystem::create_directory(folder.file(c.blocker));
+        }
+        GameSettings settings(theme);
+        LogCapture log;
+        settings.set_music_volume(0.25);
+        EXPECT_DOUBLE_EQ(settings.music_volume, 0.25);
+        EXPECT_EQ(log.errors().back(), std::string("ERROR: Could not open save file for writing: ") + c.reason +
+                                           "; the changes are kept and written at the next save");
+        EXPECT_FALSE(log.contains("Settings saved: music=0.25 sfx=0.8 theme=1")) << c.blocker;
+
+        ResourcePaths::set_user_root(folder.file(""));
+        std::filesystem::remove_all(folder.file(c.blocker));
+        settings.set_theme(ThemeMode::DARK);
+        EXPECT_EQ(folder.read_json("save_data.json"),
+                  (nlohmann::json{{"auto_count", false}, {"music_volume", 0.25}, {"sfx_volume", 0.8}, {"theme", 0}}));
+    }
 }
 
 TEST_F(GameSettingsTest, CommunityAddressDefaultsToTheSiteAndFollowsTheVariable) {

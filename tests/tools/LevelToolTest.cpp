@@ -38,6 +38,27 @@ TEST(LevelTool, CheckJsonDescribesEachFile) {
     EXPECT_EQ(rows[1]["error"], "Unsupported level format: 'Not a level' (expected 'Combrite level v1')");
 }
 
+TEST(LevelTool, BadBytesInALevelNeverBreakTheJsonNorReachTheTerminalRaw) {
+    const std::string path = testing::TempDir() + "bad\xFF" "bytes.combrite";
+    std::ofstream(path) << "Combrite level v1\nT\xC3(itle\n\x1B]0;owned\x07\nInfo \xFF\n" << std::string(500, 'i')
+                        << "\nx.\n";
+    const LevelToolRun json = run_level_tool("check --json '" + path + "'");
+    EXPECT_EQ(json.status, 0);
+    const auto row = nlohmann::json::parse(json.out);
+    EXPECT_EQ(row["title"], "T\xEF\xBF\xBD(itle");
+    EXPECT_EQ(row["info1"], "Info \xEF\xBF\xBD");
+    EXPECT_EQ(row["file"], testing::TempDir() + "bad\xEF\xBF\xBD" "bytes.combrite");
+
+    const LevelToolRun verify = run_level_tool("verify --json '" + path + "'");
+    EXPECT_EQ(verify.status, 0) << "a lone black cell is fair: the count of blue cells gives it";
+    EXPECT_EQ(nlohmann::json::parse(verify.out)["file"], row["file"]);
+
+    const LevelToolRun text = run_level_tool("check '" + path + "'");
+    EXPECT_EQ(text.out.find('\x1B'), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("\\x1B]0;owned\\x07"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find(std::string(120, 'i') + "\u2026"), std::string::npos) << "a long line is cut";
+}
+
 TEST(LevelTool, CheckExitsZeroWhenEveryFileReads) {
     const LevelToolRun r = run_level_tool("check " + FIXTURES + "small.combrite");
     EXPECT_EQ(r.status, 0);

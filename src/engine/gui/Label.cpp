@@ -2,6 +2,7 @@
 #include "Label.hpp"
 
 #include <algorithm>
+#include <string_view>
 
 #include "Painter.hpp"
 
@@ -9,7 +10,7 @@ namespace combrite {
 
 namespace {
 
-std::size_t utf8_length_at(const std::string& s, std::size_t i) {
+std::size_t utf8_length_at(std::string_view s, std::size_t i) {
     const auto c = static_cast<unsigned char>(s[i]);
     const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
     return std::min(n, s.size() - i);
@@ -26,11 +27,12 @@ std::vector<std::string> split(const std::string& text, char sep) {
     }
 }
 
-double width_of(const std::string& s, int font_size) { return Control::measure_text(s, font_size).x; }
+double width_of(std::string_view s, int font_size) { return Control::measure_text(s, font_size).x; }
 
 }  // namespace
 
-Label::Label(std::string name, std::string text) : Control(std::move(name)), text_(std::move(text)) {
+Label::Label(std::string name, std::string text)
+    : Control(std::move(name)), text_(std::move(text)), shown_(shown_text(text_)) {
     set_mouse_filter(MouseFilter::IGNORE);
     // A wrapped label's height follows its width: lay out again once the width is known.
     resized.connect([this] {
@@ -41,6 +43,7 @@ Label::Label(std::string name, std::string text) : Control(std::move(name)), tex
 void Label::set_text(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
+    shown_ = shown_text(text_);
     queue_redraw();
     _queue_layout();
 }
@@ -61,7 +64,17 @@ void Label::set_vertical_alignment(VerticalAlignment v) {
     queue_redraw();
 }
 
-std::vector<std::string> Label::wrap_text(const std::string& text, double width, int font_size) {
+std::string Label::shown_text(std::string_view text) {
+    std::size_t end = 0;
+    for (std::size_t chars = 0; end < text.size(); ++chars) {
+        if (chars == MAX_SHOWN_CHARS) return std::string(text.substr(0, end)) + "\u2026";
+        end += utf8_length_at(text, end);
+    }
+    return std::string(text);
+}
+
+std::vector<std::string> Label::wrap_text(const std::string& full_text, double width, int font_size) {
+    const std::string text = shown_text(full_text);
     if (width <= 0) return split(text, '\n');  // no width yet: nothing to wrap to
     std::vector<std::string> lines;
     for (const std::string& paragraph : split(text, '\n')) {
@@ -75,35 +88,55 @@ std::vector<std::string> Label::wrap_text(const std::string& text, double width,
                 line = word;
             }
             // A word wider than the line is cut between characters, at least one per line.
-            while (width_of(line, font_size) > width && line.size() > 1) {
-                std::size_t cut = 0;
-                while (cut < line.size()) {
-                    const std::size_t next = cut + utf8_length_at(line, cut);
-                    if (cut > 0 && width_of(line.substr(0, next), font_size) > width) break;
-                    cut = next;
-                }
-                if (cut >= line.size()) break;
-                lines.push_back(line.substr(0, cut));
-                line = line.substr(cut);
+            std::string_view rest = line;
+            while (rest.size() > 1) {
+                const std::size_t cut = _fitting_prefix(rest, width, font_size);
+                if (cut >= rest.size()) break;
+                lines.emplace_back(rest.substr(0, cut));
+                rest.remove_prefix(cut);
             }
+            line = std::string(rest);
         }
         lines.push_back(line);
     }
     return lines;
 }
 
+// Widths grow with the prefix: the step doubles until a prefix is too wide, then halves back,
+// so a long word costs a few measurements a line instead of one a character.
+std::size_t Label::_fitting_prefix(std::string_view text, double width, int font_size) {
+    auto boundary_after = [&](std::size_t chars) {
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < chars && at < text.size(); ++i) at += utf8_length_at(text, at);
+        return at;
+    };
+    auto fits = [&](std::size_t chars) { return width_of(text.substr(0, boundary_after(chars)), font_size) <= width; };
+    std::size_t good = 1;  // one character a line at least
+    std::size_t bad = 2;
+    while (boundary_after(bad) < text.size() && fits(bad)) {
+        good = bad;
+        bad *= 2;
+    }
+    if (boundary_after(bad) >= text.size() && fits(bad)) return text.size();
+    while (bad - good > 1) {
+        const std::size_t mid = good + (bad - good) / 2;
+        (fits(mid) ? good : bad) = mid;
+    }
+    return boundary_after(good);
+}
+
 double Label::_wrap_width() const { return size().x > 0 ? size().x : custom_minimum_size().x; }
 
 std::vector<std::string> Label::wrapped_lines() const {
-    if (!autowrap_) return split(text_, '\n');
-    return wrap_text(text_, _wrap_width(), _font_size());
+    if (!autowrap_) return split(shown_, '\n');
+    return wrap_text(shown_, _wrap_width(), _font_size());
 }
 
 Vec2 Label::_get_minimum_size() const {
     const int font_size = _font_size();
     const double line_height = measure_text("", font_size).y;
     if (!autowrap_) {
-        const Vec2 m = measure_text(text_, font_size);
+        const Vec2 m = measure_text(shown_, font_size);
         return {m.x, std::max(m.y, line_height)};
     }
     return {0.0, line_height * static_cast<double>(wrapped_lines().size())};

@@ -3,7 +3,9 @@
 // minimum height then follows the width (or, before there is one, the custom minimum width).
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Control.hpp"
@@ -27,7 +29,13 @@ public:
     std::vector<std::string> wrapped_lines() const;
     void draw(Painter& painter) override;
 
-    // Breaks `text` into lines no wider than `width` at `font_size` (explicit '\n' kept).
+    // A screen shows no more than this many characters of one text; a pasted or community level
+    // may carry megabytes in one line, and laying those out would freeze the frame.
+    static constexpr std::size_t MAX_SHOWN_CHARS = 2000;
+    // `text` cut to MAX_SHOWN_CHARS characters with "…" when it is longer.
+    static std::string shown_text(std::string_view text);
+    // Breaks the shown part of `text` into lines no wider than `width` at `font_size` (explicit
+    // '\n' kept), in time that grows with the text, not with its square.
     static std::vector<std::string> wrap_text(const std::string& text, double width, int font_size);
 
 protected:
@@ -35,8 +43,11 @@ protected:
 
 private:
     double _wrap_width() const;
+    // Bytes of the longest start of `text`, at least one character, no wider than `width`.
+    static std::size_t _fitting_prefix(std::string_view text, double width, int font_size);
 
     std::string text_;
+    std::string shown_;
     bool autowrap_ = false;
     HorizontalAlignment h_align_ = HorizontalAlignment::LEFT;
     VerticalAlignment v_align_ = VerticalAlignment::TOP;

@@ -2,10 +2,14 @@
 #include "FileSystem.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -17,6 +21,18 @@ namespace combrite {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view TEMP_MARK = ".tmp";
+
+std::string reason() { return std::strerror(errno); }
+
+// After a rename the folder's entry must reach the disk too, or a power cut can lose the new file.
+void sync_folder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
 
 bool write_all(int fd, std::string_view text) {
     while (!text.empty()) {
@@ -54,18 +70,95 @@ std::vector<FileSystem::Entry> FileSystem::list_folder(std::string_view path) {
     return entries;
 }
 
-bool FileSystem::write_text(std::string_view path, std::string_view text) {
+FileSystem::WriteResult FileSystem::write_text(std::string_view path, std::string_view text) {
     const fs::path target = ResourcePaths::globalize(path);
-    const fs::path temp = target.string() + ".tmp" + std::to_string(::getpid());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const bool written = write_all(fd, text) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
+    const fs::path temp = target.string() + std::string(TEMP_MARK) + std::to_string(::getpid());
+    mode_t mode = 0644;
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) mode = old.st_mode & 07777;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return {reason()};
+    // The new file keeps the mode of the one it replaces, whatever the umask says.
+    bool ok = ::fchmod(fd, mode) == 0 && write_all(fd, text) && ::fsync(fd) == 0;
+    std::string error = ok ? std::string() : reason();
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = reason();
     }
-    return true;
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        error = reason();
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return {error};
+    }
+    sync_folder(target.parent_path());
+    return {};
+}
+
+FileSystem::WriteResult FileSystem::copy_file(std::string_view from, std::string_view to) {
+    const fs::path source = ResourcePaths::globalize(from);
+    const fs::path target = ResourcePaths::globalize(to);
+    const fs::path temp = target.string() + std::string(TEMP_MARK) + std::to_string(::getpid());
+    const int in = ::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0) return {reason()};
+    const int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0) {
+        const std::string error = reason();
+        ::close(in);
+        return {error};
+    }
+    char buffer[64 * 1024];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        if (!write_all(out, std::string_view(buffer, static_cast<std::size_t>(n)))) {
+            ok = false;
+            break;
+        }
+    }
+    ok = ok && ::fsync(out) == 0;
+    std::string error = ok ? std::string() : reason();
+    ::close(in);
+    if (::close(out) != 0 && ok) {
+        ok = false;
+        error = reason();
+    }
+    // Renamed into place only when whole: a copy cut short by a signal or a full disk never shows.
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        error = reason();
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return {error};
+    }
+    sync_folder(target.parent_path());
+    return {};
+}
+
+void FileSystem::remove_stale_temporaries(std::string_view path) {
+    const fs::path target = ResourcePaths::globalize(path);
+    const std::string prefix = target.filename().string() + std::string(TEMP_MARK);
+    std::error_code ec;
+    for (fs::directory_iterator it(target.parent_path(), ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        const std::string digits = name.substr(prefix.size());
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        const long pid = std::strtol(digits.c_str(), nullptr, 10);
+        // Another instance of the program may be writing right now.
+        if (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::error_code remove_ec;
+        fs::remove(it->path(), remove_ec);
+    }
 }
 
 bool FileSystem::remove_file(std::string_view path) {

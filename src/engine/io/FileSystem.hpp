@@ -22,10 +22,21 @@ public:
     static std::optional<std::string> read_text(std::string_view path);
     // The folder's entries sorted by name, without "." and ".."; empty when it cannot be read.
     static std::vector<Entry> list_folder(std::string_view path);
-    // Replaces the whole file: the text goes to a temporary file beside it, is flushed to disk,
-    // then renamed over the old one, so a crash leaves either the old file or the new one.
-    // False when any step fails; the old file is then untouched.
-    static bool write_text(std::string_view path, std::string_view text);
+    // The outcome of a write: true, or false with the system's reason.
+    struct WriteResult {
+        std::string error;
+        explicit operator bool() const { return error.empty(); }
+    };
+
+    // Replaces the whole file: the text goes to a temporary file beside it with the old file's
+    // mode, is flushed to disk, renamed over the old one, and the folder is flushed too, so a
+    // crash leaves either the old file or the new one. On failure the old file is untouched.
+    static WriteResult write_text(std::string_view path, std::string_view text);
+    // Copies a file whole, the same way: the copy appears complete or not at all.
+    static WriteResult copy_file(std::string_view from, std::string_view to);
+    // Removes the temporary files that writes of `path` by processes no longer running left
+    // behind when they were killed half-way.
+    static void remove_stale_temporaries(std::string_view path);
     // True when the file is gone afterwards (also when it never existed).
     static bool remove_file(std::string_view path);
     // True when the folder exists and this process may create files in it.

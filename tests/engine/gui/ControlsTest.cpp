@@ -2,11 +2,17 @@
 // and touch, a slider dragged, a text field typed into and submitted, a scrolling list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "Button.hpp"
 #include "CanvasLayer.hpp"
 #include "CenterContainer.hpp"
 #include "ClickArea.hpp"
 #include "ColorRect.hpp"
+#include "FontBackend.hpp"
 #include "GridContainer.hpp"
 #include "HBoxContainer.hpp"
 #include "HSlider.hpp"
@@ -425,6 +431,51 @@ TEST(LabelWrapTest, BreaksBetweenWordsAndBreaksWordsLongerThanTheLine) {
     EXPECT_EQ(lines[4], "next");
     for (const std::string& line : lines) EXPECT_LE(Control::measure_text(line, size).x, width) << line;
     EXPECT_EQ(Label::wrap_text("x", 1.0, size), std::vector<std::string>{"x"}) << "at least one character a line";
+}
+
+// Passes measurements on to the real fonts and adds up how many bytes were measured.
+class CountingFonts : public FontBackend {
+public:
+    explicit CountingFonts(FontBackend& real) : real_(real) { FontBackend::set_current(this); }
+    ~CountingFonts() override { FontBackend::set_current(&real_); }
+    TextLayout layout(std::string_view utf8, int pixel_size) override { return real_.layout(utf8, pixel_size); }
+    Vec2 measure(std::string_view utf8, int pixel_size) override {
+        measured_bytes += utf8.size();
+        return real_.measure(utf8, pixel_size);
+    }
+    unsigned generation() const override { return real_.generation(); }
+
+    std::size_t measured_bytes = 0;
+
+private:
+    FontBackend& real_;
+};
+
+TEST(LabelWrapTest, AHugeWordCostsWorkInProportionToTheShownTextAndIsCutWithAnEllipsis) {
+    HeadlessRunner runner;
+    const int size = 20;
+    const double width = Control::measure_text("abcdefgh", size).x;
+    for (const std::size_t length : {std::size_t{1500}, std::size_t{300000}}) {
+        CountingFonts fonts(*FontBackend::current());
+        const auto lines = Label::wrap_text(std::string(length, 'w'), width, size);
+        const std::size_t shown = std::min(length, Label::MAX_SHOWN_CHARS);
+        EXPECT_LT(fonts.measured_bytes, 40 * shown) << length;
+        std::string joined;
+        for (const std::string& line : lines) {
+            EXPECT_LE(Control::measure_text(line, size).x, width) << line;
+            joined += line;
+        }
+        EXPECT_EQ(joined, length > Label::MAX_SHOWN_CHARS ? std::string(shown, 'w') + "\u2026" : std::string(length, 'w'));
+    }
+}
+
+TEST_F(ControlsTest, ALabelShowsAtMostItsCharacterLimitOfAHugeText) {
+    auto* label = add<Label>("Title", std::string(10'000'000, 'T'));
+    runner.step();
+    const std::vector<std::string> lines = label->wrapped_lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], std::string(Label::MAX_SHOWN_CHARS, 'T') + "\u2026");
+    EXPECT_EQ(label->text().size(), 10'000'000u) << "the text itself is kept whole";
 }
 
 TEST_F(ControlsTest, AWrappedLabelGrowsDownToFitItsWidth) {

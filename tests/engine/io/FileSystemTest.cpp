@@ -60,6 +60,22 @@ TEST_F(FileSystemTest, WritesTestsReadsAndDeletesUserFiles) {
     EXPECT_TRUE(FileSystem::remove_file("user://save.json"));
 }
 
+TEST_F(FileSystemTest, AReplacedFileKeepsItsModeAndANewOneGetsTheUsualMode) {
+    const fs::path file = root_ / "user" / "save.json";
+    ASSERT_TRUE(FileSystem::write_text("user://save.json", "old"));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0644));
+    fs::permissions(file, fs::perms(0600));
+    ASSERT_TRUE(FileSystem::write_text("user://save.json", "new"));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0600));
+    EXPECT_EQ(FileSystem::read_text("user://save.json"), "new");
+}
+
+TEST_F(FileSystemTest, AFailedWriteGivesTheSystemsReason) {
+    fs::create_directories(root_ / "user" / "save.json");
+    EXPECT_EQ(FileSystem::write_text("user://save.json", "x").error, "Is a directory");
+    EXPECT_EQ(FileSystem::write_text("user://no/such/folder/save.json", "x").error, "No such file or directory");
+}
+
 TEST_F(FileSystemTest, AWriteIntoAMissingFolderFailsAndCreatesNothing) {
     EXPECT_FALSE(FileSystem::write_text("user://no/such/folder/save.json", "x"));
     EXPECT_TRUE(user_files().empty());
@@ -88,23 +104,37 @@ TEST_F(FileSystemTest, AWriteKilledHalfWayLeavesTheOldFileWhole) {
 }
 
 // The same failure seen by a process that survives it: the call reports it and cleans up.
-TEST_F(FileSystemTest, AFailedWriteReportsFalseKeepsTheOldFileAndLeavesNoTemporary) {
-    ASSERT_TRUE(FileSystem::write_text("user://save.json", "old"));
+// Runs `step` in a child that may write at most 4 KB a file; true when the step reported failure.
+template <typename Step>
+bool fails_past_four_kilobytes(Step step) {
     const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
     if (child == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{4096, 4096};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        const bool written = FileSystem::write_text("user://save.json", std::string(64 * 1024, 'x'));
-        ::_exit(written ? 1 : 0);
+        ::_exit(static_cast<bool>(step()) ? 1 : 0);
     }
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "write_text claimed success";
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(FileSystemTest, AFailedWriteReportsFalseKeepsTheOldFileAndLeavesNoTemporary) {
+    ASSERT_TRUE(FileSystem::write_text("user://save.json", "old"));
+    EXPECT_TRUE(fails_past_four_kilobytes(
+        [] { return FileSystem::write_text("user://save.json", std::string(64 * 1024, 'x')); }))
+        << "write_text claimed success";
     EXPECT_EQ(FileSystem::read_text("user://save.json"), "old");
     EXPECT_EQ(user_files(), std::vector<std::string>{"save.json"});
+}
+
+TEST_F(FileSystemTest, ACopyCutShortLeavesNoPartOfItBehind) {
+    std::ofstream(root_ / "big.json") << std::string(64 * 1024, 'x');
+    const std::string from = (root_ / "big.json").string();
+    EXPECT_TRUE(fails_past_four_kilobytes([&] { return FileSystem::copy_file(from, "user://copy.json"); }));
+    EXPECT_TRUE(user_files().empty());
+    ASSERT_TRUE(FileSystem::copy_file(from, "user://copy.json"));
+    EXPECT_EQ(FileSystem::read_text("user://copy.json"), std::string(64 * 1024, 'x'));
+    EXPECT_EQ(user_files(), std::vector<std::string>{"copy.json"});
 }
 
 }  // namespace
