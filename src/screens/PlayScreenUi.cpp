@@ -500,7 +500,7 @@ void PlayScreenUi::hide_action_buttons_with_animation(std::function<bool()> stil
         (*tween)->tween_property(*button, button->scale, Vec2{1, 1}, half)
             .set_trans(Transition::BACK)
             .set_ease(Ease::IN);
-        (*tween)->tween_callback([button, still_hidden] {
+        (*tween)->tween_callback([button = button, still_hidden] {
             if (still_hidden()) button->hide();
         });
     }

@@ -11,6 +11,7 @@
 
 #include "FileAccess.hpp"
 #include "ResourcePaths.hpp"
+#include "StorageSync.hpp"
 
 namespace combrite {
 
@@ -26,6 +27,16 @@ bool write_all(int fd, std::string_view text) {
         text.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
+}
+
+// Whether `real` lies inside user storage.
+bool in_user_storage(const fs::path& real) {
+    const fs::path relative = real.lexically_normal().lexically_relative(ResourcePaths::user_root().lexically_normal());
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+void user_files_changed(const fs::path& real) {
+    if (StorageSync* sync = StorageSync::current(); sync && in_user_storage(real)) sync->user_files_changed();
 }
 
 }  // namespace
@@ -60,6 +71,7 @@ bool FileSystem::write_text(std::string_view path, std::string_view text) {
         ::unlink(temp.c_str());
         return false;
     }
+    user_files_changed(target);
     return true;
 }
 
@@ -67,7 +79,8 @@ bool FileSystem::remove_file(std::string_view path) {
     std::error_code ec;
     const fs::path real = ResourcePaths::globalize(path);
     if (fs::is_directory(real, ec)) return false;
-    fs::remove(real, ec);
+    const bool removed = fs::remove(real, ec);
+    if (removed) user_files_changed(real);
     return !ec;
 }
 

@@ -74,39 +74,41 @@ void SdlApp::update_screen_size() {
 
 int SdlApp::run() {
     if (!ok()) return 1;
-    double last = steady_seconds();
-    std::vector<InputEvent> events;
     while (!loop_.quit_requested()) {
-        SDL_Event e;
-        const double ratio = pixel_ratio();
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_WINDOWEVENT) {
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_screen_size();
-                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) loop_.invalidate_drawing();
-                continue;
-            }
-            if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
-                sdl_renderer_ = std::make_unique<SdlRenderer>(renderer_, fonts_.get());
-                loop_.invalidate_drawing();
-                continue;
-            }
-            events.clear();
-            input_.translate(e, ratio, Screen::current().size(), events);
-            for (auto& event : events) loop_.push_event(std::move(event));
-        }
-        const double now = steady_seconds();
-        const double dt = std::clamp(now - last, 0.0, MAX_FRAME_DT);
-        last = now;
-        if (loop_.step(dt)) {
-            sdl_renderer_->render(loop_.draw_list(), loop_.tree().service<Viewport>().clear_color);
-            SDL_RenderPresent(renderer_);  // waits for vsync
-        } else {
-            const double spent = steady_seconds() - now;
-            const int wait_ms = static_cast<int>((FRAME_TIME - spent) * 1000.0);
-            if (wait_ms > 0) SDL_WaitEventTimeout(nullptr, wait_ms);
-        }
+        const double start = steady_seconds();
+        if (run_frame()) continue;  // the present waited for vsync
+        const double spent = steady_seconds() - start;
+        const int wait_ms = static_cast<int>((FRAME_TIME - spent) * 1000.0);
+        if (wait_ms > 0) SDL_WaitEventTimeout(nullptr, wait_ms);
     }
     return 0;
+}
+
+bool SdlApp::run_frame() {
+    SDL_Event e;
+    const double ratio = pixel_ratio();
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_screen_size();
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) loop_.invalidate_drawing();
+            continue;
+        }
+        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+            sdl_renderer_ = std::make_unique<SdlRenderer>(renderer_, fonts_.get());
+            loop_.invalidate_drawing();
+            continue;
+        }
+        events_.clear();
+        input_.translate(e, ratio, Screen::current().size(), events_);
+        for (auto& event : events_) loop_.push_event(std::move(event));
+    }
+    const double now = steady_seconds();
+    const double dt = last_frame_time_ < 0 ? 0.0 : std::clamp(now - last_frame_time_, 0.0, MAX_FRAME_DT);
+    last_frame_time_ = now;
+    if (!loop_.step(dt)) return false;
+    sdl_renderer_->render(loop_.draw_list(), loop_.tree().service<Viewport>().clear_color);
+    SDL_RenderPresent(renderer_);  // waits for vsync on the desktop
+    return true;
 }
 
 }  // namespace combrite

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "MainLoop.hpp"
 #include "SdlFonts.hpp"
@@ -30,10 +31,16 @@ public:
     SceneTree& tree() { return loop_.tree(); }
     // Runs until a quit request; returns the process exit code.
     int run();
+    // One pass: pending SDL events, a frame of the loop, and a present when the drawing changed
+    // (false when it did not). For hosts that own the loop themselves, such as a browser.
+    bool run_frame();
 
 private:
     void update_screen_size();
     double pixel_ratio() const;
+
+    double last_frame_time_ = -1.0;
+    std::vector<InputEvent> events_;
 
     bool video_started_ = false;
     SDL_Window* window_ = nullptr;

@@ -1,0 +1,31 @@
+// The platform services of a run in the browser: sound (SDL_mixer on the page's audio), HTTP over
+// fetch, user storage on IDBFS, the browser clipboard and text entry. Installed as the current
+// ones while this lives.
+#pragma once
+
+#include "FetchHttpTransport.hpp"
+#include "IdbfsStorage.hpp"
+#include "SdlAudioServer.hpp"
+#include "WebClipboard.hpp"
+#include "WebTextInput.hpp"
+
+namespace combrite {
+
+class WebBackends {
+public:
+    WebBackends();
+    ~WebBackends();
+    WebBackends(const WebBackends&) = delete;
+    WebBackends& operator=(const WebBackends&) = delete;
+
+    IdbfsStorage& storage() { return storage_; }
+
+private:
+    SdlAudioServer audio_;
+    FetchHttpTransport http_;
+    IdbfsStorage storage_;
+    WebClipboard clipboard_;
+    WebTextInput text_input_;
+};
+
+}  // namespace combrite
