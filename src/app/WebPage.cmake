@@ -20,7 +20,7 @@ set(pack_tool "${PROJECT_SOURCE_DIR}/scripts/web-pack")
 file(GLOB_RECURSE shipped CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/levels/*" "${PROJECT_SOURCE_DIR}/vault/*"
      "${PROJECT_SOURCE_DIR}/assets/*")
 add_custom_command(OUTPUT "${dist}/combrite.data"
-  COMMAND python3 "${pack_tool}" "${dist}/combrite.data" "${PROJECT_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/pack-work"
+  COMMAND "${pack_tool}" "${dist}/combrite.data" "${PROJECT_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/pack-work"
   DEPENDS ${shipped} "${pack_tool}"
   COMMENT "Packing the shipped resources and fonts")
 add_custom_command(OUTPUT "${dist}/index.html" "${dist}/favicon.svg"

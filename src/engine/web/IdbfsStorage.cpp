@@ -31,6 +31,11 @@ EM_JS(void, idbfs_save, (void* storage), {
     FS.syncfs(false, function(err) { _combrite_idbfs_synced(storage, 0, err ? 0 : 1); });
 });
 
+// Tells the page that every change so far is in the database.
+EM_JS(void, report_saved, (), {
+    if (Module.onStorageSaved) Module.onStorageSaved();
+});
+
 }  // namespace
 
 namespace combrite {
@@ -63,6 +68,7 @@ void IdbfsStorage::on_sync_finished(bool loading, bool ok) {
     if (!ok) Log::error("ERROR: Browser storage could not be written");
     saving_ = false;
     if (save_again_) _start_save();
+    else if (ok) report_saved();
 }
 
 }  // namespace combrite
