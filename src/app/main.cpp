@@ -1,5 +1,5 @@
 // The game program: makes the first screen and runs it in a window, or headless for a screenshot.
-//   combrite [--size WxH] [--screenshot FILE [--after SECONDS]]
+//   combrite [--size WxH] [--screenshot FILE [--after SECONDS]] [--menu STATE | LEVEL_FILE]
 #include <charconv>
 #include <cstdio>
 #include <memory>
@@ -7,9 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "AndroidMainMenu.hpp"
+#include "FileSystem.hpp"
 #include "GameManager.hpp"
 #include "HeadlessRunner.hpp"
 #include "Log.hpp"
+#include "Main.hpp"
 #include "PlatformBackends.hpp"
 #include "ProcessServices.hpp"
 #include "SdlApp.hpp"
@@ -22,7 +25,12 @@ struct Options {
     Vec2i size{1280, 720};
     std::string screenshot;
     double after = 1.0;
+    std::string menu_state;  // the menu opens on this panel
+    std::string level_file;  // a level played on its own, instead of the menu
 };
+
+constexpr const char* USAGE =
+    "usage: combrite [--size WxH] [--screenshot FILE [--after SECONDS]] [--menu STATE | LEVEL_FILE]\n";
 
 std::optional<double> parse_number(std::string_view text) {
     double value = 0;
@@ -61,23 +69,52 @@ std::optional<Options> parse_options(int argc, char** argv) {
                 return std::nullopt;
             }
             options.size = *size;
+        } else if (arg == "--menu" && has_value) {
+            options.menu_state = argv[++i];
+            if (!AndroidMainMenu::is_menu_state(options.menu_state)) {
+                std::fprintf(stderr, "combrite: --menu wants one of main, campaign, extra, vault, vault_stats, "
+                                     "community, settings\n");
+                return std::nullopt;
+            }
+        } else if (!arg.starts_with("-") && options.level_file.empty()) {
+            options.level_file = arg;
         } else {
-            std::fprintf(stderr, "combrite: unknown or incomplete option %s\n"
-                                 "usage: combrite [--size WxH] [--screenshot FILE [--after SECONDS]]\n",
-                         argv[i]);
+            std::fprintf(stderr, "combrite: unknown or incomplete option %s\n%s", argv[i], USAGE);
             return std::nullopt;
         }
+    }
+    if (!options.menu_state.empty() && !options.level_file.empty()) {
+        std::fprintf(stderr, "combrite: --menu and a level file exclude each other\n%s", USAGE);
+        return std::nullopt;
     }
     return options;
 }
 
-// Until the menu screen exists, the program opens a play screen on the default level.
-void make_first_screen(Node& root) { root.add_child(std::make_unique<GameManager>()); }
+// The menu (on the asked panel), or the level file on a play screen of its own. False when the
+// level file cannot be read.
+bool make_first_screen(Node& root, const Options& options) {
+    if (options.level_file.empty()) {
+        Main* menu = root.add_child(std::make_unique<Main>());
+        if (!options.menu_state.empty()) menu->controller().show_state_at_once(options.menu_state);
+        return true;
+    }
+    auto text = FileSystem::read_text(options.level_file);
+    if (!text) {
+        std::fprintf(stderr, "combrite: cannot read %s\n", options.level_file.c_str());
+        return false;
+    }
+    auto game = std::make_unique<GameManager>();
+    game->load_from_clipboard = true;
+    game->clipboard_content = std::move(*text);
+    game->standalone = true;
+    root.add_child(std::move(game));
+    return true;
+}
 
 int take_screenshot(const Options& options) {
     HeadlessRunner runner(options.size);
     ProcessServices services;
-    make_first_screen(runner.root());
+    if (!make_first_screen(runner.root(), options)) return 1;
     runner.run_for(options.after);
     return runner.render().save_png(options.screenshot) ? 0 : 1;
 }
@@ -93,6 +130,6 @@ int main(int argc, char** argv) {
     SdlApp app(options->size);
     if (!app.ok()) return 1;
     ProcessServices services;  // after the window and audio exist, before the first screen
-    make_first_screen(app.tree().root());
+    if (!make_first_screen(app.tree().root(), *options)) return 1;
     return app.run();
 }

@@ -115,7 +115,10 @@ void GameManager::_connect_controls() {
         auto_count_mode = on;
         _update_all_hint_displays();
     });
-    ui_->clipboard_error_confirmed.connect(*this, [this] { clipboard_error_confirmed.emit(); });
+    ui_->next_level_pressed.connect(*this, [this] { sequence_._on_next_level(); });
+    ui_->main_menu_pressed.connect(*this, [this] { sequence_._on_return_to_main_menu(); });
+    ui_->quit_pressed.connect(*this, [this] { sequence_._on_return_to_main_menu(); });
+    ui_->clipboard_error_confirmed.connect(*this, [this] { sequence_._return_to_menu(); });
 }
 
 void GameManager::on_process(double dt) { animator_.advance(dt); }
@@ -567,25 +570,9 @@ void GameManager::_update_info_label() {
 
 void GameManager::_show_level_complete_screen(double completion_time) {
     play_sound(SOUND_COMPLETE);
-    ProgressRecord::_mark_level_completed(selected_level_file);
-    std::string next_text;
-    if (is_level_pack) {
-        if (pack_current_index + 1 < pack_total_count) {
-            next_text = "Next Level (" + std::to_string(pack_current_index + 2) + "/" +
-                        std::to_string(pack_total_count) + ")";
-        }
-    } else if (!_get_next_campaign_level(selected_level_file).empty()) {
-        next_text = "Next Level >";
-    }
+    if (!standalone) ProgressRecord::_mark_level_completed(selected_level_file);
     ui_->show_level_complete(PlayTexts::completion_time(completion_time),
-                             "Mistakes: " + std::to_string(mistake_count), next_text);
-}
-
-std::string GameManager::_get_next_campaign_level(std::string_view current_level) {
-    const auto& levels = GameSettings::CAMPAIGN_LEVELS;
-    auto it = std::ranges::find(levels, current_level);
-    if (it == levels.end() || it + 1 == levels.end()) return {};
-    return std::string(*(it + 1));
+                             "Mistakes: " + std::to_string(mistake_count), sequence_.next_level_text());
 }
 
 void GameManager::_update_level_description() {

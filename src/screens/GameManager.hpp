@@ -20,6 +20,7 @@
 #include "Node2D.hpp"
 #include "NodeHandle.hpp"
 #include "Signal.hpp"
+#include "LevelSequence.hpp"
 #include "PlayInput.hpp"
 #include "RevealAnimator.hpp"
 
@@ -67,6 +68,11 @@ public:
     int pack_current_index = 0;
     int pack_total_count = 1;
     std::vector<std::string> pack_levels;
+    // The campaign position the level was started at (from 0), or -1 when not known.
+    int campaign_index = -1;
+    // A level opened on its own (a file given to the program): nothing is recorded, and the way
+    // back is the plain one to the menu's main column.
+    bool standalone = false;
 
     // Configuration of the screen, set before it starts.
     Mode mode = Mode::PLAYER;
@@ -79,14 +85,13 @@ public:
 
     // Sent once per completion, after the level-complete overlay is shown.
     Signal<> level_completed;
-    // The clipboard error dialog was confirmed: whoever owns the screens returns to the menu.
-    Signal<> clipboard_error_confirmed;
 
     HexGrid& board() { return *board_; }
     Camera2D& camera() { return *camera_; }
     PlayScreenUi& ui() { return *ui_; }
     Label2D& level_description_label() { return *level_description_label_; }
     const PlayInput& input() const { return input_; }
+    LevelSequence& sequence() { return sequence_; }
 
     void on_ready() override;
     void on_process(double dt) override;
@@ -141,8 +146,6 @@ public:
     void _update_info_label();
     bool buttons_target_state = false;
 
-    static std::string _get_next_campaign_level(std::string_view current_level);
-
     // The level reference that start-up and restart load.
     std::string level_path() const;
 
@@ -177,6 +180,7 @@ private:
     AudioPlayer* sound_player_ = nullptr;
     std::map<std::string, std::shared_ptr<AudioStream>, std::less<>> sounds_;
     PlayInput input_{*this};
+    LevelSequence sequence_{*this};
 
     RevealAnimator animator_{*this};
     bool completion_announced_ = false;

@@ -36,4 +36,11 @@ void ProgressRecord::_mark_level_completed(const std::string& level_file) {
     Log::info("Level completed and saved: " + level_file);
 }
 
+void ProgressRecord::_save_pack_position(int pack_index) {
+    nlohmann::json document = SaveDocument::read();
+    document["current_pack_index"] = pack_index;
+    document["last_menu_state"] = "community";
+    SaveDocument::write(document);
+}
+
 }  // namespace combrite

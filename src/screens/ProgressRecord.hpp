@@ -1,4 +1,5 @@
-// The play screen's writes to the save document: a vault level opened, a level completed.
+// The play screen's writes to the save document: a vault level opened, a level completed, the
+// position in a pack when its next level opens.
 // Each reads the document as it is on disk and keeps every member it does not set.
 #pragma once
 
@@ -15,6 +16,8 @@ public:
     // An unplayed vault level becomes "skipped"; a skipped or completed one stays as it is.
     static void _mark_vault_level_as_skipped(const std::string& level_file);
     static void _mark_level_completed(const std::string& level_file);
+    // The index of the pack level just completed, and the Community panel for the return.
+    static void _save_pack_position(int pack_index);
 };
 
 }  // namespace combrite

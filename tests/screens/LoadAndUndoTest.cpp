@@ -1,6 +1,9 @@
 // Where levels come from, what every load resets, undo, restart and the solve-step key.
 #include <gtest/gtest.h>
 
+#include "AndroidMainMenu.hpp"
+#include "Main.hpp"
+#include "MenuColumn.hpp"
 #include "PlaySession.hpp"
 
 namespace combrite {
@@ -96,15 +99,16 @@ TEST(ClipboardError, InvalidTextShowsItsFirstFiveHundredCharacters) {
     std::string text = "not a level\n" + std::string(588, 'z');
     ASSERT_EQ(text.size(), 600u);
     s.clipboard.set_text(text);
-    int confirmed = 0;
     s.start([](GameManager& g) { g.load_from_clipboard = true; });
-    s.game->clipboard_error_confirmed.connect([&] { ++confirmed; });
     ASSERT_TRUE(s.game->ui().is_clipboard_error_open());
     const std::string message = s.game->ui().clipboard_error_text();
     EXPECT_TRUE(message.ends_with(text.substr(0, 500) + "\n... (truncated)"));
     EXPECT_TRUE(s.game->board().cells.empty());
-    s.key(Key::ENTER);  // the dialog's confirmation
-    EXPECT_EQ(confirmed, 1);
+    s.key(Key::ENTER);  // the dialog's confirmation: back to the menu's main column
+    auto* menu = dynamic_cast<Main*>(s.runner.root().find_child("Main"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->controller().main_column().is_visible());
+    EXPECT_EQ(s.runner.root().children().size(), 1u) << "the play screen is gone";
 }
 
 TEST(ClipboardError, AnEmptyClipboardSaysSoInADialogOfTheLightTheme) {

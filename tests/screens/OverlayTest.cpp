@@ -237,9 +237,9 @@ TEST(LevelComplete, ShowsTimeMistakesAndTheNextCampaignLevel) {
 }
 
 TEST(LevelComplete, NextLevelTextsForCampaignAndPacks) {
-    EXPECT_EQ(GameManager::_get_next_campaign_level("tutorial1.combrite"), "simple1.combrite");
-    EXPECT_EQ(GameManager::_get_next_campaign_level("thanks.combrite"), "");
-    EXPECT_EQ(GameManager::_get_next_campaign_level("split1.combrite"), "collapse.combrite");
+    EXPECT_EQ(LevelSequence::_get_next_campaign_level("tutorial1.combrite"), "simple1.combrite");
+    EXPECT_EQ(LevelSequence::_get_next_campaign_level("thanks.combrite"), "");
+    EXPECT_EQ(LevelSequence::_get_next_campaign_level("split1.combrite"), "collapse.combrite");
 
     PlaySession s;
     const std::string text = "Combrite level v1\nPack\nMe\n\n\nx.\n";

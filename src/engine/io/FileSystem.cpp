@@ -46,6 +46,11 @@ bool FileSystem::file_exists(std::string_view path) {
     return fs::is_regular_file(ResourcePaths::globalize(path), ec);
 }
 
+bool FileSystem::folder_exists(std::string_view path) {
+    std::error_code ec;
+    return fs::is_directory(ResourcePaths::globalize(path), ec);
+}
+
 std::optional<std::string> FileSystem::read_text(std::string_view path) { return FileAccess::read_text(path); }
 
 std::vector<FileSystem::Entry> FileSystem::list_folder(std::string_view path) {

@@ -18,6 +18,7 @@ public:
     };
 
     static bool file_exists(std::string_view path);
+    static bool folder_exists(std::string_view path);
     static std::optional<std::string> read_text(std::string_view path);
     // The folder's entries sorted by name, without "." and ".."; empty when it cannot be read.
     static std::vector<Entry> list_folder(std::string_view path);

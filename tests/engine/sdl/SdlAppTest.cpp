@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+
+#include <unistd.h>
 
 #include "HeadlessRunner.hpp"
 #include "LoopState.hpp"
@@ -213,6 +216,68 @@ TEST(GameProgram, RejectsBadOptionsWithoutWritingAnything) {
         EXPECT_FALSE(std::filesystem::exists(path)) << args;
     }
     EXPECT_EQ(run_game("--screenshot /nonexistent-folder/x.png --after 0"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Runs the game program; its exit status and everything it printed.
+std::pair<int, std::string> run_game_output(const std::string& args) {
+    const auto log = std::filesystem::temp_directory_path() / ("combrite_test_out_" + std::to_string(::getpid()));
+    const std::string command = std::string(COMBRITE_BIN_DIR) + "/combrite " + args + " >" + log.string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream in(log);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::filesystem::remove(log);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+}
+
+std::string read_file(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(GameProgram, EveryMenuStateCanBePicturedAndEachLooksItsOwn) {
+    std::map<std::string, std::string> shots;
+    for (const char* state : {"main", "campaign", "extra", "vault", "vault_stats", "settings"}) {
+        const auto path = std::filesystem::temp_directory_path() / (std::string("combrite_menu_") + state + ".png");
+        const auto [status, out] =
+            run_game_output("--size 480x320 --menu " + std::string(state) + " --screenshot " + path.string() + " --after 0.1");
+        ASSERT_EQ(status, 0) << state << "\n" << out;
+        shots[state] = read_file(path);
+        EXPECT_FALSE(shots[state].empty()) << state;
+        std::filesystem::remove(path);
+    }
+    for (const auto& [a, png_a] : shots) {
+        for (const auto& [b, png_b] : shots) {
+            if (a < b) {
+                EXPECT_NE(png_a, png_b) << a << " and " << b << " look the same";
+            }
+        }
+    }
+    const auto [status, out] = run_game_output("--menu nowhere --screenshot /tmp/never.png");
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(out.find("--menu wants one of"), std::string::npos) << out;
+}
+
+TEST(GameProgram, ALevelFileOpensOnThePlayScreen) {
+    const auto level = std::filesystem::temp_directory_path() / "combrite_test_level.combrite";
+    std::ofstream(level) << "Combrite level v1\nFrom A File\nTester\n\n\nX+..x.\n";
+    const auto shot = std::filesystem::temp_directory_path() / "combrite_test_level.png";
+    const auto [status, out] = run_game_output(level.string() + " --size 320x240 --screenshot " + shot.string() + " --after 0.1");
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("Loading level from text"), std::string::npos) << out;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    std::filesystem::remove(shot);
+    std::filesystem::remove(level);
+
+    const auto [missing, why] = run_game_output("/nonexistent/level.combrite --screenshot " + shot.string());
+    EXPECT_EQ(missing, 1);
+    EXPECT_NE(why.find("cannot read /nonexistent/level.combrite"), std::string::npos) << why;
+    EXPECT_FALSE(std::filesystem::exists(shot));
+    EXPECT_EQ(run_game_output("a.combrite b.combrite").first, 2) << "one level file at most";
+    EXPECT_EQ(run_game_output("a.combrite --menu main").first, 2);
 }
 
 }  // namespace

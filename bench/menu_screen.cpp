@@ -1,0 +1,181 @@
+// Menu screen frame costs against the play screen's frame goal (16.7 ms, half of it for work):
+// a frame of the main column with its hexagons turning and fading, every frame of a move into
+// the Campaign panel (the fade and the grid built from the 36 level files), and a level start
+// (the press that discards the menu and builds the play screen, and the first frame after it).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+
+#include "AndroidMainMenu.hpp"
+#include "AppTheme.hpp"
+#include "Button.hpp"
+#include "CampaignPanel.hpp"
+#include "GameManager.hpp"
+#include "GameSettings.hpp"
+#include "GridContainer.hpp"
+#include "HeadlessRunner.hpp"
+#include "Log.hpp"
+#include "Main.hpp"
+#include "MemoryClipboard.hpp"
+#include "MenuColumn.hpp"
+#include "MenuHexagons.hpp"
+#include "NullAudioServer.hpp"
+#include "ResourcePaths.hpp"
+#include "UIScaler.hpp"
+
+namespace combrite {
+namespace {
+
+// A menu screen on the shipped levels at 1920 x 1080, sound silent, a user folder of its own.
+struct Session {
+    HeadlessRunner runner{{1920, 1080}};
+    MemoryClipboard clipboard;
+    NullAudioServer audio;
+    AppTheme theme;
+    UIScaler scaler;
+    std::unique_ptr<GameSettings> settings;
+    std::filesystem::path user = std::filesystem::temp_directory_path() / "combrite-bench-menu";
+
+    Session() {
+        Log::set_info_to_console(false);
+        Log::set_errors_to_console(false);
+        ResourcePaths::set_resource_root(COMBRITE_SOURCE_DIR);
+        std::filesystem::remove_all(user);
+        std::filesystem::create_directories(user);
+        ResourcePaths::set_user_root(user);
+        Clipboard::set_current(&clipboard);
+        AudioServer::set_current(&audio);
+        scaler.compute_dimensions({1920, 1080});
+        settings = std::make_unique<GameSettings>(theme);
+        runner.root().add_child(std::make_unique<Main>());
+        runner.step();
+    }
+    ~Session() {
+        while (!runner.root().children().empty()) runner.root().remove_child(runner.root().children().back().get());
+        settings.reset();
+        AudioServer::set_current(nullptr);
+        Clipboard::set_current(nullptr);
+        std::filesystem::remove_all(user);
+    }
+    AndroidMainMenu& menu() {
+        for (auto it = runner.root().children().rbegin(); it != runner.root().children().rend(); ++it) {
+            if (auto* controller = Main::controller_of(**it); controller && !(*it)->is_queued_for_deletion()) {
+                return *controller;
+            }
+        }
+        std::abort();
+    }
+    void press(Control& c) {
+        const Rect2 r = c.screen_rect();
+        runner.move_pointer(r.position + r.size / 2.0);
+        runner.click(r.position + r.size / 2.0);
+    }
+};
+
+double step_ms(HeadlessRunner& runner) {
+    const auto start = std::chrono::steady_clock::now();
+    runner.step();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double thread_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Wall time and the thread's own processor time of one frame: the difference is waiting, for
+// the disk above all (the save file is flushed before it replaces the old one).
+struct FrameCost {
+    double wall_ms, cpu_ms;
+};
+FrameCost step_cost(HeadlessRunner& runner) {
+    const double cpu = thread_cpu_ms();
+    const double wall = step_ms(runner);
+    return {wall, thread_cpu_ms() - cpu};
+}
+
+// The main column with about ten hexagons alive: every frame redraws them.
+void BM_MenuFrameWithHexagons(benchmark::State& state) {
+    Session s;
+    s.runner.run_for(20.0);
+    for (auto _ : state) s.runner.step();
+    state.counters["hexagons"] = static_cast<double>(s.menu().hexagons().alive());
+}
+BENCHMARK(BM_MenuFrameWithHexagons)->Unit(benchmark::kMillisecond);
+
+// Every frame from the Campaign press to the end of the fade, the grid's build among them.
+void BM_IntoTheCampaignFrames(benchmark::State& state) {
+    double slowest = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Session s;
+        s.runner.run_for(10.0);
+        const Rect2 r = dynamic_cast<Control*>(s.menu().main_column().find_child("CampaignButton"))->screen_rect();
+        const Vec2 at = r.position + r.size / 2.0;
+        s.runner.press(at);
+        s.runner.inject(MouseButtonEvent{MouseButton::LEFT, false, at, false, {}});  // it acts on the release
+        state.ResumeTiming();
+        for (int f = 0; f < 25; ++f) slowest = std::max(slowest, step_ms(s.runner));
+        state.PauseTiming();
+        if (s.menu().campaign_panel().grid().children().size() != 36) state.SkipWithError("no grid");
+        state.ResumeTiming();
+    }
+    state.counters["slowest_frame_ms"] = slowest;
+}
+BENCHMARK(BM_IntoTheCampaignFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The three frames of a level start: the press on a level button (the menu saves its progress),
+// the switch (the menu goes, the play screen is built, loads the level and draws it) and the
+// camera's fit to the board; the argument is the campaign position. One
+// program run: the first start meets cold glyph caches, later ones find the menu's and the play
+// screen's text already rasterised, as in a real session.
+void BM_LevelStart(benchmark::State& state) {
+    const int position = static_cast<int>(state.range(0));
+    Session s;
+    std::vector<FrameCost> press_frames, switch_frames, fit_frames;
+    for (auto _ : state) {
+        state.PauseTiming();
+        while (!s.runner.root().children().empty()) s.runner.root().remove_child(s.runner.root().children().back().get());
+        s.runner.root().add_child(std::make_unique<Main>());
+        s.runner.step();
+        // Every level open, so any button starts its level.
+        for (std::string_view f : GameSettings::CAMPAIGN_LEVELS) s.menu().level_progress[std::string(f)] = true;
+        s.press(*dynamic_cast<Control*>(s.menu().main_column().find_child("CampaignButton")));
+        s.runner.run_for(0.5);
+        auto* button = dynamic_cast<Button*>(
+            s.menu().campaign_panel().grid().find_child("Level" + std::to_string(position)));
+        const Rect2 r = button->screen_rect();
+        const Vec2 at = r.position + r.size / 2.0;
+        s.runner.press(at);
+        s.runner.inject(MouseButtonEvent{MouseButton::LEFT, false, at, false, {}});
+        state.ResumeTiming();
+        press_frames.push_back(step_cost(s.runner));
+        switch_frames.push_back(step_cost(s.runner));
+        fit_frames.push_back(step_cost(s.runner));
+        state.PauseTiming();
+        auto* game = dynamic_cast<GameManager*>(s.runner.root().children().back().get());
+        if (!game || game->board().cells.empty()) state.SkipWithError("no level started");
+        else state.counters["cells"] = static_cast<double>(game->board().cells.size());
+        state.ResumeTiming();
+    }
+    const auto warm_max = [](const std::vector<FrameCost>& frames, double FrameCost::*part) {
+        double most = 0.0;
+        for (std::size_t i = 1; i < frames.size(); ++i) most = std::max(most, frames[i].*part);
+        return most;
+    };
+    const std::pair<const char*, const std::vector<FrameCost>*> frames[] = {
+        {"press", &press_frames}, {"switch", &switch_frames}, {"fit", &fit_frames}};
+    for (auto [name, list] : frames) {
+        state.counters[std::string("cold_") + name + "_wall_ms"] = list->front().wall_ms;
+        state.counters[std::string("warm_") + name + "_wall_max_ms"] = warm_max(*list, &FrameCost::wall_ms);
+        state.counters[std::string("warm_") + name + "_cpu_max_ms"] = warm_max(*list, &FrameCost::cpu_ms);
+    }
+}
+BENCHMARK(BM_LevelStart)->Arg(1)->Arg(35)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+}  // namespace combrite

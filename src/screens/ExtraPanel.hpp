@@ -1,0 +1,29 @@
+// The Extra panel: a description and the ways to more levels beyond the campaign, the Vault,
+// PasteButton (a level from the clipboard) and CommunityButton (levels posted by players).
+#pragma once
+
+#include "MenuPanel.hpp"
+
+namespace combrite {
+
+class ExtraPanel : public MenuPanel {
+public:
+    static constexpr double BUTTON_WIDTH = 360.0;
+    static constexpr double BUTTON_HEIGHT = 64.0;
+
+    ExtraPanel();
+
+    Button& vault_button() const { return *vault_; }
+    Button& paste_button() const { return *paste_; }
+    Button& community_button() const { return *community_; }
+
+    void apply_theme(const AppTheme& theme) override;
+
+private:
+    Label* desc_ = nullptr;
+    Button* vault_ = nullptr;
+    Button* paste_ = nullptr;
+    Button* community_ = nullptr;
+};
+
+}  // namespace combrite

@@ -1,0 +1,102 @@
+// A scripted session across screens: the menu screen first, then whatever screen it or the play
+// screen puts in its place, in the play session's headless runner and fresh user folder.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "AndroidMainMenu.hpp"
+#include "Button.hpp"
+#include "CampaignPanel.hpp"
+#include "GridContainer.hpp"
+#include "LoopState.hpp"
+#include "Main.hpp"
+#include "MenuColumn.hpp"
+#include "MenuPanel.hpp"
+#include "PanelContainer.hpp"
+#include "PlaySession.hpp"
+#include "SaveDocument.hpp"
+
+namespace combrite::test {
+
+class MenuSession : public PlaySession {
+public:
+    explicit MenuSession(Vec2i screen_size = {1280, 720}) : PlaySession(screen_size) {}
+    // Screens go before the services and the audio server they use.
+    ~MenuSession() {
+        while (!runner.root().children().empty()) runner.root().remove_child(runner.root().children().back().get());
+    }
+
+    // A fresh menu screen, as the program starts it.
+    AndroidMainMenu& open_menu() {
+        runner.root().add_child(std::make_unique<Main>());
+        step();
+        return *menu();
+    }
+
+    // The current screen: the newest one not on its way out.
+    Node* scene() {
+        const auto& children = runner.root().children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            if (!(*it)->is_queued_for_deletion()) return it->get();
+        }
+        return nullptr;
+    }
+    AndroidMainMenu* menu() { return scene() ? Main::controller_of(*scene()) : nullptr; }
+    GameManager* play() { return dynamic_cast<GameManager*>(scene()); }
+    bool quit_requested() { return runner.tree().service<LoopState>().quit_requested(); }
+
+    void press(Control& control) {
+        const Rect2 r = control.screen_rect();
+        click(MouseButton::LEFT, r.position + r.size / 2.0);
+    }
+    // A control found by names from `from` downward.
+    static Control& at(Node& from, std::initializer_list<const char*> path) {
+        Node* node = &from;
+        for (const char* name : path) {
+            Node* next = node->find_child(name);
+            if (!next) throw std::runtime_error(std::string("no child ") + name + " under " + node->name());
+            node = next;
+        }
+        return dynamic_cast<Control&>(*node);
+    }
+    Button& button(Node& from, std::initializer_list<const char*> path) { return dynamic_cast<Button&>(at(from, path)); }
+
+    // The campaign grid's button at a position counted from 1.
+    Button& level_button(int position) {
+        return dynamic_cast<Button&>(*menu()->campaign_panel().grid().find_child("Level" + std::to_string(position)));
+    }
+    // Visible outer panels and main column, by state name ("main" for the column).
+    std::vector<std::string> visible() {
+        std::vector<std::string> shown;
+        if (menu()->main_column().is_visible()) shown.push_back("main");
+        for (std::string_view state : AndroidMainMenu::MENU_STATES) {
+            if (MenuPanel* p = menu()->panel(state); p && p->is_visible()) shown.emplace_back(state);
+        }
+        return shown;
+    }
+
+    // Marks every hidden cell of the play screen's level right and confirms, as a player who
+    // knows the answer would; the level-complete overlay is then up.
+    void finish_level() {
+        step();  // the camera settles on the board a frame after the load
+        GameManager& g = *play();
+        std::vector<std::pair<Vec2i, bool>> hidden;
+        for (HexCell* c : g.board().cells) {
+            if (!c->revealed) hidden.emplace_back(c->coord, c->cell_type == CellType::FULL);
+        }
+        for (auto [coord, blue] : hidden) {
+            click(blue ? MouseButton::LEFT : MouseButton::RIGHT, runner.viewport().world_to_screen(HexGrid::hex_to_pixel(coord)));
+        }
+        key(Key::ENTER);
+        wait(1.5);
+    }
+    Button& overlay_button(const char* name) {
+        return button(play()->ui(), {"LevelCompleteOverlay", "Centre", "CompletePanel", "Column", name});
+    }
+
+    nlohmann::json save() const { return SaveDocument::read(); }
+    void write_save(const nlohmann::json& document) const { user.write("save_data.json", document.dump()); }
+};
+
+}  // namespace combrite::test

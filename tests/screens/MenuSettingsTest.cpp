@@ -1,0 +1,165 @@
+// The menu's Settings panel as a player meets it: volume sliders and their percentages, the
+// settings saved by the service and again by the menu, the theme button, and erasing all data.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ConfirmationDialog.hpp"
+#include "HSlider.hpp"
+#include "Label.hpp"
+#include "MenuSession.hpp"
+#include "SettingsPanel.hpp"
+#include "VaultStatsPanel.hpp"
+
+namespace combrite {
+namespace {
+
+using test::MenuSession;
+
+Control& settings_control(MenuSession& s, const char* row, const char* name) {
+    if (!row) return s.at(*s.menu(), {"SettingsPanel", "PanelBackground", "Column", name});
+    return s.at(*s.menu(), {"SettingsPanel", "PanelBackground", "Column", row, name});
+}
+
+AndroidMainMenu& open_settings(MenuSession& s) {
+    AndroidMainMenu& menu = s.open_menu();
+    s.press(s.at(menu, {"MenuContainer", "SettingsButton"}));
+    s.wait(0.4);
+    return menu;
+}
+
+// A press on the slider where its grabber stands for `value`.
+void press_slider_at(MenuSession& s, HSlider& slider, double value) {
+    const Rect2 r = slider.screen_rect();
+    const double scale = r.size.x / slider.size().x;  // the panel's content is drawn scaled
+    const double local = HSlider::GRABBER_SIZE / 2 + value * (slider.size().x - HSlider::GRABBER_SIZE);
+    const Vec2 at{r.position.x + local * scale, r.position.y + r.size.y / 2};
+    s.mouse(MouseButton::LEFT, at, true);
+    s.mouse(MouseButton::LEFT, at, false);
+}
+
+TEST(MenuSettings, SlidersShowTheSettingsAndTruncatedPercentagesAndSaveThem) {
+    MenuSession s;
+    s.settings->music_volume = 0.5;
+    open_settings(s);
+    auto& music = dynamic_cast<HSlider&>(settings_control(s, "MusicVolumeContainer", "MusicSlider"));
+    auto& music_value = dynamic_cast<Label&>(settings_control(s, "MusicVolumeContainer", "MusicValueLabel"));
+    auto& sfx_value = dynamic_cast<Label&>(settings_control(s, "SFXVolumeContainer", "SFXValueLabel"));
+    EXPECT_DOUBLE_EQ(music.value(), 0.5);
+    EXPECT_EQ(music_value.text(), "50%");
+    EXPECT_EQ(sfx_value.text(), "80%");
+
+    press_slider_at(s, music, 0.295);
+    EXPECT_NEAR(s.settings->music_volume, 0.295, 1e-9);
+    EXPECT_EQ(music_value.text(), "29%") << "cut toward zero, not rounded";
+    EXPECT_NEAR(s.save()["music_volume"].get<double>(), 0.295, 1e-9);
+    EXPECT_EQ(s.save()["sfx_volume"], 0.8);
+    EXPECT_TRUE(std::ranges::any_of(s.log.lines(), [](const std::string& l) {
+        return l.starts_with("Settings saved: music=0.29");
+    }));
+
+    auto& sfx = dynamic_cast<HSlider&>(settings_control(s, "SFXVolumeContainer", "SFXSlider"));
+    press_slider_at(s, sfx, 0.0);
+    EXPECT_DOUBLE_EQ(s.settings->sfx_volume, 0.0);
+    EXPECT_EQ(sfx_value.text(), "0%");
+    EXPECT_EQ(s.save()["sfx_volume"], 0.0);
+}
+
+TEST(MenuSettings, TheMenuSavesTheSettingsAgainAndSaysWhenItCannot) {
+    MenuSession s;
+    open_settings(s);
+    // A folder where the save file belongs: neither write can replace it.
+    std::filesystem::create_directory(s.user.file("save_data.json"));
+    s.log.clear();
+    press_slider_at(s, dynamic_cast<HSlider&>(settings_control(s, "MusicVolumeContainer", "MusicSlider")), 0.5);
+    press_slider_at(s, dynamic_cast<HSlider&>(settings_control(s, "SFXVolumeContainer", "SFXSlider")), 0.5);
+    s.press(settings_control(s, nullptr, "ThemeToggleButton"));
+    // One line from the menu's own save per change; the service's save fails silently.
+    EXPECT_EQ(std::ranges::count(s.log.errors(), std::string("ERROR: Could not open save file for writing")), 3);
+    EXPECT_FALSE(std::ranges::any_of(s.log.lines(), [](const std::string& l) { return l.starts_with("Settings saved"); }));
+    EXPECT_DOUBLE_EQ(s.settings->sfx_volume, 0.5) << "the values in force are kept";
+}
+
+TEST(MenuSettings, TheThemeButtonNamesTheThemeInForceAndSwitchesIt) {
+    MenuSession s;
+    AndroidMainMenu& menu = open_settings(s);
+    auto& button = dynamic_cast<Button&>(settings_control(s, nullptr, "ThemeToggleButton"));
+    EXPECT_EQ(button.text(), "☀ Light");
+    s.press(button);
+    EXPECT_EQ(s.settings->theme, ThemeMode::DARK);
+    EXPECT_EQ(button.text(), "☾ Dark");
+    EXPECT_EQ(s.save()["theme"], 0);
+    s.step();
+    const Color corner = s.runner.render().pixel(3, 3);
+    EXPECT_NEAR(corner.r, AppTheme::DARK_BG_DARK.r, 0.01);
+    EXPECT_NEAR(corner.b, AppTheme::DARK_BG_DARK.b, 0.01);
+    EXPECT_EQ(dynamic_cast<Label&>(s.at(menu, {"SettingsPanel", "PanelBackground", "Column", "TopBar", "TitleLabel"}))
+                  .get_theme_color_override("font_color"),
+              AppTheme::DARK_ACCENT_PRIMARY);
+    s.press(button);
+    EXPECT_EQ(button.text(), "☀ Light");
+}
+
+TEST(MenuSettings, EraseAsksFirstAndCancelKeepsEverything) {
+    MenuSession s;
+    s.write_save({{"level_progress", {{"tutorial1.combrite", true}}}});
+    AndroidMainMenu& menu = open_settings(s);
+    s.press(settings_control(s, nullptr, "EraseDataButton"));
+    ConfirmationDialog* dialog = menu.settings_panel().erase_dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->is_open());
+    EXPECT_EQ(dialog->title(), "Erase User Data");
+    EXPECT_EQ(dialog->text(), "Are you sure you want to erase all progress?\n\nThis action cannot be undone!");
+    EXPECT_EQ(dialog->ok_button()->text(), "Erase All Data");
+    EXPECT_EQ(dialog->cancel_button()->text(), "Cancel");
+    EXPECT_GE(dialog->panel()->size().x, 400.0);
+    EXPECT_GE(dialog->panel()->size().y, 200.0);
+    s.press(*dialog->cancel_button());
+    s.step();
+    EXPECT_EQ(menu.settings_panel().find_child("EraseDataDialog"), nullptr) << "discarded";
+    EXPECT_EQ(s.save()["level_progress"]["tutorial1.combrite"], true);
+    EXPECT_EQ(menu.level_progress.size(), 1u);
+}
+
+TEST(MenuSettings, EraseConfirmedForgetsAllProgressButKeepsTheSettingsInForce) {
+    MenuSession s;
+    s.write_save({{"level_progress", {{"tutorial1.combrite", true}, {"simple1.combrite", true}}},
+                  {"vault_progress", {{"res://vault/medium_11_1000/v001.combrite", "completed"}}},
+                  {"current_level_pack", {"a", "b"}},
+                  {"current_pack_index", 1},
+                  {"current_vault_folder", "vault/medium_11_1000"},
+                  {"music_volume", 0.3}});
+    s.settings->music_volume = 0.3;
+    AndroidMainMenu& menu = open_settings(s);
+    s.press(settings_control(s, nullptr, "EraseDataButton"));
+    s.press(*menu.settings_panel().erase_dialog()->ok_button());
+    s.step();
+    EXPECT_FALSE(s.user.exists("save_data.json"));
+    EXPECT_TRUE(s.log.contains("User data erased"));
+    EXPECT_EQ(menu.settings_panel().find_child("EraseDataDialog"), nullptr);
+    EXPECT_EQ(s.visible(), std::vector<std::string>{"settings"}) << "the panel stays open";
+    EXPECT_TRUE(menu.level_progress.empty());
+    EXPECT_TRUE(menu.vault_progress.empty());
+    EXPECT_TRUE(menu.current_level_pack.empty());
+    EXPECT_EQ(menu.current_pack_index, 0);
+    EXPECT_EQ(menu.last_menu_state, "main");
+    EXPECT_EQ(menu.current_vault_folder, "vault/medium_11_1000") << "the folder choice is not progress";
+    EXPECT_DOUBLE_EQ(s.settings->music_volume, 0.3);
+
+    // Back to the main column, then the campaign and the vault show a fresh start.
+    s.key(Key::ESCAPE);
+    s.wait(0.7);
+    s.press(s.at(menu, {"MenuContainer", "CampaignButton"}));
+    s.wait(0.4);
+    EXPECT_FALSE(s.level_button(1).is_disabled());
+    EXPECT_EQ(s.level_button(1).text(), "1\nFirst Steps");
+    EXPECT_EQ(s.level_button(2).text(), "🔒");
+    menu._on_vault_size_selected("small", "vault/medium_11_1000");
+    EXPECT_EQ(dynamic_cast<Label&>(s.at(menu, {"VaultStatsPanel", "PanelBackground", "Column", "CompletedButton",
+                                              "CountLabel"}))
+                  .text(),
+              "0 completed");
+}
+
+}  // namespace
+}  // namespace combrite
