@@ -19,9 +19,11 @@ set(page_dir "${CMAKE_CURRENT_SOURCE_DIR}/web")
 set(pack_tool "${PROJECT_SOURCE_DIR}/scripts/web-pack")
 file(GLOB_RECURSE shipped CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/levels/*" "${PROJECT_SOURCE_DIR}/vault/*"
      "${PROJECT_SOURCE_DIR}/assets/*")
+# The fonts keep the characters that the game's own texts use.
+file(GLOB_RECURSE texts CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/*.cpp" "${PROJECT_SOURCE_DIR}/src/*.hpp")
 add_custom_command(OUTPUT "${dist}/combrite.data"
   COMMAND "${pack_tool}" "${dist}/combrite.data" "${PROJECT_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/pack-work"
-  DEPENDS ${shipped} "${pack_tool}"
+  DEPENDS ${shipped} ${texts} "${pack_tool}"
   COMMENT "Packing the shipped resources and fonts")
 add_custom_command(OUTPUT "${dist}/index.html" "${dist}/favicon.svg"
   COMMAND ${CMAKE_COMMAND} -E copy "${page_dir}/index.html" "${page_dir}/favicon.svg" "${dist}/"

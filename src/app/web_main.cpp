@@ -1,4 +1,5 @@
-// The game program in a browser page. The page passes its query as arguments:
+// The game program in a browser page: the menu, or one shipped level on a play screen of its own.
+// The page passes its query as arguments:
 //   --level NAME     a shipped level (a campaign file name, or a path under the shipped folders)
 //   --community URL  the community board's address
 // User storage is loaded from the browser's database before anything reads the save.
@@ -12,6 +13,7 @@
 #include "GameManager.hpp"
 #include "GameSettings.hpp"
 #include "Log.hpp"
+#include "Main.hpp"
 #include "ProcessServices.hpp"
 #include "ResourcePaths.hpp"
 #include "WebApp.hpp"
@@ -40,27 +42,33 @@ Options parse_options(int argc, char** argv) {
     return options;
 }
 
-// The level reference for a name from the page's address, or nothing when it names no shipped
-// level. Only plain relative names inside the shipped folders pass: no "..", no absolute path.
-std::optional<std::string> shipped_level(std::string_view name) {
+// The text of a shipped level named in the page's address, or nothing when it names none. Only
+// plain relative names inside the shipped folders pass: no "..", no absolute path.
+std::optional<std::string> shipped_level_text(std::string_view name) {
     if (name.empty() || name.front() == '/' || name.find("..") != std::string_view::npos ||
         name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-./ ") !=
             std::string_view::npos) {
         return std::nullopt;
     }
     const bool bare = name.find('/') == std::string_view::npos;
-    const std::string path = std::string(ResourcePaths::RES_PREFIX) + (bare ? "levels/" : "") + std::string(name);
-    if (!FileSystem::file_exists(path)) return std::nullopt;
-    return bare ? std::string(name) : path;
+    return FileSystem::read_text(std::string(ResourcePaths::RES_PREFIX) + (bare ? "levels/" : "") + std::string(name));
 }
 
+// The menu, or the named level on a play screen of its own (as a level file given to the
+// desktop program); the menu too when the name is no shipped level.
 void make_first_screen(Node& root, const Options& options) {
-    auto game = std::make_unique<GameManager>();
     if (!options.level.empty()) {
-        if (const auto level = shipped_level(options.level)) game->selected_level_file = *level;
-        else Log::error("ERROR: No shipped level named " + options.level);
+        if (auto text = shipped_level_text(options.level)) {
+            auto game = std::make_unique<GameManager>();
+            game->load_from_clipboard = true;
+            game->clipboard_content = std::move(*text);
+            game->standalone = true;
+            root.add_child(std::move(game));
+            return;
+        }
+        Log::error("ERROR: No shipped level named " + options.level);
     }
-    root.add_child(std::move(game));
+    root.add_child(std::make_unique<Main>());
 }
 
 // Lives as long as the page: the browser calls back into it after main() has returned.

@@ -67,8 +67,15 @@ export const log = (page) => page.evaluate(() => window.combrite.log.slice());
 
 // Waits until a line of the game's log matches `pattern` (a line logged after `from` lines).
 export async function waitForLog(page, pattern, from = 0) {
-  await page.waitForFunction((source, flags, start) => window.combrite.log.slice(start).some(
-    (line) => new RegExp(source, flags).test(line)), { timeout: 20000 }, pattern.source, pattern.flags, from);
+  try {
+    await page.waitForFunction((source, flags, start) => window.combrite.log.slice(start).some(
+      (line) => new RegExp(source, flags).test(line)), { timeout: 20000 }, pattern.source, pattern.flags, from);
+  } catch (error) {
+    const shot = path.join(os.tmpdir(), `combrite-web-failure-${Date.now()}.png`);
+    await page.screenshot({ path: shot }).catch(() => {});
+    const tail = (await log(page)).slice(-15).join('\n  ');
+    throw new Error(`no log line matched ${pattern} (page at ${shot}); the log ends:\n  ${tail}`);
+  }
 }
 
 export const frames = (page, count = 3) => page.evaluate((n) => new Promise((resolve) => {
