@@ -12,7 +12,7 @@ import puppeteer from 'puppeteer-core';
 export const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const CHROMIUM = process.env.COMBRITE_CHROMIUM || '/usr/bin/chromium';
 
-function freePort() {
+export function freePort() {
   return new Promise((resolve, reject) => {
     const probe = net.createServer();
     probe.once('error', reject);
@@ -152,14 +152,18 @@ export function levelCells(text) {
   return cells;
 }
 
-// Where the centre of board slot (x, y) is on the page, in CSS pixels, from the camera the play
-// screen last logged and the canvas's size.
-export async function cellPoint(page, cell) {
-  const lines = await log(page);
-  const camera = lines.filter((l) => l.startsWith('Camera centred at')).pop();
-  const m = /\(([-\d.]+), ([-\d.]+)\) zoom ([-\d.]+)/.exec(camera);
-  const [cx, cy, zoom] = [Number(m[1]), Number(m[2]), Number(m[3])];
+// The play screen's camera as it last logged it, with the canvas's size in device pixels.
+export async function camera(page) {
+  const lines = await page.evaluate(() => window.combrite.log.filter((l) => l.startsWith('Camera centred at')));
+  const m = /\(([-\d.]+), ([-\d.]+)\) zoom ([-\d.]+)/.exec(lines.pop());
   const view = await page.evaluate(() => ({ w: Module.canvas.width, h: Module.canvas.height, ratio: devicePixelRatio }));
-  const px = cell.x * 43.30127, py = cell.y * 25;
-  return { x: ((px - cx) * zoom + view.w / 2) / view.ratio, y: ((py - cy) * zoom + view.h / 2) / view.ratio, ratio: view.ratio };
+  return { x: Number(m[1]), y: Number(m[2]), zoom: Number(m[3]), ...view };
 }
+
+// Where the centre of board slot (x, y) is on the page, in CSS pixels.
+export function pointOf(cam, cell) {
+  const px = cell.x * 43.30127, py = cell.y * 25;
+  return { x: ((px - cam.x) * cam.zoom + cam.w / 2) / cam.ratio, y: ((py - cam.y) * cam.zoom + cam.h / 2) / cam.ratio, ratio: cam.ratio };
+}
+
+export const cellPoint = async (page, cell) => pointOf(await camera(page), cell);

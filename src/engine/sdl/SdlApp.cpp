@@ -105,7 +105,9 @@ bool SdlApp::run_frame() {
     const double now = steady_seconds();
     const double dt = last_frame_time_ < 0 ? 0.0 : std::clamp(now - last_frame_time_, 0.0, MAX_FRAME_DT);
     last_frame_time_ = now;
-    if (!loop_.step(dt)) return false;
+    const bool changed = loop_.step(dt);
+    last_step_ms_ = (steady_seconds() - now) * 1000.0;
+    if (!changed) return false;
     sdl_renderer_->render(loop_.draw_list(), loop_.tree().service<Viewport>().clear_color);
     SDL_RenderPresent(renderer_);  // waits for vsync on the desktop
     return true;

@@ -34,12 +34,16 @@ public:
     // One pass: pending SDL events, a frame of the loop, and a present when the drawing changed
     // (false when it did not). For hosts that own the loop themselves, such as a browser.
     bool run_frame();
+    // Milliseconds the last frame's loop step took (input, timers, tweens, the drawing list),
+    // without rendering and presenting.
+    double last_step_ms() const { return last_step_ms_; }
 
 private:
     void update_screen_size();
     double pixel_ratio() const;
 
     double last_frame_time_ = -1.0;
+    double last_step_ms_ = 0.0;
     std::vector<InputEvent> events_;
 
     bool video_started_ = false;

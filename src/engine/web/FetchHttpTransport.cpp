@@ -41,10 +41,24 @@ std::vector<std::string> headers_of(emscripten_fetch_t* fetch) {
     return headers;
 }
 
+// emscripten_fetch_close() alone leaves the browser's request running, and its events would then
+// write into the freed transfer: stop the request first. Closing also calls the error handler of
+// a transfer not yet done; without its user data that handler knows to do nothing.
+EM_JS(void, abort_request, (unsigned id), {
+    var request = typeof Fetch !== "undefined" && Fetch.xhrs[id - 1];
+    if (request && request.readyState !== 4) request.abort();
+});
+
+void close_quietly(emscripten_fetch_t* fetch) {
+    abort_request(fetch->id);
+    fetch->userData = nullptr;
+    emscripten_fetch_close(fetch);
+}
+
 }  // namespace
 
 FetchHttpTransport::~FetchHttpTransport() {
-    for (auto& [id, transfer] : running_) emscripten_fetch_close(transfer->fetch);
+    for (auto& [id, transfer] : running_) close_quietly(transfer->fetch);
 }
 
 bool FetchHttpTransport::start(Id id, const std::string& url, ReplyHandler on_reply) {
@@ -57,7 +71,8 @@ bool FetchHttpTransport::start(Id id, const std::string& url, ReplyHandler on_re
     emscripten_fetch_attr_t attr;
     emscripten_fetch_attr_init(&attr);
     std::strcpy(attr.requestMethod, "GET");
-    attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+    // Straight to the network: no look in (or copy to) a browser-side cache first.
+    attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY | EMSCRIPTEN_FETCH_REPLACE;
     attr.timeoutMSecs = limits_.timeout_ms;
     attr.userData = transfer.get();
     attr.onsuccess = _on_fetch_done;
@@ -80,7 +95,7 @@ void FetchHttpTransport::cancel(Id id) {
     handlers_.erase(id);
     const auto it = running_.find(id);
     if (it == running_.end()) return;
-    emscripten_fetch_close(it->second->fetch);  // aborts the transfer; no callback follows
+    close_quietly(it->second->fetch);  // aborts the transfer
     running_.erase(it);
 }
 
@@ -98,6 +113,7 @@ void FetchHttpTransport::deliver_completed() {
 
 void FetchHttpTransport::_on_fetch_progress(emscripten_fetch_t* fetch) {
     auto* transfer = static_cast<Transfer*>(fetch->userData);
+    if (!transfer) return;
     const unsigned long long cap = transfer->owner->limits_.max_body_bytes;
     const unsigned long long seen = fetch->dataOffset + fetch->numBytes;
     if (fetch->totalBytes <= cap && seen <= cap) return;
@@ -109,6 +125,7 @@ void FetchHttpTransport::_on_fetch_progress(emscripten_fetch_t* fetch) {
 
 void FetchHttpTransport::_on_fetch_done(emscripten_fetch_t* fetch) {
     auto* transfer = static_cast<Transfer*>(fetch->userData);
+    if (!transfer) return;  // closed by us
     FetchHttpTransport& owner = *transfer->owner;
     HttpReply reply;
     reply.status_code = fetch->status;
@@ -130,7 +147,7 @@ void FetchHttpTransport::_on_fetch_done(emscripten_fetch_t* fetch) {
 
 void FetchHttpTransport::_finish(Transfer& transfer, HttpReply reply) {
     const Id id = transfer.id;
-    emscripten_fetch_close(transfer.fetch);
+    close_quietly(transfer.fetch);
     done_.emplace_back(id, std::move(reply));
     running_.erase(id);  // releases `transfer`
 }

@@ -22,8 +22,8 @@ EM_JS(char*, user_agent, (), {
     stringToUTF8(navigator.userAgent, text, size);
     return text;
 });
-EM_JS(void, report_frame, (double work_ms), {
-    if (Module.onGameFrame) Module.onGameFrame(work_ms);
+EM_JS(void, report_frame, (double work_ms, double step_ms), {
+    if (Module.onGameFrame) Module.onGameFrame(work_ms, step_ms);
 });
 
 Vec2i page_size() { return {std::max(1, page_width()), std::max(1, page_height())}; }
@@ -42,7 +42,7 @@ void WebApp::_on_frame(void* self) {
     auto* web = static_cast<WebApp*>(self);
     const double start = emscripten_get_now();
     const bool drawn = web->app_.run_frame();
-    if (drawn && web->started_) report_frame(emscripten_get_now() - start);
+    if (drawn && web->started_) report_frame(emscripten_get_now() - start, web->app_.last_step_ms());
 }
 
 }  // namespace combrite

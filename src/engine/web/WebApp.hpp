@@ -1,7 +1,8 @@
 // The game in a page: the SDL window on the page's canvas, at the browser window's size and its
 // device pixel ratio (SDL follows later resizes and rotations), the screen's feature flags from
 // the user agent, and the frames driven by the browser's frame callback instead of a loop of our
-// own. Each drawn frame is reported to the page with the milliseconds its work took.
+// own. Each drawn frame is reported to the page with the milliseconds its work took, in all and
+// in the loop's step alone.
 #pragma once
 
 #include "SdlApp.hpp"
