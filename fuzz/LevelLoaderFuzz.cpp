@@ -1,6 +1,7 @@
-// Level texts from anywhere: reading never fails loudly, the quick test agrees with the reader,
-// a refused text leaves the board alone, and writing then reading gives back the same items
-// shifted by the bounds' top-left corner.
+// Level texts from anywhere: reading never fails loudly, the quick test accepts exactly what the
+// reader reads into a consistent level, a refused text leaves the board alone, every board read
+// stays within the slots the line markers count, and writing then reading gives back the same
+// items shifted by the bounds' top-left corner, and the same four metadata lines.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -56,21 +57,22 @@ std::vector<Item> items_of(const HexGrid& board, Vec2i origin) {
     return items;
 }
 
-void check_round_trip(const HexGrid& board, const LevelRecord& record) {
+void check_round_trip(const HexGrid& board, const LevelRecord& record, bool consistent) {
     const std::string written = LevelLoader::save_level(board, record.at("title"), record.at("author"),
-                                                        record.at("info1"));
+                                                        record.at("info1"), record.at("info2"));
     if (board.grid.empty()) {
         fuzz_check(written.empty(), "a board without items is written as the empty text");
         return;
     }
-    fuzz_check(LevelLoader::is_valid_level_content(written), "a written level passes the quick test");
+    fuzz_check(LevelLoader::is_valid_level_content(written) == consistent,
+               "a written level passes the quick test when the level read was consistent");
     HexGrid reread;
     const LevelRecord again = LevelLoader::parse_level(written, reread);
     fuzz_check(!again.empty(), "a written level reads back");
     fuzz_check(again.at("title") == record.at("title"), "the title survives the round trip");
     fuzz_check(again.at("author") == record.at("author"), "the author survives the round trip");
     fuzz_check(again.at("info1") == record.at("info1"), "the first description line survives");
-    fuzz_check(again.at("info2").empty(), "the second description line is written empty");
+    fuzz_check(again.at("info2") == record.at("info2"), "the second description line survives");
     fuzz_check(items_of(reread, {}) == items_of(board, board.get_bounds().position),
                "the items read back are the items written, shifted by the bounds' corner");
 }
@@ -93,13 +95,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     board.add_cell(board.make_cell(), sentinel);
 
     const LevelRecord record = LevelLoader::parse_level(text, board);
-    fuzz_check(LevelLoader::is_valid_level_content(text) == !record.empty(),
-               "the quick test accepts exactly the texts the reader accepts");
+    const bool consistent = !record.empty() && LevelLoader::togetherness_contradiction(board).empty();
+    fuzz_check(LevelLoader::is_valid_level_content(text) == consistent,
+               "the quick test accepts exactly the texts the reader reads into a consistent level");
     if (record.empty()) {
         fuzz_check(board.grid.size() == 1 && board.get_cell(sentinel), "a refused text leaves the board alone");
         return 0;
     }
     fuzz_check(!board.get_cell(sentinel), "an accepted text replaces the board");
-    check_round_trip(board, record);
+    const Rect2i bounds = board.get_bounds();
+    fuzz_check(board.grid.empty() || (bounds.position.x >= 0 && bounds.position.y >= 0 &&
+                                      bounds.position.x + bounds.size.x <= HexGrid::COORD_BOUNDS_LIMIT &&
+                                      bounds.position.y + bounds.size.y <= HexGrid::COORD_BOUNDS_LIMIT),
+               "every item read stands where the line markers count it");
+    check_round_trip(board, record, consistent);
     return 0;
 }

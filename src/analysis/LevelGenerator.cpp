@@ -89,11 +89,12 @@ std::string write_rows(const std::map<Vec2i, std::string>& slots) {
     return out;
 }
 
-// Every cell and marker with a number, so that one board holds every hint the level may use.
+// Every cell and marker with a plain number, so that one board holds every hint the level may
+// use; the togetherness of each is chosen later from its cells.
 std::string full_text(const Shape& cells, const std::vector<Marker>& markers) {
     std::map<Vec2i, std::string> slots;
-    for (const auto& [p, blue] : cells) slots[p] = std::string(1, blue ? 'x' : 'o') + "c";
-    for (const Marker& m : markers) slots[m.coord] = std::string(1, marker_kind(m.angle)) + "c";
+    for (const auto& [p, blue] : cells) slots[p] = std::string(1, blue ? 'x' : 'o') + "+";
+    for (const Marker& m : markers) slots[m.coord] = std::string(1, marker_kind(m.angle)) + "+";
     return write_rows(slots);
 }
 

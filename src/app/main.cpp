@@ -1,7 +1,9 @@
 // The game program: makes the first screen and runs it in a window, or headless for a screenshot.
-//   combrite [--size WxH] [--screenshot FILE [--after SECONDS]] [--menu STATE | LEVEL_FILE]
+//   combrite [--size WxH] [--verbose] [--screenshot FILE [--after SECONDS]]
+//            [--menu STATE | LEVEL_FILE | --editor [LEVEL]]
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,10 +29,13 @@ struct Options {
     double after = 1.0;
     std::string menu_state;  // the menu opens on this panel
     std::string level_file;  // a level played on its own, instead of the menu
+    bool editor = false;
+    std::string editor_level;  // empty: the default level
 };
 
 constexpr const char* USAGE =
-    "usage: combrite [--size WxH] [--screenshot FILE [--after SECONDS]] [--menu STATE | LEVEL_FILE]\n";
+    "usage: combrite [--size WxH] [--verbose] [--screenshot FILE [--after SECONDS]]\n"
+    "                [--menu STATE | LEVEL_FILE | --editor [LEVEL]]\n";
 
 std::optional<double> parse_number(std::string_view text) {
     double value = 0;
@@ -62,6 +67,13 @@ std::optional<Options> parse_options(int argc, char** argv) {
                 return std::nullopt;
             }
             options.after = *seconds;
+        } else if (arg == "--verbose") {
+            Log::set_debug_to_console(true);  // per-click traces, as COMBRITE_LOG=debug gives
+        } else if (arg == "--editor") {
+            options.editor = true;
+            if (has_value && !std::string_view(argv[i + 1]).starts_with("--")) {
+                options.editor_level = std::filesystem::absolute(argv[++i]).string();
+            }
         } else if (arg == "--size" && has_value) {
             const auto size = parse_size(argv[++i]);
             if (!size) {
@@ -83,16 +95,23 @@ std::optional<Options> parse_options(int argc, char** argv) {
             return std::nullopt;
         }
     }
-    if (!options.menu_state.empty() && !options.level_file.empty()) {
-        std::fprintf(stderr, "combrite: --menu and a level file exclude each other\n%s", USAGE);
+    if ((!options.menu_state.empty()) + (!options.level_file.empty()) + options.editor > 1) {
+        std::fprintf(stderr, "combrite: --menu, a level file and --editor exclude each other\n%s", USAGE);
         return std::nullopt;
     }
     return options;
 }
 
-// The menu (on the asked panel), or the level file on a play screen of its own. False when the
-// level file cannot be read.
+// The menu (on the asked panel), the level file on a play screen of its own, or the editor.
+// False when the level file cannot be read.
 bool make_first_screen(Node& root, const Options& options) {
+    if (options.editor) {
+        auto screen = std::make_unique<GameManager>();
+        screen->mode = GameManager::Mode::EDITOR;
+        screen->selected_level_file = options.editor_level;
+        root.add_child(std::move(screen));
+        return true;
+    }
     if (options.level_file.empty()) {
         Main* menu = root.add_child(std::make_unique<Main>());
         if (!options.menu_state.empty()) menu->controller().show_state_at_once(options.menu_state);

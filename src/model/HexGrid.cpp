@@ -55,6 +55,16 @@ HexGrid::~HexGrid() {
 }
 
 HexCell* HexGrid::add_cell(std::unique_ptr<HexCell> owned, Vec2i coord) {
+    HexCell* cell = _place_cell(std::move(owned), coord);
+    // Only cells within two steps can gain this cell as a neighbour or flower member.
+    _update_neighbors(cell);
+    for (const Vec2i& d : flower_offsets()) {
+        if (HexCell* other = get_cell(coord + d)) _update_neighbors(other);
+    }
+    return cell;
+}
+
+HexCell* HexGrid::_place_cell(std::unique_ptr<HexCell> owned, Vec2i coord) {
     if (grid.contains(coord)) remove_item(coord);
     // Placed before it enters the tree, so its start-up sees its place on the board.
     owned->coord = coord;
@@ -67,11 +77,6 @@ HexCell* HexGrid::add_cell(std::unique_ptr<HexCell> owned, Vec2i coord) {
         cell->hint = std::make_unique<CellHint>(cell);
         cell->hint->coord = coord;
         cell->hint->show_info = cell->show_info;
-    }
-    // Only cells within two steps can gain this cell as a neighbour or flower member.
-    _update_neighbors(cell);
-    for (const Vec2i& d : flower_offsets()) {
-        if (HexCell* other = get_cell(coord + d)) _update_neighbors(other);
     }
     return cell;
 }

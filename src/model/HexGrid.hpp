@@ -56,6 +56,9 @@ public:
     std::function<std::unique_ptr<HexColumn>()> make_column;
 
     HexCell* add_cell(std::unique_ptr<HexCell> cell, Vec2i coord);
+    // add_cell without the neighbour lists: for filling a whole board, followed by one
+    // _update_all_neighbors() instead of an update around every cell.
+    HexCell* _place_cell(std::unique_ptr<HexCell> cell, Vec2i coord);
     HexColumn* add_column(std::unique_ptr<HexColumn> column, Vec2i coord);
     void remove_item(Vec2i coord);
     void remove_cell(Vec2i coord) { remove_item(coord); }

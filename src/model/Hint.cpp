@@ -51,6 +51,10 @@ bool Hint::is_together() const {
     if (_togetherness_state != TogethernessState::UNKNOWN) {
         return _togetherness_state == TogethernessState::CONSECUTIVE;
     }
+    return cells_are_together();
+}
+
+bool Hint::cells_are_together() const {
     std::vector<HexCell*> blue;
     for (HexCell* c : get_members()) {
         if (c->cell_type == CellType::FULL) blue.push_back(c);

@@ -37,6 +37,8 @@ public:
     bool has_togetherness_info() const { return show_info == 2; }
     void set_togetherness_state(TogethernessState state) { _togetherness_state = state; }
     bool is_together() const;
+    // What the members' true contents show, whatever state is stored.
+    bool cells_are_together() const;
 
     std::string get_display_text() const;
 

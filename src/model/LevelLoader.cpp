@@ -8,6 +8,7 @@
 #include "FileAccess.hpp"
 #include "HexGrid.hpp"
 #include "Log.hpp"
+#include "TextPreview.hpp"
 
 namespace combrite {
 
@@ -67,13 +68,60 @@ struct TogetherEntry {
     TogethernessState state;
 };
 
-// A line break inside a metadata line would shift every later line, rows included.
+// A line break inside a metadata line would shift every later line, rows included; a bare
+// carriage return reads as a space, as the writer writes it.
 std::string one_line(std::string_view s) {
     std::string out(s);
     for (char& c : out) {
         if (c == '\n' || c == '\r') c = ' ';
     }
     return out;
+}
+
+std::string metadata(std::string_view line) { return std::string(trim(one_line(trim(line)))); }
+
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+std::string coord_text(Vec2i c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
+
+// Why the text cannot be a level before any board is built, or "" when it may be one; `lines`
+// then holds its lines.
+std::string text_refusal(std::string_view text, std::vector<std::string_view>& lines) {
+    if (text.size() > LevelLoader::MAX_TEXT_BYTES) {
+        return "Level text too large: " + std::to_string(text.size()) + " bytes (limit " +
+               std::to_string(LevelLoader::MAX_TEXT_BYTES) + ")";
+    }
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    if (text.starts_with(BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());
+    const std::string_view trimmed = trim(text);
+    lines = split_lines(trimmed);
+    const std::string_view first = trim(lines.front());
+    if (lines.size() < 5) {
+        if (trimmed.empty()) return "Invalid level format - the text is empty";
+        if (trimmed.find('\r') != std::string_view::npos) {
+            return "Invalid level format - lines end in a bare carriage return; use \\n or \\r\\n line ends";
+        }
+        return "Invalid level format - need at least 5 lines, got " + std::to_string(lines.size());
+    }
+    if (first != LevelLoader::HEADER) {
+        const std::string shown = "'" + TextPreview::of(first) + "' (expected 'Combrite level v1')";
+        if (first.find('\0') != std::string_view::npos) {
+            return "Unsupported level format: the first line holds NUL bytes (a UTF-16 file?): " + shown;
+        }
+        return "Unsupported level format: " + shown;
+    }
+    const auto bound = HexGrid::COORD_BOUNDS_LIMIT;
+    for (std::size_t r = 5; r < lines.size(); ++r) {
+        const std::string_view row = trim(lines[r]);
+        for (std::size_t i = 0; i + 1 < row.size(); i += 2) {
+            if (!is_cell(row[i]) && !is_marker(row[i])) continue;
+            const Vec2i at{static_cast<int>(i / 2), static_cast<int>(r - 5)};
+            if (at.x < bound && at.y < bound) continue;
+            return "Level too large: the item at " + coord_text(at) + " lies outside the " + std::to_string(bound) +
+                   " x " + std::to_string(bound) + " slots the line markers count";
+        }
+    }
+    return {};
 }
 
 char value_char(int show_info, bool together) {
@@ -84,23 +132,48 @@ char value_char(int show_info, bool together) {
 
 }  // namespace
 
-LevelRecord LevelLoader::parse_level(std::string_view text, HexGrid& board) {
-    const auto lines = split_lines(trim(text));
-    const std::string_view first = trim(lines.front());
-    Log::info("Parsing level: " + std::to_string(lines.size()) + " lines, first line '" + std::string(first) + "'");
-    if (lines.size() < 5) {
-        Log::error("Invalid level format - need at least 5 lines, got " + std::to_string(lines.size()));
-        return {};
+std::string LevelLoader::togetherness_contradiction(const HexGrid& board) {
+    auto contradicts = [](const Hint* hint) {
+        return hint && hint->_togetherness_state != TogethernessState::UNKNOWN &&
+               hint->cells_are_together() != (hint->_togetherness_state == TogethernessState::CONSECUTIVE);
+    };
+    auto message = [](const char* item, Vec2i at, const Hint& hint) {
+        const bool marked_together = hint._togetherness_state == TogethernessState::CONSECUTIVE;
+        return std::string("Contradicting level: the hint of the ") + item + " at " + coord_text(at) +
+               " is marked " + (marked_together ? "together" : "apart") + ", but its blue cells lie " +
+               (marked_together ? "apart" : "together");
+    };
+    for (const HexCell* cell : board.cells) {
+        if (contradicts(cell->hint.get())) return message("cell", cell->coord, *cell->hint);
     }
-    if (first != HEADER) {
-        Log::error("Unsupported level format: '" + std::string(first) + "' (expected 'Combrite level v1')");
-        return {};
+    for (const HexColumn* column : board.columns) {
+        if (contradicts(column->hint.get())) return message("line marker", column->coord, *column->hint);
     }
-    LevelRecord record{{"title", std::string(trim(lines[1]))},
-                       {"author", std::string(trim(lines[2]))},
-                       {"info1", std::string(trim(lines[3]))},
-                       {"info2", std::string(trim(lines[4]))}};
+    return {};
+}
 
+LevelRecord LevelLoader::parse_level(std::string_view text, HexGrid& board) {
+    std::vector<std::string_view> lines;
+    const std::string refusal = text_refusal(text, lines);
+    if (!lines.empty()) {
+        Log::info("Parsing level: " + std::to_string(lines.size()) + " lines, first line '" +
+                  TextPreview::of(trim(lines.front())) + "'");
+    }
+    if (!refusal.empty()) {
+        Log::error(refusal);
+        return {};
+    }
+    _build_board(lines, board);
+    // The stored state is what the player is shown; a level that contradicts its cells still loads,
+    // but says where it is wrong.
+    if (const std::string wrong = togetherness_contradiction(board); !wrong.empty()) Log::error(wrong);
+    return {{"title", metadata(lines[1])},
+            {"author", metadata(lines[2])},
+            {"info1", metadata(lines[3])},
+            {"info2", metadata(lines[4])}};
+}
+
+void LevelLoader::_build_board(const std::vector<std::string_view>& lines, HexGrid& board) {
     board.clear();
     std::vector<TogetherEntry> together;
     for (std::size_t r = 5; r < lines.size(); ++r) {
@@ -117,7 +190,7 @@ LevelRecord LevelLoader::parse_level(std::string_view text, HexGrid& board) {
                 cell->show_info = v.show_info;
                 cell->display_type = DisplayType::UNKNOWN;
                 if (v.together != TogethernessState::UNKNOWN) together.push_back({coord, true, v.together});
-                board.add_cell(std::move(cell), coord);
+                board._place_cell(std::move(cell), coord);
             } else if (is_marker(kind)) {
                 const ValueChar v = read_value(row[i + 1], 1);
                 auto column = board.make_column();
@@ -128,6 +201,7 @@ LevelRecord LevelLoader::parse_level(std::string_view text, HexGrid& board) {
             }
         }
     }
+    board._update_all_neighbors();
     board._update_all_columns();
     for (const TogetherEntry& e : together) {
         Hint* hint = nullptr;
@@ -140,16 +214,21 @@ LevelRecord LevelLoader::parse_level(std::string_view text, HexGrid& board) {
     }
     for (HexCell* cell : board.cells) cell->update_display();
     for (HexColumn* column : board.columns) column->update_display();
-    return record;
 }
 
 LevelRecord LevelLoader::load_level(std::string_view path, HexGrid& board) {
-    const auto text = FileAccess::read_text(path);
-    if (!text) {
-        Log::error("Could not open file: " + std::string(path));
+    const FileAccess::ReadResult file = FileAccess::read_file(path, MAX_TEXT_BYTES);
+    if (file.error == FileAccess::ReadError::CANNOT_OPEN) {
+        Log::error("Could not open file: " + TextPreview::of(path, PATH_PREVIEW_CHARS));
         return {};
     }
-    return parse_level(*text, board);
+    if (file.error != FileAccess::ReadError::NONE) {
+        Log::error("Could not read level file: " + TextPreview::of(path, PATH_PREVIEW_CHARS) + " is " +
+                   std::string(FileAccess::describe(file.error)) + " (a level is a regular file of at most " +
+                   std::to_string(MAX_TEXT_BYTES) + " bytes)");
+        return {};
+    }
+    return parse_level(file.text, board);
 }
 
 LevelRecord LevelLoader::load_level_from_clipboard(HexGrid& board) {
@@ -163,15 +242,15 @@ LevelRecord LevelLoader::load_level_from_clipboard(HexGrid& board) {
 }
 
 bool LevelLoader::is_valid_level_content(std::string_view text) {
-    if (text.empty()) return false;
-    // Counts line breaks instead of splitting, so a huge text costs no memory.
-    const std::string_view trimmed = trim(text);
-    if (std::count(trimmed.begin(), trimmed.end(), '\n') < 4) return false;
-    return trim(trimmed.substr(0, trimmed.find('\n'))) == HEADER;
+    std::vector<std::string_view> lines;
+    if (!text_refusal(text, lines).empty()) return false;
+    HexGrid scratch;
+    _build_board(lines, scratch);
+    return togetherness_contradiction(scratch).empty();
 }
 
 std::string LevelLoader::save_level(const HexGrid& board, std::string_view title, std::string_view author,
-                                    std::string_view info) {
+                                    std::string_view info1, std::string_view info2) {
     if (board.grid.empty()) return {};
     const Rect2i bounds = board.get_bounds();
     if (static_cast<long long>(bounds.size.x) * bounds.size.y > MAX_WRITTEN_SLOTS) {
@@ -204,11 +283,10 @@ std::string LevelLoader::save_level(const HexGrid& board, std::string_view title
     std::string text;
     text.append(HEADER);
     text += '\n';
-    for (std::string_view line : {title, author, info}) {
+    for (std::string_view line : {title, author, info1, info2}) {
         text += one_line(line);
         text += '\n';
     }
-    text += '\n';
     for (const auto& row : rows) {
         text += row;
         text += '\n';

@@ -69,11 +69,14 @@ void HexCellVisual::update_display() {
     const DisplayType shown = get_display_type();
     const CellColors colors = colors_for(shown, mark_type);
     polygon->set_color(colors.rim);
-    inner_polygon->set_color(colors.face);
+    inner_polygon->set_color(hovered && shown == DisplayType::UNKNOWN ? COLOR_YELLOW_HOVER : colors.face);
 
     std::string text = _label_text(shown);
-    const bool dark = shown == DisplayType::UNKNOWN || is_faded || text == "?";
-    label->modulate = dark ? COLOR_DARK_TEXT : COLOR_WHITE;
+    const Color tint = shown == DisplayType::UNKNOWN ? COLOR_DARK_TEXT
+                       : text == "?"                 ? COLOR_QUESTION_TEXT
+                                                     : COLOR_WHITE;
+    // The alpha belongs to the fade: a redraw keeps a faded number faded.
+    label->modulate = tint.with_alpha(label->modulate.a);
     label->set_text(std::move(text));
     update_flower_display();
 }
@@ -83,6 +86,12 @@ std::string HexCellVisual::_label_text(DisplayType shown) const {
     if (shown == DisplayType::UNKNOWN) return {};
     if (get_value() >= 0) return get_display_text();
     return shown == DisplayType::EMPTY ? std::string(1, '?') : std::string();
+}
+
+void HexCellVisual::set_hovered(bool on) {
+    if (hovered == on) return;
+    hovered = on;
+    update_display();
 }
 
 void HexCellVisual::update_flower_display() {
@@ -98,26 +107,30 @@ void HexCellVisual::toggle_flower() {
     if (cell_type != CellType::FULL || !revealed) return;
     flower_visible = !flower_visible;
     update_flower_display();
-    if (flower_visible && is_faded && flower_overlay) flower_overlay->modulate.a = 0.3;
+    if (flower_visible && is_faded && flower_overlay) flower_overlay->modulate.a = FADED_ALPHA;
 }
 
 void HexCellVisual::fade_hint() {
     if (is_faded) return;
     is_faded = true;
-    _fade_to(0.3, 0.5);
+    _fade_to(_faded_alpha(), FADED_ALPHA, 0.5);
 }
 
 void HexCellVisual::unfade_hint() {
     if (!is_faded) return;
     is_faded = false;
-    _fade_to(1.0, 0.3);
+    _fade_to(1.0, 1.0, 0.3);
+}
+
+double HexCellVisual::_faded_alpha() const {
+    return get_display_type() == DisplayType::FULL ? FADED_ALPHA_ON_BLUE : FADED_ALPHA;
 }
 
 // Only alphas move: the label keeps the colour of its last redraw.
-void HexCellVisual::_fade_to(double alpha, double duration) {
+void HexCellVisual::_fade_to(double label_alpha, double alpha, double duration) {
     auto fade = Tween::create(*this);
     fade->set_parallel(true);
-    fade->tween_property(*label, label->modulate.a, alpha, duration).set_trans(Transition::LINEAR);
+    fade->tween_property(*label, label->modulate.a, label_alpha, duration).set_trans(Transition::LINEAR);
     if (!flower_overlay) return;
     flower_overlay->is_faded = is_faded;
     if (flower_visible) {

@@ -25,14 +25,24 @@ public:
 
     static constexpr Color COLOR_YELLOW{1.0, 0.686, 0.161, 1};
     static constexpr Color COLOR_YELLOW_BORDER{1.0, 0.624, 0.0, 1};
-    static constexpr Color COLOR_BLUE{0.02, 0.643, 0.922, 1};
+    // The face of a hidden cell under the desktop pointer: a touch lighter.
+    static constexpr Color COLOR_YELLOW_HOVER{1.0, 0.78, 0.41, 1};
+    // A shade deeper than the first palette's, so white numbers on it reach 3:1.
+    static constexpr Color COLOR_BLUE{0.02, 0.60, 0.88, 1};
     static constexpr Color COLOR_BLUE_BORDER{0.078, 0.612, 0.847, 1};
     static constexpr Color COLOR_BLACK{0.243, 0.243, 0.243, 1};
     static constexpr Color COLOR_BLACK_BORDER{0.173, 0.184, 0.192, 1};
-    static constexpr Color COLOR_MARK_BLUE{0.0, 0.7, 1.0, 1};
-    static constexpr Color COLOR_MARK_BLACK{0.2, 0.2, 0.2, 1};
+    // Mid tones: a pencil rim stands out 3:1 from both themes' backgrounds.
+    static constexpr Color COLOR_MARK_BLUE{0.0, 0.5, 0.9, 1};
+    static constexpr Color COLOR_MARK_BLACK{0.43, 0.43, 0.43, 1};
     static constexpr Color COLOR_WHITE{1, 1, 1, 1};
     static constexpr Color COLOR_DARK_TEXT{0.286, 0.286, 0.286, 1};
+    // "?" on a black cell without a hint: light enough to read, dimmer than a number.
+    static constexpr Color COLOR_QUESTION_TEXT{0.75, 0.75, 0.75, 1};
+    // A faded number recedes yet stays readable (1.8:1) on its face; the blue face is the
+    // brighter one and needs more of the number's white.
+    static constexpr double FADED_ALPHA = 0.3;
+    static constexpr double FADED_ALPHA_ON_BLUE = 0.55;
 
     // Makes the drawn parts the cell template supplies: both hexagons and the label.
     HexCellVisual();
@@ -45,10 +55,13 @@ public:
 
     Vec2 original_position;
     bool is_faded = false;
+    bool hovered = false;
 
     void on_ready() override;
     void update_display() override;
     void update_flower_display();
+    // Only a hidden cell shows the pointer's hover.
+    void set_hovered(bool on);
     void toggle_flower();
     void fade_hint();
     void unfade_hint();
@@ -59,7 +72,9 @@ public:
 private:
     void _setup_visual();
     std::string _label_text(DisplayType shown) const;
-    void _fade_to(double alpha, double duration);
+    // The number and the flower outline fade to their own strengths.
+    void _fade_to(double label_alpha, double alpha, double duration);
+    double _faded_alpha() const;
 
     std::shared_ptr<Tween> bounce_;
 };

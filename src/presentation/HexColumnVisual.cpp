@@ -1,8 +1,10 @@
 // Start-up, redraw, theme changes, the hint line and fades of a drawn line marker.
 #include "HexColumnVisual.hpp"
 
+#include <cmath>
 #include <numbers>
 
+#include "HexGrid.hpp"
 #include "Tween.hpp"
 
 namespace combrite {
@@ -32,11 +34,11 @@ void HexColumnVisual::_setup_visual() {
     click_area = add_child(std::make_unique<ClickArea>("ClickArea"));
     click_area->polygon = wedge;
     click_area->pressed.connect(*this, [this](MouseButton button) { column_clicked.emit(this, button); });
-    label->set_box({{-COLUMN_WIDTH, -COLUMN_HEIGHT}, {2 * COLUMN_WIDTH, COLUMN_HEIGHT}});
-    label->set_alignment(HorizontalAlignment::CENTER, VerticalAlignment::BOTTOM);
+    label->set_box({{-COLUMN_WIDTH, -COLUMN_HEIGHT / 2}, {2 * COLUMN_WIDTH, COLUMN_HEIGHT}});
+    label->set_alignment(HorizontalAlignment::CENTER, VerticalAlignment::CENTER);
     label->set_font_size(LABEL_FONT_SIZE);
     label->modulate = theme_.COLOR_TEXT_PRIMARY();
-    label->position.y = LABEL_Y;
+    label->position = {0.0, -NUMBER_DISTANCE};
     _setup_hint_line();
     hint_line->visible = false;
 }
@@ -44,13 +46,26 @@ void HexColumnVisual::_setup_visual() {
 void HexColumnVisual::_setup_hint_line() {
     hint_line->clear_points();
     hint_line->add_point({0.0, LINE_START});
-    hint_line->add_point({0.0, LINE_LENGTH});
+    hint_line->add_point({0.0, _line_length()});
+}
+
+// From the marker's centre to one cell beyond its farthest member, so the line never runs on
+// over the description or off the board.
+double HexColumnVisual::_line_length() const {
+    if (members.empty()) return LINE_PAST_LAST_CELL;
+    const Vec2 last = HexGrid::hex_to_pixel(members.back()->coord) - HexGrid::hex_to_pixel(coord);
+    return last.length() + LINE_PAST_LAST_CELL;
 }
 
 void HexColumnVisual::update_display() {
     rotation = angle * std::numbers::pi / 180.0;
+    label->rotation = -rotation;  // the wedge turns along its line; the number stays upright
     if (hint_line) _setup_hint_line();
     label->set_text(show_info == 0 ? std::string() : get_display_text());
+}
+
+Vec2 HexColumnVisual::number_centre() const {
+    return position + Vec2{std::sin(rotation), -std::cos(rotation)} * NUMBER_DISTANCE;
 }
 
 void HexColumnVisual::_on_theme_changed(ThemeMode) {
@@ -60,6 +75,7 @@ void HexColumnVisual::_on_theme_changed(ThemeMode) {
 
 void HexColumnVisual::toggle_hint_line() {
     line_visible = !line_visible;
+    if (line_visible) _setup_hint_line();  // the line's cells may have changed since the last redraw
     hint_line->visible = line_visible;
     if (line_visible && is_faded) hint_line->modulate.a = 0.3;
 }

@@ -1,5 +1,5 @@
-// The drawn line marker: a translucent wedge pointing along its line, its number in the theme's
-// text colour, and a long hint line across the board that the player switches on and off.
+// The drawn line marker: a wedge pointing along its line, its upright number behind it in the
+// theme's text colour, and a hint line along its cells that the player switches on and off.
 #pragma once
 
 #include <array>
@@ -17,11 +17,14 @@ class HexColumnVisual : public HexColumn {
 public:
     static constexpr double COLUMN_WIDTH = 29.0;
     static constexpr double COLUMN_HEIGHT = 35.0;
-    static constexpr double LINE_LENGTH = 4000.0;
     static constexpr double LINE_START = 29.0;
-    static constexpr Color COLOR_BACKGROUND{0.0, 0.0, 1.0, 0.204};
+    // The hint line ends this far past the last cell of its line: one cell pitch, no further.
+    static constexpr double LINE_PAST_LAST_CELL = 50.0;
+    // A mid blue, opaque: the wedge stands out 3:1 from the dark and from the light background.
+    static constexpr Color COLOR_BACKGROUND{0.3, 0.5, 0.8, 1.0};
     static constexpr int LABEL_FONT_SIZE = 20;
-    static constexpr double LABEL_Y = 2.0;
+    // The number stands upright this far behind the marker's centre, away from its wedge.
+    static constexpr double NUMBER_DISTANCE = 10.0;
     static constexpr Color HINT_LINE_COLOR{0.25, 0.55, 1.0, 0.55};
     static constexpr double HINT_LINE_WIDTH = 4.0;
 
@@ -48,10 +51,13 @@ public:
     void fade_hint();
     void unfade_hint();
     void _on_theme_changed(ThemeMode theme);
+    // The centre of the number, in the board's space.
+    Vec2 number_centre() const;
 
 private:
     void _setup_visual();
     void _setup_hint_line();
+    double _line_length() const;
     void _fade_to(double alpha, double duration);
 
     AppTheme& theme_;

@@ -6,17 +6,23 @@
 #include "AppTheme.hpp"
 #include "Button.hpp"
 #include "CampaignPanel.hpp"
+#include "Clipboard.hpp"
 #include "ColorRect.hpp"
+#include "CommunityLevels.hpp"
+#include "CommunityListItem.hpp"
+#include "CommunityPanel.hpp"
 #include "ExtraPanel.hpp"
 #include "FileSystem.hpp"
 #include "GameManager.hpp"
 #include "GameSettings.hpp"
 #include "GuiInput.hpp"
 #include "Json.hpp"
+#include "LevelLoader.hpp"
 #include "Log.hpp"
 #include "LoopState.hpp"
 #include "MenuColumn.hpp"
 #include "MenuHexagons.hpp"
+#include "MessageDialog.hpp"
 #include "SaveDocument.hpp"
 #include "SceneSwitch.hpp"
 #include "SceneTree.hpp"
@@ -40,6 +46,7 @@ AndroidMainMenu::AndroidMainMenu() : CanvasLayer("AndroidMainMenu", 0) {
     extra_ = _add_panel(std::make_unique<ExtraPanel>());
     vault_ = _add_panel(std::make_unique<VaultPanel>());
     vault_stats_ = _add_panel(std::make_unique<VaultStatsPanel>());
+    community_ = _add_panel(std::make_unique<CommunityPanel>());
     settings_ = _add_panel(std::make_unique<SettingsPanel>());
 }
 
@@ -75,6 +82,7 @@ void AndroidMainMenu::on_ready() {
         campaign_->update_column_count();
     });
     _connect();
+    _connect_community();
     for (MenuPanel* p : panels_) {
         p->hide();
         if (p->dark_overlay()) p->dark_overlay()->hide();
@@ -94,6 +102,24 @@ void AndroidMainMenu::_connect() {
     vault_->size_selected.connect(*this, [this](std::string s, std::string f) { _on_vault_size_selected(s, f); });
     vault_stats_->play_random.connect(*this, [this](std::string state) { _on_vault_play_random(state); });
     settings_->erase_confirmed.connect(*this, [this] { _on_erase_confirmed(); });
+}
+
+void AndroidMainMenu::_connect_community() {
+    extra_->community_button().pressed.connect(*this, [this] { _on_community_pressed(); });
+    extra_->paste_button().pressed.connect(*this, [this] { _on_paste_pressed(); });
+    community_->sort_changed.connect(*this, [this](const std::string& sort) { _on_sort_changed(sort); });
+    community_->search_submitted.connect(*this, [this](const std::string& text) { _on_search_submitted(text); });
+    community_->load_more_pressed.connect(*this, [this] { _on_load_more_pressed(); });
+    community_->play_pressed.connect(*this, [this] { _on_community_play_pressed(); });
+    community_->level_selected.connect(
+        *this, [this](std::shared_ptr<const LevelData> level, CommunityListItem* item) {
+            _on_community_level_selected(level, *item);
+        });
+    const GameSettings* settings = GameSettings::instance();
+    community_loader = add_child(std::make_unique<CommunityLevels>(settings ? settings->REDDIT_API_URL
+                                                                            : GameSettings::community_address()));
+    community_loader->levels_loaded.connect(*this, [this](const LevelDataList& l) { _on_community_levels_loaded(l); });
+    community_loader->load_failed.connect(*this, [this](const std::string& e) { _on_community_load_failed(e); });
 }
 
 // The main column and the scaled panels' contents, drawn larger about their centres.
@@ -187,6 +213,7 @@ void AndroidMainMenu::_on_campaign_pressed() {
 void AndroidMainMenu::_on_extra_pressed() {
     last_menu_state = "extra";
     _open_from_main(*extra_);
+    _update_paste_button_state();
 }
 
 void AndroidMainMenu::_on_settings_pressed() {
@@ -198,6 +225,13 @@ void AndroidMainMenu::_on_settings_pressed() {
 void AndroidMainMenu::_on_vault_pressed() {
     last_menu_state = "vault";
     _cross_fade(*extra_, *vault_);
+}
+
+void AndroidMainMenu::_on_community_pressed() {
+    last_menu_state = "community";
+    _clear_level_list();
+    community_loader->fetch_levels("new");
+    _cross_fade(*extra_, *community_);
 }
 
 void AndroidMainMenu::_on_panel_back(MenuPanel& from) {
@@ -256,6 +290,7 @@ void AndroidMainMenu::show_state_at_once(const std::string& state) {
     if (shown == settings_) settings_->refresh();
     shown->show_at_once();
     if (shown == campaign_) _build_grid_next_frame();
+    if (shown == extra_) _update_paste_button_state();
     if (shown == vault_stats_) {
         _set_vault_stats_title();
         _update_vault_stats();
@@ -315,6 +350,113 @@ void AndroidMainMenu::_load_vault_level(const std::string& level_path) {
     start_level([&](GameManager& game) {
         Log::info("Loading vault level: " + level_path);  // after the progress is saved
         game.selected_level_file = level_path;
+        game.came_from_campaign = false;
+    });
+}
+
+// ---- Community -----------------------------------------------------------------------------------
+
+void AndroidMainMenu::_clear_level_list() { community_->clear_list(); }
+
+void AndroidMainMenu::_on_sort_changed(const std::string& sort) {
+    _clear_level_list();
+    community_loader->fetch_levels(sort);
+}
+
+void AndroidMainMenu::_on_search_submitted(const std::string& search_text) {
+    _clear_level_list();
+    community_loader->fetch_levels("new", "", search_text);
+}
+
+void AndroidMainMenu::_on_community_levels_loaded(const LevelDataList& levels) {
+    community_->remove_page_buttons();
+    for (const auto& level : levels) {
+        // The reply's reading found the post's level texts already.
+        if (level->level_texts.empty()) {
+            Log::info("Skipping post '" + CommunityListItem::shown_text(level->title) + "' - no valid levels found");
+            continue;
+        }
+        community_->add_item(level);
+    }
+    community_->add_load_more_button();
+}
+
+void AndroidMainMenu::_on_community_load_failed(const std::string& error) {
+    Log::error("Failed to load community levels: " + error);
+}
+
+void AndroidMainMenu::_on_load_more_pressed() {
+    if (Button* button = community_->first_load_more_button()) {
+        button->set_text(CommunityPanel::LOADING_TEXT);
+        button->set_disabled(true);
+    }
+    community_loader->get_next_page();
+}
+
+void AndroidMainMenu::_on_community_level_selected(const std::shared_ptr<const LevelData>& level_data,
+                                                   CommunityListItem& item) {
+    if (selected_community_level == level_data) {
+        _on_community_play_pressed();
+        return;
+    }
+    selected_community_level = level_data;
+    community_->play_button().set_disabled(false);
+    community_->show_selection(item);
+}
+
+void AndroidMainMenu::_on_community_play_pressed() {
+    if (!selected_community_level) return;
+    const LevelData& post = *selected_community_level;
+    Log::info("Loading community post: " + CommunityListItem::shown_text(post.title));
+    Log::info("Post body length: " + std::to_string(post.selftext.size()));
+    const std::vector<std::string>& levels = post.level_texts;
+    Log::info("Found " + std::to_string(levels.size()) + " levels in post");
+    if (levels.empty()) {
+        Log::error("No valid levels found in post");
+        community_->show_parse_error();
+        return;
+    }
+    current_level_pack = levels;
+    current_pack_index = 0;
+    Log::info("Starting pack of " + std::to_string(levels.size()) + " levels");
+    _load_community_level_from_pack();
+}
+
+void AndroidMainMenu::_load_community_level_from_pack() {
+    if (current_pack_index < 0 || current_pack_index >= static_cast<int>(current_level_pack.size())) {
+        Log::error("ERROR: Pack index out of bounds");
+        return;
+    }
+    last_menu_state = "community";
+    start_level([this](GameManager& game) {
+        game.load_from_clipboard = true;
+        game.clipboard_content = current_level_pack[static_cast<std::size_t>(current_pack_index)];
+        game.came_from_campaign = false;
+        game.is_level_pack = true;
+        game.pack_current_index = current_pack_index;
+        game.pack_total_count = static_cast<int>(current_level_pack.size());
+        game.pack_levels = current_level_pack;
+    });
+}
+
+// ---- Paste ---------------------------------------------------------------------------------------
+
+void AndroidMainMenu::_update_paste_button_state() {
+    const bool valid = LevelLoader::is_valid_level_content(Clipboard::current().get_text());
+    Button& paste = extra_->paste_button();
+    paste.set_disabled(!valid);
+    paste.set_text(valid ? ExtraPanel::PASTE_TEXT : ExtraPanel::NO_PASTE_TEXT);
+}
+
+void AndroidMainMenu::_on_paste_pressed() {
+    if (!LevelLoader::is_valid_level_content(Clipboard::current().get_text())) {
+        _update_paste_button_state();
+        return;
+    }
+    last_menu_state = "extra";
+    // No text handed over: the play screen reads the clipboard itself as it starts.
+    start_level([](GameManager& game) {
+        game.load_from_clipboard = true;
         game.came_from_campaign = false;
     });
 }

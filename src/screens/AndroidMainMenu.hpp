@@ -1,7 +1,8 @@
 // The menu screen's controller: the main column and the panels (Campaign, Extra, Vault, Vault
-// stats, Settings), the moves between them with short fades, the back request, the menu state
-// kept for the return from a level and restored then, and the start of every level. It reads
-// its progress from the save document at start-up and writes it just before a level starts.
+// stats, Community, Settings), the moves between them with short fades, the back request, the
+// menu state kept for the return from a level and restored then, and the start of every level
+// (campaign, vault, pasted, community pack). It reads its progress from the save document at
+// start-up and writes it just before a level starts.
 #pragma once
 
 #include <array>
@@ -13,12 +14,16 @@
 
 #include "CanvasLayer.hpp"
 #include "InputEvent.hpp"
+#include "LevelData.hpp"
 #include "MenuFade.hpp"
 
 namespace combrite {
 
 class CampaignPanel;
 class ColorRect;
+class CommunityLevels;
+class CommunityListItem;
+class CommunityPanel;
 class ExtraPanel;
 class GameManager;
 class MenuColumn;
@@ -48,6 +53,8 @@ public:
     int current_pack_index = 0;
     std::map<std::string, std::string> vault_progress;
     std::string current_vault_folder;
+    CommunityLevels* community_loader = nullptr;  // a child of this controller, made at start-up
+    std::shared_ptr<const LevelData> selected_community_level;
 
     void on_ready() override;
     void on_input(combrite::InputEvent& event) override;  // qualified: Node declares a private InputEvent
@@ -74,6 +81,18 @@ public:
     void _load_vault_level(const std::string& level_path);
     void _on_back_request();
 
+    void _on_sort_changed(const std::string& sort);
+    void _on_search_submitted(const std::string& search_text);
+    void _clear_level_list();
+    void _on_community_levels_loaded(const LevelDataList& levels);
+    void _on_community_load_failed(const std::string& error);
+    void _on_load_more_pressed();
+    void _on_community_level_selected(const std::shared_ptr<const LevelData>& level_data, CommunityListItem& item);
+    void _on_community_play_pressed();
+    void _load_community_level_from_pack();
+    void _update_paste_button_state();
+    void _on_paste_pressed();
+
     MenuColumn& main_column() const { return *main_column_; }
     // The panel of a menu state, or nullptr.
     MenuPanel* panel(std::string_view state) const;
@@ -82,6 +101,7 @@ public:
     VaultPanel& vault_panel() const { return *vault_; }
     VaultStatsPanel& vault_stats_panel() const { return *vault_stats_; }
     SettingsPanel& settings_panel() const { return *settings_; }
+    CommunityPanel& community_panel() const { return *community_; }
     MenuHexagons& hexagons() const { return *hexagons_; }
 
 private:
@@ -98,6 +118,8 @@ private:
     void _on_extra_pressed();
     void _on_settings_pressed();
     void _on_vault_pressed();
+    void _on_community_pressed();
+    void _connect_community();
     void _on_panel_back(MenuPanel& panel);
     void _on_erase_confirmed();
 
@@ -115,6 +137,7 @@ private:
     VaultPanel* vault_ = nullptr;
     VaultStatsPanel* vault_stats_ = nullptr;
     SettingsPanel* settings_ = nullptr;
+    CommunityPanel* community_ = nullptr;
     bool starting_level_ = false;
 };
 

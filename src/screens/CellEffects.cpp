@@ -44,5 +44,8 @@ void CellEffects::toggle_hint_line(HexColumn* column) {
 void CellEffects::hide_hint_line(HexColumn* column) {
     if (auto* v = drawn(column)) v->hide_hint_line();
 }
+void CellEffects::set_hovered(HexCell* cell, bool on) {
+    if (auto* v = drawn(cell)) v->set_hovered(on);
+}
 
 }  // namespace combrite

@@ -21,6 +21,7 @@ public:
     static void toggle_flower(HexCell* cell);
     static void toggle_hint_line(HexColumn* column);
     static void hide_hint_line(HexColumn* column);
+    static void set_hovered(HexCell* cell, bool on);
 };
 
 }  // namespace combrite

@@ -12,7 +12,8 @@ ExtraPanel::ExtraPanel() : MenuPanel("ExtraPanel", "extra", "main", "Extra") {
     desc_ = column().add_child(std::make_unique<Label>("DescLabel", "More levels beyond the campaign"));
     desc_->set_horizontal_alignment(HorizontalAlignment::CENTER);
     vault_ = add_button(column(), "VaultButton", "⬢ Vault");
-    paste_ = add_button(column(), "PasteButton", "Paste Level");
+    paste_ = add_button(column(), "PasteButton", NO_PASTE_TEXT);
+    paste_->set_disabled(true);
     community_ = add_button(column(), "CommunityButton", "Community Levels");
     for (Button* button : {vault_, paste_, community_}) button->set_size_flags_horizontal(SIZE_SHRINK_CENTER);
 }

@@ -10,6 +10,9 @@ class ExtraPanel : public MenuPanel {
 public:
     static constexpr double BUTTON_WIDTH = 360.0;
     static constexpr double BUTTON_HEIGHT = 64.0;
+    static constexpr const char* PASTE_TEXT = "◎ PASTE";
+    // Also the caption before the first test of the clipboard: enabled only after one.
+    static constexpr const char* NO_PASTE_TEXT = "◎ PASTE (No Valid Level)";
 
     ExtraPanel();
 

@@ -16,7 +16,9 @@
 #include "HexSolver.hpp"
 #include "Label.hpp"
 #include "Label2D.hpp"
+#include "LevelEditor.hpp"
 #include "Log.hpp"
+#include "MarkerNumberLayout.hpp"
 #include "PlayScreenUi.hpp"
 #include "PlayTexts.hpp"
 #include "ProgressRecord.hpp"
@@ -25,6 +27,7 @@
 #include "SceneTree.hpp"
 #include "Screen.hpp"
 #include "Timer.hpp"
+#include "UIScaler.hpp"
 #include "Viewport.hpp"
 
 namespace combrite {
@@ -55,10 +58,16 @@ const char* button_name(MouseButton button) {
     return "?";
 }
 
+bool is_back_request(const InputEvent& event) {
+    if (event.is<BackRequestEvent>()) return true;
+    const KeyEvent* key = event.get<KeyEvent>();
+    return key && key->key == Key::ESCAPE;
+}
+
 std::string coord_text(Vec2i c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
 }  // namespace
 
-GameManager::GameManager() : Node2D("GameManager") {}
+GameManager::GameManager() : Node2D("GameManager"), editor_(std::make_unique<LevelEditor>(*this)) {}
 GameManager::~GameManager() = default;
 
 // ---- Start-up ----------------------------------------------------------------------------------
@@ -71,6 +80,12 @@ void GameManager::on_ready() {
     board_->cell_clicked.connect(*this, [this](HexCell* c, MouseButton b) { _on_cell_clicked(c, b); });
     board_->column_clicked.connect(*this, [this](HexColumn* c, MouseButton b) { _on_column_clicked(c, b); });
     _connect_controls();
+    const GameSettings* settings = GameSettings::instance();
+    if (settings && mode == Mode::PLAYER) auto_count_mode = settings->auto_count;
+    if (UIScaler* scaler = UIScaler::instance()) {
+        // Announced once the scaler has the new size: the layout takes the sizes of that moment.
+        scaler->dimensions_changed.connect(*this, [this] { _on_screen_resized(); });
+    }
     load_test_level();
     _update_info_label();
     _update_remaining_counter();
@@ -111,14 +126,17 @@ void GameManager::_connect_controls() {
     ui_->settings_pressed.connect(*this, [this] { _on_menu_settings_pressed(); });
     ui_->restart_pressed.connect(*this, [this] { _restart_current_level(); });
     ui_->replay_pressed.connect(*this, [this] { _on_replay_level(); });
-    ui_->auto_count_toggled.connect(*this, [this](bool on) {
-        auto_count_mode = on;
-        _update_all_hint_displays();
-    });
+    ui_->auto_count_toggled.connect(*this, [this](bool on) { _set_auto_count_mode(on); });
     ui_->next_level_pressed.connect(*this, [this] { sequence_._on_next_level(); });
     ui_->main_menu_pressed.connect(*this, [this] { sequence_._on_return_to_main_menu(); });
     ui_->quit_pressed.connect(*this, [this] { sequence_._on_return_to_main_menu(); });
     ui_->clipboard_error_confirmed.connect(*this, [this] { sequence_._return_to_menu(); });
+    ui_->mode_pressed.connect(*this, [this] { editor_->toggle_mode(); });
+    ui_->load_pressed.connect(*this, [this] { editor_->_on_load_button_pressed(); });
+    ui_->save_pressed.connect(*this, [this] { editor_->_on_save_button_pressed(); });
+    ui_->load_mini_pressed.connect(*this, [this] { load_level_file(std::string(LevelEditor::MINI_LEVEL_PATH)); });
+    ui_->load_test_pressed.connect(*this, [this] { load_level_file(std::string(LevelEditor::TEST_LEVEL_PATH)); });
+    ui_->board_covered_changed.connect(*this, [this](bool covered) { _on_board_covered_changed(covered); });
 }
 
 void GameManager::on_process(double dt) { animator_.advance(dt); }
@@ -126,6 +144,13 @@ void GameManager::on_process(double dt) { animator_.advance(dt); }
 void GameManager::on_input(combrite::InputEvent& event) {
     // An open dialog (the clipboard error) takes the keys and the pointer for itself.
     if (tree() && GuiInput::has_modal(*tree())) return;
+    // Under an overlay, and once the level is solved, the board takes nothing; only the back
+    // request walks the overlays.
+    const bool solved = mode == Mode::PLAYER && completion_announced_;
+    if ((ui_->is_overlay_open() || solved) && !is_back_request(event)) {
+        input_.clear_hover();
+        return;
+    }
     input_.handle(event);
     if (event.is<BackRequestEvent>()) event.handled = true;
 }
@@ -134,7 +159,10 @@ void GameManager::on_input(combrite::InputEvent& event) {
 
 std::string GameManager::level_path() const {
     if (selected_level_file.empty()) return std::string(DEFAULT_LEVEL_PATH);
-    if (ResourcePaths::is_resource_path(selected_level_file)) return selected_level_file;
+    // A shipped-resource path, or a file path the editor was opened on, stands as it is.
+    if (ResourcePaths::is_resource_path(selected_level_file) || selected_level_file.starts_with('/')) {
+        return selected_level_file;
+    }
     return std::string(LEVELS_FOLDER) + selected_level_file;
 }
 
@@ -173,6 +201,7 @@ void GameManager::_common_load_steps(LevelRecord record) {
     _update_level_description();
     _update_remaining_counter();
     _update_all_hint_displays();
+    if (mode == Mode::EDITOR) editor_->show_hidden_contents();
 }
 
 // What every load and restart resets: undo, hint lines and fades, time and mistakes.
@@ -181,8 +210,11 @@ void GameManager::_reset_play_state() {
     hide_all_hint_lines();
     _unfade_all_hints();
     level_start_time = Clock::current().now();
+    clock_paused_since_.reset();
+    if (ui_->is_board_covered()) clock_paused_since_ = level_start_time;
     mistake_count = 0;
     completion_announced_ = false;
+    if (complete_overlay_timer_) complete_overlay_timer_->stop();
     _update_mistakes_display();
 }
 
@@ -219,11 +251,13 @@ void GameManager::play_sound(std::string_view sound, bool use_delay) {
 // ---- Marking ---------------------------------------------------------------------------------
 
 void GameManager::_on_cell_clicked(HexCell* cell, MouseButton button) {
-    Log::info(std::string("Cell clicked: ") + button_name(button) + " at " + coord_text(cell->coord));
+    Log::debug(std::string("Cell clicked: ") + button_name(button) + " at " + coord_text(cell->coord));
     if (mode == Mode::PLAYER && button == MouseButton::LEFT && !cell->revealed) {
         input_.start_cell_swipe(cell);
     }
+    if (button == MouseButton::LEFT) input_.press_hit_item = true;
     if (mode == Mode::PLAYER) _handle_player_click(cell, button);
+    else editor_->_handle_editor_click(cell, button, input_.pointer_modifiers);
 }
 
 void GameManager::_handle_player_click(HexCell* cell, MouseButton button) {
@@ -254,7 +288,7 @@ void GameManager::_set_mark(HexCell* cell, MarkType mark, const NoteList& notes)
     _play_note(notes);
     cell->mark_type = mark;
     cell->update_display();
-    Log::info(std::string("Cell marked: ") + mark_name(mark));
+    Log::debug(std::string("Cell marked: ") + mark_name(mark));
     if (mark != MarkType::NONE) CellEffects::play_mark_animation(cell);
     _update_action_buttons_visibility();
 }
@@ -264,7 +298,9 @@ void GameManager::_play_note(const NoteList& notes) {
 }
 
 void GameManager::_on_column_clicked(HexColumn* column, MouseButton button) {
-    if (mode == Mode::PLAYER && button == MouseButton::LEFT) CellEffects::toggle_hint_line(column);
+    if (button == MouseButton::LEFT) input_.press_hit_item = true;
+    if (mode == Mode::EDITOR) editor_->_on_column_clicked(column, button, input_.pointer_modifiers);
+    else if (button == MouseButton::LEFT) CellEffects::toggle_hint_line(column);
 }
 
 std::vector<HexCell*> GameManager::_marked_cells() const {
@@ -334,9 +370,13 @@ void GameManager::clear_all_marks() {
     _update_action_buttons_visibility();
 }
 
-void GameManager::_on_auto_count_pressed() {
-    auto_count_mode = !auto_count_mode;
+void GameManager::_on_auto_count_pressed() { _set_auto_count_mode(!auto_count_mode); }
+
+// Shown in the stats while on, and kept as a setting for the levels after this one.
+void GameManager::_set_auto_count_mode(bool on) {
+    auto_count_mode = on;
     ui_->set_auto_count(auto_count_mode);
+    if (GameSettings* settings = GameSettings::instance()) settings->set_auto_count(on);
     _update_all_hint_displays();
 }
 
@@ -353,6 +393,7 @@ void GameManager::_update_all_hint_displays() {
     for (HexColumn* column : board_->columns) {
         if (column->show_info > 0) column->update_display();
     }
+    MarkerNumberLayout::arrange(*board_);  // the numbers' widths change with their texts
 }
 
 void GameManager::_check_and_fade_completed_hints() {
@@ -392,9 +433,29 @@ void GameManager::_check_win_condition() {
     if (completion_announced_) return;
     if (!std::ranges::all_of(board_->cells, [](HexCell* c) { return c->revealed; })) return;
     completion_announced_ = true;
-    _show_level_complete_screen(Clock::current().now() - level_start_time);
-    level_completed.emit();
-    Log::info("Level completed!");
+    const double completion_time = _level_elapsed();
+    // Saved at once: leaving while the solved board is on show loses nothing.
+    if (!standalone) ProgressRecord::_mark_level_completed(selected_level_file);
+    complete_overlay_timer_ = Timer::once(*this, COMPLETE_OVERLAY_DELAY, [this, completion_time] {
+        _show_level_complete_screen(completion_time);
+        level_completed.emit();
+        Log::info("Level completed!");
+    });
+}
+
+// The start moves on by every stretch the board was hidden, so the difference counts play only.
+void GameManager::_on_board_covered_changed(bool covered) {
+    const double now = Clock::current().now();
+    if (covered) {
+        clock_paused_since_ = now;
+    } else if (clock_paused_since_) {
+        level_start_time += now - *clock_paused_since_;
+        clock_paused_since_.reset();
+    }
+}
+
+double GameManager::_level_elapsed() const {
+    return clock_paused_since_.value_or(Clock::current().now()) - level_start_time;
 }
 
 // ---- Undo and restart --------------------------------------------------------------------------
@@ -515,10 +576,20 @@ void GameManager::_apply_camera_fit() {
     if (!fit) return;
     camera_->position = fit->position;
     camera_->zoom = {fit->zoom, fit->zoom};
+    fitted_view_ = TouchGesture::CameraPlacement{camera_->position, camera_->zoom};
     const Vec2 size = fit->box.size();
     Log::info("Camera centred at (" + std::to_string(fit->position.x) + ", " + std::to_string(fit->position.y) +
               ") zoom " + std::to_string(fit->zoom) + " box " + std::to_string(size.x) + "x" +
               std::to_string(size.y));
+}
+
+bool GameManager::_camera_still_fitted() const {
+    return fitted_view_ && fitted_view_->position == camera_->position && fitted_view_->zoom == camera_->zoom;
+}
+
+void GameManager::_on_screen_resized() {
+    ui_->relayout();
+    if (_camera_still_fitted()) _apply_camera_fit();
 }
 
 // ---- Overlays ------------------------------------------------------------------------------------
@@ -562,15 +633,12 @@ void GameManager::_update_ui_visibility() { ui_->apply_mode(mode == Mode::EDITOR
 
 void GameManager::_update_info_label() {
     const bool mobile = Screen::current().has_feature("mobile");
-    ui_->set_info(mobile ? "Tap cell to cycle blue→black→none | Swipe up: confirm | Swipe down: clear | 2-finger: zoom/pan"
-                         : "Click cell: cycle blue→black→none | Swipe up/down on background: confirm/clear | Enter: "
-                           "reveal | A: auto-count | Z: undo");
+    ui_->set_info(std::string(mobile ? PlayTexts::TOUCH_HELP : PlayTexts::DESKTOP_HELP));
     if (mobile) ui_->add_mobile_buttons();
 }
 
 void GameManager::_show_level_complete_screen(double completion_time) {
     play_sound(SOUND_COMPLETE);
-    if (!standalone) ProgressRecord::_mark_level_completed(selected_level_file);
     ui_->show_level_complete(PlayTexts::completion_time(completion_time),
                              "Mistakes: " + std::to_string(mistake_count), sequence_.next_level_text());
 }

@@ -28,9 +28,11 @@ namespace combrite {
 
 class Camera2D;
 class Label2D;
+class LevelEditor;
 class PlayScreenUi;
 class AudioPlayer;
 class AudioStream;
+class Timer;
 
 class GameManager : public Node2D {
 public:
@@ -46,6 +48,8 @@ public:
     static constexpr std::size_t max_undo_steps = 50;
     static constexpr double WHEEL_ZOOM_IN = 1.1;
     static constexpr double WHEEL_ZOOM_OUT = 0.9;
+    // The solved board, its hints faded, is seen for this long before the level-complete overlay.
+    static constexpr double COMPLETE_OVERLAY_DELAY = 1.0;
 
     static constexpr std::string_view SOUND_CORRECT = "sitarchord.wav";
     static constexpr std::string_view SOUND_WRONG = "fail.wav";
@@ -90,8 +94,10 @@ public:
     Camera2D& camera() { return *camera_; }
     PlayScreenUi& ui() { return *ui_; }
     Label2D& level_description_label() { return *level_description_label_; }
-    const PlayInput& input() const { return input_; }
+    PlayInput& input() { return input_; }
     LevelSequence& sequence() { return sequence_; }
+    // Editor mode: its clicks, placing, files, clipboard copy and verifier.
+    LevelEditor& editor() { return *editor_; }
 
     void on_ready() override;
     void on_process(double dt) override;
@@ -111,6 +117,7 @@ public:
     void _on_clear_button_pressed() { clear_all_marks(); }
     bool _has_marked_cells() const;
     void _on_auto_count_pressed();
+    void _set_auto_count_mode(bool on);
     void _update_all_hint_displays();
     void _check_and_fade_completed_hints();
     void _update_remaining_counter();
@@ -133,6 +140,10 @@ public:
     void _center_camera();
     // The fit itself, without the frame's wait; nothing for a board without cells.
     std::optional<CameraFit::Result> _compute_camera_fit() const;
+    // Frames the board at once (the F key, a two-finger double tap, a resize).
+    void _apply_camera_fit();
+    // The camera stands where the last fit put it: the player has not zoomed or panned since.
+    bool _camera_still_fitted() const;
 
     // Overlays.
     void _on_back_pressed();
@@ -144,6 +155,7 @@ public:
     void _update_level_description();
     void _position_level_description();
     void _update_info_label();
+    void _update_ui_visibility();
     bool buttons_target_state = false;
 
     // The level reference that start-up and restart load.
@@ -168,8 +180,10 @@ private:
     void _show_wrong_marks_feedback(const std::vector<HexCell*>& cells);
     void _reveal_marked_cells_with_animation(const std::vector<HexCell*>& cells);
     void _after_reveal(int count);
-    void _update_ui_visibility();
-    void _apply_camera_fit();
+    void _on_screen_resized();
+    void _on_board_covered_changed(bool covered);
+    // Seconds of play: the time since the load while the board was shown.
+    double _level_elapsed() const;
     Vec2 _level_description_size() const;
     void _connect_controls();
 
@@ -181,9 +195,14 @@ private:
     std::map<std::string, std::shared_ptr<AudioStream>, std::less<>> sounds_;
     PlayInput input_{*this};
     LevelSequence sequence_{*this};
+    std::unique_ptr<LevelEditor> editor_;
 
     RevealAnimator animator_{*this};
     bool completion_announced_ = false;
+    std::shared_ptr<Timer> complete_overlay_timer_;
+    // Since when the pause menu or the settings hide the board; the level's time stands still.
+    std::optional<double> clock_paused_since_;
+    std::optional<TouchGesture::CameraPlacement> fitted_view_;
     // The text a level read from the system clipboard came from, kept for restarts.
     std::string started_clipboard_text_;
 };

@@ -28,6 +28,7 @@ PlayScreenMetrics PlayScreenMetrics::from(const UIScaler& scaler) {
     m.settings_title_font = scaler.font_size(32);
     m.settings_label_font = scaler.font_size(22);
     m.dialog_button_font = scaler.font_size(UI_BASE_FONT_SIZE);
+    m.help_font = scaler.font_size(UI_BASE_FONT_SIZE);
     return m;
 }
 

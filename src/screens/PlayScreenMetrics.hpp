@@ -33,6 +33,7 @@ struct PlayScreenMetrics {
     int settings_title_font = 0;
     int settings_label_font = 0;
     int dialog_button_font = 0;
+    int help_font = 0;       // the body text size
 
     static PlayScreenMetrics from(const UIScaler& scaler);
 };

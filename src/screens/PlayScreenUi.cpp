@@ -1,6 +1,8 @@
 // Builds, lays out, styles and animates the play screen's controls.
 #include "PlayScreenUi.hpp"
 
+#include <algorithm>
+
 #include "AppTheme.hpp"
 #include "Button.hpp"
 #include "CenterContainer.hpp"
@@ -31,12 +33,14 @@ struct PlayScreenUi::Controls {
     PanelContainer* remaining_panel = nullptr;
     Label* remaining_title = nullptr;
     Label* remaining_label = nullptr;
+    Label* auto_count_label = nullptr;
     PanelContainer* mistakes_panel = nullptr;
     Label* mistakes_title = nullptr;
     Label* mistakes_label = nullptr;
     Label* info_label = nullptr;
     Label* status_label = nullptr;
     VBoxContainer* editor_column = nullptr;
+    std::vector<Button*> editor_buttons;
 
     Control* menu_overlay = nullptr;
     Button* menu_background = nullptr;
@@ -65,8 +69,8 @@ struct PlayScreenUi::Controls {
 
     Control* complete_overlay = nullptr;
     Button* complete_background = nullptr;
-    ColorRect* dark_overlay = nullptr;
     PanelContainer* complete_panel = nullptr;
+    Control* complete_area = nullptr;
     Label* complete_title = nullptr;
     Label* time_label = nullptr;
     Label* mistakes_display_label = nullptr;
@@ -202,22 +206,30 @@ void PlayScreenUi::build(Label2D& description, ColorRect& background) {
     };
     c.remaining_panel = stat_panel("RemainingPanel", "REMAINING", "RemainingLabel", c.remaining_title, c.remaining_label);
     c.mistakes_panel = stat_panel("MistakesPanel", "MISTAKES", "MistakesLabel", c.mistakes_title, c.mistakes_label);
+    // While auto-count is on the remaining count says so: the numbers show what is still hidden.
+    c.auto_count_label = make<Label>(*c.remaining_label->parent(), "AutoCountLabel", "AUTO-COUNT ON");
+    c.auto_count_label->set_horizontal_alignment(HorizontalAlignment::CENTER);
+    c.auto_count_label->hide();
 
     c.status_label = make<Label>(*this, "StatusLabel");
     c.status_label->set_anchors_and_offsets_preset(Control::LayoutPreset::TOP_LEFT);
     c.info_label = make<Label>(*this, "InfoLabel");
     c.editor_column = make<VBoxContainer>(*this, "EditorButtons");
+    c.editor_column->set_separation(10);
     c.editor_column->hide();
+    for (auto [name, text] : {std::pair{"ModeButton", "Play Mode"}, {"LoadButton", "Load..."},
+                              {"SaveButton", "Save..."}, {"LoadMiniButton", "Load Mini"},
+                              {"LoadTestButton", "Load Test"}}) {
+        c.editor_buttons.push_back(make_button(*c.editor_column, name, text));
+    }
 
     // Beneath the pause menu and the settings: a back request over it opens a usable pause menu.
     Overlay complete = make_overlay(*this, "LevelCompleteOverlay");
     c.complete_overlay = complete.root;
     c.complete_background = complete.background;
-    c.dark_overlay = make<ColorRect>(*c.complete_overlay, "DarkOverlay", Color{0, 0, 0, 0.7});
-    c.dark_overlay->set_anchors_and_offsets_preset(Control::LayoutPreset::FULL_RECT);
-    c.dark_overlay->set_mouse_filter(Control::MouseFilter::IGNORE);
     add_panel(complete, "CompletePanel");
     c.complete_panel = complete.panel;
+    c.complete_area = dynamic_cast<Control*>(c.complete_panel->parent());
     c.complete_title = make<Label>(*complete.column, "TitleLabel", "Level Complete!");
     c.complete_title->set_horizontal_alignment(HorizontalAlignment::CENTER);
     c.time_label = make<Label>(*complete.column, "TimeLabel");
@@ -297,13 +309,20 @@ void PlayScreenUi::_connect() {
     c.quit_button->pressed.connect(*this, [this] { quit_pressed.emit(); });
     c.settings_background->pressed.connect(*this, [this] { close_settings_to_game(); });
     c.back_button->pressed.connect(*this, [this] { close_settings_to_menu(); });
+    // Heard and shown at every step of a drag; saved once, when the drag ends.
     c.music_slider->value_changed.connect(*this, [this](double value) {
-        if (GameSettings* settings = GameSettings::instance()) settings->set_music_volume(value);
+        if (GameSettings* settings = GameSettings::instance()) settings->preview_music_volume(value);
         _update_settings_volume_labels();
     });
+    c.music_slider->value_committed.connect(*this, [](double value) {
+        if (GameSettings* settings = GameSettings::instance()) settings->set_music_volume(value);
+    });
     c.sfx_slider->value_changed.connect(*this, [this](double value) {
-        if (GameSettings* settings = GameSettings::instance()) settings->set_sfx_volume(value);
+        if (GameSettings* settings = GameSettings::instance()) settings->preview_sfx_volume(value);
         _update_settings_volume_labels();
+    });
+    c.sfx_slider->value_committed.connect(*this, [](double value) {
+        if (GameSettings* settings = GameSettings::instance()) settings->set_sfx_volume(value);
     });
     c.auto_count_toggle->toggled.connect(*this, [this](bool on) { auto_count_toggled.emit(on); });
     c.theme_toggle_button->pressed.connect(*this, [this] { _on_settings_theme_toggle_pressed(); });
@@ -311,9 +330,18 @@ void PlayScreenUi::_connect() {
     c.replay_button->pressed.connect(*this, [this] { replay_pressed.emit(); });
     c.main_menu_button->pressed.connect(*this, [this] { main_menu_pressed.emit(); });
     c.clipboard_error->confirmed.connect(*this, [this] { clipboard_error_confirmed.emit(); });
+    Signal<>* editor_signals[] = {&mode_pressed, &load_pressed, &save_pressed, &load_mini_pressed, &load_test_pressed};
+    for (std::size_t i = 0; i < c.editor_buttons.size(); ++i) {
+        c.editor_buttons[i]->pressed.connect(*this, [signal = editor_signals[i]] { signal->emit(); });
+    }
 }
 
 // ---- Layout and styling ----------------------------------------------------------------------------
+
+void PlayScreenUi::relayout() {
+    _apply_layout();
+    _apply_theme_styling_colors_only();
+}
 
 void PlayScreenUi::_apply_layout() {
     Controls& c = *controls_;
@@ -332,16 +360,22 @@ void PlayScreenUi::_apply_layout() {
     c.clear_button->set_anchors(0, 1, 0, 1);
     c.clear_button->set_offsets(p, -b.y - p, p + b.x, -p);
 
-    c.stats->scale = {m.control_scale, m.control_scale};
-    centre_pivot(*c.stats);
-    const double screen_width = Screen::current().size().x;
-    c.stats->set_position({screen_width - c.stats->size().x * m.control_scale - p, q});
+    _place_stats();
 
     c.status_label->set_position({p, 10});
+    // The help line wraps in the band between the clear and confirm buttons, clear of both.
+    const double band = p + b.x + p;
     c.info_label->set_anchors(0, 1, 1, 1);
-    c.info_label->set_offsets(0, -40, 0, -10);
+    c.info_label->set_offsets(band, -b.y - p, -band, -p);
+    c.info_label->set_autowrap(true);
     c.info_label->set_horizontal_alignment(HorizontalAlignment::CENTER);
+    c.info_label->set_vertical_alignment(VerticalAlignment::BOTTOM);
     c.editor_column->set_position({p, q});
+    // The level-complete panel stands beside the solved board (below it on a tall screen).
+    const Vec2 screen = Screen::current().size();
+    if (screen.x >= screen.y) c.complete_area->set_anchors(0, 0, COMPLETE_AREA_SHARE, 1);
+    else c.complete_area->set_anchors(0, 1 - COMPLETE_AREA_SHARE, 1, 1);
+    c.complete_area->set_offsets(0, 0, 0, 0);
 
     for (Button* button : {c.continue_button, c.settings_button, c.restart_button, c.quit_button,
                            c.next_level_button, c.replay_button, c.main_menu_button, c.back_button,
@@ -355,6 +389,20 @@ void PlayScreenUi::_apply_layout() {
     c.sfx_slider->set_custom_minimum_size(m.slider);
 }
 
+// Placed from the size the stats take now: the auto-count line widens them.
+void PlayScreenUi::_place_stats() {
+    Controls& c = *controls_;
+    const double s = metrics_.control_scale;
+    c.stats->set_size(c.stats->get_combined_minimum_size());
+    c.stats->scale = {s, s};
+    centre_pivot(*c.stats);
+    const double width = c.stats->size().x, right = Screen::current().size().x - metrics_.edge_margin;
+    // Scaled about its centre, a column drawn smaller than it is reaches past its box's right
+    // edge: keep what is drawn on the screen.
+    const double x = std::min(right - width * s, right - width * (1 + s) / 2);
+    c.stats->set_position({x, metrics_.top_margin});
+}
+
 void PlayScreenUi::_apply_theme_styling_colors_only() {
     if (!AppTheme::instance()) return;  // nothing to style with before the program made its theme
     const AppTheme& theme = *AppTheme::instance();
@@ -366,6 +414,7 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
         theme.style_button(*button, m.base_font);
     }
     theme.style_button(*c.auto_count_button, m.auto_count_font);
+    _style_editor_column();
     for (Button* button : {c.continue_button, c.settings_button, c.restart_button, c.quit_button,
                            c.next_level_button, c.replay_button, c.main_menu_button, c.back_button,
                            c.theme_toggle_button}) {
@@ -383,6 +432,7 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
 
     theme.style_label(*c.remaining_title, m.stat_title_font, theme.COLOR_TEXT_SECONDARY());
     theme.style_label(*c.remaining_label, m.stat_number_font, theme.COLOR_ACCENT_PRIMARY());
+    theme.style_label(*c.auto_count_label, m.stat_title_font, theme.COLOR_ACCENT_PRIMARY());
     theme.style_label(*c.mistakes_title, m.stat_title_font, theme.COLOR_TEXT_SECONDARY());
     theme.style_label(*c.mistakes_label, m.stat_number_font, theme.COLOR_TEXT_PRIMARY());
     theme.style_label(*c.time_label, m.label_font, theme.COLOR_TEXT_PRIMARY());
@@ -395,7 +445,7 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     theme.style_label(*c.music_value_label, m.settings_label_font, theme.COLOR_TEXT_SECONDARY());
     theme.style_label(*c.sfx_value_label, m.settings_label_font, theme.COLOR_TEXT_SECONDARY());
     theme.style_label(*c.status_label, m.stat_title_font, theme.COLOR_TEXT_SECONDARY());
-    theme.style_label(*c.info_label, m.stat_title_font, theme.COLOR_TEXT_MUTED());
+    theme.style_label(*c.info_label, m.help_font, theme.COLOR_TEXT_SECONDARY());
     description_->set_font_size(PlayScreenMetrics::UI_DESCRIPTION_FONT_SIZE);
     description_->set_font_color(theme.COLOR_TEXT_MUTED());
 
@@ -414,10 +464,20 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     c.clipboard_error->add_theme_color_override("title_color", theme.COLOR_ACCENT_PRIMARY());
     c.clipboard_error->text_label()->add_theme_color_override("font_color", theme.COLOR_TEXT_PRIMARY());
     style_inset_button(theme, *c.clipboard_error->ok_button(), m.dialog_button_font);
-    c.complete_background->modulate = {0, 0, 0, 0.7};
-    c.dark_overlay->set_color({0, 0, 0, 0.7});
+    c.complete_background->modulate = COMPLETE_BACKDROP;
     _update_settings_theme_button();
     _fit_panels();
+}
+
+// Every button of the editor column, the mobile ones included, at the layout's size and look.
+void PlayScreenUi::_style_editor_column() {
+    const AppTheme* theme = AppTheme::instance();
+    for (const auto& child : controls_->editor_column->children()) {
+        auto* button = dynamic_cast<Button*>(child.get());
+        if (!button) continue;
+        button->set_custom_minimum_size(metrics_.auto_count_button);
+        if (theme) theme->style_button(*button, metrics_.auto_count_font);
+    }
 }
 
 void PlayScreenUi::_fit_panels() {
@@ -441,6 +501,8 @@ void PlayScreenUi::set_mistakes(int count) { controls_->mistakes_label->set_text
 void PlayScreenUi::set_auto_count(bool on) {
     controls_->auto_count_button->set_text(PlayTexts::auto_count_button(on));
     controls_->auto_count_toggle->set_pressed_no_signal(on);
+    controls_->auto_count_label->set_visible(on);
+    _place_stats();
 }
 
 void PlayScreenUi::set_level_info(const std::string& text) { controls_->level_info_label->set_text(text); }
@@ -448,8 +510,11 @@ void PlayScreenUi::set_level_info(const std::string& text) { controls_->level_in
 void PlayScreenUi::add_mobile_buttons() {
     VBoxContainer& column = *controls_->editor_column;
     if (column.find_child("RevealButton")) return;
-    make_button(column, "RevealButton", "Reveal Marks")->pressed.connect(*this, [this] { confirm_pressed.emit(); });
-    make_button(column, "ClearButton", "Clear Marks")->pressed.connect(*this, [this] { clear_pressed.emit(); });
+    for (auto [name, text, signal] : {std::tuple{"RevealButton", "Reveal Marks", &confirm_pressed},
+                                      {"ClearButton", "Clear Marks", &clear_pressed}}) {
+        make_button(column, name, text)->pressed.connect(*this, [signal] { signal->emit(); });
+    }
+    _style_editor_column();
 }
 
 void PlayScreenUi::apply_mode(bool editor, bool action_buttons_shown) {
@@ -511,8 +576,12 @@ void PlayScreenUi::hide_action_buttons_with_animation(std::function<bool()> stil
 void PlayScreenUi::open_pause_menu() {
     controls_->menu_overlay->show();
     _fit_panels();
+    _update_board_covered();
 }
-void PlayScreenUi::close_pause_menu() { controls_->menu_overlay->hide(); }
+void PlayScreenUi::close_pause_menu() {
+    controls_->menu_overlay->hide();
+    _update_board_covered();
+}
 bool PlayScreenUi::is_pause_menu_open() const { return controls_->menu_overlay->is_visible(); }
 
 void PlayScreenUi::open_settings(double music_volume, double sfx_volume, bool auto_count) {
@@ -525,6 +594,7 @@ void PlayScreenUi::open_settings(double music_volume, double sfx_volume, bool au
     c.menu_overlay->hide();
     c.settings_overlay->show();
     _fit_panels();
+    _update_board_covered();
 }
 
 void PlayScreenUi::close_settings_to_menu() {
@@ -532,7 +602,17 @@ void PlayScreenUi::close_settings_to_menu() {
     open_pause_menu();
 }
 
-void PlayScreenUi::close_settings_to_game() { controls_->settings_overlay->hide(); }
+void PlayScreenUi::close_settings_to_game() {
+    controls_->settings_overlay->hide();
+    _update_board_covered();
+}
+
+void PlayScreenUi::_update_board_covered() {
+    const bool covered = is_pause_menu_open() || is_settings_open();
+    if (covered == board_covered_) return;
+    board_covered_ = covered;
+    board_covered_changed.emit(covered);
+}
 bool PlayScreenUi::is_settings_open() const { return controls_->settings_overlay->is_visible(); }
 
 void PlayScreenUi::_update_settings_volume_labels() {
@@ -561,10 +641,17 @@ void PlayScreenUi::show_level_complete(const std::string& time_text, const std::
     c.next_level_button->set_text(next_text);
     c.next_level_button->set_visible(!next_text.empty());
     c.complete_overlay->show();
+    c.complete_overlay->modulate.a = 0.0;
+    Tween::create(*c.complete_overlay)
+        ->tween_property(*c.complete_overlay, c.complete_overlay->modulate.a, 1.0, COMPLETE_FADE_IN)
+        .set_trans(Transition::SINE);
 }
 
 void PlayScreenUi::hide_level_complete() { controls_->complete_overlay->hide(); }
 bool PlayScreenUi::is_level_complete_open() const { return controls_->complete_overlay->is_visible(); }
+bool PlayScreenUi::is_overlay_open() const {
+    return is_pause_menu_open() || is_settings_open() || is_level_complete_open();
+}
 
 void PlayScreenUi::show_clipboard_error(const std::string& message) {
     controls_->clipboard_error->set_text(message);
@@ -581,6 +668,7 @@ std::string PlayScreenUi::remaining_text() const { return controls_->remaining_l
 bool PlayScreenUi::stats_shown() const { return controls_->stats->is_visible(); }
 std::string PlayScreenUi::mistakes_text() const { return controls_->mistakes_label->text(); }
 std::string PlayScreenUi::auto_count_text() const { return controls_->auto_count_button->text(); }
+bool PlayScreenUi::auto_count_shown() const { return controls_->auto_count_label->is_visible_in_tree(); }
 std::string PlayScreenUi::level_info_text() const { return controls_->level_info_label->text(); }
 std::string PlayScreenUi::time_text() const { return controls_->time_label->text(); }
 std::string PlayScreenUi::complete_mistakes_text() const { return controls_->mistakes_display_label->text(); }
@@ -591,6 +679,10 @@ bool PlayScreenUi::action_buttons_visible() const { return controls_->confirm_bu
 double PlayScreenUi::confirm_button_scale() const { return controls_->confirm_button->scale.x; }
 int PlayScreenUi::editor_button_count() const {
     return static_cast<int>(controls_->editor_column->children().size());
+}
+
+Control* PlayScreenUi::editor_button(std::string_view name) const {
+    return dynamic_cast<Control*>(controls_->editor_column->find_child(name));
 }
 
 }  // namespace combrite

@@ -6,20 +6,28 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "CanvasLayer.hpp"
+#include "Color.hpp"
 #include "PlayScreenMetrics.hpp"
 #include "Signal.hpp"
 
 namespace combrite {
 
 class ColorRect;
+class Control;
 class Label2D;
 
 class PlayScreenUi : public CanvasLayer {
 public:
     static constexpr double BUTTON_BOUNCE_DURATION = 0.3;
     static constexpr double BUTTON_BOUNCE_SCALE = 1.1;
+    // Light enough that the solved board shows around the level-complete panel.
+    static constexpr Color COMPLETE_BACKDROP{0, 0, 0, 0.35};
+    static constexpr double COMPLETE_FADE_IN = 0.3;
+    // The share of the screen's width (height, when tall) the level-complete panel is centred in.
+    static constexpr double COMPLETE_AREA_SHARE = 0.3;
 
     PlayScreenUi();
     ~PlayScreenUi() override;
@@ -37,11 +45,21 @@ public:
     Signal<> replay_pressed;
     Signal<> main_menu_pressed;
     Signal<> clipboard_error_confirmed;
+    // The pause menu or the settings began or stopped hiding the board.
+    Signal<bool> board_covered_changed;
+    // The editor button column.
+    Signal<> mode_pressed;
+    Signal<> load_pressed;
+    Signal<> save_pressed;
+    Signal<> load_mini_pressed;
+    Signal<> load_test_pressed;
 
     // Makes every control, lays it out for the screen of this moment and styles it;
     // `description` (the board-space description label) and `background` (the colour behind the
     // board) are styled with the rest.
     void build(Label2D& description, ColorRect& background);
+    // Lays every control out again for the screen as the scaler now measures it, and restyles.
+    void relayout();
 
     void set_status(const std::string& text);
     void set_info(const std::string& text);
@@ -66,12 +84,16 @@ public:
     // A press beside the settings panel: straight back to the game.
     void close_settings_to_game();
     bool is_settings_open() const;
+    // The pause menu or the settings is open: the board is out of play.
+    bool is_board_covered() const { return board_covered_; }
 
     // An empty `next_text` hides the next-level button.
     void show_level_complete(const std::string& time_text, const std::string& mistakes_text,
                              const std::string& next_text);
     void hide_level_complete();
     bool is_level_complete_open() const;
+    // The pause menu, the settings or the level-complete overlay covers the board.
+    bool is_overlay_open() const;
 
     void show_clipboard_error(const std::string& message);
     bool is_clipboard_error_open() const;
@@ -83,6 +105,8 @@ public:
     bool stats_shown() const;
     std::string mistakes_text() const;
     std::string auto_count_text() const;
+    // The stats say auto-count is on.
+    bool auto_count_shown() const;
     std::string level_info_text() const;
     std::string time_text() const;
     std::string complete_mistakes_text() const;
@@ -92,20 +116,26 @@ public:
     bool action_buttons_visible() const;
     double confirm_button_scale() const;
     int editor_button_count() const;
+    // A button of the editor column by name, for presses in tests; nullptr when there is none.
+    Control* editor_button(std::string_view name) const;
 
 private:
     struct Controls;
     void _connect();
     void _apply_layout();
+    void _place_stats();
     void _apply_theme_styling_colors_only();
     void _fit_panels();
+    void _style_editor_column();
     void _update_settings_volume_labels();
     void _update_settings_theme_button();
     void _on_settings_theme_toggle_pressed();
+    void _update_board_covered();
 
     std::unique_ptr<Controls> controls_;
     PlayScreenMetrics metrics_;  // the layout's, made once at start-up
     Label2D* description_ = nullptr;
+    bool board_covered_ = false;
 };
 
 }  // namespace combrite

@@ -29,6 +29,15 @@ public:
     // Names the theme in force.
     static std::string theme_button(ThemeMode theme);
     static std::string auto_count_button(bool on);
+    // The help line names every control once, in the words the buttons use.
+    static constexpr std::string_view DESKTOP_HELP =
+        "Left click: blue→black→none | Right click: black→blue→none | Swipe right/left on a cell: blue/black "
+        "and confirm | Swipe up/down on the background: confirm/clear | Enter: confirm | Z: undo | H: hint | "
+        "A: auto-count | Wheel: zoom | Middle drag: pan | F: fit view | 0: zoom 100% | Ctrl+O/Ctrl+S: open/save "
+        "level | Esc: menu";
+    static constexpr std::string_view TOUCH_HELP =
+        "Tap: blue→black→none | Swipe right/left on a cell: blue/black and confirm | Swipe up/down: "
+        "confirm/clear | Pinch: zoom | Two-finger drag: pan | Two-finger double tap: fit view | Back: menu";
 };
 
 }  // namespace combrite

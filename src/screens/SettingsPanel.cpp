@@ -40,8 +40,17 @@ SettingsPanel::SettingsPanel() : MenuPanel("SettingsPanel", "settings", "main", 
     theme_button_ = add_button(column(), "ThemeToggleButton", "");
     erase_button_ = add_button(column(), "EraseDataButton", "Erase All Data");
     for (Button* button : {theme_button_, erase_button_}) button->set_size_flags_horizontal(SIZE_SHRINK_CENTER);
-    music_slider_->value_changed.connect(*this, [this](double v) { _on_music_slider_changed(v); });
-    sfx_slider_->value_changed.connect(*this, [this](double v) { _on_sfx_slider_changed(v); });
+    // Heard and shown at every step of a drag; saved once, when the drag ends.
+    music_slider_->value_changed.connect(*this, [this](double v) {
+        if (GameSettings* settings = GameSettings::instance()) settings->preview_music_volume(v);
+        _update_value_labels();
+    });
+    sfx_slider_->value_changed.connect(*this, [this](double v) {
+        if (GameSettings* settings = GameSettings::instance()) settings->preview_sfx_volume(v);
+        _update_value_labels();
+    });
+    music_slider_->value_committed.connect(*this, [this](double v) { _on_music_slider_changed(v); });
+    sfx_slider_->value_committed.connect(*this, [this](double v) { _on_sfx_slider_changed(v); });
     theme_button_->pressed.connect(*this, [this] { _on_theme_toggle_pressed(); });
     erase_button_->pressed.connect(*this, [this] { open_erase_dialog(); });
 }

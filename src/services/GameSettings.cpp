@@ -17,13 +17,6 @@ namespace {
 
 GameSettings* g_instance = nullptr;
 
-std::string community_address() {
-    const char* override_site = std::getenv(GameSettings::COMMUNITY_URL_VARIABLE);
-    std::string site = override_site && *override_site ? override_site : std::string(GameSettings::COMMUNITY_SITE);
-    while (site.ends_with('/')) site.pop_back();
-    return site + std::string(GameSettings::COMMUNITY_BOARD_PATH);
-}
-
 // The shortest text that reads back as the same number: 0.8 stays "0.8", 1.0 is "1".
 std::string number_text(double value) {
     char buffer[32];
@@ -39,6 +32,13 @@ double loaded_volume(const nlohmann::json& document, std::string_view volume_key
 }
 
 }  // namespace
+
+std::string GameSettings::community_address() {
+    const char* override_site = std::getenv(COMMUNITY_URL_VARIABLE);
+    std::string site = override_site && *override_site ? override_site : std::string(COMMUNITY_SITE);
+    while (site.ends_with('/')) site.pop_back();
+    return site + std::string(COMMUNITY_BOARD_PATH);
+}
 
 GameSettings::GameSettings(AppTheme& app_theme) : REDDIT_API_URL(community_address()), app_theme_(app_theme) {
     g_instance = this;
@@ -70,6 +70,18 @@ void GameSettings::set_sfx_volume(double volume) {
     _save_settings();
 }
 
+void GameSettings::set_auto_count(bool on) {
+    auto_count = on;
+    _save_settings();
+}
+
+void GameSettings::preview_music_volume(double volume) {
+    music_volume = std::clamp(volume, 0.0, 1.0);
+    _apply_music_level();
+}
+
+void GameSettings::preview_sfx_volume(double volume) { sfx_volume = std::clamp(volume, 0.0, 1.0); }
+
 void GameSettings::set_theme(ThemeMode new_theme) {
     theme = new_theme;
     app_theme_.set_theme(theme);
@@ -82,6 +94,7 @@ void GameSettings::_load_settings() {
     music_volume = loaded_volume(document, "music_volume", "music_enabled", music_volume);
     sfx_volume = loaded_volume(document, "sfx_volume", "sfx_enabled", sfx_volume);
     if (auto stored = Json::get_integer(document, "theme")) theme = *stored == 0 ? ThemeMode::DARK : ThemeMode::LIGHT;
+    auto_count = Json::get_bool(document, "auto_count").value_or(auto_count);
 }
 
 void GameSettings::_save_settings() const {
@@ -89,6 +102,7 @@ void GameSettings::_save_settings() const {
     document["music_volume"] = music_volume;
     document["sfx_volume"] = sfx_volume;
     document["theme"] = static_cast<int>(theme);
+    document["auto_count"] = auto_count;
     if (!SaveDocument::write(document)) return;
     Log::info("Settings saved: music=" + number_text(music_volume) + " sfx=" + number_text(sfx_volume) +
               " theme=" + std::to_string(static_cast<int>(theme)));

@@ -45,16 +45,24 @@ public:
 
     // The community board's base address, without a slash at the end.
     const std::string REDDIT_API_URL;
+    // The same address computed afresh, for tools that read the board without the game's services.
+    static std::string community_address();
 
     double music_volume = 0.8;
     double sfx_volume = 0.8;
     ThemeMode theme = ThemeMode::LIGHT;
+    // Numbers show how many of their blue cells are still hidden; kept for the next level and run.
+    bool auto_count = false;
     // Plays MUSIC_FILE in a loop while music_volume is above 0; without the file it has no stream.
     std::unique_ptr<AudioPlayer> music_player;
 
     void set_music_volume(double volume);
     void set_sfx_volume(double volume);
     void set_theme(ThemeMode new_theme);
+    void set_auto_count(bool on);
+    // While a slider is dragged: the level is heard at once; the setter saves once it ends.
+    void preview_music_volume(double volume);
+    void preview_sfx_volume(double volume);
     double get_sfx_volume_db() const { return to_db(sfx_volume); }
 
     // -80 dB for silence, else the level in decibels.

@@ -47,9 +47,10 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, KnownLevels,
                                          Known{"flower.combrite", true, true, LevelGrade::TOGETHERNESS}));
 
 TEST(Verifier, RejectsStoredTogethernessThatTheCellsContradict) {
-    const LevelFile level(fixture("false_togetherness.combrite"));
-    ASSERT_TRUE(level.ok());
-    const VerifyReport r = LevelVerifier::verify(level.board);
+    // Read past the tools' own refusal: the verifier is also handed boards by the game.
+    HexGrid board;
+    ASSERT_FALSE(LevelLoader::load_level(fixture("false_togetherness.combrite"), board).empty());
+    const VerifyReport r = LevelVerifier::verify(board);
     EXPECT_NE(r.error.find("(1, 3)"), std::string::npos) << r.error;
     EXPECT_FALSE(r.fair());
 }

@@ -1,6 +1,11 @@
 // Reading and writing level texts.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "BoardText.hpp"
 #include "Clipboard.hpp"
 #include "HexGrid.hpp"
@@ -143,7 +148,7 @@ TEST(LevelLoader, MissingFileAndEmptyClipboardLeaveTheBoard) {
     Clipboard::set_current(nullptr);
 }
 
-TEST(LevelLoader, QuickTestLooksOnlyAtHeaderAndLineCount) {
+TEST(LevelLoader, QuickTestAcceptsWhatTheReaderReadsIntoAConsistentLevel) {
     struct Case { std::string text; bool valid; };
     const Case cases[] = {
         {"", false},
@@ -153,9 +158,92 @@ TEST(LevelLoader, QuickTestLooksOnlyAtHeaderAndLineCount) {
         {"\n Combrite level v1 \nT\nA\nB\nC\nzz", true},
         {"Combrite level v2\nT\nA\nB\nC", false},
         {"\n\nCombrite level v1\nT\nA\nB\n", false},
-        {"Combrite level v1\nT\nA\nB\nC\n" + std::string(100000, '\n') + "x.", true},
+        {"Combrite level v1\nT\nA\nB\nC\n" + std::string(60000, '\n'), true},
+        {"Combrite level v1\nT\nA\nB\nC\n" + std::string(100000, '\n') + "x.", false},  // past the size limit
+        {"\xEF\xBB\xBF" "Combrite level v1\nT\nA\nB\nC", true},
+        {level_text({"|n", "", "x.", "", "x."}), false},  // marked apart, but the two blue cells touch
+        {level_text({"|n", "", "x.", "", "o.", "", "x."}), true},
     };
-    for (const Case& c : cases) EXPECT_EQ(LevelLoader::is_valid_level_content(c.text), c.valid) << c.text;
+    for (const Case& c : cases) {
+        EXPECT_EQ(LevelLoader::is_valid_level_content(c.text), c.valid) << c.text.substr(0, 80);
+    }
+}
+
+TEST(LevelLoader, RefusalsSayWhatIsWrongAndLeaveTheBoardAlone) {
+    const std::string header = "Combrite level v1\nT\nA\nB\nC\n";
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"", "Invalid level format - the text is empty"},
+        {" \n\t\n", "Invalid level format - the text is empty"},
+        {"Combrite level v1\rT\rA\rB\rC\rx.\r",
+         "Invalid level format - lines end in a bare carriage return; use \\n or \\r\\n line ends"},
+        {"Combrite level v1\nT\nA", "Invalid level format - need at least 5 lines, got 3"},
+        {std::string("Combrite level v1\0\nT\nA\nB\nC", 30),
+         "Unsupported level format: the first line holds NUL bytes (a UTF-16 file?): 'Combrite level v1\\x00' "
+         "(expected 'Combrite level v1')"},
+        {"Combrite\x1B[2J level v1\nT\nA\nB\nC",
+         "Unsupported level format: 'Combrite\\x1B[2J level v1' (expected 'Combrite level v1')"},
+        {std::string(200, 'A') + "\nT\nA\nB\nC",
+         "Unsupported level format: '" + std::string(60, 'A') + "\u2026' (expected 'Combrite level v1')"},
+        {header + std::string(100, '.') + "x.",
+         "Level too large: the item at (50, 0) lies outside the 50 x 50 slots the line markers count"},
+        {header + std::string(50, '\n') + "|+",
+         "Level too large: the item at (0, 50) lies outside the 50 x 50 slots the line markers count"},
+        {header + std::string(70000, '.'), "Level text too large: 70026 bytes (limit 65536)"},
+    };
+    for (const Case& c : cases) {
+        HexGrid g;
+        g.add_cell(std::make_unique<HexCell>(), {3, 3});
+        LogCapture log;
+        EXPECT_TRUE(LevelLoader::parse_level(c.text, g).empty()) << c.error;
+        EXPECT_EQ(log.errors(), std::vector<std::string>{c.error});
+        EXPECT_EQ(g.cells.size(), 1u) << c.error;
+    }
+}
+
+TEST(LevelLoader, ABoardReachingTheLastCountedSlotReads) {
+    const std::string header = "Combrite level v1\nT\nA\nB\nC\n";
+    HexGrid g;
+    ASSERT_FALSE(LevelLoader::parse_level(header + std::string(49, '\n') + std::string(98, '.') + "x.", g).empty());
+    ASSERT_NE(g.get_cell({49, 49}), nullptr);
+}
+
+TEST(LevelLoader, AContradictingLevelLoadsAsStoredButNamesTheHint) {
+    HexGrid g;
+    LogCapture log;
+    ASSERT_FALSE(LevelLoader::parse_level(level_text({"", "..xc", "x.o.x."}), g).empty());
+    EXPECT_EQ(log.errors(), std::vector<std::string>{"Contradicting level: the hint of the cell at (1, 1) is marked "
+                                                     "together, but its blue cells lie apart"});
+    EXPECT_EQ(LevelLoader::togetherness_contradiction(g), log.errors().front());
+    EXPECT_EQ(g.get_cell({1, 1})->hint->_togetherness_state, TogethernessState::CONSECUTIVE);
+}
+
+TEST(LevelLoader, FilesThatAreNotLevelsAreRefusedAtOnce) {
+    const std::string folder = testing::TempDir() + "combrite-loader-files";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string fifo = folder + "/pipe.combrite";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string large = folder + "/large.combrite";
+    std::ofstream(large) << level_text({}) << std::string(LevelLoader::MAX_TEXT_BYTES, '.');
+    const std::string limit = " (a level is a regular file of at most 65536 bytes)";
+    struct Case {
+        std::string path;
+        std::string error;
+    };
+    for (const Case& c : {Case{fifo, "Could not read level file: " + fifo + " is not a regular file" + limit},
+                          Case{folder, "Could not read level file: " + folder + " is not a regular file" + limit},
+                          Case{"/dev/zero", "Could not read level file: /dev/zero is not a regular file" + limit},
+                          Case{large, "Could not read level file: " + large + " is too large" + limit}}) {
+        HexGrid g;
+        LogCapture log;
+        EXPECT_TRUE(LevelLoader::load_level(c.path, g).empty()) << c.path;
+        EXPECT_EQ(log.errors(), std::vector<std::string>{c.error});
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(LevelLoader, WriterPadsToThirtyThreeRowsOfSixtySixCharacters) {
@@ -194,6 +282,17 @@ TEST(LevelLoader, LineBreaksInTheMetadataDoNotShiftTheRows) {
     EXPECT_NE(back.get_cell({1, 1}), nullptr);
 }
 
+TEST(LevelLoader, ACarriageReturnInsideAMetadataLineReadsAsTheSpaceItIsWrittenAs) {
+    HexGrid g;
+    const auto record = LevelLoader::parse_level("Combrite level v1\nA\rtitle\nMe\r\nx\ry\nz\r\r\n", g);
+    EXPECT_EQ(record, (LevelRecord{{"title", "A title"}, {"author", "Me"}, {"info1", "x y"}, {"info2", "z"}}));
+    g.add_cell(std::make_unique<HexCell>(), {0, 0});
+    HexGrid back;
+    const std::string written =
+        LevelLoader::save_level(g, record.at("title"), record.at("author"), record.at("info1"), record.at("info2"));
+    EXPECT_EQ(LevelLoader::parse_level(written, back), record);
+}
+
 TEST(LevelLoader, WriterRefusesABoardSpreadTooWideToWrite) {
     HexGrid g;
     for (Vec2i at : {Vec2i{0, 0}, Vec2i{100000, 100000}}) g.add_cell(std::make_unique<HexCell>(), at);
@@ -206,10 +305,10 @@ TEST(LevelLoader, RoundTripKeepsItemsShiftedToTheCorner) {
     HexGrid g;
     LevelLoader::parse_level(level_text({"", "....X+o.xc", "..|n/+\\.Oc", "......x+"}, "Round"), g);
     g.get_cell({4, 1})->hint->set_togetherness_state(TogethernessState::UNKNOWN);  // written from contents
-    const std::string text = LevelLoader::save_level(g, " Round ", "Me", "Learn");
+    const std::string text = LevelLoader::save_level(g, " Round ", "Me", "Learn", "and more");
     HexGrid back;
     const auto record = LevelLoader::parse_level(text, back);
-    EXPECT_EQ(record, (LevelRecord{{"title", "Round"}, {"author", "Me"}, {"info1", "Learn"}, {"info2", ""}}));
+    EXPECT_EQ(record, (LevelRecord{{"title", "Round"}, {"author", "Me"}, {"info1", "Learn"}, {"info2", "and more"}}));
     ASSERT_EQ(back.cells.size(), g.cells.size());
     ASSERT_EQ(back.columns.size(), g.columns.size());
     const Vec2i shift{-1, -1};

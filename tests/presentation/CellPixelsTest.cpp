@@ -83,9 +83,9 @@ double brightest_near_centre(const FrameImage& frame, Vec2 centre) {
     return brightest;
 }
 
-TEST_F(CellPixelsTest, NumbersAreWhiteAndQuestionMarksAndFadedNumbersDarkGrey) {
+TEST_F(CellPixelsTest, NumbersAreWhiteAndFadedNumbersStayFadedWhenRedrawn) {
     const double face = HexCellVisual::COLOR_BLACK.g;
-    const double white_at_fade = face + (1.0 - face) * 0.3;
+    const double white_at_fade = face + (1.0 - face) * HexCellVisual::FADED_ALPHA;
     const struct {
         const char* name;
         std::vector<std::string_view> rows;
@@ -94,9 +94,9 @@ TEST_F(CellPixelsTest, NumbersAreWhiteAndQuestionMarksAndFadedNumbersDarkGrey) {
         double brightest;
     } cases[] = {
         {"number", {"O+", "....", "x."}, false, false, 1.0},
-        {"question mark", {"O.", "....", "x."}, false, false, HexCellVisual::COLOR_DARK_TEXT.g},
+        {"question mark", {"O.", "....", "x."}, false, false, HexCellVisual::COLOR_QUESTION_TEXT.g},
         {"faded number", {"O+", "....", "x."}, true, false, white_at_fade},
-        {"faded number redrawn", {"O+", "....", "x."}, true, true, HexCellVisual::COLOR_DARK_TEXT.g},
+        {"faded number redrawn", {"O+", "....", "x."}, true, true, white_at_fade},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,7 +111,7 @@ TEST_F(CellPixelsTest, NumbersAreWhiteAndQuestionMarksAndFadedNumbersDarkGrey) {
     }
 }
 
-TEST_F(CellPixelsTest, MarkerWedgeIsTranslucentBlueOverTheBackground) {
+TEST_F(CellPixelsTest, MarkerWedgeIsItsBlueOverTheBackgroundAndTurnsWithTheMarker) {
     load({"|+"});
     runner.step();
     const FrameImage frame = runner.render();

@@ -67,7 +67,7 @@ TEST(HexCellVisual, LabelTextsAndTints) {
         const char* text;
         Color tint;
     } cases[] = {
-        {{"O.", ".."}, {0, 0}, "?", HexCellVisual::COLOR_DARK_TEXT},
+        {{"O.", ".."}, {0, 0}, "?", HexCellVisual::COLOR_QUESTION_TEXT},
         {{"X.", ".."}, {0, 0}, "", HexCellVisual::COLOR_WHITE},
         {{"x+", ".."}, {0, 0}, "", HexCellVisual::COLOR_DARK_TEXT},
         {{"O+", "x."}, {0, 0}, "0", HexCellVisual::COLOR_WHITE},
@@ -83,15 +83,30 @@ TEST(HexCellVisual, LabelTextsAndTints) {
     }
 }
 
-TEST(HexCellVisual, FadedNumberRedrawsDarkGreyAndOpaque) {
-    BoardScene scene({"O+..", "..x."});
-    HexCellVisual& cell = scene.cell({0, 0});
-    cell.fade_hint();
-    scene.run(0.6);
-    EXPECT_NEAR(cell.label->modulate.a, 0.3, 1e-9);
-    expect_color(cell.label->modulate, HexCellVisual::COLOR_WHITE.with_alpha(0.3));
-    cell.update_display();
-    expect_color(cell.label->modulate, HexCellVisual::COLOR_DARK_TEXT);
+TEST(HexCellVisual, AFadedNumberStaysFadedThroughRedraws) {
+    const struct {
+        std::vector<std::string_view> rows;
+        double faded;
+    } cases[] = {
+        {{"O+..", "..x."}, HexCellVisual::FADED_ALPHA},
+        {{"X+..", "..x."}, HexCellVisual::FADED_ALPHA_ON_BLUE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows[0]);
+        BoardScene scene(c.rows);
+        HexCellVisual& cell = scene.cell({0, 0});
+        cell.fade_hint();
+        scene.run(0.6);
+        const Color faded = HexCellVisual::COLOR_WHITE.with_alpha(c.faded);
+        expect_color(cell.label->modulate, faded);
+        cell.update_display();
+        cell.update_display();
+        expect_color(cell.label->modulate, faded);
+        cell.unfade_hint();
+        scene.run(0.4);
+        cell.update_display();
+        expect_color(cell.label->modulate, HexCellVisual::COLOR_WHITE);
+    }
 }
 
 TEST(HexCellVisual, FadeAndRestoreRunOnce) {

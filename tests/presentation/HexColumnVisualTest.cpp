@@ -31,26 +31,34 @@ TEST(HexColumnVisual, WedgeCornersAndFill) {
     expect_near(wedge[1], {19.3333, 3.5});
     expect_near(wedge[2], {11.6, 31.5});
     expect_near(wedge[3], {-11.6, 31.5});
-    EXPECT_EQ(marker.polygon->color(), (Color{0.0, 0.0, 1.0, 0.204}));
+    EXPECT_EQ(marker.polygon->color(), HexColumnVisual::COLOR_BACKGROUND);
     EXPECT_EQ(marker.click_area->polygon, wedge);
 }
 
-TEST(HexColumnVisual, TurnsTowardTheCellsItCounts) {
+TEST(HexColumnVisual, TurnsTowardTheCellsItCountsAndItsLineEndsOneCellPastThem) {
     const struct {
-        const char* row;
+        std::vector<std::string_view> rows;
+        Vec2i marker;
         int angle;
-    } cases[] = {{"|+", 0}, {"/+", 60}, {"\\+", -60}};
+        double line_end;  // the last member's distance plus one cell pitch
+    } cases[] = {
+        {{"|+"}, {0, 0}, 0, 50.0},
+        {{"|+", "..", "x.", "..", "o."}, {0, 0}, 0, 150.0},
+        {{"..../+", "..x.", "x."}, {2, 0}, 60, 150.0},
+        {{"\\+", "..x.", "....o."}, {0, 0}, -60, 150.0},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.row);
-        BoardScene scene({c.row});
-        const HexColumnVisual& marker = scene.column({0, 0});
+        SCOPED_TRACE(c.rows.size());
+        BoardScene scene(c.rows);
+        HexColumnVisual& marker = scene.column(c.marker);
+        marker.toggle_hint_line();
         EXPECT_NEAR(marker.rotation, c.angle * std::numbers::pi / 180.0, 1e-12);
         // The hint line's far end lies on the marker's line, one board step after another.
         const Vec2i step = HexGrid::line_step(c.angle);
         const Vec2 direction = HexGrid::hex_to_pixel(step) / HexGrid::hex_to_pixel(step).length();
         const Transform2D turn = marker.local_transform();
         const Vec2 far_end = turn.apply(marker.hint_line->points().back()) - marker.position;
-        expect_near(far_end, direction * 4000.0, 1e-6);
+        expect_near(far_end, direction * c.line_end, 1e-6);
         const Vec2 near_end = turn.apply(marker.hint_line->points().front()) - marker.position;
         expect_near(near_end, direction * 29.0, 1e-9);
         // The wedge's narrow edge turns with it: its midpoint lies 31.5 along the line.
@@ -66,7 +74,7 @@ TEST(HexColumnVisual, NumberShownOnlyWithInfo) {
     EXPECT_EQ(scene.column({1, 0}).label->text(), "");
     EXPECT_EQ(scene.column({1, 0}).polygon->polygon().size(), 4u);
     EXPECT_EQ(scene.column({0, 0}).label->font_size(), 20);
-    EXPECT_EQ(scene.column({0, 0}).label->position.y, 2.0);
+    EXPECT_EQ(scene.column({0, 0}).label->position, (Vec2{0.0, -HexColumnVisual::NUMBER_DISTANCE}));
 }
 
 TEST(HexColumnVisual, NumberTakesTheThemeTextColour) {

@@ -8,7 +8,7 @@ namespace {
 
 using test::PlaySession;
 
-constexpr Vec2i BLUE_A{2, 0}, BLACK_A{4, 0}, BLUE_B{1, 1};
+constexpr Vec2i BLUE_A{2, 0}, BLACK_A{4, 0}, BLUE_B{1, 1}, BLACK_B{3, 1}, BLACK_C{0, 2};
 
 // Presses at `from`, then moves in `steps` equal motions to `from + delta`, `frames_between` apart.
 void mouse_swipe(PlaySession& s, Vec2 from, Vec2 delta, int steps = 4, int frames_between = 0) {
@@ -138,6 +138,48 @@ TEST(Touch, PinchZoomsWithinItsClampAndPans) {
     EXPECT_DOUBLE_EQ(camera.zoom.x, 0.2);
 }
 
+// Both fingers down on the background, then up, one frame apart each; `spread` moves the second.
+void two_finger_tap(PlaySession& s, double spread = 0) {
+    const Vec2 a = s.background(), b = s.background() + Vec2{0, 80};
+    s.touch(0, a);
+    s.touch(1, b);
+    if (spread > 0) s.drag(1, b + Vec2{0, spread});
+    s.touch(1, b + Vec2{0, spread}, false);
+    s.touch(0, a, false);
+}
+
+TEST(Touch, ADoubleTapWithTwoFingersFitsTheBoardAgain) {
+    const struct {
+        const char* name;
+        double pause;
+        double spread;
+        bool fits;
+    } cases[] = {
+        {"quick and still", 0.1, 0, true},
+        {"too slow", 0.6, 0, false},
+        {"fingers travel", 0.1, 60, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlaySession s;
+        s.start_level("five.combrite");
+        const double fitted = s.game->camera().zoom.x;
+        s.mouse(MouseButton::WHEEL_DOWN, s.background());
+        s.mouse(MouseButton::WHEEL_DOWN, s.background());
+        const Vec2 zoomed = s.game->camera().zoom;
+        two_finger_tap(s, c.spread);
+        s.wait(c.pause);
+        two_finger_tap(s, c.spread);
+        if (c.fits) {
+            EXPECT_DOUBLE_EQ(s.game->camera().zoom.x, fitted);
+        } else if (c.spread == 0) {
+            EXPECT_EQ(s.game->camera().zoom, zoomed);
+        } else {
+            EXPECT_NE(s.game->camera().zoom.x, fitted) << "the pinch zoomed, nothing refitted";
+        }
+    }
+}
+
 TEST(Camera, TenWheelStepsAndTheZeroKey) {
     PlaySession s;
     s.start_level("five.combrite");
@@ -196,17 +238,60 @@ TEST(Keys, TheKeyTableInPlayMode) {
     EXPECT_FALSE(s.game->auto_count_mode);
 }
 
-TEST(Keys, EnterAndTheWheelStillActWithThePauseMenuOpen) {
-    PlaySession s;
-    s.start_level("five.combrite");
-    s.click_cell(BLUE_A);
-    s.key(Key::ESCAPE);
-    ASSERT_TRUE(s.game->ui().is_pause_menu_open());
+// The board keys and the wheel, pressed under an overlay, leave board, sounds and camera alone.
+void expect_board_input_ignored(PlaySession& s) {
+    const MarkType mark = s.cell(BLUE_A)->mark_type;
+    const bool revealed = s.cell(BLUE_A)->revealed;
     const double zoom = s.game->camera().zoom.x;
+    s.audio.clear_play_record();
+    for (Key k : {Key::ENTER, Key::Z, Key::H, Key::A, Key::F}) s.key(k);
     s.mouse(MouseButton::WHEEL_DOWN, s.background());
-    EXPECT_NEAR(s.game->camera().zoom.x, zoom * 0.9, 1e-9);
-    s.key(Key::ENTER);
-    EXPECT_EQ(s.plays_of("sitarchord.wav"), 1);
+    s.wait(1.0);
+    EXPECT_EQ(s.cell(BLUE_A)->mark_type, mark);
+    EXPECT_EQ(s.cell(BLUE_A)->revealed, revealed);
+    EXPECT_FALSE(s.game->auto_count_mode);
+    EXPECT_TRUE(s.audio.play_record().empty());
+    EXPECT_EQ(s.game->camera().zoom.x, zoom);
+}
+
+TEST(Keys, BoardKeysDoNothingUnderThePauseMenuTheSettingsOrTheCompletion) {
+    {
+        SCOPED_TRACE("pause menu");
+        PlaySession s;
+        s.start_level("five.combrite");
+        s.click_cell(BLUE_A);
+        s.key(Key::ESCAPE);
+        ASSERT_TRUE(s.game->ui().is_pause_menu_open());
+        expect_board_input_ignored(s);
+        s.key(Key::ESCAPE);
+        EXPECT_FALSE(s.game->ui().is_pause_menu_open()) << "Escape still closes it";
+    }
+    {
+        SCOPED_TRACE("settings");
+        PlaySession s;
+        s.start_level("five.combrite");
+        s.click_cell(BLUE_A);
+        s.key(Key::ESCAPE);
+        s.game->_on_menu_settings_pressed();
+        ASSERT_TRUE(s.game->ui().is_settings_open());
+        expect_board_input_ignored(s);
+        s.key(Key::ESCAPE);
+        EXPECT_TRUE(s.game->ui().is_pause_menu_open());
+    }
+    {
+        SCOPED_TRACE("level complete");
+        PlaySession s;
+        s.start_level("five.combrite");
+        s.click_cell(BLUE_A);
+        s.click_cell(BLUE_B);
+        for (Vec2i c : {BLACK_A, BLACK_B, BLACK_C}) s.click_cell(c, MouseButton::RIGHT);
+        s.key(Key::ENTER);
+        s.wait(3.0);
+        ASSERT_TRUE(s.game->ui().is_level_complete_open());
+        expect_board_input_ignored(s);
+        s.key(Key::ESCAPE);
+        EXPECT_TRUE(s.game->ui().is_pause_menu_open());
+    }
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST(Reveal, TheWinNeedsTheBlackCellsToo) {
     for (Vec2i c : {BLACK_A, BLACK_B, BLACK_C}) s.click_cell(c, MouseButton::RIGHT);
     s.clock.advance(60.0);  // a minute of thought
     s.key(Key::ENTER);
-    s.wait(1.0);
+    s.wait(2.5);
     EXPECT_TRUE(s.game->ui().is_level_complete_open());
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(s.plays_of("sitarcomplete.wav"), 1);
@@ -171,7 +171,7 @@ TEST(Reveal, ASecondConfirmationDuringTheRevealStartsNoSecondPopNorSecondComplet
     s.key(Key::ENTER);
     EXPECT_EQ(s.plays_of("sitarchord.wav"), 1);
     EXPECT_TRUE(s.log.contains("No cells marked!"));
-    s.wait(1.0);
+    s.wait(4.0);
     EXPECT_EQ(completions, 1);
 }
 

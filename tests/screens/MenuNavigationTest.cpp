@@ -133,7 +133,7 @@ struct Restore {
 TEST(MenuNavigation, TheSavedStateIsRestoredAtOnceAfterALevel) {
     const Restore cases[] = {
         {"campaign", {"campaign"}}, {"extra", {"extra"}},       {"vault", {"vault"}},
-        {"vault_stats", {"vault_stats"}}, {"settings", {"main"}}, {"community", {"main"}},
+        {"vault_stats", {"vault_stats"}}, {"settings", {"main"}}, {"community", {"community"}},
         {"nonsense", {"main"}},     {"main", {"main"}},
     };
     for (const Restore& c : cases) {

@@ -8,6 +8,7 @@
 #include "HSlider.hpp"
 #include "Label.hpp"
 #include "MenuSession.hpp"
+#include "PlayTexts.hpp"
 #include "SettingsPanel.hpp"
 #include "VaultStatsPanel.hpp"
 
@@ -63,6 +64,27 @@ TEST(MenuSettings, SlidersShowTheSettingsAndTruncatedPercentagesAndSaveThem) {
     EXPECT_DOUBLE_EQ(s.settings->sfx_volume, 0.0);
     EXPECT_EQ(sfx_value.text(), "0%");
     EXPECT_EQ(s.save()["sfx_volume"], 0.0);
+}
+
+TEST(MenuSettings, ADragIsHeardAndShownAsItGoesAndSavedOnceAtItsEnd) {
+    MenuSession s;
+    open_settings(s);
+    auto& music = dynamic_cast<HSlider&>(settings_control(s, "MusicVolumeContainer", "MusicSlider"));
+    auto& music_value = dynamic_cast<Label&>(settings_control(s, "MusicVolumeContainer", "MusicValueLabel"));
+    const Rect2 r = music.screen_rect();
+    const double y = r.position.y + r.size.y / 2;
+    s.log.clear();
+    s.mouse(MouseButton::LEFT, {r.position.x + 2, y}, true);
+    for (int i = 1; i <= 5; ++i) s.motion({r.position.x + r.size.x * 0.15 * i, y});
+    EXPECT_NEAR(s.settings->music_volume, music.value(), 1e-9);
+    EXPECT_EQ(music_value.text(), PlayTexts::volume_percent(music.value()));
+    auto saves = [&] {
+        return std::ranges::count_if(s.log.lines(), [](const std::string& l) { return l.starts_with("Settings saved"); });
+    };
+    EXPECT_EQ(saves(), 0);
+    s.mouse(MouseButton::LEFT, {r.position.x + r.size.x * 0.75, y}, false);
+    EXPECT_EQ(saves(), 1);
+    EXPECT_NEAR(s.save()["music_volume"].get<double>(), music.value(), 1e-9);
 }
 
 TEST(MenuSettings, TheMenuSavesTheSettingsAgainAndSaysWhenItCannot) {

@@ -5,8 +5,11 @@
 #include "Button.hpp"
 #include "Control.hpp"
 #include "HSlider.hpp"
+#include "HexCellVisual.hpp"
 #include "Label.hpp"
 #include "PlaySession.hpp"
+#include "PlayTexts.hpp"
+#include "SaveDocument.hpp"
 
 namespace combrite {
 namespace {
@@ -39,7 +42,7 @@ void complete_five(PlaySession& s) {
     s.click_cell(BLUE_B);
     for (Vec2i c : {BLACK_A, BLACK_B, BLACK_C}) s.click_cell(c, MouseButton::RIGHT);
     s.key(Key::ENTER);
-    s.wait(1.0);
+    s.wait(2.5);
 }
 
 TEST(ActionButtons, AppearWithABounceAndShrinkAwayWithTheLastMark) {
@@ -125,6 +128,75 @@ TEST(Settings, VolumesShowTruncatedPercentAndTheThemeButtonNamesTheTheme) {
     EXPECT_EQ(theme_button.text(), "☾ Dark");
 }
 
+int settings_saves(const PlaySession& s) {
+    return static_cast<int>(std::ranges::count_if(
+        s.log.lines(), [](const std::string& line) { return line.starts_with("Settings saved:"); }));
+}
+
+TEST(Settings, DraggingAVolumeSliderShowsItLiveAndSavesOnceWhenTheDragEnds) {
+    PlaySession s;
+    s.start_level("five.combrite");
+    s.game->_on_menu_settings_pressed();
+    s.wait(0.2);
+    auto& slider = dynamic_cast<HSlider&>(control(*s.game, {"SettingsOverlay", "Centre", "SettingsPanel", "Column",
+                                                            "MusicSlider"}));
+    auto& value = dynamic_cast<Label&>(control(*s.game, {"SettingsOverlay", "Centre", "SettingsPanel", "Column",
+                                                         "MusicLabelRow", "MusicValueLabel"}));
+    const Rect2 r = slider.screen_rect();
+    const double y = r.position.y + r.size.y / 2;
+    s.log.clear();
+    s.motion({r.position.x + 5, y});
+    s.mouse(MouseButton::LEFT, {r.position.x + 5, y});
+    for (int i = 1; i <= 5; ++i) s.motion({r.position.x + r.size.x * 0.1 * i, y});
+    EXPECT_NEAR(s.settings->music_volume, slider.value(), 1e-9) << "heard while dragging";
+    EXPECT_EQ(value.text(), PlayTexts::volume_percent(slider.value())) << "shown while dragging";
+    EXPECT_EQ(settings_saves(s), 0);
+    s.mouse(MouseButton::LEFT, {r.position.x + r.size.x * 0.5, y}, false);
+    EXPECT_EQ(settings_saves(s), 1);
+    const nlohmann::json saved = SaveDocument::read();
+    EXPECT_DOUBLE_EQ(saved["music_volume"].get<double>(), slider.value());
+    s.click(MouseButton::LEFT, {r.position.x + r.size.x * 0.9, y});
+    EXPECT_EQ(settings_saves(s), 2) << "a click saves once";
+}
+
+// Pixels of the frame inside a control's rectangle that differ from the panel fill behind it.
+int ink_in(const FrameImage& frame, const Rect2& r, const Color& fill) {
+    int ink = 0;
+    for (int y = int(r.position.y); y < int(r.end().y); ++y) {
+        for (int x = int(r.position.x); x < int(r.end().x); ++x) {
+            const Color p = frame.pixel(x, y);
+            ink += std::abs(p.r - fill.r) + std::abs(p.g - fill.g) + std::abs(p.b - fill.b) > 0.3 ? 1 : 0;
+        }
+    }
+    return ink;
+}
+
+TEST(AutoCount, TheStatsShowItWhileOnAndTheNextScreenStartsWithIt) {
+    PlaySession s;
+    s.start_level("five.combrite");
+    Control& line = control(*s.game, {"StatsContainer", "RemainingPanel", "Column", "AutoCountLabel"});
+    EXPECT_FALSE(s.game->ui().auto_count_shown());
+    s.key(Key::A);
+    s.step();
+    ASSERT_TRUE(s.game->ui().auto_count_shown());
+    EXPECT_EQ(dynamic_cast<Label&>(line).text(), "AUTO-COUNT ON");
+    const Rect2 r = line.screen_rect();
+    EXPECT_LE(r.end().x, 1920.0);
+    EXPECT_GE(r.position.y, 0.0);
+    EXPECT_GT(ink_in(s.runner.render(), r, AppTheme::LIGHT_BG_MEDIUM), 20) << "drawn on the screen";
+    EXPECT_EQ(SaveDocument::read()["auto_count"], true);
+
+    // A fresh screen (the next level, a replay) starts in the mode the player left.
+    s.close();
+    s.start_level("five.combrite");
+    EXPECT_TRUE(s.game->auto_count_mode);
+    EXPECT_TRUE(s.game->ui().auto_count_shown());
+    EXPECT_TRUE(s.cell({0, 0})->hint->use_auto_count);
+    s.key(Key::A);
+    EXPECT_FALSE(s.game->ui().auto_count_shown());
+    EXPECT_EQ(SaveDocument::read()["auto_count"], false);
+}
+
 TEST(Settings, TheAutoCountToggleSetsTheMode) {
     PlaySession s;
     s.start_level("five.combrite");
@@ -135,7 +207,7 @@ TEST(Settings, TheAutoCountToggleSetsTheMode) {
     EXPECT_TRUE(s.cell({0, 0})->hint->use_auto_count);
 }
 
-TEST(Theme, AChangeRecoloursTheScreenButKeepsSizesAndTheBlackBackdrop) {
+TEST(Theme, AChangeRecoloursTheScreenButKeepsSizesAndTheCompletionBackdrop) {
     PlaySession s;
     s.start_level("five.combrite");
     Control& menu = control(*s.game, {"MenuButton"});
@@ -157,24 +229,41 @@ TEST(Theme, AChangeRecoloursTheScreenButKeepsSizesAndTheBlackBackdrop) {
     auto& dim = control(*s.game, {"MenuOverlay", "Background"});
     EXPECT_EQ(dim.modulate, AppTheme::DARK_BG_MEDIUM.with_alpha(0.95));
     auto& backdrop = control(*s.game, {"LevelCompleteOverlay", "Background"});
-    EXPECT_EQ(backdrop.modulate, (Color{0, 0, 0, 0.7}));
+    EXPECT_EQ(backdrop.modulate, PlayScreenUi::COMPLETE_BACKDROP);
 }
 
-TEST(Theme, AChangeAfterAResizeTakesTheScalersFontsOfThatMoment) {
+TEST(Resize, LaysTheControlsOutAgainAndRefitsAnUntouchedCamera) {
     PlaySession s;
     s.start_level("five.combrite");
     Control& menu = control(*s.game, {"MenuButton"});
+    Control& stats = control(*s.game, {"StatsContainer"});
     Control& remaining = control(*s.game, {"StatsContainer", "RemainingPanel", "Column", "RemainingLabel"});
-    const Rect2 before = menu.rect();
     EXPECT_EQ(menu.get_theme_font_size_override("font_size"), 36);
     s.runner.resize({1280, 720});
-    s.scaler.compute_dimensions({1280, 720});
-    s.settings->set_theme(ThemeMode::DARK);
     s.step();
     // F = font_size(20) x control scale = 13 x 1.2; stat numbers font_size(32) = 21.
     EXPECT_EQ(menu.get_theme_font_size_override("font_size"), 15);
     EXPECT_EQ(remaining.get_theme_font_size_override("font_size"), 21);
-    EXPECT_EQ(menu.rect(), before) << "the layout is made once";
+    EXPECT_NEAR(menu.custom_minimum_size().x, 128 * 1.2, 1e-9);
+    EXPECT_LE(stats.screen_rect().end().x, 1280.0) << "the stats stay on the screen";
+    s.runner.resize({540, 1200});  // a small phone upright: the stats are drawn smaller than laid out
+    s.step();
+    EXPECT_LE(stats.screen_rect().end().x, 540.0);
+    s.runner.resize({1280, 720});
+    s.step();
+    auto fit = s.game->_compute_camera_fit();
+    ASSERT_TRUE(fit);
+    EXPECT_DOUBLE_EQ(s.game->camera().zoom.x, fit->zoom);
+
+    // Once the player has zoomed, a resize leaves the camera alone; F fits again.
+    s.mouse(MouseButton::WHEEL_UP, s.background());
+    const Vec2 zoomed = s.game->camera().zoom;
+    s.runner.resize({1920, 1080});
+    s.step();
+    EXPECT_EQ(menu.get_theme_font_size_override("font_size"), 36);
+    EXPECT_EQ(s.game->camera().zoom, zoomed);
+    s.key(Key::F);
+    EXPECT_DOUBLE_EQ(s.game->camera().zoom.x, s.game->_compute_camera_fit()->zoom);
 }
 
 TEST(Settings, TheSliderKnobStandsOutOnTheLightPanel) {
@@ -203,7 +292,7 @@ TEST(LevelComplete, ALongNextCaptionKeepsClearOfTheButtonBorder) {
     });
     s.click_cell({0, 0});
     s.key(Key::ENTER);
-    s.wait(1.0);
+    s.wait(2.5);
     ASSERT_EQ(s.game->ui().next_level_text(), "Next Level (11/12)");
     const Rect2 button =
         control(*s.game, {"LevelCompleteOverlay", "Centre", "CompletePanel", "Column", "NextLevelButton"})
@@ -236,6 +325,70 @@ TEST(LevelComplete, ShowsTimeMistakesAndTheNextCampaignLevel) {
     EXPECT_FALSE(s.game->ui().next_level_shown()) << "five.combrite is no campaign level";
 }
 
+TEST(LevelComplete, TheOverlayFollowsTheLastPopAfterAPauseWithTheBoardShowingAroundIt) {
+    PlaySession s;
+    s.start_level("five.combrite");
+    s.click_cell(BLUE_A);
+    s.click_cell(BLUE_B);
+    for (Vec2i c : {BLACK_A, BLACK_B, BLACK_C}) s.click_cell(c, MouseButton::RIGHT);
+    s.key(Key::ENTER);
+    double t = 0, all_revealed = -1, overlay = -1;
+    bool saved_before_overlay = false;
+    while (overlay < 0 && t < 5.0) {
+        const bool revealed = std::ranges::all_of(s.game->board().cells, [](HexCell* c) { return c->revealed; });
+        if (all_revealed < 0 && revealed) all_revealed = t;
+        if (s.game->ui().is_level_complete_open()) {
+            overlay = t;
+        } else if (!saved_before_overlay && SaveDocument::read()["level_progress"].contains("five.combrite")) {
+            saved_before_overlay = true;
+            s.key(Key::Z);  // the solved board takes no more moves
+            t += PlaySession::FRAME;
+        }
+        s.step();
+        t += PlaySession::FRAME;
+    }
+    ASSERT_GE(all_revealed, 0.0);
+    ASSERT_GE(overlay, 0.0);
+    EXPECT_GE(overlay - all_revealed, GameManager::COMPLETE_OVERLAY_DELAY - 2 * PlaySession::FRAME)
+        << "the solved board is seen first";
+    EXPECT_LE(overlay - all_revealed, GameManager::COMPLETE_OVERLAY_DELAY + 0.2);
+    EXPECT_TRUE(saved_before_overlay) << "the completion is saved at once";
+    EXPECT_TRUE(std::ranges::all_of(s.game->board().cells, [](HexCell* c) { return c->revealed; }));
+
+    s.wait(0.5);  // the overlay has faded in
+    const Rect2 panel = control(*s.game, {"LevelCompleteOverlay", "Centre", "CompletePanel"}).screen_rect();
+    Vec2i outside{0, 0};
+    for (Vec2i c : {BLACK_A, BLACK_C, BLUE_A}) {
+        if (!panel.has_point(s.screen_of(c))) outside = c;
+    }
+    ASSERT_NE(outside, (Vec2i{0, 0})) << "some cell lies beside the panel";
+    const Vec2 p = s.screen_of(outside);
+    const Color face = s.runner.render().pixel(static_cast<int>(p.x), static_cast<int>(p.y + 10));
+    const Color cell = s.cell(outside)->cell_type == CellType::FULL ? HexCellVisual::COLOR_BLUE
+                                                                     : HexCellVisual::COLOR_BLACK;
+    const Color dimmed = cell.lerp(Color{0, 0, 0, 1}, PlayScreenUi::COMPLETE_BACKDROP.a);
+    expect_pixel(face, dimmed);
+}
+
+TEST(LevelComplete, TheTimeCountsOnlyWhileTheBoardIsShown) {
+    PlaySession s;
+    s.start_level("five.combrite");
+    s.clock.advance(20.0);
+    s.key(Key::ESCAPE);  // the pause menu
+    s.clock.advance(300.0);
+    s.game->_on_menu_settings_pressed();
+    s.clock.advance(200.0);
+    s.key(Key::ESCAPE);  // back to the pause menu
+    s.clock.advance(100.0);
+    s.key(Key::ESCAPE);  // back to the board
+    ASSERT_FALSE(s.game->ui().is_board_covered());
+    s.clock.advance(20.0);
+    complete_five(s);
+    ASSERT_TRUE(s.game->ui().is_level_complete_open());
+    // 40 s of play and the few seconds of marking; the 600 s behind the menus do not count.
+    EXPECT_EQ(s.game->ui().time_text(), "Time: 00:40");
+}
+
 TEST(LevelComplete, NextLevelTextsForCampaignAndPacks) {
     EXPECT_EQ(LevelSequence::_get_next_campaign_level("tutorial1.combrite"), "simple1.combrite");
     EXPECT_EQ(LevelSequence::_get_next_campaign_level("thanks.combrite"), "");
@@ -252,7 +405,7 @@ TEST(LevelComplete, NextLevelTextsForCampaignAndPacks) {
     });
     s.click_cell({0, 0});
     s.key(Key::ENTER);
-    s.wait(1.0);
+    s.wait(2.5);
     ASSERT_TRUE(s.game->ui().is_level_complete_open());
     EXPECT_TRUE(s.game->ui().next_level_shown());
     EXPECT_EQ(s.game->ui().next_level_text(), "Next Level (2/3)");
@@ -266,7 +419,7 @@ TEST(LevelComplete, ReplayHidesTheOverlayAndRestarts) {
     s.start_level("thanks.combrite");
     s.click_cell({0, 0});
     s.key(Key::ENTER);
-    s.wait(1.0);
+    s.wait(2.5);
     ASSERT_TRUE(s.game->ui().is_level_complete_open());
     EXPECT_FALSE(s.game->ui().next_level_shown());
     press(s, control(*s.game, {"LevelCompleteOverlay", "Centre", "CompletePanel", "Column", "ReplayButton"}));
@@ -279,7 +432,7 @@ TEST(LevelComplete, EscapeOverItOpensAPauseMenuThatTakesThePresses) {
     s.start_level("thanks.combrite");
     s.click_cell({0, 0});
     s.key(Key::ENTER);
-    s.wait(1.0);
+    s.wait(2.5);
     ASSERT_TRUE(s.game->ui().is_level_complete_open());
     s.key(Key::ESCAPE);
     s.wait(0.2);
@@ -300,21 +453,50 @@ TEST(LevelComplete, EscapeOverItOpensAPauseMenuThatTakesThePresses) {
 TEST(InfoLine, DesktopAndMobileTextsAndOnePairOfMobileButtons) {
     PlaySession desk;
     desk.start_level("five.combrite");
-    EXPECT_EQ(desk.game->ui().info_text(),
-              "Click cell: cycle blue→black→none | Swipe up/down on background: confirm/clear | Enter: reveal | "
-              "A: auto-count | Z: undo");
+    const std::string help = desk.game->ui().info_text();
+    EXPECT_EQ(help, PlayTexts::DESKTOP_HELP);
+    // Every control by name, and the confirm button's own word for Enter.
+    for (const char* part : {"Left click", "Right click", "Swipe", "Enter: confirm", "Z: undo", "H: hint",
+                             "A: auto-count", "Wheel: zoom", "Middle drag: pan", "F: fit view", "0: zoom 100%",
+                             "Ctrl+O/Ctrl+S", "Esc: menu"}) {
+        EXPECT_NE(help.find(part), std::string::npos) << part;
+    }
+    EXPECT_EQ(help.find("reveal"), std::string::npos);
+    EXPECT_FALSE(desk.game->ui().editor_button("RevealButton"));
     desk.close();
 
     PlaySession phone;
     Screen::current().set_feature("mobile", true);
     phone.start_level("five.combrite");
-    EXPECT_EQ(phone.game->ui().info_text(),
-              "Tap cell to cycle blue→black→none | Swipe up: confirm | Swipe down: clear | 2-finger: zoom/pan");
+    EXPECT_EQ(phone.game->ui().info_text(), PlayTexts::TOUCH_HELP);
     const int buttons = phone.game->ui().editor_button_count();
-    EXPECT_EQ(buttons, 2);
+    EXPECT_EQ(buttons, 7);  // the five editor buttons, then the two mobile ones
+    EXPECT_TRUE(phone.game->ui().editor_button("RevealButton"));
+    EXPECT_TRUE(phone.game->ui().editor_button("ClearButton"));
     phone.game->_update_info_label();
     EXPECT_EQ(phone.game->ui().editor_button_count(), buttons);
     Screen::current().set_feature("mobile", false);
+}
+
+TEST(InfoLine, WrapsAtBodySizeBetweenTheButtonsAndStaysOnTheScreen) {
+    for (Vec2i size : {Vec2i{1920, 1080}, Vec2i{1280, 720}, Vec2i{1080, 2400}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        PlaySession s(size);
+        s.start_level("five.combrite");
+        s.click_cell(BLUE_A);  // the action buttons show
+        s.wait(0.4);
+        auto& info = dynamic_cast<Label&>(control(*s.game, {"InfoLabel"}));
+        EXPECT_GE(info.get_theme_font_size_override("font_size"), s.scaler.font_size(20));
+        const Rect2 line = info.screen_rect();
+        EXPECT_GE(line.size.y, info.get_combined_minimum_size().y) << "every wrapped line fits";
+        EXPECT_LE(line.end().y, size.y);
+        EXPECT_GE(line.position.x, 0.0);
+        EXPECT_LE(line.end().x, size.x);
+        for (const char* name : {"ClearButton", "ConfirmButton"}) {
+            const Rect2 overlap = line.intersection(control(*s.game, {name}).screen_rect());
+            EXPECT_TRUE(overlap.size.x == 0 || overlap.size.y == 0) << name;
+        }
+    }
 }
 
 TEST(Description, OnlyTheNonEmptyLinesUnderTheBoard) {

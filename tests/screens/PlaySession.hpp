@@ -39,7 +39,6 @@ public:
         Clipboard::set_current(&clipboard);
         AudioServer::set_current(&audio);
         Screen::current().set_feature("mobile", false);
-        scaler.compute_dimensions(Screen::current().size());
         Random::current().seed(7);
         settings = std::make_unique<GameSettings>(theme);
     }
@@ -138,7 +137,7 @@ public:
     MemoryClipboard clipboard;
     NullAudioServer audio;
     AppTheme theme;
-    UIScaler scaler;
+    UIScaler scaler{Screen::current()};  // follows the runner's resizes, as the program's does
     std::unique_ptr<GameSettings> settings;
     GameManager* game = nullptr;
 };

@@ -44,6 +44,30 @@ TEST_F(GameSettingsTest, LegacySwitchesAreReadOnlyWithoutVolumesAndNeverRemoved)
     EXPECT_EQ(after["sfx_enabled"], true);
 }
 
+TEST_F(GameSettingsTest, AutoCountIsASettingReadAtStartAndSavedWithTheOthers) {
+    const struct {
+        nlohmann::json stored;
+        bool expected;
+    } cases[] = {
+        {nlohmann::json::object(), false},
+        {{{"auto_count", true}}, true},
+        {{{"auto_count", "yes"}}, false},  // not a boolean: the default
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.dump());
+        save(c.stored);
+        GameSettings settings(theme);
+        EXPECT_EQ(settings.auto_count, c.expected);
+    }
+    save({{"level_progress", {{"tutorial1.combrite", true}}}});
+    GameSettings settings(theme);
+    settings.set_auto_count(true);
+    EXPECT_EQ(saved()["auto_count"], true);
+    settings.set_theme(ThemeMode::DARK);
+    EXPECT_EQ(saved()["auto_count"], true) << "every settings save writes it";
+    EXPECT_EQ(saved()["level_progress"]["tutorial1.combrite"], true);
+}
+
 TEST_F(GameSettingsTest, StoredVolumeWinsOverLegacySwitch) {
     save({{"music_volume", 0.3}, {"music_enabled", true}, {"sfx_volume", 0.6}, {"sfx_enabled", false}});
     GameSettings settings(theme);
@@ -117,7 +141,7 @@ TEST_F(GameSettingsTest, SettingsSaveLogsItsValues) {
     EXPECT_TRUE(log.contains("Settings saved: music=0.5 sfx=0.8 theme=1")) << testing::PrintToString(log.lines());
     settings.set_theme(ThemeMode::DARK);
     EXPECT_TRUE(log.contains("Settings saved: music=0.5 sfx=0.8 theme=0"));
-    EXPECT_EQ(user.read("save_data.json"), R"({"music_volume":0.5,"sfx_volume":0.8,"theme":0})");
+    EXPECT_EQ(user.read("save_data.json"), R"({"auto_count":false,"music_volume":0.5,"sfx_volume":0.8,"theme":0})");
 }
 
 TEST_F(GameSettingsTest, UnknownMembersSurviveEverySettingsSave) {

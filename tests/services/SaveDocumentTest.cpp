@@ -29,7 +29,7 @@ TEST(SaveDocument, TopLevelArrayIsKeptAsideAndReplacedByTheWritersOwnMembers) {
     LogCapture log;
     settings.set_sfx_volume(0.3);
     EXPECT_EQ(user.read_json("save_data.json"),
-              (nlohmann::json{{"music_volume", 0.8}, {"sfx_volume", 0.3}, {"theme", 1}}));
+              (nlohmann::json{{"auto_count", false}, {"music_volume", 0.8}, {"sfx_volume", 0.3}, {"theme", 1}}));
     EXPECT_EQ(user.read("save_data.corrupt.json"), damaged);
     EXPECT_TRUE(log.contains("Save file was unreadable; its old content is kept in save_data.corrupt.json"));
 

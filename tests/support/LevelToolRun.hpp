@@ -16,9 +16,11 @@ struct LevelToolRun {
 
 enum class Captured { STDOUT, STDERR };
 
-inline LevelToolRun run_level_tool(const std::string& args, Captured captured = Captured::STDOUT) {
+// `environment`: assignments put before the command, such as "NAME='value' ".
+inline LevelToolRun run_level_tool(const std::string& args, Captured captured = Captured::STDOUT,
+                                   const std::string& environment = "") {
     const char* redirect = captured == Captured::STDOUT ? " 2>/dev/null" : " 2>&1 >/dev/null";
-    const std::string cmd = std::string(COMBRITE_BIN_DIR) + "/combrite-level " + args + redirect;
+    const std::string cmd = environment + std::string(COMBRITE_BIN_DIR) + "/combrite-level " + args + redirect;
     FILE* pipe = popen(cmd.c_str(), "r");
     std::string out;
     std::array<char, 4096> buf{};

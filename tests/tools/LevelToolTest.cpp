@@ -28,9 +28,9 @@ TEST(LevelTool, CheckJsonDescribesEachFile) {
     EXPECT_TRUE(ok["error"].is_null());
     EXPECT_EQ(ok["title"], "Small");
     EXPECT_EQ(ok["info2"], "Second line");
-    EXPECT_EQ(ok["cells"], 4);
-    EXPECT_EQ(ok["blue"], 2);
-    EXPECT_EQ(ok["black"], 2);
+    EXPECT_EQ(ok["cells"], 7);
+    EXPECT_EQ(ok["blue"], 4);
+    EXPECT_EQ(ok["black"], 3);
     EXPECT_EQ(ok["revealed"], 2);
     EXPECT_EQ(ok["markers"], 3);
     EXPECT_EQ(ok["hints"], (nlohmann::json{{"plain", 2}, {"together", 1}, {"apart", 1}}));
@@ -47,7 +47,7 @@ TEST(LevelTool, CheckExitsZeroWhenEveryFileReads) {
 TEST(LevelTool, FormatPrintsTheWrittenForm) {
     const LevelToolRun r = run_level_tool("format " + FIXTURES + "small.combrite");
     ASSERT_EQ(r.status, 0);
-    EXPECT_EQ(r.out.substr(0, r.out.find("\n\n") + 2), "Combrite level v1\nSmall\nTester\nFirst line\n\n");
+    EXPECT_EQ(r.out.substr(0, r.out.find("\n..X+o.") + 1), "Combrite level v1\nSmall\nTester\nFirst line\nSecond line\n");
     EXPECT_NE(r.out.find("\n..X+o." + std::string(60, '.') + "\nxc|n"), std::string::npos) << r.out;
     EXPECT_EQ(run_level_tool("format /nonexistent.combrite").status, 1);
 }

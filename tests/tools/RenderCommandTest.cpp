@@ -59,7 +59,7 @@ protected:
 };
 
 // The cell face colours in 0..255.
-constexpr std::array<int, 3> BLUE{5, 164, 235};
+constexpr std::array<int, 3> BLUE{5, 153, 224};
 constexpr std::array<int, 3> YELLOW{255, 175, 41};
 
 TEST_F(RenderCommandTest, DefaultIsALightFrameOfSixteenByNine) {

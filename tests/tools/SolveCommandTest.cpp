@@ -60,11 +60,14 @@ TEST(SolveCommand, SolvedLevelExitsZero) {
     EXPECT_EQ(j["unrevealed"], 0);
 }
 
-TEST(SolveCommand, WrongMarkIsReportedAsAFault) {
-    // The level claims {2} for blue, black, blue: the rules trust it and mark the black cell blue.
-    const SolveRun r = solve("--json " + write_level("false_claim.combrite", "|c\n\nx.\n\no.\n\nx.\n"));
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(nlohmann::json::parse(r.out)["wrong_marks"], 1);
+TEST(SolveCommand, ALevelWhoseClaimItsCellsContradictIsBadInputNamedByItsHint) {
+    // The level claims {2} for blue, black, blue: the input is wrong, not the solver.
+    const std::string path = write_level("false_claim.combrite", "|c\n\nx.\n\no.\n\nx.\n");
+    const combrite::test::LevelToolRun r = combrite::test::run_level_tool("solve --json " + path,
+                                                                          combrite::test::Captured::STDERR);
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.out, path + ": Contradicting level: the hint of the line marker at (0, 0) is marked together, but "
+                            "its blue cells lie apart\n");
 }
 
 TEST(SolveCommand, UnreadableFileAndBadArguments) {

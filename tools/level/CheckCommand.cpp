@@ -5,11 +5,15 @@
 
 #include "FileArgs.hpp"
 #include "LevelCommands.hpp"
+#include "Json.hpp"
 #include "LevelFile.hpp"
+#include "TextPreview.hpp"
 
 namespace combrite {
 
 namespace {
+
+constexpr std::size_t TITLE_PREVIEW_CHARS = 120;
 
 struct Counts {
     int cells = 0, blue = 0, black = 0, revealed = 0, markers = 0;
@@ -52,15 +56,20 @@ nlohmann::json as_json(const LevelFile& level) {
     return j;
 }
 
+// The level's own texts reach the terminal escaped and cut, whatever bytes the file holds.
+std::string shown(const std::string& text) { return TextPreview::of(text, TITLE_PREVIEW_CHARS); }
+
 void print_text(const LevelFile& level) {
+    const std::string path = TextPreview::of(level.path, LevelLoader::PATH_PREVIEW_CHARS);
     if (!level.ok()) {
-        std::cout << level.path << ": " << level.error << '\n';
+        std::cout << path << ": " << level.error << '\n';
         return;
     }
     const Counts n = count(level.board);
-    std::cout << level.path << ": \"" << level.record.at("title") << "\" by " << level.record.at("author") << '\n'
-              << "  " << level.record.at("info1") << (level.record.at("info2").empty() ? "" : " / ")
-              << level.record.at("info2") << '\n'
+    std::cout << path << ": \"" << shown(level.record.at("title")) << "\" by " << shown(level.record.at("author"))
+              << '\n'
+              << "  " << shown(level.record.at("info1")) << (level.record.at("info2").empty() ? "" : " / ")
+              << shown(level.record.at("info2")) << '\n'
               << "  cells " << n.cells << " (blue " << n.blue << ", black " << n.black << "), revealed "
               << n.revealed << ", markers " << n.markers << ", hints " << n.plain << " plain, " << n.together
               << " together, " << n.apart << " apart\n";
@@ -78,7 +87,7 @@ int run_check(const Args& args) {
     for (const auto& f : files) {
         const LevelFile level(f);
         failed += !level.ok();
-        if (json) std::cout << as_json(level).dump() << '\n';
+        if (json) std::cout << Json::stringify(as_json(level)) << '\n';
         else print_text(level);
     }
     if (!json) std::cout << files.size() << " files, " << files.size() - failed << " read, " << failed << " failed\n";

@@ -3,6 +3,7 @@
 
 #include "LevelCommands.hpp"
 #include "LevelFile.hpp"
+#include "TextPreview.hpp"
 
 namespace combrite {
 
@@ -13,11 +14,12 @@ int run_format(const Args& args) {
     }
     const LevelFile level(args[0]);
     if (!level.ok()) {
-        std::cerr << level.path << ": " << level.error << '\n';
+        std::cerr << TextPreview::of(level.path, LevelLoader::PATH_PREVIEW_CHARS) << ": " << level.error << '\n';
         return 1;
     }
     const std::string text = LevelLoader::save_level(level.board, level.record.at("title"),
-                                                     level.record.at("author"), level.record.at("info1"));
+                                                     level.record.at("author"), level.record.at("info1"),
+                                                     level.record.at("info2"));
     std::cout << text;
     // Only a board without items writes nothing; otherwise the writer refused it and said why.
     return text.empty() && !level.board.grid.empty() ? 1 : 0;

@@ -14,5 +14,6 @@ int run_solve(const Args& args);
 int run_verify(const Args& args);
 int run_generate(const Args& args);
 int run_render(const Args& args);
+int run_community(const Args& args);
 
 }  // namespace combrite

@@ -19,7 +19,9 @@
 #include "LevelCommands.hpp"
 #include "LevelLoader.hpp"
 #include "LogCapture.hpp"
+#include "MarkerNumberLayout.hpp"
 #include "PlayTexts.hpp"
+#include "TextPreview.hpp"
 
 namespace combrite {
 
@@ -165,9 +167,10 @@ int run_render(const Args& args) {
         if (!capture.errors().empty()) error = capture.errors().back();
     }
     if (record.empty()) {
-        std::cerr << options->file << ": " << error << '\n';
+        std::cerr << TextPreview::of(options->file, LevelLoader::PATH_PREVIEW_CHARS) << ": " << error << '\n';
         return 3;
     }
+    MarkerNumberLayout::arrange(*board);
     if (options->solution) {
         for (HexCell* cell : board->cells) cell->revealed = true;
         for (HexCell* cell : board->cells) cell->update_display();

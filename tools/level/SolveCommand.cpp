@@ -5,7 +5,9 @@
 
 #include "FileArgs.hpp"
 #include "LevelCommands.hpp"
+#include "Json.hpp"
 #include "LevelFile.hpp"
+#include "TextPreview.hpp"
 #include "StepSolverRun.hpp"
 
 namespace combrite {
@@ -25,7 +27,7 @@ nlohmann::json as_json(const StepSolverRun::Result& r) {
 }
 
 void print_text(const std::string& path, const StepSolverRun::Result& r) {
-    std::cout << path << ": ";
+    std::cout << TextPreview::of(path, LevelLoader::PATH_PREVIEW_CHARS) << ": ";
     if (r.wrong_marks > 0) {
         std::cout << "solver fault: " << r.wrong_marks << " wrong marks at step " << r.steps + 1 << '\n';
     } else if (r.solved) {
@@ -47,11 +49,11 @@ int run_solve(const Args& args) {
     }
     LevelFile level(files[0]);
     if (!level.ok()) {
-        std::cerr << level.path << ": " << level.error << '\n';
+        std::cerr << TextPreview::of(level.path, LevelLoader::PATH_PREVIEW_CHARS) << ": " << level.error << '\n';
         return EXIT_UNREADABLE;
     }
     const StepSolverRun::Result r = StepSolverRun::run(level.board);
-    if (json) std::cout << as_json(r).dump() << '\n';
+    if (json) std::cout << Json::stringify(as_json(r)) << '\n';
     else print_text(level.path, r);
     if (r.wrong_marks > 0) return EXIT_WRONG_MARK;
     return r.solved ? 0 : EXIT_STUCK;

@@ -5,7 +5,9 @@
 
 #include "FileArgs.hpp"
 #include "LevelCommands.hpp"
+#include "Json.hpp"
 #include "LevelFile.hpp"
+#include "TextPreview.hpp"
 #include "LevelVerifier.hpp"
 #include "StepSolverRun.hpp"
 
@@ -33,7 +35,7 @@ nlohmann::json as_json(const LevelFile& level, const VerifyReport& r, bool step_
 }
 
 void print_text(const LevelFile& level, const VerifyReport& r, bool step_solver_finishes) {
-    std::cout << level.path << ": ";
+    std::cout << TextPreview::of(level.path, LevelLoader::PATH_PREVIEW_CHARS) << ": ";
     if (!r.error.empty()) {
         std::cout << "NOT FAIR: " << r.error << '\n';
         return;
@@ -66,7 +68,7 @@ int run_verify(const Args& args) {
         // The step solver's run reveals cells, so it comes after the verifier has read the board.
         const bool finishes = level.ok() && StepSolverRun::run(level.board).solved;
         unfair += !report.fair();
-        if (json) std::cout << as_json(level, report, finishes).dump() << '\n';
+        if (json) std::cout << Json::stringify(as_json(level, report, finishes)) << '\n';
         else print_text(level, report, finishes);
     }
     if (!json) std::cout << files.size() << " files, " << files.size() - unfair << " fair, " << unfair << " not\n";

@@ -23,6 +23,8 @@ constexpr Command COMMANDS[] = {
      combrite::run_generate},
     {"render", "render FILE -o OUT.png [--solution] [--theme dark|light] [--size WxH]  draw the level as played",
      combrite::run_render},
+    {"community", "community [--top] [--search TEXT] [--pages N] [--json] [--save DIR]  list the community board's level posts",
+     combrite::run_community},
 };
 
 int usage() {

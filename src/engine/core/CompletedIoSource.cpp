@@ -2,6 +2,7 @@
 #include "CompletedIoSource.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 namespace combrite {
@@ -12,6 +13,8 @@ std::vector<CompletedIoSource*>& sources() {
     static std::vector<CompletedIoSource*> list;
     return list;
 }
+
+std::atomic<void (*)()> g_waker{nullptr};
 
 }  // namespace
 
@@ -28,5 +31,11 @@ void CompletedIoSource::deliver_all() {
         }
     }
 }
+
+void CompletedIoSource::wake_loop() {
+    if (auto waker = g_waker.load()) waker();
+}
+
+void CompletedIoSource::set_waker(void (*waker)()) { g_waker.store(waker); }
 
 }  // namespace combrite

@@ -1,6 +1,7 @@
 // Work finished off the main thread (HTTP replies, audio end-of-stream) waits in its source
 // until the frame loop's "completed I/O" phase calls deliver_all(); every notification of such
-// work therefore runs on the main loop. A source registers itself for its whole lifetime.
+// work therefore runs on the main loop. A source registers itself for its whole lifetime and
+// wakes a sleeping loop when work completes.
 #pragma once
 
 namespace combrite {
@@ -17,6 +18,12 @@ public:
 
     // Called once per frame by the loop, on the main thread, in registration order.
     static void deliver_all();
+
+    // A source whose work just finished asks a loop that sleeps until the next event to run a
+    // frame soon. Safe from any thread.
+    static void wake_loop();
+    // The window loop says how to wake it; nullptr when nothing sleeps.
+    static void set_waker(void (*waker)());
 };
 
 }  // namespace combrite

@@ -50,8 +50,12 @@ double HSlider::_value_at(double x) const {
 bool HSlider::_gui_input(InputEvent& event, Vec2 local_point) {
     if (const auto* b = event.get<MouseButtonEvent>()) {
         if (b->button != MouseButton::LEFT) return false;
-        dragging_ = b->pressed;
-        if (b->pressed) set_value(_value_at(local_point.x));
+        if (b->pressed) {
+            dragging_ = true;
+            set_value(_value_at(local_point.x));
+        } else {
+            _end_drag();
+        }
         return true;
     }
     if (event.is<MouseMotionEvent>()) {
@@ -63,9 +67,16 @@ bool HSlider::_gui_input(InputEvent& event, Vec2 local_point) {
         if (k->key == Key::LEFT) set_value(value_ - delta);
         else if (k->key == Key::RIGHT) set_value(value_ + delta);
         else return false;
+        value_committed.emit(value_);
         return true;
     }
     return false;
+}
+
+void HSlider::_end_drag() {
+    if (!dragging_) return;
+    dragging_ = false;
+    value_committed.emit(value_);
 }
 
 void HSlider::draw(Painter& painter) {

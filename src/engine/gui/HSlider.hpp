@@ -1,6 +1,7 @@
 // A horizontal slider over [min_value, max_value] snapped to `step` (0: no snapping). Pressing on
 // it jumps the value to the pointer, dragging follows it, Left and Right step it while focused;
-// `value_changed` is announced at each change, also while dragging. Draws "slider" (the track),
+// `value_changed` is announced at each change, also while dragging; `value_committed` once a press
+// or drag ends and after a key step, for what should happen once per choice (a save). Draws "slider" (the track),
 // "grabber_area" (the filled part) and a round grabber in "grabber_color".
 #pragma once
 
@@ -23,10 +24,11 @@ public:
     void set_value_no_signal(double value);
 
     Signal<double> value_changed;
+    Signal<double> value_committed;
 
     void draw(Painter& painter) override;
     bool _gui_input(InputEvent& event, Vec2 local_point) override;
-    void _press_cancelled() override { dragging_ = false; }
+    void _press_cancelled() override { _end_drag(); }
 
     static constexpr double GRABBER_SIZE = 20.0;
 
@@ -37,6 +39,7 @@ private:
     double _snapped(double value) const;
     double _value_at(double x) const;
     double _ratio() const;
+    void _end_drag();
 
     double min_ = 0.0;
     double max_ = 100.0;

@@ -89,4 +89,17 @@ bool FileSystem::remove_file(std::string_view path) {
     return !ec;
 }
 
+bool FileSystem::can_write_in(std::string_view folder) {
+    std::error_code ec;
+    const fs::path real = ResourcePaths::globalize(folder);
+    return fs::is_directory(real, ec) && ::access(real.c_str(), W_OK | X_OK) == 0;
+}
+
+bool FileSystem::make_folders(std::string_view folder) {
+    std::error_code ec;
+    const fs::path real = ResourcePaths::globalize(folder);
+    fs::create_directories(real, ec);
+    return fs::is_directory(real, ec);
+}
+
 }  // namespace combrite

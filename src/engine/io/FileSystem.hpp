@@ -28,6 +28,10 @@ public:
     static bool write_text(std::string_view path, std::string_view text);
     // True when the file is gone afterwards (also when it never existed).
     static bool remove_file(std::string_view path);
+    // True when the folder exists and this process may create files in it.
+    static bool can_write_in(std::string_view folder);
+    // Makes the folder and any missing parents; true when it exists afterwards.
+    static bool make_folders(std::string_view folder);
 };
 
 }  // namespace combrite

@@ -37,6 +37,8 @@ const nlohmann::json* member(const nlohmann::json& object, std::string_view key)
 }  // namespace
 
 std::optional<nlohmann::json> Json::parse(std::string_view text) {
+    // The parser takes a NUL for the end of the text and would drop whatever follows it unseen.
+    if (text.find('\0') != std::string_view::npos) return std::nullopt;
     if (!nesting_within_limit(text)) return std::nullopt;
     nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
     if (value.is_discarded()) return std::nullopt;

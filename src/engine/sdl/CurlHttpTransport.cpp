@@ -62,18 +62,33 @@ HttpReply::Result result_of(CURLcode code, bool body_too_large) {
     }
 }
 
-bool is_http_address(const std::string& url) {
+// The address's scheme in lower case, or "" when it does not parse.
+std::string scheme_of(const std::string& url) {
     CURLU* parsed = curl_url();
     char* scheme = nullptr;
-    const bool ok = parsed && curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-                    curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-                    (std::string_view(scheme) == "http" || std::string_view(scheme) == "https");
+    std::string out;
+    if (parsed && curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK) {
+        out = scheme;
+    }
     curl_free(scheme);
     curl_url_cleanup(parsed);
-    return ok;
+    return out;
 }
 
+bool is_http_address(const std::string& url) {
+    const std::string scheme = scheme_of(url);
+    return scheme == "http" || scheme == "https";
+}
+
+// While nothing runs, the worker sleeps until a wake-up; curl shortens the wait for its own timers.
+constexpr int IDLE_POLL_MS = 24 * 60 * 60 * 1000;
+
 }  // namespace
+
+const char* CurlHttpTransport::redirect_protocols(const std::string& url) {
+    return scheme_of(url) == "https" ? "https" : "http,https";
+}
 
 CurlHttpTransport::CurlHttpTransport() : CurlHttpTransport(Limits{}) {}
 
@@ -162,7 +177,7 @@ void CurlHttpTransport::_run_worker() {
             CURL* e = t->easy;
             curl_easy_setopt(e, CURLOPT_URL, url.c_str());
             curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-            curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+            curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, CurlHttpTransport::redirect_protocols(url));
             curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
             curl_easy_setopt(e, CURLOPT_MAXREDIRS, limits_.max_redirects);
             curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, limits_.timeout_ms);
@@ -205,7 +220,7 @@ void CurlHttpTransport::_run_worker() {
             }
             reply_ready_.notify_all();
         }
-        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        curl_multi_poll(multi, nullptr, 0, IDLE_POLL_MS, nullptr);
     }
     while (!running.empty()) finish(running.begin()->first);
 }

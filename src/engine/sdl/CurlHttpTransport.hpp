@@ -32,6 +32,9 @@ public:
     void cancel(Id id) override;
     void deliver_completed() override;
 
+    // The schemes a redirect of this request may lead to: an https request never falls back to plain http.
+    static const char* redirect_protocols(const std::string& url);
+
     // Blocks until a reply is queued or the time passes; for tools and tests without a frame loop.
     void wait_for_reply(long timeout_ms);
 

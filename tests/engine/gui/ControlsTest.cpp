@@ -252,14 +252,15 @@ TEST_F(ControlsTest, ScaledControlsAreHitWhereTheyAreDrawn) {
     EXPECT_EQ(presses, 1);
 }
 
-TEST_F(ControlsTest, ASliderFollowsTheDragAndAnnouncesEachChange) {
+TEST_F(ControlsTest, ASliderFollowsTheDragAnnouncesEachChangeAndCommitsOnceAtItsEnd) {
     auto* slider = add<HSlider>("Volume");
     slider->set_range(0.0, 1.0);
     slider->set_step(0.01);
     slider->set_position({100, 100});
     slider->set_size({220, 40});  // the grabber's centre runs from x = 110 to 310
-    std::vector<double> seen;
+    std::vector<double> seen, committed;
     slider->value_changed.connect([&](double v) { seen.push_back(v); });
+    slider->value_committed.connect([&](double v) { committed.push_back(v); });
     runner.step();
 
     runner.press({110, 120});
@@ -267,10 +268,12 @@ TEST_F(ControlsTest, ASliderFollowsTheDragAndAnnouncesEachChange) {
     runner.step();
     runner.move_pointer({210, 400});  // off the slider vertically: still dragging
     runner.step();
+    EXPECT_TRUE(committed.empty());
     runner.release({210, 400});
     runner.move_pointer({300, 120});
     runner.step();
     EXPECT_EQ(seen, (std::vector<double>{0.25, 0.5}));
+    EXPECT_EQ(committed, (std::vector<double>{0.5}));
     EXPECT_DOUBLE_EQ(slider->value(), 0.5);
     runner.move_pointer({500, 120});
     runner.press({500, 120});

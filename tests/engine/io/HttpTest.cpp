@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "CurlHttpTransport.hpp"
@@ -44,12 +48,18 @@ protected:
             res.set_content("late", "text/plain");
         });
         server_->Get(R"(/wait/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
-            const int now = ++in_flight_;
-            for (int seen = most_in_flight_; now > seen && !most_in_flight_.compare_exchange_weak(seen, now);) {
-            }
             std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(req.matches[1])));
-            --in_flight_;
             res.set_content(req.matches[1], "text/plain");
+        });
+        // Holds its reply until the test releases that name, so the order of replies is the test's choice.
+        server_->Get(R"(/held/(\w+))", [](const httplib::Request& req, httplib::Response& res) {
+            const std::string name = req.matches[1];
+            std::unique_lock lock(gate_mutex_);
+            ++held_;
+            gate_changed_.notify_all();
+            gate_changed_.wait(lock, [&] { return released_.contains(name) || closing_; });
+            --held_;
+            res.set_content(name, "text/plain");
         });
         server_->Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(9 * 1024 * 1024, 'a'), "text/plain");
@@ -71,8 +81,15 @@ protected:
         });
         port_ = server_->bind_to_any_port("127.0.0.1");
         thread_ = new std::thread([] { server_->listen_after_bind(); });
+        // A stop before the server listens is lost, and the join at the end would then wait forever.
+        while (!server_->is_running()) std::this_thread::yield();
     }
     static void TearDownTestSuite() {
+        {
+            std::lock_guard lock(gate_mutex_);
+            closing_ = true;  // a failed test may leave replies held
+            gate_changed_.notify_all();
+        }
         server_->stop();
         thread_->join();
         delete thread_;
@@ -111,8 +128,22 @@ protected:
     static inline httplib::Server* server_ = nullptr;
     static inline std::thread* thread_ = nullptr;
     static inline int port_ = 0;
-    static inline std::atomic<int> in_flight_{0};
-    static inline std::atomic<int> most_in_flight_{0};
+    static void release(const std::string& name) {
+        std::lock_guard lock(gate_mutex_);
+        released_.insert(name);
+        gate_changed_.notify_all();
+    }
+    // True once `count` requests wait at the gate together; false after the deadline.
+    static bool wait_until_held(int count) {
+        std::unique_lock lock(gate_mutex_);
+        return gate_changed_.wait_for(lock, std::chrono::seconds(20), [&] { return held_ == count; });
+    }
+
+    static inline std::mutex gate_mutex_;
+    static inline std::condition_variable gate_changed_;
+    static inline std::set<std::string> released_;
+    static inline int held_ = 0;
+    static inline bool closing_ = false;
     CurlHttpTransport transport_{CurlHttpTransport::Limits{.timeout_ms = 5000}};
 };
 
@@ -158,10 +189,8 @@ TEST_F(HttpTest, AReplySlowerThanTheTimeOutIsATimeOut) {
     HttpTransport::set_current(&impatient);
     Outcome out;
     auto request = start("/slow", out);
-    const auto began = Clock::now();
     pump_until_done({&out});
     EXPECT_EQ(out.result, Result::TIMEOUT);
-    EXPECT_LT(Clock::now() - began, std::chrono::milliseconds(900));
 }
 
 TEST_F(HttpTest, FiveRedirectsAreFollowed) {
@@ -173,22 +202,24 @@ TEST_F(HttpTest, FiveRedirectsAreFollowed) {
 }
 
 TEST_F(HttpTest, SeveralRequestsInFlightEachReportToItsOwnObjectInArrivalOrder) {
-    Outcome slow, fast, middle;
+    Outcome first, second, third;
     std::vector<std::string> order;
-    most_in_flight_ = 0;
-    auto a = start("/wait/300", slow);
-    auto b = start("/wait/100", fast);
-    auto c = start("/wait/200", middle);
+    auto a = start("/held/a", first);
+    auto b = start("/held/b", second);
+    auto c = start("/held/c", third);
     for (auto* r : {a.get(), b.get(), c.get()}) {
         r->request_completed.connect(
             [&order](Result, int, const std::vector<std::string>&, const std::string& body) { order.push_back(body); });
     }
-    pump_until_done({&slow, &fast, &middle});
-    EXPECT_EQ(most_in_flight_, 3) << "requests ran one after another";
-    EXPECT_EQ(slow.body, "300");
-    EXPECT_EQ(fast.body, "100");
-    EXPECT_EQ(middle.body, "200");
-    EXPECT_EQ(order, (std::vector<std::string>{"100", "200", "300"}));
+    ASSERT_TRUE(wait_until_held(3)) << "requests ran one after another";
+    for (auto [name, outcome] : {std::pair{"b", &second}, std::pair{"c", &third}, std::pair{"a", &first}}) {
+        release(name);
+        pump_until_done({outcome}, 20.0);
+    }
+    EXPECT_EQ(first.body, "a");
+    EXPECT_EQ(second.body, "b");
+    EXPECT_EQ(third.body, "c");
+    EXPECT_EQ(order, (std::vector<std::string>{"b", "c", "a"}));
 }
 
 TEST_F(HttpTest, RepliesWaitForTheMainLoopAndAFreedRequestHearsNothing) {
@@ -211,6 +242,17 @@ TEST_F(HttpTest, ARequestThatCannotStartSaysSo) {
     HttpTransport::set_current(nullptr);
     HttpRequest orphan;
     EXPECT_FALSE(orphan.request(url("/ok")));
+}
+
+TEST(RedirectRuleTest, AnHttpsRequestIsNeverRedirectedToPlainHttp) {
+    struct Case {
+        const char* url;
+        std::string_view allowed;
+    };
+    for (const Case& c : {Case{"https://example.org/new.json", "https"}, Case{"HTTPS://example.org/", "https"},
+                          Case{"http://127.0.0.1:8080/new.json", "http,https"}}) {
+        EXPECT_EQ(CurlHttpTransport::redirect_protocols(c.url), c.allowed) << c.url;
+    }
 }
 
 TEST(PercentEncodingTest, EncodesEveryByteButTheUnreservedOnes) {

@@ -1,6 +1,8 @@
 // Tolerant JSON reads: numbers as reals, whole numbers converted, wrong types read as absent.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "Json.hpp"
 
 namespace combrite {
@@ -11,6 +13,13 @@ TEST(JsonTest, ParseReportsFailureInsteadOfThrowing) {
         EXPECT_FALSE(Json::parse(bad).has_value()) << bad;
     }
     EXPECT_TRUE(Json::parse("[1, {\"a\": null}]").has_value());
+}
+
+TEST(JsonTest, ANulByteAnywhereMakesTheTextInvalid) {
+    using namespace std::string_view_literals;
+    for (std::string_view bad : {"{\"a\":1}\0garbage"sv, "{\"a\":1}\0"sv, "\0{}"sv, "{\"a\":\"x\0y\"}"sv}) {
+        EXPECT_FALSE(Json::parse(bad).has_value()) << bad.size();
+    }
 }
 
 TEST(JsonTest, RefusesNestingBeyondTheLimitButAcceptsBracketsInsideStrings) {

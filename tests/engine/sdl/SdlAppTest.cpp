@@ -208,6 +208,17 @@ TEST(GameProgram, ScreenshotWritesAPngOfTheAskedSize) {
     std::filesystem::remove(path);
 }
 
+TEST(GameProgram, EditorModeOpensOnAGivenLevelOrTheDefaultOneAndTakesScreenshots) {
+    const auto path = std::filesystem::temp_directory_path() / "combrite_test_editor.png";
+    const std::string level = std::string(COMBRITE_SOURCE_DIR) + "/levels/test_revealed.combrite";
+    for (const std::string& args : {"--editor " + level, std::string("--editor")}) {
+        std::filesystem::remove(path);
+        EXPECT_EQ(run_game(args + " --size 320x240 --screenshot " + path.string() + " --after 0.1"), 0) << args;
+        EXPECT_TRUE(std::filesystem::exists(path)) << args;
+    }
+    std::filesystem::remove(path);
+}
+
 TEST(GameProgram, RejectsBadOptionsWithoutWritingAnything) {
     const auto path = std::filesystem::temp_directory_path() / "combrite_test_bad.png";
     for (const std::string args : {"--size 12 --screenshot ", "--after soon --screenshot ", "--bogus --screenshot ",

@@ -1,0 +1,512 @@
+// Editor mode as a level designer meets it: the mode switch, clicks on cells and markers,
+// placing, the file dialogs, saving, the clipboard copy and the verifier key.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <numbers>
+
+#include "FileDialog.hpp"
+#include "LevelEditor.hpp"
+#include "ManualWorkRunner.hpp"
+#include "PlaySession.hpp"
+
+namespace combrite {
+namespace {
+
+using test::PlaySession;
+
+// five.combrite: a revealed numbered blue cell at (0, 0), hidden cells around it.
+constexpr Vec2i REVEALED_BLUE{0, 0}, HIDDEN_BLUE{2, 0}, HIDDEN_BLACK{4, 0}, EMPTY_SLOT{2, 2};
+
+GameManager& start_editor(PlaySession& s, const std::string& file = "five.combrite") {
+    return s.start([&](GameManager& g) {
+        g.mode = GameManager::Mode::EDITOR;
+        g.selected_level_file = file;
+    });
+}
+
+void press_with(PlaySession& s, MouseButton button, Vec2 at, KeyModifiers modifiers, bool pressed) {
+    MouseButtonEvent e;
+    e.button = button;
+    e.pressed = pressed;
+    e.position = at;
+    e.modifiers = modifiers;
+    s.send(e);
+}
+
+void click_with(PlaySession& s, MouseButton button, Vec2 at, KeyModifiers modifiers) {
+    s.motion(at);
+    press_with(s, button, at, modifiers, true);
+    if (button != MouseButton::WHEEL_UP && button != MouseButton::WHEEL_DOWN) press_with(s, button, at, modifiers, false);
+}
+
+// A point on a marker's wedge, which hangs below its centre, turned with the marker.
+Vec2 on_marker(PlaySession& s, const HexColumn& marker) {
+    const double a = marker.angle * std::numbers::pi / 180.0, along = 17.5;
+    const Vec2 world = HexGrid::hex_to_pixel(marker.coord) + Vec2{-along * std::sin(a), along * std::cos(a)};
+    return s.runner.viewport().world_to_screen(world);
+}
+
+KeyModifiers ctrl() { return {.ctrl = true}; }
+KeyModifiers shift() { return {.shift = true}; }
+
+Vec2 centre_of(const Control& control) {
+    const Rect2 r = control.screen_rect();
+    return r.position + r.size / 2.0;
+}
+
+void press_control(PlaySession& s, const Control& control) { s.click(MouseButton::LEFT, centre_of(control)); }
+
+void press_editor_button(PlaySession& s, std::string_view name) {
+    const Control* button = s.game->ui().editor_button(name);
+    ASSERT_TRUE(button) << name;
+    ASSERT_TRUE(button->is_visible_in_tree()) << name;
+    press_control(s, *button);
+}
+
+// A folder of its own for files a test writes, removed afterwards.
+struct TempFolder {
+    TempFolder() {
+        static int counter = 0;
+        path = std::filesystem::temp_directory_path() /
+               ("combrite-editor-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(path, ec);
+    }
+    std::string file(const std::string& name) const { return (path / name).string(); }
+    std::filesystem::path path;
+};
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (char c : text) {
+        if (c == '\n') lines.push_back(std::exchange(line, {}));
+        else line += c;
+    }
+    return lines;
+}
+
+// What the level text keeps of one cell.
+struct CellFacts {
+    Vec2i coord;
+    CellType content;
+    bool revealed;
+    int show_info;
+    bool operator==(const CellFacts&) const = default;
+};
+
+std::vector<CellFacts> facts(const HexGrid& board, Vec2i shift = {}) {
+    std::vector<CellFacts> out;
+    for (const HexCell* c : board.cells) {
+        out.push_back({c->coord - shift, c->cell_type == CellType::FULL ? CellType::FULL : CellType::EMPTY, c->revealed,
+                       c->show_info});
+    }
+    std::ranges::sort(out, [](const CellFacts& a, const CellFacts& b) {
+        return a.coord.y != b.coord.y ? a.coord.y < b.coord.y : a.coord.x < b.coord.x;
+    });
+    return out;
+}
+
+TEST(EditorMode, TogglingTwiceComesBackToPlayerModeWithItsControls) {
+    PlaySession s;
+    s.start_level("five.combrite");
+    s.game->editor().toggle_mode();
+    EXPECT_EQ(s.game->ui().status_text(), "Mode: EDITOR");
+    EXPECT_FALSE(s.game->ui().stats_shown());
+    EXPECT_TRUE(s.game->ui().editor_button("ModeButton")->is_visible_in_tree());
+    s.game->editor().toggle_mode();
+    EXPECT_EQ(s.game->ui().status_text(), "Mode: PLAYER");
+    EXPECT_TRUE(s.game->ui().stats_shown());
+    EXPECT_FALSE(s.game->ui().editor_button("ModeButton")->is_visible_in_tree());
+    EXPECT_TRUE(s.log.contains("Switched to EDITOR mode"));
+    EXPECT_TRUE(s.log.contains("Switched to PLAYER mode"));
+}
+
+TEST(EditorMode, HiddenCellsShowTheirContentUntilTheModeButtonLeavesEditorMode) {
+    PlaySession s;
+    start_editor(s);
+    EXPECT_EQ(s.game->ui().status_text(), "Mode: EDITOR | Five by Tester");
+    EXPECT_EQ(s.cell(HIDDEN_BLUE)->mark_type, MarkType::MARKED_FULL);
+    EXPECT_EQ(s.cell(HIDDEN_BLACK)->mark_type, MarkType::MARKED_EMPTY);
+    EXPECT_EQ(s.cell(REVEALED_BLUE)->mark_type, MarkType::NONE);
+    press_editor_button(s, "ModeButton");
+    EXPECT_EQ(s.game->mode, GameManager::Mode::PLAYER);
+    EXPECT_EQ(s.game->ui().status_text(), "Mode: PLAYER");
+    EXPECT_EQ(s.cell(HIDDEN_BLUE)->mark_type, MarkType::NONE);
+    EXPECT_EQ(s.cell(HIDDEN_BLACK)->mark_type, MarkType::NONE);
+    EXPECT_FALSE(s.game->ui().action_buttons_visible());
+    EXPECT_EQ(s.game->board().cells.size(), 6u);  // the button's release placed nothing
+}
+
+TEST(EditorClicks, ABlankCellTurnsBlueStepsItsNumberAndGoesWithTheRightButton) {
+    PlaySession s;
+    start_editor(s);
+    s.click(MouseButton::LEFT, s.screen_of(EMPTY_SLOT));
+    HexCell* cell = s.cell(EMPTY_SLOT);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->cell_type, CellType::UNKNOWN);
+    EXPECT_EQ(cell->show_info, 0);
+    EXPECT_FALSE(cell->revealed);
+    struct Step {
+        CellType content;
+        int show_info;
+    };
+    for (const Step step : {Step{CellType::FULL, 0}, {CellType::FULL, 1}, {CellType::FULL, 2}, {CellType::FULL, 0}}) {
+        s.click_cell(EMPTY_SLOT);
+        EXPECT_EQ(cell->cell_type, step.content);
+        EXPECT_EQ(cell->show_info, step.show_info);
+    }
+    EXPECT_EQ(cell->mark_type, MarkType::MARKED_FULL);  // shown as blue while hidden
+    s.click_cell(EMPTY_SLOT, MouseButton::RIGHT);
+    EXPECT_EQ(s.cell(EMPTY_SLOT), nullptr);
+    EXPECT_TRUE(s.game->undo_stack.empty());
+}
+
+TEST(EditorClicks, TheRightButtonMakesABlankCellBlack) {
+    PlaySession s;
+    start_editor(s);
+    s.click(MouseButton::LEFT, s.screen_of(EMPTY_SLOT));
+    s.click_cell(EMPTY_SLOT, MouseButton::RIGHT);
+    ASSERT_TRUE(s.cell(EMPTY_SLOT));
+    EXPECT_EQ(s.cell(EMPTY_SLOT)->cell_type, CellType::EMPTY);
+    EXPECT_EQ(s.cell(EMPTY_SLOT)->mark_type, MarkType::MARKED_EMPTY);
+}
+
+TEST(EditorClicks, CtrlWithAnyButtonTogglesRevealedAndKeepsTheContent) {
+    for (MouseButton button : {MouseButton::LEFT, MouseButton::RIGHT, MouseButton::MIDDLE, MouseButton::WHEEL_UP}) {
+        PlaySession s;
+        start_editor(s);
+        for (Vec2i coord : {HIDDEN_BLUE, HIDDEN_BLACK, REVEALED_BLUE}) {
+            HexCell* cell = s.cell(coord);
+            const bool was = cell->revealed;
+            const CellType content = cell->cell_type;
+            const int show_info = cell->show_info;
+            click_with(s, button, s.screen_of(coord), ctrl());
+            EXPECT_NE(cell->revealed, was) << static_cast<int>(button) << " at " << coord.x;
+            EXPECT_EQ(cell->cell_type, content);
+            EXPECT_EQ(cell->show_info, show_info);
+            click_with(s, button, s.screen_of(coord), ctrl());
+            EXPECT_EQ(cell->revealed, was);
+        }
+    }
+}
+
+TEST(EditorPlacing, AReleaseOverAnEmptySlotPlacesABlankCellAndOverAnItemOrAButtonNothing) {
+    PlaySession s;
+    start_editor(s, "marker.combrite");  // a marker at (0, 0), cells below it
+    const std::size_t before = s.game->board().cells.size();
+    s.mouse(MouseButton::LEFT, s.screen_of({0, 0}), false);  // the marker
+    s.mouse(MouseButton::LEFT, s.screen_of({0, 2}), false);  // a cell
+    s.mouse(MouseButton::LEFT, centre_of(*s.game->ui().editor_button("SaveButton")), false);
+    EXPECT_EQ(s.game->board().cells.size(), before);
+    EXPECT_TRUE(s.game->board().get_column({0, 0}));
+    s.mouse(MouseButton::LEFT, s.screen_of({1, 3}), false);
+    ASSERT_TRUE(s.cell({1, 3}));
+    EXPECT_EQ(s.game->board().cells.size(), before + 1);
+    // A click low on a cell ends over the empty slot below its centre: the click is the cell's.
+    const Vec2 low = s.runner.viewport().world_to_screen(HexGrid::hex_to_pixel({0, 2}) + Vec2{0, 15});
+    s.click(MouseButton::LEFT, low);
+    EXPECT_EQ(s.cell({0, 2})->show_info, 1);
+    EXPECT_FALSE(s.cell({0, 3}));
+    EXPECT_EQ(s.game->board().cells.size(), before + 1);
+}
+
+TEST(EditorPlacing, NothingOfThisHappensInPlayerMode) {
+    PlaySession s;
+    s.start_level("five.combrite");
+    s.mouse(MouseButton::LEFT, s.screen_of(EMPTY_SLOT), false);
+    click_with(s, MouseButton::LEFT, s.screen_of(HIDDEN_BLUE), ctrl());
+    s.key(Key::V);
+    s.key(Key::C, true);
+    EXPECT_FALSE(s.cell(EMPTY_SLOT));
+    EXPECT_FALSE(s.cell(HIDDEN_BLUE)->revealed);
+    EXPECT_EQ(s.game->ui().status_text(), "Mode: PLAYER | Five by Tester");
+    EXPECT_EQ(s.clipboard.get_text(), "");
+}
+
+TEST(EditorMarkers, AShiftReleasePlacesAMarkerAlongTheLongestLineThatShiftClicksTurn) {
+    PlaySession s;
+    start_editor(s, "five.combrite");
+    // Above the board at (1, -1): straight down meets (1, 1), down-left (0, 0), down-right
+    // (2, 0) and (3, 1).
+    const Vec2i at{1, -1};
+    press_with(s, MouseButton::LEFT, s.screen_of(at), shift(), false);
+    HexColumn* marker = s.game->board().get_column(at);
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->angle, -60);
+    EXPECT_EQ(marker->show_info, 1);
+    EXPECT_EQ(marker->members.size(), 2u);
+    EXPECT_EQ(marker->get_value(), 1);  // (2, 0) is blue, (3, 1) black
+    struct Turn {
+        int angle;
+        std::size_t members;
+    };
+    for (const Turn turn : {Turn{0, 1}, {60, 1}, {-60, 2}}) {
+        click_with(s, MouseButton::LEFT, on_marker(s, *marker), shift());
+        EXPECT_EQ(marker->angle, turn.angle);
+        EXPECT_EQ(marker->members.size(), turn.members);
+        EXPECT_EQ(marker->show_info, 1);  // turning leaves the number as it is
+    }
+    // A slot from which no line meets a cell places nothing.
+    press_with(s, MouseButton::LEFT, s.screen_of({9, -11}), shift(), false);
+    EXPECT_EQ(s.game->board().columns.size(), 1u);
+}
+
+TEST(EditorMarkers, APlacedMarkerIsSavedAndReadBackWithItsAngleAndMembers) {
+    PlaySession s;
+    TempFolder folder;
+    start_editor(s, "five.combrite");
+    press_with(s, MouseButton::LEFT, s.screen_of({1, -1}), shift(), false);  // angle -60
+    HexColumn* placed = s.game->board().get_column({1, -1});
+    ASSERT_TRUE(placed);
+    click_with(s, MouseButton::LEFT, on_marker(s, *placed), shift());  // turned to 0
+    click_with(s, MouseButton::LEFT, on_marker(s, *placed), {});       // show_info 1 -> 2
+    ASSERT_TRUE(s.game->editor().save_level_file(folder.file("marker.combrite")));
+    HexGrid read;
+    ASSERT_FALSE(LevelLoader::load_level(folder.file("marker.combrite"), read).empty());
+    // The marker is the top row: everything moved down by one half-row.
+    const HexColumn* marker = read.get_column({1, 0});
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->angle, 0);
+    EXPECT_EQ(marker->show_info, 2);
+    ASSERT_EQ(marker->members.size(), 1u);
+    EXPECT_EQ(marker->members[0]->coord, (Vec2i{1, 2}));
+    EXPECT_EQ(marker->get_value(), 1);
+}
+
+TEST(EditorMarkers, ClicksStepTheNumberAndTheRightButtonRemoves) {
+    PlaySession s;
+    start_editor(s, "marker.combrite");
+    HexColumn* marker = s.game->board().get_column({0, 0});
+    ASSERT_TRUE(marker);
+    for (int expected : {2, 0, 1}) {
+        s.click(MouseButton::LEFT, on_marker(s, *marker));
+        EXPECT_EQ(marker->show_info, expected);
+    }
+    s.click(MouseButton::RIGHT, on_marker(s, *marker));
+    EXPECT_FALSE(s.game->board().get_column({0, 0}));
+}
+
+TEST(EditorSaving, AfterAFailedLoadTheTitleIsUntitledAndTheAuthorUnknown) {
+    PlaySession s;
+    TempFolder folder;
+    start_editor(s, "missing.combrite");
+    EXPECT_EQ(s.game->ui().status_text(), "Mode: EDITOR | Untitled by Unknown");
+    s.click(MouseButton::LEFT, s.screen_of({0, 0}));
+    const std::string path = folder.file("new.combrite");
+    ASSERT_TRUE(s.game->editor().save_level_file(path));
+    const auto lines = lines_of(read_file(path));
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "Combrite level v1");
+    EXPECT_EQ(lines[1], "Untitled");
+    EXPECT_EQ(lines[2], "Unknown");
+    EXPECT_EQ(lines[3], "");
+    EXPECT_EQ(lines[4], "");
+    EXPECT_EQ(lines[5].substr(0, 2), "o.");
+    EXPECT_TRUE(s.log.contains("Level saved to: " + path));
+}
+
+TEST(EditorSaving, TheSavedLevelReadsBackShiftedToTheBoundsCorner) {
+    PlaySession s;
+    TempFolder folder;
+    start_editor(s);
+    // A new cell left of and above the board moves the corner to (-1, -1).
+    s.click(MouseButton::LEFT, s.screen_of({-1, -1}));
+    s.click_cell({-1, -1}, MouseButton::RIGHT);
+    click_with(s, MouseButton::LEFT, s.screen_of(HIDDEN_BLACK), ctrl());
+    s.click_cell(HIDDEN_BLUE);  // show_info 0 -> 1
+    const std::string path = folder.file("shifted.combrite");
+    ASSERT_TRUE(s.game->editor().save_level_file(path));
+    HexGrid read;
+    const LevelRecord record = LevelLoader::load_level(path, read);
+    EXPECT_EQ(record.at("title"), "Five");
+    EXPECT_EQ(record.at("author"), "Tester");
+    EXPECT_EQ(record.at("info1"), "Reveal the five");
+    EXPECT_EQ(facts(read), facts(s.game->board(), {-1, -1}));
+    EXPECT_TRUE(read.get_cell({5, 1})->revealed);
+    EXPECT_EQ(read.get_cell({3, 1})->show_info, 1);
+}
+
+TEST(EditorSaving, AFolderThatCannotBeWrittenIsOnlyLoggedAndTheOldFileStays) {
+    PlaySession s;
+    TempFolder folder;
+    start_editor(s);
+    std::ofstream(folder.file("plain-file")) << "not a folder";
+    const std::filesystem::path locked = folder.path / "locked";
+    std::filesystem::create_directories(locked);
+    std::ofstream(locked / "old.combrite") << "old level";
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool locked_holds = ::access(locked.c_str(), W_OK) != 0;  // not for a superuser
+    std::vector<std::string> paths = {folder.file("no-such-folder/level.combrite"), folder.file("plain-file/level.combrite")};
+    if (locked_holds) paths.push_back((locked / "old.combrite").string());
+    for (const std::string& path : paths) {
+        EXPECT_FALSE(s.game->editor().save_level_file(path)) << path;
+        EXPECT_TRUE(s.log.contains("Could not save file: " + path)) << path;
+        EXPECT_FALSE(s.log.contains("Level saved to: " + path)) << path;
+    }
+    EXPECT_EQ(read_file((locked / "old.combrite").string()), "old level");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 2);  // no leftovers
+}
+
+TEST(EditorSaving, AnEmptyBoardDoesNotReplaceAFile) {
+    PlaySession s;
+    TempFolder folder;
+    start_editor(s, "thanks.combrite");  // one cell at (0, 0)
+    s.click_cell({0, 0}, MouseButton::RIGHT);
+    s.step();
+    std::ofstream(folder.file("kept.combrite")) << "kept";
+    EXPECT_FALSE(s.game->editor().save_level_file(folder.file("kept.combrite")));
+    EXPECT_EQ(read_file(folder.file("kept.combrite")), "kept");
+}
+
+TEST(EditorDialogs, CtrlOOpensALoadDialogInTheLevelsFolderThatLoadsTheChosenFile) {
+    PlaySession s;
+    start_editor(s);
+    s.key(Key::O, true);
+    FileDialog* dialog = s.game->editor().open_dialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->file_mode(), FileDialog::FileMode::OPEN_FILE);
+    EXPECT_TRUE(std::filesystem::equivalent(dialog->current_dir(), ResourcePaths::globalize("res://levels")));
+    const auto entries = dialog->listed_entries();
+    EXPECT_NE(std::ranges::find(entries, "marker.combrite"), entries.end());
+    EXPECT_TRUE(std::ranges::all_of(entries, [](const std::string& e) { return e.ends_with(".combrite") || e.ends_with("/"); }));
+    // Choosing a file: a tap on its entry, a tap on the dialog's button.
+    dialog->set_current_file("marker.combrite");
+    press_control(s, *dialog->ok_button());
+    EXPECT_FALSE(s.game->editor().open_dialog());
+    EXPECT_EQ(s.game->ui().status_text(), "Mode: EDITOR | Marker by Tester");
+    EXPECT_TRUE(s.game->board().get_column({0, 0}));
+    EXPECT_EQ(s.game->board().cells.size(), 3u);  // the release over the dialog placed nothing
+}
+
+TEST(EditorDialogs, TheSaveButtonProposesANameAndEachPressMakesANewDialog) {
+    PlaySession s;
+    TempFolder folder;
+    start_editor(s);
+    press_editor_button(s, "SaveButton");
+    FileDialog* first = s.game->editor().open_dialog();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->file_mode(), FileDialog::FileMode::SAVE_FILE);
+    EXPECT_EQ(first->current_file(), "new_level.combrite");
+    s.key(Key::ESCAPE);
+    EXPECT_FALSE(s.game->editor().open_dialog());
+    s.key(Key::S, true);
+    FileDialog* second = s.game->editor().open_dialog();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    second->set_current_dir(folder.path.string());
+    press_control(s, *second->ok_button());
+    EXPECT_EQ(lines_of(read_file(folder.file("new_level.combrite")))[1], "Five");
+    // The shipped levels are where both dialogs start while that folder can be written.
+    EXPECT_EQ(s.game->editor().dialog_folder(true), "res://levels/");
+}
+
+TEST(EditorDialogs, ASaveDialogStartsInUserStorageWhenTheShippedLevelsAreReadOnly) {
+    PlaySession s;
+    TempFolder shipped;
+    std::filesystem::create_directories(shipped.path / "levels");
+    std::filesystem::copy(std::filesystem::path(COMBRITE_FIXTURES_DIR) / "screens/res/levels/five.combrite",
+                          shipped.path / "levels");
+    std::filesystem::permissions(shipped.path / "levels",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (::access((shipped.path / "levels").c_str(), W_OK) == 0) GTEST_SKIP() << "a superuser writes anywhere";
+    ResourcePaths::set_resource_root(shipped.path);
+    start_editor(s);
+    EXPECT_EQ(s.game->editor().dialog_folder(false), "res://levels/");
+    EXPECT_EQ(s.game->editor().dialog_folder(true), "user://levels");
+    EXPECT_TRUE(std::filesystem::is_directory(s.user.file("levels")));
+    const std::string shipped_path = (shipped.path / "levels" / "five.combrite").string();
+    EXPECT_FALSE(s.game->editor().save_level_file(shipped_path));
+    EXPECT_TRUE(s.log.contains("Could not save file: " + shipped_path));
+    std::filesystem::permissions(shipped.path / "levels", std::filesystem::perms::owner_all);
+}
+
+TEST(EditorClipboard, CtrlCCopiesALevelTextThatReadsBackAsTheSameBoard) {
+    PlaySession s;
+    start_editor(s);
+    s.click(MouseButton::LEFT, s.screen_of(EMPTY_SLOT));
+    s.click_cell(EMPTY_SLOT, MouseButton::RIGHT);
+    click_with(s, MouseButton::LEFT, s.screen_of(HIDDEN_BLUE), ctrl());
+    s.key(Key::C, true);
+    EXPECT_EQ(s.game->ui().status_text(), "Mode: EDITOR | Level copied to the clipboard");
+    HexGrid read;
+    const LevelRecord record = LevelLoader::parse_level(s.clipboard.get_text(), read);
+    ASSERT_FALSE(record.empty());
+    EXPECT_EQ(record.at("title"), "Five");
+    EXPECT_EQ(facts(read), facts(s.game->board(), s.game->board().get_bounds().position));
+}
+
+// The verifier runs off the frame: the answer waits for the work runner.
+class EditorVerify : public ::testing::Test {
+protected:
+    EditorVerify() { WorkRunner::set_current(&work); }
+    ~EditorVerify() override { WorkRunner::set_current(nullptr); }
+    ManualWorkRunner work;
+};
+
+TEST_F(EditorVerify, VShowsWhetherTheBoardIsFairWithoutWaitingForTheAnswer) {
+    struct Case {
+        const char* level;
+        const char* answer;
+    };
+    for (const Case c : {Case{"marker.combrite", "Verify: fair, grade exact"},
+                         {"five.combrite", "Verify: more than one solution, stuck at (2, 0) (3 cells stay hidden)"}}) {
+        PlaySession s;
+        start_editor(s, c.level);
+        const std::string before = LevelLoader::save_level(s.game->board(), "t", "a");
+        s.key(Key::V);
+        EXPECT_EQ(s.game->ui().status_text(), "Mode: EDITOR | Verifying...") << c.level;
+        EXPECT_TRUE(s.game->editor().is_verifying());
+        ASSERT_EQ(work.waiting(), 1u);
+        s.step(3);
+        EXPECT_EQ(s.game->ui().status_text(), "Mode: EDITOR | Verifying...");  // no answer before the work ran
+        work.run_all();
+        s.step();
+        EXPECT_EQ(s.game->ui().status_text(), std::string("Mode: EDITOR | ") + c.answer) << c.level;
+        EXPECT_FALSE(s.game->editor().is_verifying());
+        EXPECT_EQ(LevelLoader::save_level(s.game->board(), "t", "a"), before);  // the board is as it was
+    }
+}
+
+TEST_F(EditorVerify, AChangeMadeInTheEditorIsWhatGetsJudged) {
+    PlaySession s;
+    start_editor(s, "marker.combrite");
+    // Hiding the revealed numbered cell at the bottom leaves the marker's count alone to decide.
+    click_with(s, MouseButton::LEFT, s.screen_of({0, 6}), ctrl());
+    s.key(Key::V);
+    work.run_all();
+    s.step();
+    EXPECT_NE(s.game->ui().status_text().find("Verify: more than one solution"), std::string::npos)
+        << s.game->ui().status_text();
+}
+
+TEST_F(EditorVerify, ANewerPressWinsOverAnAnswerStillOnItsWay) {
+    PlaySession s;
+    start_editor(s, "marker.combrite");
+    s.key(Key::V);
+    click_with(s, MouseButton::LEFT, s.screen_of({0, 6}), ctrl());
+    s.key(Key::V);
+    work.run_all();
+    s.step();
+    EXPECT_NE(s.game->ui().status_text().find("more than one solution"), std::string::npos);
+    s.step(2);
+    EXPECT_NE(s.game->ui().status_text().find("more than one solution"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace combrite

@@ -1,0 +1,180 @@
+// community: reads the community board the way the game's Community panel does and prints the
+// posts that hold levels, as lines or JSON, optionally saving every level text as a file.
+#include <charconv>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "CommunityLevels.hpp"
+#include "CurlHttpTransport.hpp"
+#include "GameSettings.hpp"
+#include "LevelCommands.hpp"
+#include "MainLoop.hpp"
+
+namespace combrite {
+
+namespace {
+
+constexpr const char* USAGE = "usage: combrite-level community [--top] [--search TEXT] [--pages N] [--json] [--save DIR]\n";
+// Past the transport's own time-out: a reply that never comes counts as a failed request.
+constexpr auto PAGE_DEADLINE = std::chrono::seconds(60);
+
+struct Request {
+    std::string sort = "new";
+    std::string search;
+    int pages = 1;
+    bool json = false;
+    std::optional<std::filesystem::path> save_dir;
+};
+
+std::optional<Request> parse(const Args& args) {
+    Request r;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--top") r.sort = "top";
+        else if (a == "--json") r.json = true;
+        else if (i + 1 >= args.size()) return std::nullopt;
+        else if (a == "--search") r.search = args[++i];
+        else if (a == "--save") r.save_dir = args[++i];
+        else if (a == "--pages") {
+            const std::string& v = args[++i];
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), r.pages);
+            if (ec != std::errc() || end != v.data() + v.size() || r.pages < 1) return std::nullopt;
+        } else return std::nullopt;
+    }
+    return r;
+}
+
+// Post text is outside input: control characters (terminal escapes among them) are not printed.
+std::string printable(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const bool c1 = c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+        if (c < 0x20 || c == 0x7F || c1) {
+            out += ' ';
+            i += c1 ? 1 : 0;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+std::string counted(std::int64_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+void print_line(int position, const LevelData& post) {
+    std::cout << std::setw(3) << position << "  \"" << printable(post.title) << "\" by " << printable(post.author)
+              << ", " << counted(post.upvotes, "upvote", "upvotes") << ", "
+              << counted(post.comments, "comment", "comments") << ", "
+              << (post.difficulty.empty() ? std::string("no difficulty") : post.difficulty) << ", "
+              << counted(static_cast<std::int64_t>(post.level_texts.size()), "level", "levels") << '\n';
+}
+
+void print_json(const LevelData& post) {
+    const nlohmann::json j{{"title", post.title},       {"author", post.author},         {"upvotes", post.upvotes},
+                           {"comments", post.comments}, {"difficulty", post.difficulty}, {"url", post.url},
+                           {"levels", post.level_texts}};
+    std::cout << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
+
+// File names come from the post's place in the listing and the level's place in the post only.
+std::string file_name(int position, std::size_t level) {
+    std::ostringstream name;
+    name << "post" << std::setw(3) << std::setfill('0') << position << "_level" << std::setw(2) << level + 1
+         << ".combrite";
+    return name.str();
+}
+
+bool save(const std::filesystem::path& dir, int position, const LevelData& post, std::ostream& report) {
+    for (std::size_t i = 0; i < post.level_texts.size(); ++i) {
+        const std::filesystem::path path = dir / file_name(position, i);
+        std::ofstream out(path, std::ios::binary);
+        out << post.level_texts[i];
+        if (!out.flush()) {
+            std::cerr << "community: could not write " << path.string() << '\n';
+            return false;
+        }
+        report << "saved " << path.string() << '\n';
+    }
+    return true;
+}
+
+// One page, or the failure text; the frame loop runs until the client answers.
+struct PageResult {
+    LevelDataList levels;
+    std::string error;
+};
+
+PageResult wait_for_page(MainLoop& loop, CurlHttpTransport& transport, CommunityLevels& client) {
+    std::optional<PageResult> result;
+    Connection loaded = client.levels_loaded.connect([&](const LevelDataList& l) { result = PageResult{l, ""}; });
+    Connection failed = client.load_failed.connect([&](const std::string& e) { result = PageResult{{}, e}; });
+    const auto deadline = std::chrono::steady_clock::now() + PAGE_DEADLINE;
+    while (!result && std::chrono::steady_clock::now() < deadline) {
+        // Returns early when a reply arrives; a read page waits at most this long for its frame.
+        transport.wait_for_reply(5);
+        loop.step(1.0 / 60.0);
+    }
+    loaded.disconnect();
+    failed.disconnect();
+    return result.value_or(PageResult{{}, "Request failed"});
+}
+
+}  // namespace
+
+int run_community(const Args& args) {
+    const std::optional<Request> request = parse(args);
+    if (!request) {
+        std::cerr << USAGE;
+        return 2;
+    }
+    if (request->save_dir) {
+        std::error_code ec;
+        std::filesystem::create_directories(*request->save_dir, ec);
+        if (ec) {
+            std::cerr << "community: cannot make " << request->save_dir->string() << ": " << ec.message() << '\n';
+            return 1;
+        }
+    }
+    CurlHttpTransport transport;
+    HttpTransport::set_current(&transport);
+    MainLoop loop;
+    CommunityLevels& client = *loop.tree().root().add_child(std::make_unique<CommunityLevels>(GameSettings::community_address()));
+    std::ostream& report = request->json ? std::cerr : std::cout;
+    int status = 0;
+    int position = 0;
+    client.fetch_levels(request->sort, "", request->search);
+    for (int page = 0; page < request->pages; ++page) {
+        if (page > 0) client.get_next_page();
+        const PageResult result = wait_for_page(loop, transport, client);
+        if (!result.error.empty()) {
+            std::cerr << result.error << '\n';
+            status = 1;
+            break;
+        }
+        for (const auto& post : result.levels) {
+            if (post->level_texts.empty()) continue;  // the game does not list it either
+            ++position;
+            if (request->json) print_json(*post);
+            else print_line(position, *post);
+            if (request->save_dir && !save(*request->save_dir, position, *post, report)) status = 1;
+        }
+        // The board starts over after its last page; the tool stops there instead.
+        if (client.current_after.empty()) break;
+    }
+    loop.tree().root().remove_child(&client);
+    HttpTransport::set_current(nullptr);
+    return status;
+}
+
+}  // namespace combrite
