@@ -3,6 +3,11 @@
 function(combrite_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
                          -Wno-sign-conversion)
+  if(EMSCRIPTEN)
+    # size_t is 32 bits in WebAssembly, so every 64-bit count used as an index warns there; the
+    # indices the game builds stay far below 2^32, and the 64-bit builds check the rest.
+    target_compile_options(${target} PRIVATE -Wno-shorten-64-to-32)
+  endif()
   if(COMBRITE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -2,6 +2,7 @@
 // The page passes its query as arguments:
 //   --level NAME     a shipped level (a campaign file name, or a path under the shipped folders)
 //   --community URL  the community board's address
+//   --log debug      per-click traces on the console too (the desktop's COMBRITE_LOG=debug)
 // User storage is loaded from the browser's database before anything reads the save.
 #include <cstdlib>
 #include <memory>
@@ -29,6 +30,7 @@ constexpr const char* USER_ROOT = "/user";
 struct Options {
     std::string level;
     std::string community;
+    bool debug_log = false;
 };
 
 Options parse_options(int argc, char** argv) {
@@ -37,6 +39,7 @@ Options parse_options(int argc, char** argv) {
         const std::string_view arg = argv[i];
         if (arg == "--level") options.level = argv[i + 1];
         else if (arg == "--community") options.community = argv[i + 1];
+        else if (arg == "--log") options.debug_log = std::string_view(argv[i + 1]) == "debug";
         else Log::error(std::string("ERROR: Unknown page option ") + argv[i]);
     }
     return options;
@@ -86,6 +89,7 @@ int main(int argc, char** argv) {
     ResourcePaths::set_user_root(USER_ROOT);
     auto* game = new WebGame;
     game->options = parse_options(argc, argv);
+    if (game->options.debug_log) Log::set_debug_to_console(true);
     if (!game->options.community.empty()) {
         setenv(GameSettings::COMMUNITY_URL_VARIABLE, game->options.community.c_str(), 1);
     }

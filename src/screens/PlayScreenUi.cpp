@@ -512,7 +512,7 @@ void PlayScreenUi::add_mobile_buttons() {
     if (column.find_child("RevealButton")) return;
     for (auto [name, text, signal] : {std::tuple{"RevealButton", "Reveal Marks", &confirm_pressed},
                                       {"ClearButton", "Clear Marks", &clear_pressed}}) {
-        make_button(column, name, text)->pressed.connect(*this, [signal] { signal->emit(); });
+        make_button(column, name, text)->pressed.connect(*this, [signal = signal] { signal->emit(); });
     }
     _style_editor_column();
 }

@@ -1,6 +1,7 @@
 // The browser build played in headless Chromium the way a player meets it: the start screen, the
 // menu, the campaign's first level played to its end by touch, the save kept across a reload, the
-// clipboard read at a tap, and a phone-shaped page opened on a level from the address.
+// clipboard read at a tap and a level pasted, and a phone-shaped page opened on a level from the
+// address.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -15,7 +16,8 @@ const PHONE = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: tru
 const ANDROID_AGENT = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) '
   + 'Chrome/126.0.0.0 Mobile Safari/537.36';
 // Where the menu puts its controls in a 1280 x 720 page.
-const MENU = { campaign: [640, 350], extra: [640, 451] };
+const MENU = { campaign: [640, 350], extra: [640, 451], background: [40, 690] };
+const EXTRA = { paste: [640, 427] };
 const GRID = { level1: { left: 214, top: 84, right: 322, bottom: 190 }, level2: { left: 336, top: 84, right: 444, bottom: 190 } };
 const SETTLE_FRAMES = 45;  // longer than a panel's fade and a mark's bounce
 
@@ -60,7 +62,7 @@ async function tapCell(page, cell) {
 // Opens the page, checks the start screen and taps it away.
 async function startGame(page, viewport, query = '') {
   await page.setViewport(viewport);
-  await web.open(page, server.url + query);
+  await web.open(page, `${server.url}${query}${query ? '&' : '?'}log=debug`);
   const start = await page.$('#start');
   assert.ok(start, 'the start screen asks for a tap');
   assert.match(await start.evaluate((e) => e.textContent), /Tap to start/);
@@ -142,16 +144,22 @@ describe('the game in a browser', () => {
     await page.close();
   });
 
-  it('reads the clipboard at a tap once the player lets it', async () => {
+  it('pastes a level from the clipboard, read at a tap once the player lets the page read it', async () => {
     const page = await chromium.browser.newPage();
     await chromium.browser.defaultBrowserContext().overridePermissions(server.url,
       ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
     await startGame(page, DESKTOP);
-    const text = levelText(FIRST_LEVEL);
+    const text = levelText('easy1.combrite');
     await page.evaluate((t) => navigator.clipboard.writeText(t), text);
-    assert.equal(await page.evaluate(() => window.Module.combriteClipboard.text), '', 'nothing read before a gesture');
-    await tap(page, MENU.extra);
+    assert.equal(await page.evaluate(() => window.Module.combriteClipboard.text), '', 'nothing is read before a tap');
+    await tap(page, MENU.background);
     await page.waitForFunction((t) => window.Module.combriteClipboard.text === t, { timeout: 5000 }, text);
+    await tap(page, MENU.extra);
+    const from = (await web.log(page)).length;
+    await tap(page, EXTRA.paste, 2);
+    await web.waitForLog(page, new RegExp(`^Loading level from clipboard, content length: ${text.length}$`), from);
+    await web.waitForLog(page, /^Camera centred at /, from);
+    await plays(page, text);
     await page.close();
   });
 

@@ -9,9 +9,11 @@ WebBackends::WebBackends() {
     StorageSync::set_current(&storage_);
     Clipboard::set_current(&clipboard_);
     TextInput::set_current(&text_input_);
+    WorkRunner::set_current(&work_runner_);
 }
 
 WebBackends::~WebBackends() {
+    WorkRunner::set_current(nullptr);
     TextInput::set_current(nullptr);
     Clipboard::set_current(nullptr);
     StorageSync::set_current(nullptr);

@@ -1,6 +1,6 @@
 // The platform services of a run in the browser: sound (SDL_mixer on the page's audio), HTTP over
-// fetch, user storage on IDBFS, the browser clipboard and text entry. Installed as the current
-// ones while this lives.
+// fetch, user storage on IDBFS, the browser clipboard, text entry, and background work between
+// frames. Installed as the current ones while this lives.
 #pragma once
 
 #include "FetchHttpTransport.hpp"
@@ -8,6 +8,7 @@
 #include "SdlAudioServer.hpp"
 #include "WebClipboard.hpp"
 #include "WebTextInput.hpp"
+#include "WebWorkRunner.hpp"
 
 namespace combrite {
 
@@ -26,6 +27,7 @@ private:
     IdbfsStorage storage_;
     WebClipboard clipboard_;
     WebTextInput text_input_;
+    WebWorkRunner work_runner_;
 };
 
 }  // namespace combrite
