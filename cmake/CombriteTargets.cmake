@@ -39,3 +39,13 @@ function(combrite_link_resources)
     file(CREATE_LINK "${PROJECT_SOURCE_DIR}/${dir}" "${CMAKE_BINARY_DIR}/bin/${dir}" SYMBOLIC)
   endforeach()
 endfunction()
+
+# Installs a program into COMBRITE_PROGRAM_DIR. Every build but Debug installs it stripped: the
+# build tree keeps the symbols for debugging, the installed copy is a tenth of the size.
+function(combrite_install_program target)
+  install(TARGETS ${target} RUNTIME DESTINATION ${COMBRITE_PROGRAM_DIR})
+  if(CMAKE_STRIP AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+    install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${COMBRITE_PROGRAM_DIR}/$<TARGET_FILE_NAME:${target}>\")")
+  endif()
+endfunction()

@@ -56,9 +56,9 @@ TEST(VerifyCommand, SucceedsWhenEveryLevelIsFair) {
     EXPECT_EQ(run(run_verify, {fixture("fair.combrite"), fixture("flower.combrite")}).code, 0);
 }
 
-TEST(VerifyCommand, ReportsAnUnreadableFileAsUnfair) {
+TEST(VerifyCommand, ReportsAnUnreadableFileAsUnfairAndExitsThree) {
     const Outcome r = run(run_verify, {"--json", fixture("missing.combrite")});
-    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.code, 3);
     const auto lines = json_lines(r.out);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["ok"], false);

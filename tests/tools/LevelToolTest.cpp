@@ -17,7 +17,7 @@ const std::string FIXTURES = std::string(COMBRITE_FIXTURES_DIR) + "/tools/";
 
 TEST(LevelTool, CheckJsonDescribesEachFile) {
     const LevelToolRun r = run_level_tool("check --json " + FIXTURES + "small.combrite " + FIXTURES + "wrong_header.combrite");
-    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.status, 3);  // a file that cannot be read
     std::vector<nlohmann::json> rows;
     std::size_t start = 0;
     for (std::size_t nl; (nl = r.out.find('\n', start)) != std::string::npos; start = nl + 1)
@@ -49,16 +49,16 @@ TEST(LevelTool, FormatPrintsTheWrittenForm) {
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(r.out.substr(0, r.out.find("\n..X+o.") + 1), "Combrite level v1\nSmall\nTester\nFirst line\nSecond line\n");
     EXPECT_NE(r.out.find("\n..X+o." + std::string(60, '.') + "\nxc|n"), std::string::npos) << r.out;
-    EXPECT_EQ(run_level_tool("format /nonexistent.combrite").status, 1);
+    EXPECT_EQ(run_level_tool("format /nonexistent.combrite").status, 3);
 }
 
-TEST(LevelTool, FormatFailsOnABoardTooWideToWrite) {
+TEST(LevelTool, FormatRefusesABoardTooWideToRead) {
     const std::string path = testing::TempDir() + "wide.combrite";
     // 3000 x 3000 slots from a text of a few kilobytes.
     std::ofstream(path) << "Combrite level v1\nW\nA\n\n\nx." << std::string(2999, '\n') << std::string(5998, '.')
                         << "x.\n";
     const LevelToolRun r = run_level_tool("format " + path);
-    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.status, 3);  // the reader refuses it: an input that cannot be read
     EXPECT_TRUE(r.out.empty()) << r.out.size() << " bytes written";
 }
 

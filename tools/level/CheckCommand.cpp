@@ -3,10 +3,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ExitCode.hpp"
 #include "FileArgs.hpp"
 #include "LevelCommands.hpp"
 #include "Json.hpp"
 #include "LevelFile.hpp"
+#include "LevelToolHelp.hpp"
 #include "TextPreview.hpp"
 
 namespace combrite {
@@ -78,11 +80,10 @@ void print_text(const LevelFile& level) {
 }  // namespace
 
 int run_check(const Args& args) {
-    const auto [json, files] = FileArgs::parse(args);
-    if (files.empty()) {
-        std::cerr << "usage: combrite-level check [--json] FILE...\n";
-        return 2;
-    }
+    const FileArgs parsed = FileArgs::parse(args);
+    if (const std::string fault = parsed.fault(1, SIZE_MAX); !fault.empty()) return LevelToolHelp::usage_error("check", fault);
+    const bool json = parsed.json;
+    const std::vector<std::string>& files = parsed.files;
     int failed = 0;
     for (const auto& f : files) {
         const LevelFile level(f);
@@ -91,7 +92,7 @@ int run_check(const Args& args) {
         else print_text(level);
     }
     if (!json) std::cout << files.size() << " files, " << files.size() - failed << " read, " << failed << " failed\n";
-    return failed == 0 ? 0 : 1;
+    return failed == 0 ? ExitCode::SUCCESS : ExitCode::UNREADABLE;
 }
 
 }  // namespace combrite

@@ -13,15 +13,16 @@
 
 #include "CommunityLevels.hpp"
 #include "CurlHttpTransport.hpp"
+#include "ExitCode.hpp"
 #include "GameSettings.hpp"
 #include "LevelCommands.hpp"
+#include "LevelToolHelp.hpp"
 #include "MainLoop.hpp"
 
 namespace combrite {
 
 namespace {
 
-constexpr const char* USAGE = "usage: combrite-level community [--top] [--search TEXT] [--pages N] [--json] [--save DIR]\n";
 // Past the transport's own time-out: a reply that never comes counts as a failed request.
 constexpr auto PAGE_DEADLINE = std::chrono::seconds(60);
 
@@ -31,22 +32,27 @@ struct Request {
     int pages = 1;
     bool json = false;
     std::optional<std::filesystem::path> save_dir;
+    std::string error;  // what is wrong with the command line; empty when it is right
 };
 
-std::optional<Request> parse(const Args& args) {
+Request parse(const Args& args) {
     Request r;
-    for (std::size_t i = 0; i < args.size(); ++i) {
+    for (std::size_t i = 0; i < args.size() && r.error.empty(); ++i) {
         const std::string& a = args[i];
+        const bool takes_value = a == "--search" || a == "--save" || a == "--pages";
         if (a == "--top") r.sort = "top";
         else if (a == "--json") r.json = true;
-        else if (i + 1 >= args.size()) return std::nullopt;
+        else if (!takes_value) r.error = (a.starts_with('-') ? "unknown option " : "unexpected argument ") + a;
+        else if (i + 1 >= args.size()) r.error = a + " needs a value";
         else if (a == "--search") r.search = args[++i];
         else if (a == "--save") r.save_dir = args[++i];
-        else if (a == "--pages") {
+        else {
             const std::string& v = args[++i];
             const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), r.pages);
-            if (ec != std::errc() || end != v.data() + v.size() || r.pages < 1) return std::nullopt;
-        } else return std::nullopt;
+            if (ec != std::errc() || end != v.data() + v.size() || r.pages < 1) {
+                r.error = "--pages wants a whole number from 1, not " + v;
+            }
+        }
     }
     return r;
 }
@@ -133,41 +139,38 @@ PageResult wait_for_page(MainLoop& loop, CurlHttpTransport& transport, Community
 }  // namespace
 
 int run_community(const Args& args) {
-    const std::optional<Request> request = parse(args);
-    if (!request) {
-        std::cerr << USAGE;
-        return 2;
-    }
-    if (request->save_dir) {
+    const Request request = parse(args);
+    if (!request.error.empty()) return LevelToolHelp::usage_error("community", request.error);
+        if (request.save_dir) {
         std::error_code ec;
-        std::filesystem::create_directories(*request->save_dir, ec);
+        std::filesystem::create_directories(*request.save_dir, ec);
         if (ec) {
-            std::cerr << "community: cannot make " << request->save_dir->string() << ": " << ec.message() << '\n';
-            return 1;
+            std::cerr << "community: cannot make " << request.save_dir->string() << ": " << ec.message() << '\n';
+            return ExitCode::NO;
         }
     }
     CurlHttpTransport transport;
     HttpTransport::set_current(&transport);
     MainLoop loop;
     CommunityLevels& client = *loop.tree().root().add_child(std::make_unique<CommunityLevels>(GameSettings::community_address()));
-    std::ostream& report = request->json ? std::cerr : std::cout;
-    int status = 0;
+    std::ostream& report = request.json ? std::cerr : std::cout;
+    int status = ExitCode::SUCCESS;
     int position = 0;
-    client.fetch_levels(request->sort, "", request->search);
-    for (int page = 0; page < request->pages; ++page) {
+    client.fetch_levels(request.sort, "", request.search);
+    for (int page = 0; page < request.pages; ++page) {
         if (page > 0) client.get_next_page();
         const PageResult result = wait_for_page(loop, transport, client);
         if (!result.error.empty()) {
             std::cerr << result.error << '\n';
-            status = 1;
+            status = ExitCode::NO;
             break;
         }
         for (const auto& post : result.levels) {
             if (post->level_texts.empty()) continue;  // the game does not list it either
             ++position;
-            if (request->json) print_json(*post);
+            if (request.json) print_json(*post);
             else print_line(position, *post);
-            if (request->save_dir && !save(*request->save_dir, position, *post, report)) status = 1;
+            if (request.save_dir && !save(*request.save_dir, position, *post, report)) status = ExitCode::NO;
         }
         // The board starts over after its last page; the tool stops there instead.
         if (client.current_after.empty()) break;

@@ -1,26 +1,26 @@
 // generate: makes fair levels of a size and grade from a seed, one to the terminal or many to a folder.
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 
+#include "ExitCode.hpp"
 #include "LevelCommands.hpp"
 #include "LevelFile.hpp"
 #include "LevelGenerator.hpp"
+#include "LevelToolHelp.hpp"
 
 namespace combrite {
 
 namespace {
-
-constexpr const char* USAGE =
-    "usage: combrite-level generate --size N --seed S [--grade G] [--count K --out DIR [--first I]]\n"
-    "       [--shape FILE [--keep-colours]] [--title T] [--info1 T] [--info2 T]\n"
-    "       [--flowers P] [--markers P] [--togetherness P] [--blue P] [--reveal P]\n"
-    "  grades: exact, togetherness, interaction, many_hints, remaining_count\n";
 
 struct Request {
     GeneratorOptions options;
@@ -28,6 +28,8 @@ struct Request {
     int first = 1;
     std::string out;
     bool counted = false;
+    std::string error;          // what is wrong with the command line; empty when it is right
+    bool shape_unreadable = false;
 };
 
 template <class T>
@@ -46,14 +48,19 @@ bool parse_share(const std::string& text, double& out) {
 bool load_shape(const std::string& path, GeneratorOptions& o) {
     const LevelFile level(path);
     if (!level.ok()) {
-        std::cerr << "generate: " << path << ": " << level.error << '\n';
+        std::cerr << "combrite-level generate: " << path << ": " << level.error << '\n';
         return false;
     }
     for (const HexCell* c : level.board.cells) o.shape.push_back({c->coord, c->cell_type == CellType::FULL});
     return true;
 }
 
-std::optional<Request> parse(const Args& args) {
+constexpr std::string_view VALUE_OPTIONS[] = {
+    "--size",  "--seed",    "--count",   "--first",   "--out",          "--title", "--info1",
+    "--info2", "--shape",   "--flowers", "--markers", "--togetherness", "--blue",  "--reveal", "--grade",
+};
+
+Request parse(const Args& args) {
     Request r;
     bool sized = false, seeded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -62,7 +69,14 @@ std::optional<Request> parse(const Args& args) {
             r.options.recolour = false;
             continue;
         }
-        if (i + 1 >= args.size()) return std::nullopt;
+        if (std::ranges::find(VALUE_OPTIONS, a) == std::end(VALUE_OPTIONS)) {
+            r.error = (a.starts_with('-') ? "unknown option " : "unexpected argument ") + a;
+            return r;
+        }
+        if (i + 1 >= args.size()) {
+            r.error = a + " needs a value";
+            return r;
+        }
         const std::string& v = args[++i];
         bool good = true;
         if (a == "--size") good = sized = parse_number(v, r.options.size) && r.options.size >= 2 && r.options.size <= 30;
@@ -73,20 +87,25 @@ std::optional<Request> parse(const Args& args) {
         else if (a == "--title") r.options.title = v;
         else if (a == "--info1") r.options.info1 = v;
         else if (a == "--info2") r.options.info2 = v;
-        else if (a == "--shape") good = load_shape(v, r.options);
+        else if (a == "--shape") {
+            r.shape_unreadable = !load_shape(v, r.options);
+            if (r.shape_unreadable) return r;
+        }
         else if (a == "--flowers") good = parse_share(v, r.options.flower_share);
         else if (a == "--markers") good = parse_share(v, r.options.marker_share);
         else if (a == "--togetherness") good = parse_share(v, r.options.togetherness_share);
         else if (a == "--blue") good = parse_share(v, r.options.blue_share);
         else if (a == "--reveal") good = parse_share(v, r.options.reveal_share.emplace());
         else if (a == "--grade") good = (r.options.grade = grade_from_name(v)).has_value();
-        else good = false;
         if (!good) {
-            std::cerr << "generate: bad option " << a << " " << v << '\n';
-            return std::nullopt;
+            r.error = "bad value for " + a + ": " + v;
+            return r;
         }
     }
-    if (!seeded || (!sized && r.options.shape.empty()) || (r.counted && r.out.empty())) return std::nullopt;
+    if (!seeded) r.error = "--seed is needed";
+    else if (!sized && r.options.shape.empty()) r.error = "--size or --shape is needed";
+    else if (r.counted && r.out.empty()) r.error = "--count needs --out";
+    else if (!r.counted && !r.out.empty()) r.error = "--out needs --count";
     return r;
 }
 
@@ -98,6 +117,24 @@ void show_progress(int done, int total) {
     if (done == total) std::cerr << '\n';
 }
 
+// Nothing when the folder is there or was made; otherwise why it cannot hold the levels.
+std::string make_folder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return ec.message();
+    if (!std::filesystem::is_directory(folder, ec)) return "not a folder";
+    return "";
+}
+
+// Nothing when the whole text reached the file; otherwise why not.
+std::string write_file(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    if (!out) return std::strerror(errno);
+    out << text;
+    out.close();
+    return out ? "" : std::strerror(errno);
+}
+
 std::string file_name(int index) {
     std::ostringstream name;
     name << "level_" << std::setw(4) << std::setfill('0') << index << ".combrite";
@@ -107,40 +144,43 @@ std::string file_name(int index) {
 }  // namespace
 
 int run_generate(const Args& args) {
-    const std::optional<Request> request = parse(args);
-    if (!request) {
-        std::cerr << USAGE;
-        return 2;
-    }
-    if (!request->counted) {
-        const auto level = LevelGenerator::generate(request->options);
+    const Request request = parse(args);
+    if (request.shape_unreadable) return ExitCode::UNREADABLE;
+    if (!request.error.empty()) return LevelToolHelp::usage_error("generate", request.error);
+    if (!request.counted) {
+        const auto level = LevelGenerator::generate(request.options);
         if (!level) {
-            std::cerr << "generate: no fair level of that grade found for seed " << request->options.seed << '\n';
-            return 1;
+            std::cerr << "combrite-level generate: no fair level of that grade found for seed " << request.options.seed << '\n';
+            return ExitCode::NO;
         }
         std::cout << level->text;
-        return 0;
+        return ExitCode::SUCCESS;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(request->out, ec);
+    if (const std::string why = make_folder(request.out); !why.empty()) {
+        std::cerr << "combrite-level generate: cannot write levels into " << request.out << ": " << why << '\n';
+        return ExitCode::NO;
+    }
     const bool terminal = isatty(STDERR_FILENO);
     int failed = 0;
-    for (int i = 0; i < request->count; ++i) {
-        const int index = request->first + i;
-        GeneratorOptions o = request->options;
-        o.seed = request->options.seed + static_cast<std::uint64_t>(index);
+    for (int i = 0; i < request.count; ++i) {
+        const int index = request.first + i;
+        GeneratorOptions o = request.options;
+        o.seed = request.options.seed + static_cast<std::uint64_t>(index);
         o.title = (o.title == "Generated" ? std::string("Level") : o.title) + " " + std::to_string(index);
         const auto level = LevelGenerator::generate(o);
         if (!level) {
-            std::cerr << "\ngenerate: no fair level found for seed " << o.seed << '\n';
+            std::cerr << "\ncombrite-level generate: no fair level found for seed " << o.seed << '\n';
             ++failed;
         } else {
-            const std::filesystem::path path = std::filesystem::path(request->out) / file_name(index);
-            std::ofstream(path) << level->text;
+            const std::filesystem::path path = std::filesystem::path(request.out) / file_name(index);
+            if (const std::string why = write_file(path, level->text); !why.empty()) {
+                std::cerr << "\ncombrite-level generate: cannot write " << path.string() << ": " << why << '\n';
+                return ExitCode::NO;
+            }
         }
-        if (terminal) show_progress(i + 1, request->count);
+        if (terminal) show_progress(i + 1, request.count);
     }
-    return failed == 0 ? 0 : 1;
+    return failed == 0 ? ExitCode::SUCCESS : ExitCode::NO;
 }
 
 }  // namespace combrite

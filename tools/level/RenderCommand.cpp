@@ -11,6 +11,7 @@
 #include "BoardVisuals.hpp"
 #include "Camera2D.hpp"
 #include "CameraFit.hpp"
+#include "ExitCode.hpp"
 #include "FileAccess.hpp"
 #include "HeadlessRunner.hpp"
 #include "HexGrid.hpp"
@@ -18,6 +19,7 @@
 #include "Label2D.hpp"
 #include "LevelCommands.hpp"
 #include "LevelLoader.hpp"
+#include "LevelToolHelp.hpp"
 #include "LogCapture.hpp"
 #include "MarkerNumberLayout.hpp"
 #include "PlayTexts.hpp"
@@ -38,6 +40,7 @@ constexpr int SUPERSAMPLE = 2;
 constexpr int MAX_SIZE = 4096;  // per side of the image; drawn at twice that
 
 struct RenderOptions {
+    std::string error;  // what is wrong with the command line; empty when it is right
     std::string file;
     std::string output;
     bool solution = false;
@@ -57,28 +60,35 @@ std::optional<Vec2i> parse_size(std::string_view text) {
     return size;
 }
 
-std::optional<RenderOptions> parse_options(const Args& args) {
+RenderOptions parse_options(const Args& args) {
     RenderOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
+    for (std::size_t i = 0; i < args.size() && options.error.empty(); ++i) {
         const std::string& a = args[i];
-        const bool has_value = i + 1 < args.size();
-        if (a == "--solution") {
+        const bool takes_value = a == "-o" || a == "--theme" || a == "--size";
+        if (takes_value && i + 1 >= args.size()) {
+            options.error = a + " needs a value";
+        } else if (a == "--solution") {
             options.solution = true;
-        } else if (a == "-o" && has_value) {
+        } else if (a == "-o") {
             options.output = args[++i];
-        } else if (a == "--theme" && has_value && (args[i + 1] == "dark" || args[i + 1] == "light")) {
-            options.theme = args[++i] == "dark" ? ThemeMode::DARK : ThemeMode::LIGHT;
-        } else if (a == "--size" && has_value) {
+        } else if (a == "--theme") {
+            const std::string& theme = args[++i];
+            if (theme != "dark" && theme != "light") options.error = "--theme wants dark or light, not " + theme;
+            options.theme = theme == "dark" ? ThemeMode::DARK : ThemeMode::LIGHT;
+        } else if (a == "--size") {
             const auto size = parse_size(args[++i]);
-            if (!size) return std::nullopt;
-            options.size = *size;
-        } else if (!a.starts_with("-") && options.file.empty()) {
-            options.file = a;
+            if (!size) options.error = "--size wants WIDTHxHEIGHT up to 4096x4096, not " + args[i];
+            else options.size = *size;
+        } else if (a.size() > 1 && a.starts_with('-')) {
+            options.error = "unknown option " + a;
+        } else if (!options.file.empty()) {
+            options.error = "one level file only";
         } else {
-            return std::nullopt;
+            options.file = a;
         }
     }
-    if (options.file.empty() || options.output.empty()) return std::nullopt;
+    if (options.error.empty() && options.file.empty()) options.error = "a level file is needed";
+    if (options.error.empty() && options.output.empty()) options.error = "-o OUT.png is needed";
     return options;
 }
 
@@ -147,14 +157,11 @@ FrameImage downsampled(const FrameImage& frame) {
 }  // namespace
 
 int run_render(const Args& args) {
-    const auto options = parse_options(args);
-    if (!options) {
-        std::cerr << "usage: combrite-level render FILE -o OUT.png [--solution] [--theme dark|light] [--size WxH]\n";
-        return 2;
-    }
-    HeadlessRunner runner(options->size * SUPERSAMPLE);
+    const RenderOptions options = parse_options(args);
+    if (!options.error.empty()) return LevelToolHelp::usage_error("render", options.error);
+        HeadlessRunner runner(options.size * SUPERSAMPLE);
     AppTheme theme;
-    theme.set_theme(options->theme);
+    theme.set_theme(options.theme);
     runner.viewport().clear_color = theme.COLOR_BG_DARK();
 
     auto* board = runner.root().add_child(std::make_unique<HexGrid>());
@@ -163,15 +170,15 @@ int run_render(const Args& args) {
     std::string error = "Could not read level";
     {
         LogCapture capture;
-        record = LevelLoader::load_level(options->file, *board);
+        record = LevelLoader::load_level(options.file, *board);
         if (!capture.errors().empty()) error = capture.errors().back();
     }
     if (record.empty()) {
-        std::cerr << TextPreview::of(options->file, LevelLoader::PATH_PREVIEW_CHARS) << ": " << error << '\n';
-        return 3;
+        std::cerr << TextPreview::of(options.file, LevelLoader::PATH_PREVIEW_CHARS) << ": " << error << '\n';
+        return ExitCode::UNREADABLE;
     }
     MarkerNumberLayout::arrange(*board);
-    if (options->solution) {
+    if (options.solution) {
         for (HexCell* cell : board->cells) cell->revealed = true;
         for (HexCell* cell : board->cells) cell->update_display();
     }
@@ -179,7 +186,7 @@ int run_render(const Args& args) {
     const auto description = add_description(*board, record, theme);
     auto* camera = runner.root().add_child(std::make_unique<Camera2D>("Camera"));
     camera->make_current();
-    const Vec2 screen{static_cast<double>(options->size.x), static_cast<double>(options->size.y)};
+    const Vec2 screen{static_cast<double>(options.size.x), static_cast<double>(options.size.y)};
     if (const auto fit = CameraFit::fit(item_positions(*board), description, screen)) {
         camera->position = fit->position;
         // Framed for the requested size, then drawn at the larger one.
@@ -187,12 +194,12 @@ int run_render(const Args& args) {
     }
 
     runner.step();
-    if (!downsampled(runner.render()).save_png(options->output)) {
-        std::cerr << options->output << ": could not write the image\n";
-        return 1;
+    if (!downsampled(runner.render()).save_png(options.output)) {
+        std::cerr << options.output << ": could not write the image\n";
+        return ExitCode::NO;
     }
-    std::cout << options->output << ": " << options->size.x << "x" << options->size.y << '\n';
-    return 0;
+    std::cout << options.output << ": " << options.size.x << "x" << options.size.y << '\n';
+    return ExitCode::SUCCESS;
 }
 
 }  // namespace combrite

@@ -3,20 +3,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ExitCode.hpp"
 #include "FileArgs.hpp"
 #include "LevelCommands.hpp"
 #include "Json.hpp"
 #include "LevelFile.hpp"
+#include "LevelToolHelp.hpp"
 #include "TextPreview.hpp"
 #include "StepSolverRun.hpp"
 
 namespace combrite {
 
 namespace {
-
-constexpr int EXIT_STUCK = 1;
-constexpr int EXIT_WRONG_MARK = 2;
-constexpr int EXIT_UNREADABLE = 3;
 
 nlohmann::json as_json(const StepSolverRun::Result& r) {
     return {{"solved", r.solved},
@@ -42,21 +40,20 @@ void print_text(const std::string& path, const StepSolverRun::Result& r) {
 }  // namespace
 
 int run_solve(const Args& args) {
-    const auto [json, files] = FileArgs::parse(args);
-    if (files.size() != 1) {
-        std::cerr << "usage: combrite-level solve [--json] FILE\n";
-        return 2;
-    }
+    const FileArgs parsed = FileArgs::parse(args);
+    if (const std::string fault = parsed.fault(1, 1); !fault.empty()) return LevelToolHelp::usage_error("solve", fault);
+    const bool json = parsed.json;
+    const std::vector<std::string>& files = parsed.files;
     LevelFile level(files[0]);
     if (!level.ok()) {
         std::cerr << TextPreview::of(level.path, LevelLoader::PATH_PREVIEW_CHARS) << ": " << level.error << '\n';
-        return EXIT_UNREADABLE;
+        return ExitCode::UNREADABLE;
     }
     const StepSolverRun::Result r = StepSolverRun::run(level.board);
     if (json) std::cout << Json::stringify(as_json(r)) << '\n';
     else print_text(level.path, r);
-    if (r.wrong_marks > 0) return EXIT_WRONG_MARK;
-    return r.solved ? 0 : EXIT_STUCK;
+    if (r.wrong_marks > 0) return ExitCode::FAULT;
+    return r.solved ? ExitCode::SUCCESS : ExitCode::NO;
 }
 
 }  // namespace combrite

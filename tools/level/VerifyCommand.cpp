@@ -3,10 +3,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ExitCode.hpp"
 #include "FileArgs.hpp"
 #include "LevelCommands.hpp"
 #include "Json.hpp"
 #include "LevelFile.hpp"
+#include "LevelToolHelp.hpp"
 #include "TextPreview.hpp"
 #include "LevelVerifier.hpp"
 #include "StepSolverRun.hpp"
@@ -54,12 +56,11 @@ void print_text(const LevelFile& level, const VerifyReport& r, bool step_solver_
 }  // namespace
 
 int run_verify(const Args& args) {
-    const auto [json, files] = FileArgs::parse(args);
-    if (files.empty()) {
-        std::cerr << "usage: combrite-level verify [--json] FILE...\n";
-        return 2;
-    }
-    int unfair = 0;
+    const FileArgs parsed = FileArgs::parse(args);
+    if (const std::string fault = parsed.fault(1, SIZE_MAX); !fault.empty()) return LevelToolHelp::usage_error("verify", fault);
+    const bool json = parsed.json;
+    const std::vector<std::string>& files = parsed.files;
+    int unfair = 0, unreadable = 0;
     for (const auto& f : files) {
         LevelFile level(f);
         VerifyReport report;
@@ -68,11 +69,13 @@ int run_verify(const Args& args) {
         // The step solver's run reveals cells, so it comes after the verifier has read the board.
         const bool finishes = level.ok() && StepSolverRun::run(level.board).solved;
         unfair += !report.fair();
+        unreadable += !level.ok();
         if (json) std::cout << Json::stringify(as_json(level, report, finishes)) << '\n';
         else print_text(level, report, finishes);
     }
     if (!json) std::cout << files.size() << " files, " << files.size() - unfair << " fair, " << unfair << " not\n";
-    return unfair == 0 ? 0 : 1;
+    if (unreadable > 0) return ExitCode::UNREADABLE;
+    return unfair == 0 ? ExitCode::SUCCESS : ExitCode::NO;
 }
 
 }  // namespace combrite

@@ -1,46 +1,55 @@
 // combrite-level: reads, proves and shows level files for level designers.
+#include <algorithm>
 #include <iostream>
 #include <string_view>
 
+#include "ExitCode.hpp"
 #include "LevelCommands.hpp"
+#include "LevelToolHelp.hpp"
 #include "Log.hpp"
+#include "ProjectVersion.hpp"
 
 namespace {
 
+using namespace combrite;
+
 struct Command {
     std::string_view name;
-    std::string_view usage;
-    int (*run)(const combrite::Args&);
+    int (*run)(const Args&);
 };
 
 constexpr Command COMMANDS[] = {
-    {"check", "check [--json] FILE...      read each level and print its record", combrite::run_check},
-    {"format", "format FILE                 print the level as the writer writes it", combrite::run_format},
-    {"solve", "solve [--json] FILE         play the level with the step solver alone (exit 1 stuck, 2 wrong mark, 3 unreadable)",
-     combrite::run_solve},
-    {"verify", "verify [--json] FILE...     prove each level fair and grade it", combrite::run_verify},
-    {"generate", "generate --size N --seed S [--grade G] [--count K --out DIR]  make fair levels",
-     combrite::run_generate},
-    {"render", "render FILE -o OUT.png [--solution] [--theme dark|light] [--size WxH]  draw the level as played",
-     combrite::run_render},
-    {"community", "community [--top] [--search TEXT] [--pages N] [--json] [--save DIR]  list the community board's level posts",
-     combrite::run_community},
+    {"check", run_check},   {"format", run_format},     {"solve", run_solve},         {"verify", run_verify},
+    {"generate", run_generate}, {"render", run_render}, {"community", run_community},
 };
 
-int usage() {
-    std::cerr << "usage: combrite-level COMMAND ...\n";
-    for (const auto& c : COMMANDS) std::cerr << "  " << c.usage << '\n';
-    return 2;
+bool asks_for_help(const Args& args) {
+    return std::ranges::any_of(args, [](const std::string& a) { return a == "--help" || a == "-h"; });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return usage();
-    combrite::Log::set_info_to_console(false);
-    const std::string_view name = argv[1];
-    for (const auto& c : COMMANDS) {
-        if (c.name == name) return c.run(combrite::Args(argv + 2, argv + argc));
+    const std::string_view first = argc > 1 ? argv[1] : "";
+    if (first == "--help" || first == "-h") {
+        std::cout << LevelToolHelp::tool().text(LevelToolHelp::commands());
+        return ExitCode::SUCCESS;
     }
-    return usage();
+    if (first == "--version") {
+        std::cout << LevelToolHelp::tool().name << ' ' << PROJECT_VERSION << '\n';
+        return ExitCode::SUCCESS;
+    }
+    if (first.empty()) return LevelToolHelp::usage_error("", "a command is needed");
+    Log::set_info_to_console(false);
+    for (const auto& c : COMMANDS) {
+        if (c.name != first) continue;
+        const Args args(argv + 2, argv + argc);
+        if (asks_for_help(args)) {
+            std::cout << LevelToolHelp::command(c.name)->text();
+            return ExitCode::SUCCESS;
+        }
+        return c.run(args);
+    }
+    const bool option = first.size() > 1 && first.starts_with('-');
+    return LevelToolHelp::usage_error("", (option ? "unknown option " : "unknown command ") + std::string(first));
 }

@@ -1,6 +1,7 @@
 // Where shipped resources and user storage live on this machine.
 #include "ResourcePaths.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <system_error>
@@ -21,12 +22,11 @@ fs::path executable_dir() {
 }
 
 fs::path find_resource_root() {
-    const fs::path exe_dir = executable_dir();
-    std::error_code ec;
-    for (const fs::path& candidate : {exe_dir, exe_dir.parent_path() / "share" / "combrite"}) {
-        if (fs::is_directory(candidate / "levels", ec)) return candidate;
+    const std::vector<fs::path> candidates = ResourcePaths::searched_roots();
+    for (const fs::path& candidate : candidates) {
+        if (ResourcePaths::holds_resources(candidate)) return candidate;
     }
-    return fs::path(COMBRITE_INSTALL_DATADIR);
+    return candidates.back();
 }
 
 fs::path find_user_root() {
@@ -37,6 +37,17 @@ fs::path find_user_root() {
 }
 
 }  // namespace
+
+std::vector<fs::path> ResourcePaths::searched_roots() {
+    const fs::path exe_dir = executable_dir();
+    return {exe_dir, exe_dir.parent_path() / "share" / "combrite", fs::path(COMBRITE_INSTALL_DATADIR)};
+}
+
+bool ResourcePaths::holds_resources(const fs::path& root) {
+    std::error_code ec;
+    return std::ranges::all_of(RESOURCE_FOLDERS,
+                               [&](std::string_view folder) { return fs::is_directory(root / folder, ec); });
+}
 
 const fs::path& ResourcePaths::resource_root() {
     if (!g_resource_root) g_resource_root = find_resource_root();

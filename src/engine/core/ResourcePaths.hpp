@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace combrite {
 
@@ -16,8 +17,14 @@ public:
     static std::filesystem::path globalize(std::string_view path);
     static bool is_resource_path(std::string_view path) { return path.starts_with(RES_PREFIX); }
 
-    // Found beside the executable, then under the install prefix.
+    // The folders a shipped game holds; a resource root has every one of them.
+    static constexpr std::string_view RESOURCE_FOLDERS[] = {"levels", "vault", "assets"};
+
+    // The first of searched_roots() that holds the resources, else the last of them.
     static const std::filesystem::path& resource_root();
+    // Beside the executable, then share/combrite beside its folder, then under the install prefix.
+    static std::vector<std::filesystem::path> searched_roots();
+    static bool holds_resources(const std::filesystem::path& root);
     // $XDG_DATA_HOME/combrite, else ~/.local/share/combrite; created when first asked for.
     static const std::filesystem::path& user_root();
 

@@ -284,7 +284,7 @@ TEST(GameProgram, ALevelFileOpensOnThePlayScreen) {
     std::filesystem::remove(level);
 
     const auto [missing, why] = run_game_output("/nonexistent/level.combrite --screenshot " + shot.string());
-    EXPECT_EQ(missing, 1);
+    EXPECT_EQ(missing, 3);  // an input that cannot be read
     EXPECT_NE(why.find("cannot read /nonexistent/level.combrite"), std::string::npos) << why;
     EXPECT_FALSE(std::filesystem::exists(shot));
     EXPECT_EQ(run_game_output("a.combrite b.combrite").first, 2) << "one level file at most";

@@ -1,0 +1,13 @@
+// What the game says for --help, in the words its manual page uses too.
+#pragma once
+
+#include "HelpText.hpp"
+
+namespace combrite {
+
+class GameHelp {
+public:
+    static const HelpText& help();
+};
+
+}  // namespace combrite

@@ -1,0 +1,17 @@
+# Builds a MIME database from our level type alone and checks that it knows level files by name
+# and by their header line.   cmake -DPACKAGE_XML=... -DWORK_DIR=... -P CheckMimeType.cmake
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}/packages")
+file(COPY "${PACKAGE_XML}" DESTINATION "${WORK_DIR}/packages")
+execute_process(COMMAND update-mime-database "${WORK_DIR}" RESULT_VARIABLE status ERROR_VARIABLE errors)
+if(NOT status EQUAL 0 OR errors MATCHES "[Ee]rror|[Ww]arning|[Ii]nvalid")
+  message(FATAL_ERROR "update-mime-database refused the type (${status}): ${errors}")
+endif()
+file(READ "${WORK_DIR}/globs2" globs)
+if(NOT globs MATCHES "application/x-combrite-level:\\*\\.combrite")
+  message(FATAL_ERROR "no glob for *.combrite in:\n${globs}")
+endif()
+file(STRINGS "${WORK_DIR}/magic" magic REGEX "Combrite level v1")
+if(NOT magic)
+  message(FATAL_ERROR "no magic for the header line")
+endif()

@@ -1,0 +1,126 @@
+// combrite-level's command line: help for the tool and each command, usage errors, one table of exit codes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "LevelToolRun.hpp"
+#include "ProjectVersion.hpp"
+
+namespace {
+
+using combrite::test::Captured;
+using combrite::test::LevelToolRun;
+using combrite::test::run_level_tool;
+
+const std::string SMALL = std::string(COMBRITE_FIXTURES_DIR) + "/tools/small.combrite";
+const std::string COMMANDS[] = {"check", "format", "solve", "verify", "generate", "render", "community"};
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(LevelToolCommandLine, HelpListsEveryCommandAndTheExitCodes) {
+    for (const std::string option : {"--help", "-h"}) {
+        const LevelToolRun r = run_level_tool(option);
+        EXPECT_EQ(r.status, 0) << option;
+        for (const std::string& c : COMMANDS) EXPECT_TRUE(contains(r.out, "\n  " + c + " ")) << c;
+        EXPECT_TRUE(contains(r.out, "Exit status:\n  0  success\n  1  the answer is no")) << r.out;
+        EXPECT_TRUE(contains(r.out, "  4  an internal fault")) << r.out;
+    }
+}
+
+TEST(LevelToolCommandLine, VersionIsTheProjectVersion) {
+    const LevelToolRun r = run_level_tool("--version");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, std::string("combrite-level ") + combrite::PROJECT_VERSION + "\n");
+}
+
+TEST(LevelToolCommandLine, EveryCommandAnswersHelpInsteadOfWorking) {
+    for (const std::string& c : COMMANDS) {
+        // The file is given too: help wins over doing the work.
+        const LevelToolRun r = run_level_tool(c + " " + SMALL + " --help");
+        EXPECT_EQ(r.status, 0) << c;
+        EXPECT_TRUE(r.out.starts_with("combrite-level " + c + " - ")) << r.out;
+        EXPECT_TRUE(contains(r.out, "usage: combrite-level " + c)) << r.out;
+        EXPECT_TRUE(contains(r.out, "Exit status:")) << r.out;
+        EXPECT_FALSE(contains(r.out, "NOT FAIR")) << r.out;
+    }
+}
+
+TEST(LevelToolCommandLine, UnknownOptionsAndMissingArgumentsPrintTheUsageAndExitTwo) {
+    const struct {
+        std::string args, usage, reason;
+    } cases[] = {
+        {"", "usage: combrite-level COMMAND", "a command is needed"},
+        {"play " + SMALL, "usage: combrite-level COMMAND", "unknown command play"},
+        {"--bogus", "usage: combrite-level COMMAND", "unknown option --bogus"},
+        {"check --bogus " + SMALL, "usage: combrite-level check", "unknown option --bogus"},
+        {"check", "usage: combrite-level check", "a level file is needed"},
+        {"format --json " + SMALL, "usage: combrite-level format", "unknown option --json"},
+        {"solve " + SMALL + " " + SMALL, "usage: combrite-level solve", "one level file only"},
+        {"verify --json -x " + SMALL, "usage: combrite-level verify", "unknown option -x"},
+        {"generate --size 5 --seed 1 --bogus 1", "usage: combrite-level generate", "unknown option --bogus"},
+        {"generate --size 5", "usage: combrite-level generate", "--seed is needed"},
+        {"generate --size 5 --seed", "usage: combrite-level generate", "--seed needs a value"},
+        {"render " + SMALL + " -o x.png --bogus", "usage: combrite-level render", "unknown option --bogus"},
+        {"render " + SMALL + " -o x.png --theme blue", "usage: combrite-level render", "--theme wants dark or light, not blue"},
+        {"community --colour", "usage: combrite-level community", "unknown option --colour"},
+        {"community --pages 0", "usage: combrite-level community", "--pages wants a whole number from 1, not 0"},
+    };
+    for (const auto& c : cases) {
+        const LevelToolRun r = run_level_tool(c.args, Captured::STDERR);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_TRUE(contains(r.out, ": " + c.reason + "\n" + c.usage)) << c.args << "\n" << r.out;
+        EXPECT_TRUE(run_level_tool(c.args).out.empty()) << c.args;
+    }
+}
+
+TEST(LevelToolCommandLine, AnUnreadableInputExitsThreeInEveryCommand) {
+    const std::string missing = testing::TempDir() + "no_such_level.combrite";
+    const std::string out = testing::TempDir() + "unreadable.png";
+    const std::string cases[] = {"check " + missing, "check " + SMALL + " " + missing, "format " + missing,
+                                   "solve " + missing, "verify " + SMALL + " " + missing,
+                                   "render " + missing + " -o " + out, "generate --shape " + missing + " --seed 1"};
+    for (const std::string& args : cases) {
+        const LevelToolRun r = run_level_tool(args, Captured::STDERR);
+        EXPECT_EQ(r.status, 3) << args;
+        // check and verify report the reader's line with the file's other results on standard output.
+        if (!args.starts_with("check") && !args.starts_with("verify")) {
+            EXPECT_TRUE(contains(r.out, "Could not open file")) << args << "\n" << r.out;
+        }
+    }
+}
+
+class GenerateIntoFolder : public testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "a_file") << "in the way\n";
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    // ctest runs the tests side by side: each has its own folder.
+    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) /
+                                      ("combrite-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+};
+
+TEST_F(GenerateIntoFolder, AFolderThatCannotBeMadeIsAnErrorAndExitsOne) {
+    for (const std::filesystem::path& out : {dir / "a_file", dir / "a_file" / "levels"}) {
+        const LevelToolRun r =
+            run_level_tool("generate --size 5 --seed 3 --count 2 --out " + out.string(), Captured::STDERR);
+        EXPECT_EQ(r.status, 1) << out;
+        EXPECT_TRUE(contains(r.out, "cannot write levels into " + out.string() + ": ")) << r.out;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);  // only the file in the way
+}
+
+TEST_F(GenerateIntoFolder, ALevelThatCannotBeWrittenIsAnErrorAndExitsOne) {
+    // A folder where the first level's file should go.
+    std::filesystem::create_directories(dir / "level_0001.combrite");
+    const LevelToolRun r = run_level_tool("generate --size 5 --seed 3 --count 2 --out " + dir.string(), Captured::STDERR);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(contains(r.out, "cannot write " + (dir / "level_0001.combrite").string() + ": ")) << r.out;
+    EXPECT_FALSE(std::filesystem::exists(dir / "level_0002.combrite"));
+}
+
+}  // namespace

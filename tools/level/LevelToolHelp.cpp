@@ -1,0 +1,154 @@
+// What combrite-level and its commands say for --help, in the words the manual page uses too.
+#include "LevelToolHelp.hpp"
+
+#include <iostream>
+
+#include "ExitCode.hpp"
+
+namespace combrite {
+
+namespace {
+
+const HelpEntry HELP_OPTION{"--help", "show this help"};
+const HelpEntry JSON_OPTION{"--json", "one JSON object a line instead of text"};
+
+HelpSection exit_status(std::vector<HelpEntry> entries) { return {"Exit status", std::move(entries)}; }
+
+std::vector<HelpText> make_commands() {
+    return {
+        {"combrite-level check",
+         "read each level and print its record and counts",
+         {"[--json] FILE..."},
+         {"Reads each file as the game reads it and prints its title, author and description lines and its "
+          "counts of cells (blue, black, revealed), line markers and hints (plain, together, apart), or the "
+          "reader's error line. Text output ends with the number of files read and failed."},
+         {{"Options", {JSON_OPTION, HELP_OPTION}},
+          exit_status({{"0", "every file reads"}, {"3", "a file cannot be read"}})}},
+        {"combrite-level format",
+         "print a level as the writer writes it",
+         {"FILE"},
+         {"Reads the level and prints it on standard output as the editor would save it."},
+         {{"Options", {HELP_OPTION}},
+          exit_status({{"0", "the level is printed"},
+                       {"1", "the writer refuses the board (spread too wide to write)"},
+                       {"3", "the file cannot be read"}})}},
+        {"combrite-level solve",
+         "play the level with the step solver alone",
+         {"[--json] FILE"},
+         {"Plays the level with the game's step solver (the hint key), confirming each step, until it is "
+          "solved or the solver finds nothing more, and reports the steps taken and the cells each stage "
+          "deduced: exact counts, togetherness, interacting hints."},
+         {{"Options", {{"--json", "the result as one JSON object"}, HELP_OPTION}},
+          exit_status({{"0", "solved"},
+                       {"1", "stuck: hidden cells are left that the step solver cannot deduce"},
+                       {"3", "the file cannot be read"},
+                       {"4", "the step solver made a wrong mark"}})}},
+        {"combrite-level verify",
+         "prove each level fair and grade it",
+         {"[--json] FILE..."},
+         {"Proves with a SAT solver that each level has exactly one solution and that the solution can be "
+          "reached without guessing, grades it by the hardest reasoning it needs (exact, togetherness, "
+          "interaction, many_hints, remaining_count) and says whether the step solver alone finishes it. "
+          "Text output ends with the number of fair levels."},
+         {{"Options", {JSON_OPTION, HELP_OPTION}},
+          exit_status({{"0", "every level is fair"},
+                       {"1", "a level is not fair"},
+                       {"3", "a file cannot be read (this outranks 1)"}})}},
+        {"combrite-level generate",
+         "make fair levels",
+         {"--size N --seed S [--grade G] [OPTIONS]", "--size N --seed S --count K --out DIR [--first I] [OPTIONS]"},
+         {"Makes a fair level of the grade asked for and prints it; with --count, makes K levels and writes "
+          "them into DIR as level_NNNN.combrite, level I from seed S + I. The same seed makes the same level."},
+         {{"Options",
+           {{"--size N", "the board's width in columns, 2 to 30"},
+            {"--seed S", "the seed of the random choices"},
+            {"--grade G", "the grade the level must have: exact, togetherness, interaction, many_hints or "
+                          "remaining_count (any grade when absent)"},
+            {"--count K", "make K levels (needs --out)"},
+            {"--out DIR", "the folder for --count, created when missing"},
+            {"--first I", "the number of the first level written (1 when absent)"},
+            {"--shape FILE", "take the board's cells from a level file instead of a random shape"},
+            {"--keep-colours", "keep the colours of the --shape level's cells"},
+            {"--title T", "the title (\"Generated\"; numbered \"Level I\" with --count)"},
+            {"--info1 T", "the first description line"},
+            {"--info2 T", "the second description line"},
+            {"--blue P", "the share of blue cells, 0 to 1 (0.45)"},
+            {"--flowers P", "the share of blue cells that show a flower number (0.18)"},
+            {"--markers P", "the share of possible line markers placed (0.45)"},
+            {"--togetherness P", "the share of numbers that show togetherness (0.3)"},
+            {"--reveal P", "the share of cells revealed at the start and kept so"},
+            HELP_OPTION}},
+          exit_status({{"0", "every level asked for is made"},
+                       {"1", "no fair level was found for a seed, or a level could not be written"},
+                       {"3", "the --shape file cannot be read"}})}},
+        {"combrite-level render",
+         "draw the level as it is played into a PNG",
+         {"FILE -o OUT.png [--solution] [--theme dark|light] [--size WxH]"},
+         {"Draws the level as the play screen frames it (theme background, cells, markers, numbers and the "
+          "description under the board) and writes the picture as a PNG."},
+         {{"Options",
+           {{"-o OUT.png", "the picture to write"},
+            {"--solution", "show every cell revealed"},
+            {"--theme dark|light", "the theme's colours (light when absent)"},
+            {"--size WxH", "the picture's size in pixels, up to 4096 a side (1600x900)"},
+            HELP_OPTION}},
+          exit_status({{"0", "the picture is written"},
+                       {"1", "the picture cannot be written"},
+                       {"3", "the file cannot be read"}})}},
+        {"combrite-level community",
+         "list the community board's posts that hold levels",
+         {"[--top] [--search TEXT] [--pages N] [--json] [--save DIR]"},
+         {"Reads the community board through the game's own client and post reader and prints each post that "
+          "holds at least one level: its position, title, author, upvotes, comments, difficulty and number of "
+          "levels. The board's address follows COMBRITE_COMMUNITY_URL, as in the game."},
+         {{"Options",
+           {{"--top", "the top posts of all time instead of the newest"},
+            {"--search TEXT", "the posts a search of the board finds"},
+            {"--pages N", "follow the listing for up to N pages (1); stops at the board's last page"},
+            {"--json", "one JSON object a post, with its level texts"},
+            {"--save DIR", "also write every level text to DIR/postPPP_levelLL.combrite and print each path"},
+            HELP_OPTION}},
+          exit_status({{"0", "the listing is printed"},
+                       {"1", "the request failed (the client's reason is printed), or a level could not be "
+                             "saved"}})}},
+    };
+}
+
+}  // namespace
+
+const HelpText& LevelToolHelp::tool() {
+    static const HelpText help{
+        "combrite-level",
+        "check, solve, prove, make and draw Combrite levels, and list the community board's",
+        {"COMMAND [OPTIONS] [FILE...]", "--help | --version"},
+        {"Answers a level designer's questions about level files, the text files ending .combrite that the "
+         "game plays and its editor saves: whether they read, how the writer writes them, how far the game's "
+         "step solver gets, whether they are fair and how hard, and what they look like. It also makes new "
+         "fair levels and lists the levels posted on the community board.",
+         "Answers go to standard output, errors to standard error. An option the command does not know is a "
+         "usage error."},
+        {{"Options", {{"--help", "show this help; COMMAND --help shows a command's"}, {"--version", "print the version"}}},
+         ExitCode::help_section()}};
+    return help;
+}
+
+const std::vector<HelpText>& LevelToolHelp::commands() {
+    static const std::vector<HelpText> all = make_commands();
+    return all;
+}
+
+const HelpText* LevelToolHelp::command(std::string_view name) {
+    for (const HelpText& c : commands()) {
+        if (c.name == tool().name + ' ' + std::string(name)) return &c;
+    }
+    return nullptr;
+}
+
+int LevelToolHelp::usage_error(std::string_view name, const std::string& reason) {
+    const HelpText* help = command(name);
+    const HelpText& shown = help ? *help : tool();
+    std::cerr << shown.name << ": " << reason << '\n' << shown.usage() << "Try '" << shown.name << " --help'.\n";
+    return ExitCode::USAGE;
+}
+
+}  // namespace combrite
