@@ -152,7 +152,7 @@ try {
   console.log(`First game frame after navigation, ${first.n} fresh loads: median ${first.median.toFixed(0)} ms, max ${first.max.toFixed(0)} ms`);
   const marks = await marking(chromium.browser, server.url);
   const reveal = await revealing(chromium.browser, server.url);
-  console.log('Frames on the 33 x 33 board at 1920 x 1080 (work: the game\'s frame incl. drawing; interval: between drawn frames):');
+  console.log('Frames on the 33 x 33 board at 1920 x 1080 (step: the loop\'s step; work: step, drawing and present; interval: between drawn frames):');
   console.log(`  marking 40 cells   step     ${ms(stats(marks.step))}`);
   console.log(`                     work     ${ms(stats(marks.work))}`);
   console.log(`                     interval ${ms(stats(marks.intervals))}`);
