@@ -163,7 +163,7 @@ describe('the game in a browser', () => {
     await page.close();
   });
 
-  it('opens a level from the address on a phone in portrait, at its pixel ratio, with touch, and never scrolls or zooms', async () => {
+  it('opens a level from the address on a phone in portrait, at its pixel ratio, with touch, never scrolls or zooms, and follows a turn to landscape', async () => {
     const page = await chromium.browser.newPage();
     await page.setUserAgent(ANDROID_AGENT);
     await startGame(page, PHONE, `?level=${FIRST_LEVEL}`);
@@ -185,6 +185,12 @@ describe('the game in a browser', () => {
     await page.touchscreen.touchEnd();
     const viewport = await page.evaluate(() => ({ x: scrollX, y: scrollY, scale: visualViewport.scale }));
     assert.deepEqual(viewport, { x: 0, y: 0, scale: 1 }, 'the page itself neither scrolls nor zooms');
+
+    // Turned to landscape, the game follows at the same pixel ratio.
+    await page.setViewport({ ...PHONE, width: PHONE.height, height: PHONE.width });
+    await web.frames(page, 5);
+    const turned = await page.evaluate(() => ({ w: Module.canvas.width, h: Module.canvas.height }));
+    assert.deepEqual(turned, { w: view.h, h: view.w }, 'the drawing follows the turn at full resolution');
     await page.close();
   });
 });
