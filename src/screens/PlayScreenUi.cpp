@@ -553,7 +553,7 @@ void PlayScreenUi::add_mobile_buttons() {
     if (column.find_child("RevealButton")) return;
     for (auto [name, text, signal] : {std::tuple{"RevealButton", "Reveal Marks", &confirm_pressed},
                                       {"ClearButton", "Clear Marks", &clear_pressed}}) {
-        make_button(column, name, text)->pressed.connect(*this, [signal] { signal->emit(); });
+        make_button(column, name, text)->pressed.connect(*this, [signal = signal] { signal->emit(); });
     }
     _style_editor_column();
 }
@@ -612,7 +612,7 @@ void PlayScreenUi::hide_action_buttons_with_animation(std::function<bool()> stil
         (*tween)->tween_property(*button, button->scale, Vec2{1, 1}, half)
             .set_trans(Transition::BACK)
             .set_ease(Ease::IN);
-        (*tween)->tween_callback([button, still_hidden] {
+        (*tween)->tween_callback([button = button, still_hidden] {
             if (still_hidden()) button->hide();
         });
     }

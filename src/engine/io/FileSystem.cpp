@@ -15,6 +15,7 @@
 
 #include "FileAccess.hpp"
 #include "ResourcePaths.hpp"
+#include "StorageSync.hpp"
 
 namespace combrite {
 
@@ -42,6 +43,30 @@ bool write_all(int fd, std::string_view text) {
         text.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
+}
+
+// Whether `real` lies inside user storage.
+bool in_user_storage(const fs::path& real) {
+    const fs::path relative = real.lexically_normal().lexically_relative(ResourcePaths::user_root().lexically_normal());
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+void user_files_changed(const fs::path& real) {
+    if (StorageSync* sync = StorageSync::current(); sync && in_user_storage(real)) sync->user_files_changed();
+}
+
+// Closes the written temp file and renames it over the target, or removes it on any failure, so
+// the target is either the old file or the whole new one. `error` is a failure so far.
+FileSystem::WriteResult put_in_place(int fd, const fs::path& temp, const fs::path& target, std::string error) {
+    if (::close(fd) != 0 && error.empty()) error = reason();
+    if (error.empty() && ::rename(temp.c_str(), target.c_str()) != 0) error = reason();
+    if (!error.empty()) {
+        ::unlink(temp.c_str());
+        return {error};
+    }
+    sync_folder(target.parent_path());
+    user_files_changed(target);
+    return {};
 }
 
 }  // namespace
@@ -79,22 +104,8 @@ FileSystem::WriteResult FileSystem::write_text(std::string_view path, std::strin
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return {reason()};
     // The new file keeps the mode of the one it replaces, whatever the umask says.
-    bool ok = ::fchmod(fd, mode) == 0 && write_all(fd, text) && ::fsync(fd) == 0;
-    std::string error = ok ? std::string() : reason();
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = reason();
-    }
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-        ok = false;
-        error = reason();
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return {error};
-    }
-    sync_folder(target.parent_path());
-    return {};
+    const bool ok = ::fchmod(fd, mode) == 0 && write_all(fd, text) && ::fsync(fd) == 0;
+    return put_in_place(fd, temp, target, ok ? std::string() : reason());
 }
 
 FileSystem::WriteResult FileSystem::copy_file(std::string_view from, std::string_view to) {
@@ -124,23 +135,8 @@ FileSystem::WriteResult FileSystem::copy_file(std::string_view from, std::string
         }
     }
     ok = ok && ::fsync(out) == 0;
-    std::string error = ok ? std::string() : reason();
     ::close(in);
-    if (::close(out) != 0 && ok) {
-        ok = false;
-        error = reason();
-    }
-    // Renamed into place only when whole: a copy cut short by a signal or a full disk never shows.
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-        ok = false;
-        error = reason();
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return {error};
-    }
-    sync_folder(target.parent_path());
-    return {};
+    return put_in_place(out, temp, target, ok ? std::string() : reason());
 }
 
 void FileSystem::remove_stale_temporaries(std::string_view path) {
@@ -165,7 +161,8 @@ bool FileSystem::remove_file(std::string_view path) {
     std::error_code ec;
     const fs::path real = ResourcePaths::globalize(path);
     if (fs::is_directory(real, ec)) return false;
-    fs::remove(real, ec);
+    const bool removed = fs::remove(real, ec);
+    if (removed) user_files_changed(real);
     return !ec;
 }
 

@@ -129,51 +129,54 @@ void SdlApp::wait(double seconds) {
 
 int SdlApp::run() {
     if (!ok()) return 1;
-    double last = steady_seconds();
-    bool slept = false;
-    std::vector<InputEvent> events;
     while (!loop_.quit_requested()) {
-        ++passes_;
-        SDL_Event e;
-        const double ratio = pixel_ratio();
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_WINDOWEVENT) {
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_screen_size();
-                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) loop_.invalidate_drawing();
-                continue;
-            }
-            if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
-                sdl_renderer_ = std::make_unique<SdlRenderer>(renderer_, fonts_.get());
-                loop_.invalidate_drawing();
-                continue;
-            }
-            if (e.type == g_wake_event) continue;
-            events.clear();
-            input_.translate(e, ratio, Screen::current().size(), events);
-            for (auto& event : events) loop_.push_event(std::move(event));
-        }
-        const double now = steady_seconds();
-        double elapsed = now - last;
-        last = now;
-        // A sleep is time the timers count, not a stall: they take it before the frame, and the
-        // frame itself (where new tweens start) is an ordinary one.
-        if (slept && elapsed > FRAME_TIME) {
-            loop_.pass_idle_time(elapsed - FRAME_TIME);
-            elapsed = FRAME_TIME;
-        }
-        const double dt = std::clamp(elapsed, 0.0, MAX_FRAME_DT);
-        if (loop_.step(dt)) {
-            sdl_renderer_->render(loop_.draw_list(), loop_.tree().service<Viewport>().clear_color);
-            SDL_RenderPresent(renderer_);  // waits for vsync
-            ++presented_;
-        }
+        const double start = steady_seconds();
+        run_frame();
         if (loop_.quit_requested()) break;
         const double due = loop_.time_to_next_frame();
-        slept = due > 0.0;
+        slept_ = due > 0.0;
         // Moving: the rest of a frame's time (vsync has usually taken it). Still: until due.
-        wait(slept ? due : FRAME_TIME - (steady_seconds() - now));
+        wait(slept_ ? due : FRAME_TIME - (steady_seconds() - start));
     }
     return 0;
+}
+
+bool SdlApp::run_frame() {
+    ++passes_;
+    SDL_Event e;
+    const double ratio = pixel_ratio();
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_screen_size();
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) loop_.invalidate_drawing();
+            continue;
+        }
+        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+            sdl_renderer_ = std::make_unique<SdlRenderer>(renderer_, fonts_.get());
+            loop_.invalidate_drawing();
+            continue;
+        }
+        if (e.type == g_wake_event) continue;
+        events_.clear();
+        input_.translate(e, ratio, Screen::current().size(), events_);
+        for (auto& event : events_) loop_.push_event(std::move(event));
+    }
+    const double now = steady_seconds();
+    double elapsed = last_frame_time_ < 0 ? 0.0 : now - last_frame_time_;
+    last_frame_time_ = now;
+    // A sleep is time the timers count, not a stall: they take it before the frame, and the
+    // frame itself (where new tweens start) is an ordinary one.
+    if (slept_ && elapsed > FRAME_TIME) {
+        loop_.pass_idle_time(elapsed - FRAME_TIME);
+        elapsed = FRAME_TIME;
+    }
+    const bool changed = loop_.step(std::clamp(elapsed, 0.0, MAX_FRAME_DT));
+    last_step_ms_ = (steady_seconds() - now) * 1000.0;
+    if (!changed) return false;
+    sdl_renderer_->render(loop_.draw_list(), loop_.tree().service<Viewport>().clear_color);
+    SDL_RenderPresent(renderer_);  // waits for vsync on the desktop
+    ++presented_;
+    return true;
 }
 
 }  // namespace combrite

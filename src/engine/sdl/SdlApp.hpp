@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "MainLoop.hpp"
 #include "SdlFonts.hpp"
@@ -36,12 +37,23 @@ public:
     // Passes of the loop so far (each one a wake-up of the process), and frames presented.
     std::uint64_t passes() const { return passes_; }
     std::uint64_t presented_frames() const { return presented_; }
+    // One pass: pending SDL events, a frame of the loop, and a present when the drawing changed
+    // (false when it did not). For hosts that own the loop themselves, such as a browser.
+    bool run_frame();
+    // Milliseconds the last frame's loop step took (input, timers, tweens, the drawing list),
+    // without rendering and presenting.
+    double last_step_ms() const { return last_step_ms_; }
 
 private:
     void update_screen_size();
     double pixel_ratio() const;
     // Sleeps until the next event, or at most `seconds`.
     void wait(double seconds);
+
+    double last_frame_time_ = -1.0;
+    bool slept_ = false;  // the loop slept before this pass: the time since counts as idle
+    double last_step_ms_ = 0.0;
+    std::vector<InputEvent> events_;
 
     bool video_started_ = false;
     bool without_display_ = false;  // the offscreen or dummy video driver

@@ -146,14 +146,14 @@ SdlFonts::Metrics SdlFonts::metrics(int pixel_size) {
 
 bool SdlFonts::place(SDL_Surface* bitmap, Glyph& out) {
     const int w = bitmap->w, h = bitmap->h;
-    if (w + 2 > PAGE_SIZE || h + 2 > PAGE_SIZE) return false;
-    if (pages_.empty() || shelf_x_ + w + 1 > PAGE_SIZE) {
+    if (w + 2 > GLYPH_PAGE_SIZE || h + 2 > GLYPH_PAGE_SIZE) return false;
+    if (pages_.empty() || shelf_x_ + w + 1 > GLYPH_PAGE_SIZE) {
         shelf_x_ = 1;
         shelf_y_ += shelf_h_ + 1;
         shelf_h_ = 0;
     }
-    if (pages_.empty() || shelf_y_ + h + 1 > PAGE_SIZE) {
-        SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, PAGE_SIZE, PAGE_SIZE, 32, SDL_PIXELFORMAT_RGBA32);
+    if (pages_.empty() || shelf_y_ + h + 1 > GLYPH_PAGE_SIZE) {
+        SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, GLYPH_PAGE_SIZE, GLYPH_PAGE_SIZE, 32, SDL_PIXELFORMAT_RGBA32);
         if (!page) return false;
         SDL_FillRect(page, nullptr, 0);
         const SDL_Rect white{0, 0, WHITE_BLOCK, WHITE_BLOCK};
@@ -239,7 +239,7 @@ TextLayout SdlFonts::layout(std::string_view utf8, int pixel_size) {
     out.generation = generation_;
     out.lines.push_back({});
     double pen = 0.0;
-    const float scale = 1.0f / PAGE_SIZE;
+    const float scale = 1.0f / GLYPH_PAGE_SIZE;
     for (std::size_t i = 0; i < utf8.size();) {
         const char32_t cp = next_code_point(utf8, i);
         if (cp == U'\n') {

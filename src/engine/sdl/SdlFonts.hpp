@@ -21,7 +21,7 @@ public:
     static constexpr const char* MAIN_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* SYMBOL_FONT = "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf";
     static constexpr const char* EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
-    static constexpr int PAGE_SIZE = 1024;
+    static constexpr int GLYPH_PAGE_SIZE = 1024;
     static constexpr std::size_t MAX_PAGES = 8;
     // Every page starts with an opaque white block at texture coordinate (0, 0), so untextured
     // geometry (whose coordinates are 0, 0) can be drawn with a page and join the glyphs' batch.

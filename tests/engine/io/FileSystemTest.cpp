@@ -7,9 +7,11 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "FileSystem.hpp"
 #include "ResourcePaths.hpp"
+#include "StorageSync.hpp"
 
 namespace combrite {
 namespace {
@@ -76,6 +78,39 @@ TEST_F(FileSystemTest, AFailedWriteGivesTheSystemsReason) {
     EXPECT_EQ(FileSystem::write_text("user://no/such/folder/save.json", "x").error, "No such file or directory");
 }
 
+struct CountingSync : StorageSync {
+    int changes = 0;
+    void user_files_changed() override { ++changes; }
+};
+
+// Only a change that happened inside user storage is announced, once per change.
+TEST_F(FileSystemTest, TheStorageSyncHearsOfEveryUserFileChangeAndNothingElse) {
+    CountingSync sync;
+    StorageSync::set_current(&sync);
+    const fs::path outside = root_ / "outside.txt";
+    struct Step {
+        std::function<bool()> run;
+        bool succeeds;
+        int changes_after;
+    };
+    const std::vector<Step> steps{
+        {[] { return static_cast<bool>(FileSystem::write_text("user://save.json", "{}")); }, true, 1},
+        {[] { return static_cast<bool>(FileSystem::write_text("user://save.json", "{\"a\":2}")); }, true, 2},
+        {[&] { return static_cast<bool>(FileSystem::write_text((root_ / "user" / "b.json").string(), "x")); }, true, 3},
+        {[] { return static_cast<bool>(FileSystem::write_text("user://no/such/folder/save.json", "x")); }, false, 3},
+        {[&] { return static_cast<bool>(FileSystem::write_text(outside.string(), "x")); }, true, 3},
+        {[&] { return static_cast<bool>(FileSystem::write_text((root_ / "user" / ".." / "escaped.txt").string(), "x")); }, true, 3},
+        {[] { return FileSystem::remove_file("user://missing.json"); }, true, 3},
+        {[] { return FileSystem::remove_file("user://save.json"); }, true, 4},
+        {[&] { return FileSystem::remove_file(outside.string()); }, true, 4},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_EQ(steps[i].run(), steps[i].succeeds) << "step " << i;
+        EXPECT_EQ(sync.changes, steps[i].changes_after) << "step " << i;
+    }
+    StorageSync::set_current(nullptr);
+}
+
 TEST_F(FileSystemTest, AWriteIntoAMissingFolderFailsAndCreatesNothing) {
     EXPECT_FALSE(FileSystem::write_text("user://no/such/folder/save.json", "x"));
     EXPECT_TRUE(user_files().empty());
@@ -121,7 +156,7 @@ bool fails_past_four_kilobytes(Step step) {
 TEST_F(FileSystemTest, AFailedWriteReportsFalseKeepsTheOldFileAndLeavesNoTemporary) {
     ASSERT_TRUE(FileSystem::write_text("user://save.json", "old"));
     EXPECT_TRUE(fails_past_four_kilobytes(
-        [] { return FileSystem::write_text("user://save.json", std::string(64 * 1024, 'x')); }))
+        [] { return static_cast<bool>(FileSystem::write_text("user://save.json", std::string(64 * 1024, 'x'))); }))
         << "write_text claimed success";
     EXPECT_EQ(FileSystem::read_text("user://save.json"), "old");
     EXPECT_EQ(user_files(), std::vector<std::string>{"save.json"});

@@ -1,0 +1,33 @@
+// The platform services of a run in the browser: sound (SDL_mixer on the page's audio), HTTP over
+// fetch, user storage on IDBFS, the browser clipboard, text entry, and background work between
+// frames. Installed as the current ones while this lives.
+#pragma once
+
+#include "FetchHttpTransport.hpp"
+#include "IdbfsStorage.hpp"
+#include "SdlAudioServer.hpp"
+#include "WebClipboard.hpp"
+#include "WebTextInput.hpp"
+#include "WebWorkRunner.hpp"
+
+namespace combrite {
+
+class WebBackends {
+public:
+    WebBackends();
+    ~WebBackends();
+    WebBackends(const WebBackends&) = delete;
+    WebBackends& operator=(const WebBackends&) = delete;
+
+    IdbfsStorage& storage() { return storage_; }
+
+private:
+    SdlAudioServer audio_;
+    FetchHttpTransport http_;
+    IdbfsStorage storage_;
+    WebClipboard clipboard_;
+    WebTextInput text_input_;
+    WebWorkRunner work_runner_;
+};
+
+}  // namespace combrite
