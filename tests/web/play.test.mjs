@@ -18,7 +18,7 @@ const ANDROID_AGENT = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.
 // Where the menu puts its controls in a 1280 x 720 page.
 const MENU = { campaign: [640, 350], extra: [640, 451], background: [40, 690] };
 const EXTRA = { paste: [640, 379] };
-const GRID = { level1: { left: 214, top: 84, right: 322, bottom: 190 }, level2: { left: 336, top: 84, right: 444, bottom: 190 } };
+const GRID = { level1: { left: 142, top: 87, right: 271, bottom: 215 }, level2: { left: 285, top: 87, right: 413, bottom: 215 } };
 const SETTLE_FRAMES = 45;  // longer than a panel's fade and a mark's bounce
 
 let server;
@@ -38,7 +38,8 @@ after(async () => {
 async function markedBluePixels(page, cell) {
   const point = await web.cellPoint(page, cell);
   const image = await web.pixels(page);
-  const radius = 18 * point.ratio;
+  // The whole cell, rim included: a hexagon of radius 25 on the board, at the camera's zoom.
+  const radius = Math.ceil(26 * point.zoom);
   let count = 0;
   for (let dy = -radius; dy <= radius; dy++) {
     for (let dx = -radius; dx <= radius; dx++) {

@@ -163,7 +163,7 @@ export async function camera(page) {
 // Where the centre of board slot (x, y) is on the page, in CSS pixels.
 export function pointOf(cam, cell) {
   const px = cell.x * 43.30127, py = cell.y * 25;
-  return { x: ((px - cam.x) * cam.zoom + cam.w / 2) / cam.ratio, y: ((py - cam.y) * cam.zoom + cam.h / 2) / cam.ratio, ratio: cam.ratio };
+  return { x: ((px - cam.x) * cam.zoom + cam.w / 2) / cam.ratio, y: ((py - cam.y) * cam.zoom + cam.h / 2) / cam.ratio, ratio: cam.ratio, zoom: cam.zoom };
 }
 
 export const cellPoint = async (page, cell) => pointOf(await camera(page), cell);
