@@ -10,6 +10,7 @@
 #include "HBoxContainer.hpp"
 #include "HSlider.hpp"
 #include "Label.hpp"
+#include "ProjectVersion.hpp"
 #include "Log.hpp"
 #include "MenuMetrics.hpp"
 #include "PanelContainer.hpp"
@@ -45,6 +46,8 @@ SettingsPanel::SettingsPanel() : MenuPanel("SettingsPanel", "settings", "main", 
     sfx_slider_ = add_volume_row(column(), "SFX", "Sound Effects", sfx_label_, sfx_value_);
     theme_button_ = add_button(column(), "ThemeToggleButton", "");
     erase_button_ = add_button(column(), "EraseDataButton", "Erase All Data");
+    about_ = column().add_child(std::make_unique<Label>("AboutLabel", std::string("Combrite ") + PROJECT_VERSION));
+    about_->set_horizontal_alignment(HorizontalAlignment::CENTER);
     for (Button* button : {theme_button_, erase_button_}) button->set_size_flags_horizontal(SIZE_SHRINK_CENTER);
     // A drag is heard and shown at every step, and saved once when it ends.
     music_slider_->value_changed.connect(*this, [this](double v) { _on_music_slider_moved(v); });
@@ -171,6 +174,7 @@ void SettingsPanel::apply_theme(const AppTheme& theme) {
     theme.style_label(*sfx_label_, font, theme.COLOR_TEXT_PRIMARY());
     theme.style_label(*music_value_, font, theme.COLOR_TEXT_SECONDARY());
     theme.style_label(*sfx_value_, font, theme.COLOR_TEXT_SECONDARY());
+    theme.style_label(*about_, font, theme.COLOR_TEXT_SECONDARY());
     for (Label* value : {music_value_, sfx_value_}) value->set_custom_minimum_size({VALUE_LABEL_WIDTH, 0});
     for (HSlider* slider : {music_slider_, sfx_slider_}) {
         slider->set_custom_minimum_size({SLIDER_WIDTH, SLIDER_HEIGHT});

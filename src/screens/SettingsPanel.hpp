@@ -57,6 +57,7 @@ private:
     HSlider* sfx_slider_ = nullptr;
     Button* theme_button_ = nullptr;
     Button* erase_button_ = nullptr;
+    Label* about_ = nullptr;  // the program's name and version
     ConfirmationDialog* erase_dialog_ = nullptr;
 };
 

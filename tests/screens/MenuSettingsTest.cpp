@@ -9,6 +9,7 @@
 #include "Label.hpp"
 #include "MenuSession.hpp"
 #include "PlayTexts.hpp"
+#include "ProjectVersion.hpp"
 #include "SettingsPanel.hpp"
 #include "VaultStatsPanel.hpp"
 
@@ -183,6 +184,16 @@ TEST(MenuSettings, EraseConfirmedForgetsAllProgressButKeepsTheSettingsInForce) {
                                               "CountLabel"}))
                   .text(),
               "0 completed");
+}
+
+TEST(MenuSettings, TheAboutLineNamesTheProgramAndItsVersion) {
+    MenuSession s;
+    s.open_menu();
+    s.press(s.at(*s.menu(), {"MenuContainer", "SettingsButton"}));
+    s.wait(0.4);
+    const auto& about = dynamic_cast<Label&>(s.at(*s.menu(), {"SettingsPanel", "PanelBackground", "Column", "AboutLabel"}));
+    EXPECT_EQ(about.text(), std::string("Combrite ") + PROJECT_VERSION);
+    EXPECT_TRUE(about.is_visible_in_tree());
 }
 
 }  // namespace
