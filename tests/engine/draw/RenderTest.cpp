@@ -9,6 +9,7 @@
 #include "CanvasItem.hpp"
 #include "CanvasLayer.hpp"
 #include "HeadlessRunner.hpp"
+#include "HexagonPoints.hpp"
 #include "Label2D.hpp"
 #include "Painter.hpp"
 #include "Polygon2D.hpp"
@@ -17,14 +18,7 @@ using namespace combrite;
 
 namespace {
 
-std::vector<Vec2> hexagon(double r) {
-    std::vector<Vec2> points;
-    for (int k = 0; k < 6; ++k) {
-        const double a = (k * 60.0 - 30.0) * std::numbers::pi / 180.0;
-        points.push_back({r * std::sin(a), -r * std::cos(a)});
-    }
-    return points;
-}
+using test::hexagon;
 
 bool near(const Color& a, const Color& b, double tolerance = 1.5 / 255.0) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;

@@ -8,6 +8,7 @@
 #include "Camera2D.hpp"
 #include "CanvasLayer.hpp"
 #include "HeadlessRunner.hpp"
+#include "HexagonPoints.hpp"
 #include "Line2D.hpp"
 #include "Label.hpp"
 #include "Label2D.hpp"
@@ -19,14 +20,7 @@ using namespace combrite;
 
 namespace {
 
-std::vector<Vec2> hexagon(double r) {
-    std::vector<Vec2> points;
-    for (int k = 0; k < 6; ++k) {
-        const double a = (k * 60.0 - 30.0) * std::numbers::pi / 180.0;
-        points.push_back({r * std::sin(a), -r * std::cos(a)});
-    }
-    return points;
-}
+using test::hexagon;
 
 void expect_same_list(const DrawList& a, const DrawList& b, const std::string& what) {
     ASSERT_EQ(a.vertices.size(), b.vertices.size()) << what;
