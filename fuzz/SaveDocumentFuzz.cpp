@@ -58,7 +58,7 @@ nlohmann::json saved_document() {
 }
 
 bool owned_by_settings(const std::string& key) {
-    return key == "music_volume" || key == "sfx_volume" || key == "theme";
+    return key == "music_volume" || key == "sfx_volume" || key == "theme" || key == "auto_count";
 }
 
 void check_nothing_lost(std::string_view original, const nlohmann::json& saved) {
