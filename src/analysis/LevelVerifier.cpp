@@ -11,8 +11,6 @@ namespace {
 
 // Listing the patterns of one hint stops past this many candidates.
 constexpr double ENUMERATION_LIMIT = 250000;
-// Pairs are judged only between hints with at most this many patterns each.
-constexpr std::size_t PAIR_PATTERN_LIMIT = 4000;
 
 double choose(int n, int k) {
     double r = 1;
@@ -158,55 +156,88 @@ std::vector<int> LevelVerifier::single_togetherness() {
     return out;
 }
 
+struct LevelVerifier::SharedView {
+    std::vector<char> fits;  // per setting of the shared cells: some colouring of the number fits it
+    std::vector<std::uint64_t> all, any;  // the members every such colouring, or some, makes blue
+};
+
+bool LevelVerifier::shared_view(int hint, const std::vector<int>& positions, SharedView& view) {
+    const std::size_t settings = std::size_t{1} << positions.size();
+    view.fits.assign(settings, 0);
+    view.all.assign(settings, ~std::uint64_t{0});
+    view.any.assign(settings, 0);
+    auto spread = [&](std::size_t s) {
+        std::uint64_t bits = 0;
+        for (std::size_t i = 0; i < positions.size(); ++i) bits |= std::uint64_t{s >> i & 1} << positions[i];
+        return bits;
+    };
+    const auto& h = board_.hints[hint];
+    if (h.togetherness == Togetherness::NONE) {
+        // A plain count: the rest of its hidden members only see how many shared cells are blue.
+        const std::uint64_t rest = hidden_mask(hint) & ~spread(settings - 1);
+        const int free = std::popcount(rest);
+        const int need = h.value - std::popcount(blue_revealed_mask(hint));
+        for (std::size_t s = 0; s < settings; ++s) {
+            const int left = need - std::popcount(s);
+            if (left < 0 || left > free) continue;
+            const std::uint64_t bits = spread(s);
+            view.fits[s] = 1;
+            view.all[s] = bits | (left == free ? rest : 0);
+            view.any[s] = bits | (left > 0 ? rest : 0);
+        }
+        return true;
+    }
+    const PatternCache& cache = patterns(hint);
+    if (!cache.complete) return false;
+    for (std::uint64_t p : cache.patterns) {
+        std::size_t s = 0;
+        for (std::size_t i = 0; i < positions.size(); ++i) s |= static_cast<std::size_t>(p >> positions[i] & 1) << i;
+        view.fits[s] = 1;
+        view.all[s] &= p;
+        view.any[s] |= p;
+    }
+    return true;
+}
+
+void LevelVerifier::forced_by_views(int hint, const SharedView& own, const SharedView& other,
+                                    std::vector<int>& out) const {
+    std::uint64_t all = ~std::uint64_t{0}, any = 0;
+    bool fits = false;
+    for (std::size_t s = 0; s < own.fits.size(); ++s) {
+        if (!own.fits[s] || !other.fits[s]) continue;
+        fits = true;
+        all &= own.all[s];
+        any |= own.any[s];
+    }
+    if (!fits) return;
+    const std::uint64_t forced = (all | ~any) & hidden_mask(hint);
+    for (std::uint64_t f = forced; f; f &= f - 1) out.push_back(board_.hints[hint].members[std::countr_zero(f)]);
+}
+
 bool LevelVerifier::pair_forces(int a, int b, std::vector<int>& out) {
     const std::array<std::uint64_t, 2> masks{hidden_mask(a), hidden_mask(b)};
     const auto key = std::make_pair(a, b);
     const auto quiet = memory_->quiet_pairs.find(key);
     if (quiet != memory_->quiet_pairs.end() && quiet->second == masks) return false;
-    const PatternCache& pa = patterns(a);
-    const PatternCache& pb = patterns(b);
-    if (!pa.complete || !pb.complete || pa.patterns.size() > PAIR_PATTERN_LIMIT ||
-        pb.patterns.size() > PAIR_PATTERN_LIMIT) {
-        return _note_pair(key, masks, pair_forces_by_solver(a, b, out));
-    }
     // The shared hidden cells, as positions in each member list.
-    std::vector<std::pair<int, int>> shared;
+    std::vector<int> positions_a, positions_b;
     const auto& ma = board_.hints[a].members;
     const auto& mb = board_.hints[b].members;
     for (std::size_t i = 0; i < ma.size(); ++i) {
         if (!(masks[0] >> i & 1)) continue;
         const auto it = std::find(mb.begin(), mb.end(), ma[i]);
-        if (it != mb.end()) shared.emplace_back(static_cast<int>(i), static_cast<int>(it - mb.begin()));
+        if (it == mb.end()) continue;
+        positions_a.push_back(static_cast<int>(i));
+        positions_b.push_back(static_cast<int>(it - mb.begin()));
     }
-    auto projection = [&](std::uint64_t p, bool first) {
-        std::uint64_t k = 0;
-        for (std::size_t s = 0; s < shared.size(); ++s) {
-            const int pos = first ? shared[s].first : shared[s].second;
-            k |= (p >> pos & 1) << s;
-        }
-        return k;
-    };
-    // Which settings of the shared cells each side allows, as flags over the shared patterns.
-    if (shared.size() > 20) return _note_pair(key, masks, pair_forces_by_solver(a, b, out));
-    auto allowed = [&](const std::vector<std::uint64_t>& ps, bool first) {
-        std::vector<char> flags(std::size_t{1} << shared.size(), 0);
-        for (std::uint64_t p : ps) flags[projection(p, first)] = 1;
-        return flags;
-    };
-    const std::vector<char> keys_a = allowed(pa.patterns, true);
-    const std::vector<char> keys_b = allowed(pb.patterns, false);
-    auto valid = [&](const std::vector<std::uint64_t>& ps, const std::vector<char>& other, bool first) {
-        std::vector<std::uint64_t> v;
-        for (std::uint64_t p : ps) {
-            if (other[projection(p, first)]) v.push_back(p);
-        }
-        return v;
-    };
+    SharedView view_a, view_b;
+    if (positions_a.size() > 20 || !shared_view(a, positions_a, view_a) || !shared_view(b, positions_b, view_b)) {
+        return _note_pair(key, masks, pair_forces_by_solver(a, b, out));
+    }
     const std::size_t before = out.size();
-    forced_from_patterns(a, valid(pa.patterns, keys_b, true), out);
-    forced_from_patterns(b, valid(pb.patterns, keys_a, false), out);
-    if (out.size() == before) memory_->quiet_pairs[key] = masks;
-    return out.size() > before;
+    forced_by_views(a, view_a, view_b, out);
+    forced_by_views(b, view_b, view_a, out);
+    return _note_pair(key, masks, out.size() > before);
 }
 
 bool LevelVerifier::_note_pair(std::pair<int, int> key, std::array<std::uint64_t, 2> masks, bool forced) {
@@ -215,7 +246,7 @@ bool LevelVerifier::_note_pair(std::pair<int, int> key, std::array<std::uint64_t
 }
 
 bool LevelVerifier::pair_forces_by_solver(int a, int b, std::vector<int>& out) const {
-    // Too many patterns to list: the solver reasons with these two hints and nothing else, so
+    // Too many colourings to list: the solver reasons with these two hints and nothing else, so
     // the pair still grades as a pair.
     SatOracle sat(board_);
     std::vector<int> open;
@@ -305,6 +336,7 @@ std::optional<bool> LevelVerifier::proves(int cell, bool with_count, int conflic
 
 double LevelVerifier::pair_cost(int a, int b) const {
     auto listing = [&](int hint) {
+        if (board_.hints[hint].togetherness == Togetherness::NONE) return 0.0;  // judged by its count
         const std::uint64_t hidden = hidden_mask(hint);
         if (memory_->patterns.contains({hint, hidden})) return 0.0;
         const int need = board_.hints[hint].value - std::popcount(blue_revealed_mask(hint));

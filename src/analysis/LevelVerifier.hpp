@@ -69,7 +69,7 @@ public:
     // it is kept as last_model().
     std::optional<bool> proves(int cell, bool with_count, int conflicts);
     // About how many entries pair_forces lists and marks for the pair: the colourings of each
-    // number not listed yet, and the settings of their shared hidden cells.
+    // number with togetherness not listed yet, and the settings of their shared hidden cells.
     double pair_cost(int a, int b) const;
     const std::vector<char>& last_model() const;
     void reveal(int cell);
@@ -94,6 +94,10 @@ private:
     std::vector<int> interactions();
     std::vector<int> whole_board(bool with_count);
     void forced_from_patterns(int hint, const std::vector<std::uint64_t>& valid, std::vector<int>& out) const;
+    struct SharedView;
+    // False when the number's colourings are too many to list.
+    bool shared_view(int hint, const std::vector<int>& positions, SharedView& view);
+    void forced_by_views(int hint, const SharedView& own, const SharedView& other, std::vector<int>& out) const;
     bool pair_forces_by_solver(int a, int b, std::vector<int>& out) const;
     bool _note_pair(std::pair<int, int> key, std::array<std::uint64_t, 2> masks, bool forced);
     bool covered(int cell) const;

@@ -185,27 +185,59 @@ TEST(Verifier, JudgesTogethernessExactlyAsTheHintsDo) {
     }
 }
 
+// The hidden cells that two hints, reasoning with nothing else, force.
+std::set<int> forced_by_pair(const VerifierBoard& b, int first, int second) {
+    SatOracle sat(b);
+    std::set<int> open, forced;
+    for (int h : {first, second}) {
+        for (int m : b.hints[h].members) {
+            if (b.cells[m].revealed) sat.fix_cell(m, b.cells[m].blue);
+            else open.insert(m);
+        }
+    }
+    sat.add_hint(first);
+    sat.add_hint(second);
+    for (int m : open) {
+        if (!sat.solve({SatOracle::literal(m, !b.cells[m].blue)})) forced.insert(m);
+    }
+    return forced;
+}
+
 // Whether some pair of hints in view, reasoning with nothing else, forces a hidden cell.
 bool some_pair_forces(const VerifierBoard& b) {
     for (std::size_t a = 0; a < b.hints.size(); ++a) {
         for (std::size_t c = a + 1; c < b.hints.size(); ++c) {
             if (!b.visible(static_cast<int>(a)) || !b.visible(static_cast<int>(c))) continue;
-            SatOracle sat(b);
-            std::set<int> open;
-            for (std::size_t h : {a, c}) {
-                for (int m : b.hints[h].members) {
-                    if (b.cells[m].revealed) sat.fix_cell(m, b.cells[m].blue);
-                    else open.insert(m);
-                }
-            }
-            sat.add_hint(static_cast<int>(a));
-            sat.add_hint(static_cast<int>(c));
-            for (int m : open) {
-                if (!sat.solve({SatOracle::literal(m, !b.cells[m].blue)})) return true;
-            }
+            if (!forced_by_pair(b, static_cast<int>(a), static_cast<int>(c)).empty()) return true;
         }
     }
     return false;
+}
+
+// Plain counts are judged by how many shared cells are blue, numbers with togetherness by their
+// listed colourings: both must force just what the two numbers force together.
+TEST(Verifier, APairForcesWhatItsTwoNumbersForceTogether) {
+    Log::set_info_to_console(false);
+    SeededRandom rng(23);
+    int pairs = 0, forcing = 0;
+    for (int trial = 0; trial < 60; ++trial) {
+        HexGrid grid;
+        Log::set_errors_to_console(false);  // the random togetherness is set right just below
+        LevelLoader::parse_level(random_level(rng, 7, 5), grid);
+        Log::set_errors_to_console(true);
+        store_true_togetherness(grid);
+        LevelVerifier verifier{VerifierBoard(grid)};
+        for (const auto& [a, b] : verifier.sharing_pairs()) {
+            std::vector<int> found;
+            verifier.pair_forces(a, b, found);
+            const std::set<int> expected = forced_by_pair(verifier.board(), a, b);
+            EXPECT_EQ(std::set<int>(found.begin(), found.end()), expected) << "trial " << trial << " pair " << a << ", " << b;
+            ++pairs;
+            forcing += !expected.empty();
+        }
+    }
+    EXPECT_GT(pairs, 200);
+    EXPECT_GT(forcing, 50);
 }
 
 // A large level with two markers on long lines whose patterns are too many to list: their step
