@@ -213,18 +213,13 @@ private:
         int budget = 12 + static_cast<int>(b.cells.size()) / 3;
         for (const Removal& r : removals) {
             if (budget-- <= 0) break;
-            VerifierBoard trial = b;
-            if (r.kind == 0) {
-                if (revealed_count(trial) <= (o_.reveal_share ? starting_cells(b) : 1)) continue;
-                trial.cells[r.index].revealed = false;
-            } else {
-                trial.hints[r.index].shown = false;
-            }
+            if (r.kind == 0 && revealed_count(b) <= (o_.reveal_share ? starting_cells(b) : 1)) continue;
+            bool& given = r.kind == 0 ? b.cells[r.index].revealed : b.hints[r.index].shown;
+            given = false;
             // The level was fair with what the trial lacks; once reasoning has found that cell, or
             // every cell of that number (which then tells nothing more), the rest follows as before.
             const std::vector<int> enough = r.kind == 0 ? std::vector<int>{r.index} : b.hints[r.index].members;
-            if (!LevelVerifier(trial, memory_).reveal_forced(limit, enough)) continue;
-            b = std::move(trial);
+            if (!LevelVerifier(b, memory_).reveal_forced(limit, enough)) given = true;
         }
     }
 

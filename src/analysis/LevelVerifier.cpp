@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <map>
+#include <tuple>
 
 namespace combrite {
 
@@ -43,10 +44,31 @@ struct LevelVerifier::PatternCache {
     std::vector<std::uint64_t> patterns;
 };
 
+// What one number allows of the hidden cells it shares with another. Settings of the shared
+// cells are bit sets, bit i for the shared cell with the i-th lowest index.
+struct LevelVerifier::SharedView {
+    bool listable = true;  // false when the number's colourings are too many to list
+    std::vector<int> positions;  // the shared cells, by cell index, as positions in this number's member list
+    // A plain count sees only how many shared cells are blue, so its entries go by that number
+    // and cover its other hidden members; a listed number's entries go by setting.
+    bool by_count = false;
+    std::vector<char> fits;               // some colouring fits the setting (or that many blue)
+    std::vector<std::uint64_t> all, any;  // the members every such colouring makes blue, or some
+    std::vector<std::size_t> settings;    // listed: the settings some colouring fits
+
+    std::uint64_t spread(std::size_t s) const {
+        std::uint64_t bits = 0;
+        for (std::size_t i = 0; i < positions.size(); ++i) bits |= std::uint64_t{s >> i & 1} << positions[i];
+        return bits;
+    }
+    std::size_t index(std::size_t s) const { return by_count ? static_cast<std::size_t>(std::popcount(s)) : s; }
+};
+
 struct LevelVerifier::Memory {
     std::vector<std::vector<char>> models;  // recent other colourings; each may still rule cells out
     std::map<std::pair<int, std::uint64_t>, PatternCache> patterns;  // by number and hidden members
     std::map<std::pair<int, int>, std::array<std::uint64_t, 2>> quiet_pairs;  // masks at which a pair forced nothing
+    std::map<std::tuple<int, std::uint64_t, int>, SharedView> views;  // by number, hidden members and partner
 };
 
 std::shared_ptr<LevelVerifier::Memory> LevelVerifier::make_memory() { return std::make_shared<Memory>(); }
@@ -156,61 +178,110 @@ std::vector<int> LevelVerifier::single_togetherness() {
     return out;
 }
 
-struct LevelVerifier::SharedView {
-    std::vector<char> fits;  // per setting of the shared cells: some colouring of the number fits it
-    std::vector<std::uint64_t> all, any;  // the members every such colouring, or some, makes blue
+// The members every colouring left makes blue, and those some colouring makes blue.
+struct LevelVerifier::PairFinding {
+    bool fits = false;
+    std::uint64_t all = ~std::uint64_t{0}, any = 0;
+
+    void take(std::uint64_t every, std::uint64_t some) {
+        fits = true;
+        all &= every;
+        any |= some;
+    }
+    void take(const SharedView& view, std::size_t s) {
+        const std::size_t i = view.index(s);
+        const std::uint64_t bits = view.by_count ? view.spread(s) : 0;
+        take(bits | view.all[i], bits | view.any[i]);
+    }
 };
 
-bool LevelVerifier::shared_view(int hint, const std::vector<int>& positions, SharedView& view) {
-    const std::size_t settings = std::size_t{1} << positions.size();
+const LevelVerifier::SharedView* LevelVerifier::shared_view(int hint, int partner) {
+    const std::uint64_t hidden = hidden_mask(hint);
+    const auto [found, fresh] = memory_->views.try_emplace({hint, hidden, partner});
+    SharedView& view = found->second;
+    if (fresh) fill_view(hint, partner, hidden, view);
+    return view.listable ? &view : nullptr;
+}
+
+void LevelVerifier::fill_view(int hint, int partner, std::uint64_t hidden, SharedView& view) {
+    const auto& h = board_.hints[hint];
+    const auto& other = board_.hints[partner].members;
+    std::vector<std::pair<int, int>> shared;  // cell, position
+    for (std::size_t i = 0; i < h.members.size(); ++i) {
+        if ((hidden >> i & 1) && std::find(other.begin(), other.end(), h.members[i]) != other.end()) {
+            shared.emplace_back(h.members[i], static_cast<int>(i));
+        }
+    }
+    std::sort(shared.begin(), shared.end());
+    for (const auto& [cell, position] : shared) view.positions.push_back(position);
+    const std::size_t n = view.positions.size();
+    if (n > 20) {
+        view.listable = false;
+        return;
+    }
+    if (h.togetherness == Togetherness::NONE) {
+        const std::uint64_t rest = hidden & ~view.spread((std::size_t{1} << n) - 1);
+        const int free = std::popcount(rest);
+        const int need = h.value - std::popcount(blue_revealed_mask(hint));
+        view.by_count = true;
+        view.fits.assign(n + 1, 0);
+        view.all.assign(n + 1, 0);
+        view.any.assign(n + 1, 0);
+        for (std::size_t k = 0; k <= n; ++k) {
+            const int left = need - static_cast<int>(k);
+            if (left < 0 || left > free) continue;
+            view.fits[k] = 1;
+            view.all[k] = left == free ? rest : 0;
+            view.any[k] = left > 0 ? rest : 0;
+        }
+        return;
+    }
+    const PatternCache& cache = patterns(hint);
+    if (!cache.complete) {
+        view.listable = false;
+        return;
+    }
+    const std::size_t settings = std::size_t{1} << n;
     view.fits.assign(settings, 0);
     view.all.assign(settings, ~std::uint64_t{0});
     view.any.assign(settings, 0);
-    auto spread = [&](std::size_t s) {
-        std::uint64_t bits = 0;
-        for (std::size_t i = 0; i < positions.size(); ++i) bits |= std::uint64_t{s >> i & 1} << positions[i];
-        return bits;
-    };
-    const auto& h = board_.hints[hint];
-    if (h.togetherness == Togetherness::NONE) {
-        // A plain count: the rest of its hidden members only see how many shared cells are blue.
-        const std::uint64_t rest = hidden_mask(hint) & ~spread(settings - 1);
-        const int free = std::popcount(rest);
-        const int need = h.value - std::popcount(blue_revealed_mask(hint));
-        for (std::size_t s = 0; s < settings; ++s) {
-            const int left = need - std::popcount(s);
-            if (left < 0 || left > free) continue;
-            const std::uint64_t bits = spread(s);
-            view.fits[s] = 1;
-            view.all[s] = bits | (left == free ? rest : 0);
-            view.any[s] = bits | (left > 0 ? rest : 0);
-        }
-        return true;
-    }
-    const PatternCache& cache = patterns(hint);
-    if (!cache.complete) return false;
     for (std::uint64_t p : cache.patterns) {
         std::size_t s = 0;
-        for (std::size_t i = 0; i < positions.size(); ++i) s |= static_cast<std::size_t>(p >> positions[i] & 1) << i;
+        for (std::size_t i = 0; i < n; ++i) s |= static_cast<std::size_t>(p >> view.positions[i] & 1) << i;
         view.fits[s] = 1;
         view.all[s] &= p;
         view.any[s] |= p;
     }
-    return true;
+    for (std::size_t s = 0; s < settings; ++s) {
+        if (view.fits[s]) view.settings.push_back(s);
+    }
 }
 
-void LevelVerifier::forced_by_views(int hint, const SharedView& own, const SharedView& other,
-                                    std::vector<int>& out) const {
-    std::uint64_t all = ~std::uint64_t{0}, any = 0;
-    bool fits = false;
-    for (std::size_t s = 0; s < own.fits.size(); ++s) {
-        if (!own.fits[s] || !other.fits[s]) continue;
-        fits = true;
-        all &= own.all[s];
-        any |= own.any[s];
+void LevelVerifier::pair_findings(const SharedView& a, const SharedView& b, PairFinding& fa, PairFinding& fb) {
+    if (a.by_count && b.by_count) {
+        // Every setting with k blue shared cells alike: the shared cells are forced only at 0 or all.
+        const std::size_t n = a.positions.size();
+        const std::uint64_t shared_a = a.spread((std::size_t{1} << n) - 1);
+        const std::uint64_t shared_b = b.spread((std::size_t{1} << n) - 1);
+        for (std::size_t k = 0; k <= n; ++k) {
+            if (!a.fits[k] || !b.fits[k]) continue;
+            fa.take((k == n ? shared_a : 0) | a.all[k], (k > 0 ? shared_a : 0) | a.any[k]);
+            fb.take((k == n ? shared_b : 0) | b.all[k], (k > 0 ? shared_b : 0) | b.any[k]);
+        }
+        return;
     }
-    if (!fits) return;
-    const std::uint64_t forced = (all | ~any) & hidden_mask(hint);
+    const SharedView& listed = a.by_count ? b : a;
+    const SharedView& other = a.by_count ? a : b;
+    for (std::size_t s : listed.settings) {
+        if (!other.fits[other.index(s)]) continue;
+        fa.take(a, s);
+        fb.take(b, s);
+    }
+}
+
+void LevelVerifier::add_forced(int hint, const PairFinding& found, std::vector<int>& out) const {
+    if (!found.fits) return;
+    const std::uint64_t forced = (found.all | ~found.any) & hidden_mask(hint);
     for (std::uint64_t f = forced; f; f &= f - 1) out.push_back(board_.hints[hint].members[std::countr_zero(f)]);
 }
 
@@ -219,24 +290,14 @@ bool LevelVerifier::pair_forces(int a, int b, std::vector<int>& out) {
     const auto key = std::make_pair(a, b);
     const auto quiet = memory_->quiet_pairs.find(key);
     if (quiet != memory_->quiet_pairs.end() && quiet->second == masks) return false;
-    // The shared hidden cells, as positions in each member list.
-    std::vector<int> positions_a, positions_b;
-    const auto& ma = board_.hints[a].members;
-    const auto& mb = board_.hints[b].members;
-    for (std::size_t i = 0; i < ma.size(); ++i) {
-        if (!(masks[0] >> i & 1)) continue;
-        const auto it = std::find(mb.begin(), mb.end(), ma[i]);
-        if (it == mb.end()) continue;
-        positions_a.push_back(static_cast<int>(i));
-        positions_b.push_back(static_cast<int>(it - mb.begin()));
-    }
-    SharedView view_a, view_b;
-    if (positions_a.size() > 20 || !shared_view(a, positions_a, view_a) || !shared_view(b, positions_b, view_b)) {
-        return _note_pair(key, masks, pair_forces_by_solver(a, b, out));
-    }
+    const SharedView* view_a = shared_view(a, b);
+    const SharedView* view_b = view_a ? shared_view(b, a) : nullptr;
+    if (!view_b) return _note_pair(key, masks, pair_forces_by_solver(a, b, out));
+    PairFinding found_a, found_b;
+    pair_findings(*view_a, *view_b, found_a, found_b);
     const std::size_t before = out.size();
-    forced_by_views(a, view_a, view_b, out);
-    forced_by_views(b, view_b, view_a, out);
+    add_forced(a, found_a, out);
+    add_forced(b, found_b, out);
     return _note_pair(key, masks, out.size() > before);
 }
 
@@ -299,10 +360,7 @@ std::vector<std::pair<int, int>> LevelVerifier::sharing_pairs() const {
 }
 
 std::vector<int> LevelVerifier::board_candidates(bool with_count) {
-    std::vector<const std::vector<char>*> fitting;
-    for (const auto& model : memory_->models) {
-        if (fits(model, with_count)) fitting.push_back(&model);
-    }
+    const std::vector<const std::vector<char>*> fitting = fitting_models(with_count);
     std::vector<int> out;
     for (int c : hidden_cells()) {
         if (!with_count && !covered(c)) continue;
@@ -385,9 +443,8 @@ std::vector<int> LevelVerifier::whole_board(bool with_count) {
         for (int c : hidden) undecided[c] = !covered[c];
     }
     // A colouring found in an earlier round that still fits what is in view rules out the same cells.
-    for (const auto& model : memory_->models) {
-        if (!fits(model, with_count)) continue;
-        for (int d : hidden) undecided[d] = undecided[d] || (model[d] != 0) != board_.cells[d].blue;
+    for (const std::vector<char>* model : fitting_models(with_count)) {
+        for (int d : hidden) undecided[d] = undecided[d] || ((*model)[d] != 0) != board_.cells[d].blue;
     }
     // Ask for a colouring that differs from the truth in any cell still in doubt: each one found
     // clears the cells it differs in; once there is none, every cell left is forced.
@@ -406,25 +463,34 @@ std::vector<int> LevelVerifier::whole_board(bool with_count) {
     return open;
 }
 
-bool LevelVerifier::fits(const std::vector<char>& model, bool with_count) const {
-    int blue = 0;
+std::vector<const std::vector<char>*> LevelVerifier::fitting_models(bool with_count) const {
+    // A number whose members are all revealed holds in any colouring that keeps the revealed cells.
+    std::vector<int> revealed, open_hints;
     for (std::size_t c = 0; c < board_.cells.size(); ++c) {
-        blue += model[c];
-        if (board_.cells[c].revealed && (model[c] != 0) != board_.cells[c].blue) return false;
+        if (board_.cells[c].revealed) revealed.push_back(static_cast<int>(c));
     }
-    if (with_count && blue != board_.total_blue()) return false;
-    for (std::size_t i = 0; i < board_.hints.size(); ++i) {
-        if (!board_.visible(static_cast<int>(i))) continue;
-        const auto& h = board_.hints[i];
-        std::uint64_t mask = 0;
-        for (std::size_t j = 0; j < h.members.size(); ++j) mask |= std::uint64_t{model[h.members[j]] != 0} << j;
-        if (std::popcount(mask) != h.value) return false;
-        if (h.togetherness != Togetherness::NONE &&
-            VerifierBoard::connected(h, mask) != (h.togetherness == Togetherness::TOGETHER)) {
-            return false;
+    for (std::size_t h = 0; h < board_.hints.size(); ++h) {
+        if (board_.visible(static_cast<int>(h)) && hidden_mask(static_cast<int>(h))) open_hints.push_back(static_cast<int>(h));
+    }
+    auto fits = [&](const std::vector<char>& model) {
+        for (int c : revealed) {
+            if ((model[c] != 0) != board_.cells[c].blue) return false;
         }
+        if (with_count && std::count(model.begin(), model.end(), 1) != board_.total_blue()) return false;
+        return std::all_of(open_hints.begin(), open_hints.end(), [&](int i) {
+            const auto& h = board_.hints[i];
+            std::uint64_t mask = 0;
+            for (std::size_t j = 0; j < h.members.size(); ++j) mask |= std::uint64_t{model[h.members[j]] != 0} << j;
+            return std::popcount(mask) == h.value &&
+                   (h.togetherness == Togetherness::NONE ||
+                    VerifierBoard::connected(h, mask) == (h.togetherness == Togetherness::TOGETHER));
+        });
+    };
+    std::vector<const std::vector<char>*> out;
+    for (const auto& model : memory_->models) {
+        if (fits(model)) out.push_back(&model);
     }
-    return true;
+    return out;
 }
 
 void LevelVerifier::keep_model(const std::vector<char>& model) {

@@ -95,14 +95,20 @@ private:
     std::vector<int> whole_board(bool with_count);
     void forced_from_patterns(int hint, const std::vector<std::uint64_t>& valid, std::vector<int>& out) const;
     struct SharedView;
-    // False when the number's colourings are too many to list.
-    bool shared_view(int hint, const std::vector<int>& positions, SharedView& view);
-    void forced_by_views(int hint, const SharedView& own, const SharedView& other, std::vector<int>& out) const;
+    struct PairFinding;
+    // What the number allows of the hidden cells it shares with the partner; null when its
+    // colourings are too many to list.
+    const SharedView* shared_view(int hint, int partner);
+    void fill_view(int hint, int partner, std::uint64_t hidden, SharedView& view);
+    // What each side allows at the settings of the shared cells both allow.
+    static void pair_findings(const SharedView& a, const SharedView& b, PairFinding& fa, PairFinding& fb);
+    void add_forced(int hint, const PairFinding& found, std::vector<int>& out) const;
     bool pair_forces_by_solver(int a, int b, std::vector<int>& out) const;
     bool _note_pair(std::pair<int, int> key, std::array<std::uint64_t, 2> masks, bool forced);
     bool covered(int cell) const;
     SatOracle& oracle();
-    bool fits(const std::vector<char>& model, bool with_count) const;
+    // The kept colourings that meet everything in view.
+    std::vector<const std::vector<char>*> fitting_models(bool with_count) const;
     void keep_model(const std::vector<char>& model);
     bool check_unique() const;
 };

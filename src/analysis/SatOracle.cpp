@@ -1,6 +1,7 @@
 // Encodings for the whole-board reasoning of the verifier.
 #include "SatOracle.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cadical.hpp>
 
@@ -27,44 +28,51 @@ void SatOracle::clause(const std::vector<int>& lits) {
 
 void SatOracle::fix_cell(int cell, bool blue) { clause({literal(cell, blue)}); }
 
-std::vector<int> SatOracle::totalizer(const std::vector<int>& inputs) {
-    if (inputs.size() <= 1) return inputs;
-    const auto half = static_cast<std::ptrdiff_t>(inputs.size() / 2);
-    const std::vector<int> a = totalizer({inputs.begin(), inputs.begin() + half});
-    const std::vector<int> b = totalizer({inputs.begin() + half, inputs.end()});
-    std::vector<int> out(a.size() + b.size());
-    for (int& o : out) o = new_var();
+std::vector<int> SatOracle::totalizer(std::span<const int> inputs, int limit) {
+    if (inputs.size() <= 1) return {inputs.begin(), inputs.end()};
+    const std::size_t half = inputs.size() / 2;
+    const std::vector<int> a = totalizer(inputs.first(half), limit);
+    const std::vector<int> b = totalizer(inputs.subspan(half), limit);
     const int p = static_cast<int>(a.size()), q = static_cast<int>(b.size());
-    // at(list, i): "at least i of this half", with i = 0 always true.
+    const int r = std::min(p + q, limit);
+    std::vector<int> out(static_cast<std::size_t>(r));
+    for (int& o : out) o = new_var();
+    // at(list, i): "at least i of this half", with i = 0 always true. A half cut at the limit
+    // says nothing past it, and no clause below needs that.
     for (int i = 0; i <= p; ++i) {
         for (int j = 0; j <= q; ++j) {
-            if (i + j > 0) {  // i of a and j of b give at least i + j
-                std::vector<int> c;
-                if (i > 0) c.push_back(-a[i - 1]);
-                if (j > 0) c.push_back(-b[j - 1]);
-                c.push_back(out[i + j - 1]);
-                clause(c);
+            if (i + j > 0 && i + j <= r) {  // i of a and j of b give at least i + j
+                if (i > 0) solver_->add(-a[i - 1]);
+                if (j > 0) solver_->add(-b[j - 1]);
+                clause({out[i + j - 1]});
             }
-            if (i + j < p + q) {  // fewer than i + 1 of a and j + 1 of b give fewer than i + j + 1
-                std::vector<int> c;
-                if (i < p) c.push_back(a[i]);
-                if (j < q) c.push_back(b[j]);
-                c.push_back(-out[i + j]);
-                clause(c);
+            if (i + j < r) {  // fewer than i + 1 of a and j + 1 of b give fewer than i + j + 1
+                if (i < p) solver_->add(a[i]);
+                if (j < q) solver_->add(b[j]);
+                clause({-out[i + j]});
             }
         }
     }
     return out;
 }
 
-void SatOracle::exactly(const std::vector<int>& inputs, int k) {
-    const std::vector<int> sum = totalizer(inputs);
-    const int n = static_cast<int>(sum.size());
+void SatOracle::exactly(std::vector<int> inputs, int k) {
+    const int n = static_cast<int>(inputs.size());
     if (k < 0 || k > n) {
         clause(std::vector<int>{});  // no assignment can meet it
         return;
     }
-    if (k > 0) clause({sum[k - 1]});
+    // Counting the fewer side keeps the sum short: it only needs to tell k from k + 1.
+    if (2 * k > n) {
+        for (int& l : inputs) l = -l;
+        k = n - k;
+    }
+    if (k == 0) {
+        for (int l : inputs) clause({-l});
+        return;
+    }
+    const std::vector<int> sum = totalizer(inputs, k + 1);
+    clause({sum[k - 1]});
     if (k < n) clause({-sum[k]});
 }
 
@@ -84,7 +92,7 @@ void SatOracle::add_hint(int hint) {
 void SatOracle::add_total_count(int total) {
     std::vector<int> inputs;
     for (std::size_t c = 0; c < board_.cells.size(); ++c) inputs.push_back(literal(static_cast<int>(c), true));
-    total_outputs_ = totalizer(inputs);
+    total_outputs_ = totalizer(inputs, total + 1);
     total_ = total;
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "VerifierBoard.hpp"
@@ -51,11 +52,12 @@ private:
     std::vector<char> model_;
 
     int new_var() { return next_var_++; }
+    // Ends a clause: these literals join any already added to the solver.
     void clause(std::initializer_list<int> lits);
     void clause(const std::vector<int>& lits);
-    // Unary sum of the inputs: output[i] is true exactly when at least i + 1 inputs are.
-    std::vector<int> totalizer(const std::vector<int>& inputs);
-    void exactly(const std::vector<int>& inputs, int k);
+    // Unary sum of the inputs up to `limit`: output[i] is true exactly when at least i + 1 inputs are.
+    std::vector<int> totalizer(std::span<const int> inputs, int limit);
+    void exactly(std::vector<int> inputs, int k);
     // Adds a clause for every togetherness hint the model breaks; false when none is broken.
     bool refine_togetherness();
 };
