@@ -35,7 +35,7 @@ void generate_size_20(benchmark::State& state) {
     }
     state.SetItemsProcessed(made);
 }
-BENCHMARK(generate_size_20)->Unit(benchmark::kSecond)->Iterations(8);
+BENCHMARK(generate_size_20)->Unit(benchmark::kSecond)->Iterations(24);
 
 }  // namespace
 }  // namespace combrite

@@ -117,6 +117,16 @@ std::string level_text(const GeneratorOptions& o, const VerifierBoard& b, const 
     return header(o) + write_rows(slots);
 }
 
+struct Removal {
+    int kind;  // 0 starting cell, 1 number
+    int index;
+};
+
+void set_given(VerifierBoard& b, const Removal& r, bool given) {
+    if (r.kind == 0) b.cells[r.index].revealed = given;
+    else b.hints[r.index].shown = given;
+}
+
 class Attempt {
 public:
     Attempt(const GeneratorOptions& o, int attempt)
@@ -195,10 +205,6 @@ private:
     // Takes away starting cells, markers and flower numbers while the level stays fair and
     // within the grade asked for. Togetherness stays: it is what makes the numbers interesting.
     void thin_out(VerifierBoard& b) {
-        struct Removal {
-            int kind;  // 0 starting cell, 1 number
-            int index;
-        };
         std::vector<Removal> removals;
         for (std::size_t c = 0; c < b.cells.size(); ++c) {
             if (b.cells[c].revealed) removals.push_back({0, static_cast<int>(c)});
@@ -214,12 +220,19 @@ private:
         for (const Removal& r : removals) {
             if (budget-- <= 0) break;
             if (r.kind == 0 && revealed_count(b) <= (o_.reveal_share ? starting_cells(b) : 1)) continue;
-            bool& given = r.kind == 0 ? b.cells[r.index].revealed : b.hints[r.index].shown;
-            given = false;
+            set_given(b, r, false);
             // The level was fair with what the trial lacks; once reasoning has found that cell, or
             // every cell of that number (which then tells nothing more), the rest follows as before.
             const std::vector<int> enough = r.kind == 0 ? std::vector<int>{r.index} : b.hints[r.index].members;
-            if (!LevelVerifier(b, memory_).reveal_forced(limit, enough)) given = true;
+            // The trial reveals cells on the board itself, which is cheaper than a copy: they
+            // are hidden again after.
+            std::vector<char> revealed;
+            for (const auto& c : b.cells) revealed.push_back(c.revealed);
+            LevelVerifier trial(std::move(b), memory_);
+            const bool fair = trial.reveal_forced(limit, enough);
+            b = std::move(trial).take_board();
+            for (std::size_t c = 0; c < b.cells.size(); ++c) b.cells[c].revealed = revealed[c] != 0;
+            if (!fair) set_given(b, r, true);
         }
     }
 

@@ -42,6 +42,7 @@ void unique_sorted(std::vector<int>& v) {
 struct LevelVerifier::PatternCache {
     bool complete = false;  // false when there were too many to list
     std::vector<std::uint64_t> patterns;
+    std::uint64_t forced = 0;  // the hidden members whose colour every pattern agrees on
 };
 
 // What one number allows of the hidden cells it shares with another. Settings of the shared
@@ -77,6 +78,11 @@ LevelVerifier::LevelVerifier(VerifierBoard board, std::shared_ptr<Memory> memory
     : board_(std::move(board)), memory_(memory ? std::move(memory) : make_memory()) {}
 
 LevelVerifier::~LevelVerifier() = default;
+
+VerifierBoard LevelVerifier::take_board() && {
+    oracle_.reset();  // it reads the board
+    return std::move(board_);
+}
 
 VerifyReport LevelVerifier::verify(const HexGrid& grid) { return LevelVerifier(VerifierBoard(grid)).run(); }
 
@@ -137,20 +143,18 @@ const LevelVerifier::PatternCache& LevelVerifier::patterns(int hint) {
             cache.patterns.push_back(s);
         }
     });
-    return cache;
-}
-
-void LevelVerifier::forced_from_patterns(int hint, const std::vector<std::uint64_t>& valid,
-                                         std::vector<int>& out) const {
-    if (valid.empty()) return;
+    if (cache.patterns.empty()) return cache;
     std::uint64_t all = ~std::uint64_t{0}, any = 0;
-    for (std::uint64_t p : valid) {
+    for (std::uint64_t p : cache.patterns) {
         all &= p;
         any |= p;
     }
-    const std::uint64_t hidden = hidden_mask(hint);
-    const std::uint64_t forced = (all | ~any) & hidden;
-    for (std::uint64_t f = forced; f; f &= f - 1) out.push_back(board_.hints[hint].members[std::countr_zero(f)]);
+    cache.forced = (all | ~any) & hidden;
+    return cache;
+}
+
+void LevelVerifier::add_members(int hint, std::uint64_t mask, std::vector<int>& out) const {
+    for (std::uint64_t f = mask; f; f &= f - 1) out.push_back(board_.hints[hint].members[std::countr_zero(f)]);
 }
 
 std::vector<int> LevelVerifier::exact_counts() {
@@ -162,7 +166,7 @@ std::vector<int> LevelVerifier::exact_counts() {
         if (!hidden) continue;
         const int need = board_.hints[h].value - std::popcount(blue_revealed_mask(h));
         if (need != 0 && need != std::popcount(hidden)) continue;
-        for (std::uint64_t f = hidden; f; f &= f - 1) out.push_back(board_.hints[h].members[std::countr_zero(f)]);
+        add_members(h, hidden, out);
     }
     return out;
 }
@@ -173,7 +177,7 @@ std::vector<int> LevelVerifier::single_togetherness() {
         const int h = static_cast<int>(i);
         if (!board_.visible(h) || board_.hints[h].togetherness == Togetherness::NONE || !hidden_mask(h)) continue;
         const PatternCache& cache = patterns(h);
-        if (cache.complete) forced_from_patterns(h, cache.patterns, out);
+        if (cache.complete) add_members(h, cache.forced, out);
     }
     return out;
 }
@@ -280,9 +284,7 @@ void LevelVerifier::pair_findings(const SharedView& a, const SharedView& b, Pair
 }
 
 void LevelVerifier::add_forced(int hint, const PairFinding& found, std::vector<int>& out) const {
-    if (!found.fits) return;
-    const std::uint64_t forced = (found.all | ~found.any) & hidden_mask(hint);
-    for (std::uint64_t f = forced; f; f &= f - 1) out.push_back(board_.hints[hint].members[std::countr_zero(f)]);
+    if (found.fits) add_members(hint, (found.all | ~found.any) & hidden_mask(hint), out);
 }
 
 bool LevelVerifier::pair_forces(int a, int b, std::vector<int>& out) {
@@ -566,10 +568,10 @@ bool LevelVerifier::reveal_forced(LevelGrade hardest, const std::vector<int>& en
             const auto& hint = board_.hints[h];
             const int need = hint.value - std::popcount(blue_revealed_mask(h));
             if (need == 0 || need == std::popcount(hidden)) {
-                for (std::uint64_t f = hidden; f; f &= f - 1) found.push_back(hint.members[std::countr_zero(f)]);
+                add_members(h, hidden, found);
             } else if (hardest >= LevelGrade::TOGETHERNESS && hint.togetherness != Togetherness::NONE) {
                 const PatternCache& cache = patterns(h);
-                if (cache.complete) forced_from_patterns(h, cache.patterns, found);
+                if (cache.complete) add_members(h, cache.forced, found);
             }
         } else if (!paired.items.empty()) {
             const int h = paired.pop();

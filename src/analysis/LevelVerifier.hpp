@@ -76,6 +76,8 @@ public:
     // Puts a number the generator had taken away back in view.
     void show_hint(int hint);
     const VerifierBoard& board() const { return board_; }
+    // The board as reasoning left it; the verifier is done with it.
+    VerifierBoard take_board() &&;
 
 private:
     VerifierBoard board_;
@@ -93,7 +95,8 @@ private:
     std::vector<int> single_togetherness();
     std::vector<int> interactions();
     std::vector<int> whole_board(bool with_count);
-    void forced_from_patterns(int hint, const std::vector<std::uint64_t>& valid, std::vector<int>& out) const;
+    // Adds the hint's members in the mask (bit j for member j).
+    void add_members(int hint, std::uint64_t mask, std::vector<int>& out) const;
     struct SharedView;
     struct PairFinding;
     // What the number allows of the hidden cells it shares with the partner; null when its
