@@ -7,6 +7,11 @@
 
 namespace combrite {
 
+namespace {
+// Up to this many inputs, a count is written as clauses over the inputs alone.
+constexpr int SMALL_COUNT = 6;
+}  // namespace
+
 SatOracle::SatOracle(const VerifierBoard& board)
     : board_(board), solver_(std::make_unique<CaDiCaL::Solver>()),
       next_var_(static_cast<int>(board.cells.size()) + 1) {
@@ -69,6 +74,21 @@ void SatOracle::exactly(std::vector<int> inputs, int k) {
     }
     if (k == 0) {
         for (int l : inputs) clause({-l});
+        return;
+    }
+    if (n <= SMALL_COUNT) {
+        // A few inputs need no sum: no k + 1 of them all true, no n - k + 1 all false.
+        auto some_of = [&](unsigned subset, bool positive) {
+            for (int i = 0; i < n; ++i) {
+                if (subset >> i & 1) solver_->add(positive ? inputs[i] : -inputs[i]);
+            }
+            clause({});
+        };
+        for (unsigned subset = 0; subset < 1u << n; ++subset) {
+            const int size = std::popcount(subset);
+            if (size == k + 1) some_of(subset, false);
+            if (size == n - k + 1) some_of(subset, true);
+        }
         return;
     }
     const std::vector<int> sum = totalizer(inputs, k + 1);
