@@ -7,6 +7,7 @@
 #include "CommunityPanel.hpp"
 #include "LayoutCheck.hpp"
 #include "MenuSession.hpp"
+#include "Screen.hpp"
 #include "ScreenDensity.hpp"
 #include "SettingsPanel.hpp"
 
@@ -107,6 +108,28 @@ TEST(MenuLayout, AResizeLaysTheMenuOutForTheNewScreen) {
             expect_good_layout(s, to, state);
         }
     }
+}
+
+// Leaving the grid and coming back lays it out just as the first time, on a scaled display too.
+TEST(MenuLayout, TheCampaignGridLooksTheSameOnEveryVisit) {
+    MenuSession s({1280, 720});
+    Screen::current().set_display_scale(1.5);
+    AndroidMainMenu& menu = s.open_menu();
+    auto first_level = [&] {
+        s.press(s.at(menu, {"MenuContainer", "CampaignButton"}));
+        s.wait(0.7);
+        const Rect2 r = s.at(menu, {"CampaignPanel", "PanelBackground", "Column", "LevelScroll", "GridCentre",
+                                    "LevelGrid", "Level1"})
+                            .screen_rect();
+        s.key(Key::ESCAPE);
+        s.wait(0.7);
+        return r;
+    };
+    const Rect2 first = first_level();
+    const Rect2 second = first_level();
+    Screen::current().set_display_scale(1.0);
+    EXPECT_EQ(second.position, first.position);
+    EXPECT_EQ(second.size, first.size);
 }
 
 }  // namespace
