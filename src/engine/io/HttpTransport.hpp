@@ -4,8 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "CompletedIoSource.hpp"
 #include "HttpReply.hpp"
@@ -26,6 +29,11 @@ public:
     static HttpTransport* current();
     // The transport stays owned by the caller; nullptr leaves the program without one.
     static void set_current(HttpTransport* transport);
+
+protected:
+    using Finished = std::deque<std::pair<Id, HttpReply>>;
+    // Runs the handler of each finished transfer not cancelled since, once, and forgets it.
+    static void hand_over(Finished done, std::map<Id, ReplyHandler>& handlers);
 };
 
 }  // namespace combrite

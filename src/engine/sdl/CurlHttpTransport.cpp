@@ -132,18 +132,12 @@ void CurlHttpTransport::cancel(Id id) {
 }
 
 void CurlHttpTransport::deliver_completed() {
-    std::deque<std::pair<Id, HttpReply>> done;
+    Finished done;
     {
         std::lock_guard lock(mutex_);
         done.swap(done_);
     }
-    for (auto& [id, reply] : done) {
-        const auto it = handlers_.find(id);
-        if (it == handlers_.end()) continue;  // cancelled after it finished
-        ReplyHandler handler = std::move(it->second);
-        handlers_.erase(it);
-        handler(std::move(reply));
-    }
+    hand_over(std::move(done), handlers_);
 }
 
 void CurlHttpTransport::wait_for_reply(long timeout_ms) {

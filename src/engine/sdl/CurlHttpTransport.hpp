@@ -49,7 +49,7 @@ private:
     std::condition_variable reply_ready_;
     std::deque<std::pair<Id, std::string>> to_start_;
     std::set<Id> to_cancel_;
-    std::deque<std::pair<Id, HttpReply>> done_;
+    Finished done_;
     bool stopping_ = false;
 
     std::map<Id, ReplyHandler> handlers_;  // main thread only

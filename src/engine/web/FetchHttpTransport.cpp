@@ -6,6 +6,7 @@
 #include <cstring>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 namespace combrite {
 
@@ -99,17 +100,7 @@ void FetchHttpTransport::cancel(Id id) {
     running_.erase(it);
 }
 
-void FetchHttpTransport::deliver_completed() {
-    std::deque<std::pair<Id, HttpReply>> done;
-    done.swap(done_);
-    for (auto& [id, reply] : done) {
-        const auto it = handlers_.find(id);
-        if (it == handlers_.end()) continue;  // cancelled after it finished
-        ReplyHandler handler = std::move(it->second);
-        handlers_.erase(it);
-        handler(std::move(reply));
-    }
-}
+void FetchHttpTransport::deliver_completed() { hand_over(std::exchange(done_, {}), handlers_); }
 
 void FetchHttpTransport::_on_fetch_progress(emscripten_fetch_t* fetch) {
     auto* transfer = static_cast<Transfer*>(fetch->userData);

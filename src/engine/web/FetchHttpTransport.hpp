@@ -45,7 +45,7 @@ private:
     const Limits limits_;
     std::map<Id, std::unique_ptr<Transfer>> running_;
     std::map<Id, ReplyHandler> handlers_;
-    std::deque<std::pair<Id, HttpReply>> done_;
+    Finished done_;
 };
 
 }  // namespace combrite
