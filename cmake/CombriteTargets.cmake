@@ -8,6 +8,11 @@ function(combrite_warnings target)
     # indices the game builds stay far below 2^32, and the 64-bit builds check the rest.
     target_compile_options(${target} PRIVATE -Wno-shorten-64-to-32)
   endif()
+  if(COMBRITE_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # The sanitizers' checks confuse g++'s flow analysis: it then sees uninitialized reads in
+    # std::variant moves that the plain builds, which keep the warning, do not.
+    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+  endif()
   if(COMBRITE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
