@@ -12,6 +12,8 @@ namespace {
 
 // Listing the patterns of one hint stops past this many candidates.
 constexpr double ENUMERATION_LIMIT = 250000;
+// An apart number's view of a partner is worked out setting by setting up to this many shared cells.
+constexpr std::size_t APART_SHARED_LIMIT = 12;
 
 double choose(int n, int k) {
     double r = 1;
@@ -32,6 +34,69 @@ void each_subset(std::uint64_t free, int need, std::uint64_t chosen, F&& take) {
     each_subset(free & ~low, need, chosen, take);
 }
 
+// n choose k, exact for n up to 64; 0 outside 0 <= k <= n.
+std::uint64_t binomial(int n, int k) {
+    static const auto table = [] {
+        std::array<std::array<std::uint64_t, 65>, 65> t{};
+        for (int i = 0; i <= 64; ++i) {
+            t[i][0] = 1;
+            for (int j = 1; j <= i; ++j) t[i][j] = t[i - 1][j - 1] + (j < i ? t[i - 1][j] : 0);
+        }
+        return t;
+    }();
+    return k < 0 || k > n || n < 0 ? 0 : table[n][k];
+}
+
+// Every s within `hidden` for which `blue | s` is connected with `size` members, each once, grown
+// from one member by adding a neighbour or ruling it out. False once there are more than `limit`.
+bool connected_fillings(const std::vector<std::uint64_t>& links, std::uint64_t hidden, std::uint64_t blue, int size,
+                        std::size_t limit, std::vector<std::uint64_t>& out) {
+    auto grow = [&](auto& self, std::uint64_t set, std::uint64_t ruled_out) -> bool {
+        if (std::popcount(set) == size) {
+            if ((set & blue) == blue) out.push_back(set & ~blue);
+            return out.size() <= limit;
+        }
+        std::uint64_t next = 0;
+        for (std::uint64_t f = set; f; f &= f - 1) next |= links[std::countr_zero(f)];
+        next &= (hidden | blue) & ~set & ~ruled_out;
+        if (!next) return true;
+        const std::uint64_t u = next & (~next + 1);
+        return self(self, set | u, ruled_out) && self(self, set, ruled_out | u);
+    };
+    // Blue members belong to every such set: one of them is a start. Otherwise each set starts at
+    // its lowest member.
+    if (blue) return grow(grow, blue & (~blue + 1), 0);
+    for (std::uint64_t f = hidden; f; f &= f - 1) {
+        const std::uint64_t v = f & (~f + 1);
+        if (!grow(grow, v, v - 1)) return false;
+    }
+    return true;
+}
+
+// An apart number allows every colouring of `left` blue among the `rest` members except those
+// connected, listed in `ruled_out` (within the rest). Whether one is allowed, and the members
+// every allowed one makes blue (all) and some makes blue (any).
+struct Allowed {
+    bool fits = false;
+    std::uint64_t all = 0, any = 0;
+};
+
+Allowed allowed_but(std::uint64_t rest, int left, const std::vector<std::uint64_t>& ruled_out) {
+    const int free = std::popcount(rest);
+    Allowed a;
+    if (binomial(free, left) <= ruled_out.size()) return a;
+    a.fits = true;
+    for (std::uint64_t f = rest; f; f &= f - 1) {
+        const std::uint64_t j = f & (~f + 1);
+        const auto with_j = static_cast<std::uint64_t>(
+            std::count_if(ruled_out.begin(), ruled_out.end(), [&](std::uint64_t p) { return (p & j) != 0; }));
+        const std::uint64_t without_j = ruled_out.size() - with_j;
+        if (binomial(free - 1, left - 1) > with_j) a.any |= j;
+        if (binomial(free - 1, left) == without_j) a.all |= j;
+    }
+    return a;
+}
+
 void unique_sorted(std::vector<int>& v) {
     std::sort(v.begin(), v.end());
     v.erase(std::unique(v.begin(), v.end()), v.end());
@@ -41,8 +106,11 @@ void unique_sorted(std::vector<int>& v) {
 
 struct LevelVerifier::PatternCache {
     bool complete = false;  // false when there were too many to list
+    // The colourings of the hidden members that keep the number's togetherness; for an apart
+    // number, which allows nearly all, the ones it rules out instead.
+    bool apart = false;
     std::vector<std::uint64_t> patterns;
-    std::uint64_t forced = 0;  // the hidden members whose colour every pattern agrees on
+    std::uint64_t forced = 0;  // the hidden members whose colour every allowed colouring agrees on
 };
 
 // What one number allows of the hidden cells it shares with another. Settings of the shared
@@ -135,14 +203,30 @@ const LevelVerifier::PatternCache& LevelVerifier::patterns(int hint) {
     const std::uint64_t blue = blue_revealed_mask(hint);
     const int need = h.value - std::popcount(blue);
     const int free = std::popcount(hidden);
-    cache.complete = choose(free, need) <= ENUMERATION_LIMIT;
-    if (!cache.complete || need < 0 || need > free) return cache;
-    each_subset(hidden, need, 0, [&](std::uint64_t s) {
-        if (h.togetherness == Togetherness::NONE ||
-            VerifierBoard::connected(h, blue | s) == (h.togetherness == Togetherness::TOGETHER)) {
-            cache.patterns.push_back(s);
+    if (need < 0 || need > free) {
+        cache.complete = true;
+        return cache;
+    }
+    if (h.value <= 1) {
+        // Fewer than two blue members count as together.
+        cache.complete = choose(free, need) <= ENUMERATION_LIMIT;
+        if (!cache.complete) return cache;
+        each_subset(hidden, need, 0, [&](std::uint64_t p) {
+            if (h.togetherness == Togetherness::TOGETHER) cache.patterns.push_back(p);
+        });
+    } else {
+        // The connected colourings are grown directly: there are few of them, so the many an
+        // apart number allows are all those of its count but these.
+        cache.apart = h.togetherness == Togetherness::APART;
+        cache.complete = connected_fillings(h.links, hidden, blue, h.value,
+                                            static_cast<std::size_t>(ENUMERATION_LIMIT), cache.patterns);
+        if (!cache.complete) return cache;
+        if (cache.apart) {
+            const Allowed a = allowed_but(hidden, need, cache.patterns);
+            if (a.fits) cache.forced = (a.all | ~a.any) & hidden;
+            return cache;
         }
-    });
+    }
     if (cache.patterns.empty()) return cache;
     std::uint64_t all = ~std::uint64_t{0}, any = 0;
     for (std::uint64_t p : cache.patterns) {
@@ -241,7 +325,7 @@ void LevelVerifier::fill_view(int hint, int partner, std::uint64_t hidden, Share
         return;
     }
     const PatternCache& cache = patterns(hint);
-    if (!cache.complete) {
+    if (!cache.complete || (cache.apart && n > APART_SHARED_LIMIT)) {
         view.listable = false;
         return;
     }
@@ -249,12 +333,32 @@ void LevelVerifier::fill_view(int hint, int partner, std::uint64_t hidden, Share
     view.fits.assign(settings, 0);
     view.all.assign(settings, ~std::uint64_t{0});
     view.any.assign(settings, 0);
-    for (std::uint64_t p : cache.patterns) {
+    auto setting_of = [&](std::uint64_t p) {
         std::size_t s = 0;
         for (std::size_t i = 0; i < n; ++i) s |= static_cast<std::size_t>(p >> view.positions[i] & 1) << i;
-        view.fits[s] = 1;
-        view.all[s] &= p;
-        view.any[s] |= p;
+        return s;
+    };
+    if (cache.apart) {
+        // Each setting allows what the count allows of the rest, but the connected colourings.
+        const std::uint64_t rest = hidden & ~view.spread(settings - 1);
+        std::vector<std::vector<std::uint64_t>> ruled_out(settings);
+        for (std::uint64_t p : cache.patterns) ruled_out[setting_of(p)].push_back(p & rest);
+        const int need = h.value - std::popcount(blue_revealed_mask(hint));
+        for (std::size_t s = 0; s < settings; ++s) {
+            const Allowed a = allowed_but(rest, need - std::popcount(s), ruled_out[s]);
+            if (!a.fits) continue;
+            const std::uint64_t bits = view.spread(s);
+            view.fits[s] = 1;
+            view.all[s] = bits | a.all;
+            view.any[s] = bits | a.any;
+        }
+    } else {
+        for (std::uint64_t p : cache.patterns) {
+            const std::size_t s = setting_of(p);
+            view.fits[s] = 1;
+            view.all[s] &= p;
+            view.any[s] |= p;
+        }
     }
     for (std::size_t s = 0; s < settings; ++s) {
         if (view.fits[s]) view.settings.push_back(s);

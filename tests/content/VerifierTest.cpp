@@ -185,18 +185,17 @@ TEST(Verifier, JudgesTogethernessExactlyAsTheHintsDo) {
     }
 }
 
-// The hidden cells that two hints, reasoning with nothing else, force.
-std::set<int> forced_by_pair(const VerifierBoard& b, int first, int second) {
+// The hidden cells that these hints, reasoning with nothing else, force.
+std::set<int> forced_by(const VerifierBoard& b, std::initializer_list<int> hints) {
     SatOracle sat(b);
     std::set<int> open, forced;
-    for (int h : {first, second}) {
+    for (int h : hints) {
         for (int m : b.hints[h].members) {
             if (b.cells[m].revealed) sat.fix_cell(m, b.cells[m].blue);
             else open.insert(m);
         }
     }
-    sat.add_hint(first);
-    sat.add_hint(second);
+    for (int h : hints) sat.add_hint(h);
     for (int m : open) {
         if (!sat.solve({SatOracle::literal(m, !b.cells[m].blue)})) forced.insert(m);
     }
@@ -208,7 +207,7 @@ bool some_pair_forces(const VerifierBoard& b) {
     for (std::size_t a = 0; a < b.hints.size(); ++a) {
         for (std::size_t c = a + 1; c < b.hints.size(); ++c) {
             if (!b.visible(static_cast<int>(a)) || !b.visible(static_cast<int>(c))) continue;
-            if (!forced_by_pair(b, static_cast<int>(a), static_cast<int>(c)).empty()) return true;
+            if (!forced_by(b, {static_cast<int>(a), static_cast<int>(c)}).empty()) return true;
         }
     }
     return false;
@@ -230,7 +229,7 @@ TEST(Verifier, APairForcesWhatItsTwoNumbersForceTogether) {
         for (const auto& [a, b] : verifier.sharing_pairs()) {
             std::vector<int> found;
             verifier.pair_forces(a, b, found);
-            const std::set<int> expected = forced_by_pair(verifier.board(), a, b);
+            const std::set<int> expected = forced_by(verifier.board(), {a, b});
             EXPECT_EQ(std::set<int>(found.begin(), found.end()), expected) << "trial " << trial << " pair " << a << ", " << b;
             ++pairs;
             forcing += !expected.empty();
@@ -238,6 +237,35 @@ TEST(Verifier, APairForcesWhatItsTwoNumbersForceTogether) {
     }
     EXPECT_GT(pairs, 200);
     EXPECT_GT(forcing, 50);
+}
+
+// Together numbers list the colourings that keep their blue cells connected, apart numbers those
+// that would connect them: either way a number alone forces what it forces by itself.
+TEST(Verifier, ANumberWithTogethernessForcesWhatItForcesAlone) {
+    Log::set_info_to_console(false);
+    SeededRandom rng(29);
+    int numbers = 0, forcing = 0;
+    for (int trial = 0; trial < 80; ++trial) {
+        HexGrid grid;
+        Log::set_errors_to_console(false);  // the random togetherness is set right just below
+        LevelLoader::parse_level(random_level(rng, 7, 6), grid);
+        Log::set_errors_to_console(true);
+        store_true_togetherness(grid);
+        LevelVerifier verifier{VerifierBoard(grid)};
+        const VerifierBoard& b = verifier.board();
+        std::set<int> expected;
+        for (std::size_t h = 0; h < b.hints.size(); ++h) {
+            if (!b.visible(static_cast<int>(h)) || b.hints[h].togetherness == Togetherness::NONE) continue;
+            const std::set<int> alone = forced_by(b, {static_cast<int>(h)});
+            expected.insert(alone.begin(), alone.end());
+            ++numbers;
+            forcing += !alone.empty();
+        }
+        const std::vector<int> found = verifier.round_of_grade(static_cast<int>(LevelGrade::TOGETHERNESS));
+        EXPECT_EQ(std::set<int>(found.begin(), found.end()), expected) << "trial " << trial;
+    }
+    EXPECT_GT(numbers, 200);
+    EXPECT_GT(forcing, 30);
 }
 
 // A large level with two markers on long lines whose patterns are too many to list: their step
