@@ -17,6 +17,10 @@ SatOracle::SatOracle(const VerifierBoard& board)
       next_var_(static_cast<int>(board.cells.size()) + 1) {
     solver_->set("quiet", 1);    // a clause falsified by fixed cells is normal here, not news
     solver_->set("profile", 0);  // its timers ask the system for the time at every call
+    // The questions here are small and many: simplifying between them and trying lucky guesses
+    // first cost more than they save, in bursts a conflict limit does not bound.
+    solver_->set("inprocessing", 0);
+    solver_->set("lucky", 0);
 }
 
 SatOracle::~SatOracle() = default;
@@ -110,16 +114,35 @@ void SatOracle::add_hint(int hint) {
 }
 
 void SatOracle::add_total_count(int total) {
+    // Revealed cells are fixed already: the count asks how many hidden ones are blue, from the
+    // fewer side, which keeps the sum short.
     std::vector<int> inputs;
-    for (std::size_t c = 0; c < board_.cells.size(); ++c) inputs.push_back(literal(static_cast<int>(c), true));
-    total_outputs_ = totalizer(inputs, total + 1);
-    total_ = total;
+    int need = total;
+    for (std::size_t c = 0; c < board_.cells.size(); ++c) {
+        if (!board_.cells[c].revealed) inputs.push_back(literal(static_cast<int>(c), true));
+        else need -= board_.cells[c].blue;
+    }
+    const int n = static_cast<int>(inputs.size());
+    if (need < 0 || need > n) {
+        // No colouring has that count: assuming it is assuming something false.
+        const int impossible = new_var();
+        clause({-impossible});
+        total_outputs_ = {impossible};
+        total_ = 1;
+        return;
+    }
+    if (2 * need > n) {
+        for (int& l : inputs) l = -l;
+        need = n - need;
+    }
+    total_outputs_ = totalizer(inputs, need + 1);
+    total_ = need;
 }
 
 std::vector<int> SatOracle::count_assumptions() const {
     std::vector<int> out;
     const int n = static_cast<int>(total_outputs_.size());
-    if (total_ > 0 && total_ <= n) out.push_back(total_outputs_[total_ - 1]);
+    if (total_ > 0) out.push_back(total_outputs_[total_ - 1]);
     if (total_ >= 0 && total_ < n) out.push_back(-total_outputs_[total_]);
     return out;
 }

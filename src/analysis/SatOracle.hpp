@@ -27,6 +27,7 @@ public:
     // fixed before; the board's revealed flags say which members are still open.
     void add_hint(int hint);
     // Prepares the count of all blue cells; count_assumptions() then switches it on per call.
+    // Cells revealed on the board must be fixed before, as for add_hint.
     void add_total_count(int total);
     std::vector<int> count_assumptions() const;
     // Forbids the true solution, so that a model is a second solution.
