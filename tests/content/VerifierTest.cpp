@@ -185,6 +185,16 @@ TEST(Verifier, JudgesTogethernessExactlyAsTheHintsDo) {
     }
 }
 
+// A random level whose togetherness marks say what its cells show.
+VerifierBoard consistent_random_board(SeededRandom& rng, int width, int height) {
+    HexGrid grid;
+    Log::set_errors_to_console(false);  // the random marks may contradict the cells until set right
+    LevelLoader::parse_level(random_level(rng, width, height), grid);
+    Log::set_errors_to_console(true);
+    store_true_togetherness(grid);
+    return VerifierBoard(grid);
+}
+
 // The hidden cells that these hints, reasoning with nothing else, force.
 std::set<int> forced_by(const VerifierBoard& b, std::initializer_list<int> hints) {
     SatOracle sat(b);
@@ -220,12 +230,7 @@ TEST(Verifier, APairForcesWhatItsTwoNumbersForceTogether) {
     SeededRandom rng(23);
     int pairs = 0, forcing = 0;
     for (int trial = 0; trial < 60; ++trial) {
-        HexGrid grid;
-        Log::set_errors_to_console(false);  // the random togetherness is set right just below
-        LevelLoader::parse_level(random_level(rng, 7, 5), grid);
-        Log::set_errors_to_console(true);
-        store_true_togetherness(grid);
-        LevelVerifier verifier{VerifierBoard(grid)};
+        LevelVerifier verifier{consistent_random_board(rng, 7, 5)};
         for (const auto& [a, b] : verifier.sharing_pairs()) {
             std::vector<int> found;
             verifier.pair_forces(a, b, found);
@@ -246,12 +251,7 @@ TEST(Verifier, ANumberWithTogethernessForcesWhatItForcesAlone) {
     SeededRandom rng(29);
     int numbers = 0, forcing = 0;
     for (int trial = 0; trial < 80; ++trial) {
-        HexGrid grid;
-        Log::set_errors_to_console(false);  // the random togetherness is set right just below
-        LevelLoader::parse_level(random_level(rng, 7, 6), grid);
-        Log::set_errors_to_console(true);
-        store_true_togetherness(grid);
-        LevelVerifier verifier{VerifierBoard(grid)};
+        LevelVerifier verifier{consistent_random_board(rng, 7, 6)};
         const VerifierBoard& b = verifier.board();
         std::set<int> expected;
         for (std::size_t h = 0; h < b.hints.size(); ++h) {
