@@ -200,6 +200,16 @@ BENCHMARK(BM_InteractionStage)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
+// The distribution of the times: median, 99th percentile, slowest, and how many pass 8 ms.
+void report_times(benchmark::State& state, std::vector<double>& ms) {
+    std::sort(ms.begin(), ms.end());
+    auto at = [&](double q) { return ms.empty() ? 0.0 : ms[static_cast<std::size_t>(q * static_cast<double>(ms.size() - 1))]; };
+    state.counters["median_ms"] = at(0.5);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["max_ms"] = at(1.0);
+    state.counters["over_8ms"] = static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double t) { return t > 8; }));
+}
+
 // Every step of every game of one corpus, timed one by one.
 struct StepTimes {
     std::vector<double> ms;
@@ -230,15 +240,10 @@ struct StepTimes {
     }
 
     void report(benchmark::State& state) {
-        std::sort(ms.begin(), ms.end());
-        auto at = [&](double q) { return ms.empty() ? 0.0 : ms[static_cast<std::size_t>(q * static_cast<double>(ms.size() - 1))]; };
+        report_times(state, ms);
         state.counters["games"] = games;
         state.counters["steps"] = static_cast<double>(ms.size());
-        state.counters["median_ms"] = at(0.5);
-        state.counters["p99_ms"] = at(0.99);
-        state.counters["max_ms"] = at(1.0);
         state.counters["cut_short"] = cut_short;
-        state.counters["over_8ms"] = static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double t) { return t > 8; }));
     }
 };
 
@@ -269,17 +274,12 @@ struct SliceTimes {
     }
 
     void report(benchmark::State& state) {
-        std::sort(ms.begin(), ms.end());
-        auto at = [&](double q) { return ms.empty() ? 0.0 : ms[static_cast<std::size_t>(q * static_cast<double>(ms.size() - 1))]; };
+        report_times(state, ms);
         state.counters["games"] = games;
         state.counters["steps"] = steps;
         state.counters["beyond_step_solver"] = beyond_step_solver;
         state.counters["slices"] = static_cast<double>(ms.size());
-        state.counters["median_ms"] = at(0.5);
-        state.counters["p99_ms"] = at(0.99);
-        state.counters["max_ms"] = at(1.0);
         state.counters["most_slices"] = longest_step_slices;
-        state.counters["over_8ms"] = static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double t) { return t > 8; }));
     }
 };
 

@@ -21,19 +21,6 @@ double choose(int n, int k) {
     return r;
 }
 
-// Every subset of `free` with `need` members, joined to `fixed`, passed to `take`.
-template <class F>
-void each_subset(std::uint64_t free, int need, std::uint64_t chosen, F&& take) {
-    if (need == 0) {
-        take(chosen);
-        return;
-    }
-    if (std::popcount(free) < need) return;
-    const std::uint64_t low = free & (~free + 1);
-    each_subset(free & ~low, need - 1, chosen | low, take);
-    each_subset(free & ~low, need, chosen, take);
-}
-
 // n choose k, exact for n up to 64; 0 outside 0 <= k <= n.
 std::uint64_t binomial(int n, int k) {
     static const auto table = [] {
@@ -51,6 +38,10 @@ std::uint64_t binomial(int n, int k) {
 // from one member by adding a neighbour or ruling it out. False once there are more than `limit`.
 bool connected_fillings(const std::vector<std::uint64_t>& links, std::uint64_t hidden, std::uint64_t blue, int size,
                         std::size_t limit, std::vector<std::uint64_t>& out) {
+    if (size == 0) {  // no blue member at all counts as together
+        out.push_back(0);
+        return true;
+    }
     auto grow = [&](auto& self, std::uint64_t set, std::uint64_t ruled_out) -> bool {
         if (std::popcount(set) == size) {
             if ((set & blue) == blue) out.push_back(set & ~blue);
@@ -73,8 +64,8 @@ bool connected_fillings(const std::vector<std::uint64_t>& links, std::uint64_t h
     return true;
 }
 
-// An apart number allows every colouring of `left` blue among the `rest` members except those
-// connected, listed in `ruled_out` (within the rest). Whether one is allowed, and the members
+// A count allows every colouring of `left` blue among the `rest` members; an apart number all but
+// the connected ones, listed in `ruled_out` (within the rest). Whether one is allowed, and the members
 // every allowed one makes blue (all) and some makes blue (any).
 struct Allowed {
     bool fits = false;
@@ -207,25 +198,16 @@ const LevelVerifier::PatternCache& LevelVerifier::patterns(int hint) {
         cache.complete = true;
         return cache;
     }
-    if (h.value <= 1) {
-        // Fewer than two blue members count as together.
-        cache.complete = choose(free, need) <= ENUMERATION_LIMIT;
-        if (!cache.complete) return cache;
-        each_subset(hidden, need, 0, [&](std::uint64_t p) {
-            if (h.togetherness == Togetherness::TOGETHER) cache.patterns.push_back(p);
-        });
-    } else {
-        // The connected colourings are grown directly: there are few of them, so the many an
-        // apart number allows are all those of its count but these.
-        cache.apart = h.togetherness == Togetherness::APART;
-        cache.complete = connected_fillings(h.links, hidden, blue, h.value,
-                                            static_cast<std::size_t>(ENUMERATION_LIMIT), cache.patterns);
-        if (!cache.complete) return cache;
-        if (cache.apart) {
-            const Allowed a = allowed_but(hidden, need, cache.patterns);
-            if (a.fits) cache.forced = (a.all | ~a.any) & hidden;
-            return cache;
-        }
+    // The connected colourings are grown directly: there are few of them, so the many an apart
+    // number allows are all those of its count but these.
+    cache.apart = h.togetherness == Togetherness::APART;
+    cache.complete = connected_fillings(h.links, hidden, blue, h.value, static_cast<std::size_t>(ENUMERATION_LIMIT),
+                                        cache.patterns);
+    if (!cache.complete) return cache;
+    if (cache.apart) {
+        const Allowed a = allowed_but(hidden, need, cache.patterns);
+        if (a.fits) cache.forced = (a.all | ~a.any) & hidden;
+        return cache;
     }
     if (cache.patterns.empty()) return cache;
     std::uint64_t all = ~std::uint64_t{0}, any = 0;
@@ -307,20 +289,18 @@ void LevelVerifier::fill_view(int hint, int partner, std::uint64_t hidden, Share
         view.listable = false;
         return;
     }
+    const std::uint64_t rest = hidden & ~view.spread((std::size_t{1} << n) - 1);
+    const int need = h.value - std::popcount(blue_revealed_mask(hint));
     if (h.togetherness == Togetherness::NONE) {
-        const std::uint64_t rest = hidden & ~view.spread((std::size_t{1} << n) - 1);
-        const int free = std::popcount(rest);
-        const int need = h.value - std::popcount(blue_revealed_mask(hint));
         view.by_count = true;
         view.fits.assign(n + 1, 0);
         view.all.assign(n + 1, 0);
         view.any.assign(n + 1, 0);
         for (std::size_t k = 0; k <= n; ++k) {
-            const int left = need - static_cast<int>(k);
-            if (left < 0 || left > free) continue;
-            view.fits[k] = 1;
-            view.all[k] = left == free ? rest : 0;
-            view.any[k] = left > 0 ? rest : 0;
+            const Allowed a = allowed_but(rest, need - static_cast<int>(k), {});
+            view.fits[k] = a.fits;
+            view.all[k] = a.all;
+            view.any[k] = a.any;
         }
         return;
     }
@@ -340,10 +320,8 @@ void LevelVerifier::fill_view(int hint, int partner, std::uint64_t hidden, Share
     };
     if (cache.apart) {
         // Each setting allows what the count allows of the rest, but the connected colourings.
-        const std::uint64_t rest = hidden & ~view.spread(settings - 1);
         std::vector<std::vector<std::uint64_t>> ruled_out(settings);
         for (std::uint64_t p : cache.patterns) ruled_out[setting_of(p)].push_back(p & rest);
-        const int need = h.value - std::popcount(blue_revealed_mask(hint));
         for (std::size_t s = 0; s < settings; ++s) {
             const Allowed a = allowed_but(rest, need - std::popcount(s), ruled_out[s]);
             if (!a.fits) continue;

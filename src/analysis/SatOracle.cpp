@@ -10,6 +10,15 @@ namespace combrite {
 namespace {
 // Up to this many inputs, a count is written as clauses over the inputs alone.
 constexpr int SMALL_COUNT = 6;
+
+// "k of the inputs are true" as a count of the fewer side, which keeps its sum short: returns the
+// count to ask for, the inputs negated when it counts the false ones.
+int fewer_side(std::vector<int>& inputs, int k) {
+    const int n = static_cast<int>(inputs.size());
+    if (2 * k <= n) return k;
+    for (int& l : inputs) l = -l;
+    return n - k;
+}
 }  // namespace
 
 SatOracle::SatOracle(const VerifierBoard& board)
@@ -71,11 +80,7 @@ void SatOracle::exactly(std::vector<int> inputs, int k) {
         clause(std::vector<int>{});  // no assignment can meet it
         return;
     }
-    // Counting the fewer side keeps the sum short: it only needs to tell k from k + 1.
-    if (2 * k > n) {
-        for (int& l : inputs) l = -l;
-        k = n - k;
-    }
+    k = fewer_side(inputs, k);
     if (k == 0) {
         for (int l : inputs) clause({-l});
         return;
@@ -114,8 +119,7 @@ void SatOracle::add_hint(int hint) {
 }
 
 void SatOracle::add_total_count(int total) {
-    // Revealed cells are fixed already: the count asks how many hidden ones are blue, from the
-    // fewer side, which keeps the sum short.
+    // Revealed cells are fixed already: the count asks how many hidden ones are blue.
     std::vector<int> inputs;
     int need = total;
     for (std::size_t c = 0; c < board_.cells.size(); ++c) {
@@ -131,10 +135,7 @@ void SatOracle::add_total_count(int total) {
         total_ = 1;
         return;
     }
-    if (2 * need > n) {
-        for (int& l : inputs) l = -l;
-        need = n - need;
-    }
+    need = fewer_side(inputs, need);
     total_outputs_ = totalizer(inputs, need + 1);
     total_ = need;
 }
