@@ -1,9 +1,13 @@
-// The game program in a browser page: the menu, or one shipped level on a play screen of its own.
-// The page passes its query as arguments:
-//   --level NAME     a shipped level (a campaign file name, or a path under the shipped folders)
-//   --community URL  the community board's address
-//   --log debug      per-click traces on the console too (the desktop's COMBRITE_LOG=debug)
-// User storage is loaded from the browser's database before anything reads the save.
+// The game program in a browser page: the menu, or one level on a play screen of its own.
+// The page passes its address's query and level link as arguments:
+//   --level NAME       a shipped level (a campaign file name, with or without ".combrite", or a
+//                      path under the shipped folders)
+//   --level-text TEXT  the level a link holds, played as a pasted one
+//   --link-error WHY   a level link that did not unpack
+//   --community URL    the community board's address
+//   --log debug        per-click traces on the console too (the desktop's COMBRITE_LOG=debug)
+// A level that cannot be opened is said on the menu. User storage is loaded from the browser's
+// database before anything reads the save.
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -11,12 +15,17 @@
 #include <string_view>
 
 #include "FileSystem.hpp"
+#include <emscripten.h>
+
+#include "AndroidMainMenu.hpp"
 #include "GameManager.hpp"
+#include "LevelLink.hpp"
 #include "GameSettings.hpp"
 #include "Log.hpp"
 #include "Main.hpp"
 #include "ProcessServices.hpp"
 #include "ResourcePaths.hpp"
+#include "TextPreview.hpp"
 #include "WebApp.hpp"
 #include "WebBackends.hpp"
 
@@ -27,8 +36,12 @@ namespace {
 constexpr const char* RESOURCE_ROOT = "/res";
 constexpr const char* USER_ROOT = "/user";
 
+constexpr std::string_view LEVEL_SUFFIX = ".combrite";
+
 struct Options {
     std::string level;
+    std::string level_text;
+    std::string link_error;
     std::string community;
     bool debug_log = false;
 };
@@ -38,6 +51,8 @@ Options parse_options(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view arg = argv[i];
         if (arg == "--level") options.level = argv[i + 1];
+        else if (arg == "--level-text") options.level_text = argv[i + 1];
+        else if (arg == "--link-error") options.link_error = argv[i + 1];
         else if (arg == "--community") options.community = argv[i + 1];
         else if (arg == "--log") options.debug_log = std::string_view(argv[i + 1]) == "debug";
         else Log::error(std::string("ERROR: Unknown page option ") + argv[i]);
@@ -45,34 +60,70 @@ Options parse_options(int argc, char** argv) {
     return options;
 }
 
-// The text of a shipped level named in the page's address, or nothing when it names none. Only
-// plain relative names inside the shipped folders pass: no "..", no absolute path.
-std::optional<std::string> shipped_level_text(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.find("..") != std::string_view::npos ||
+// A shipped level named in the page's address: its text, or why there is none. Only plain
+// relative names inside the shipped folders pass: no "..", no absolute path.
+struct NamedLevel {
+    std::optional<std::string> text;
+    std::string problem;
+};
+
+NamedLevel shipped_level(std::string_view name) {
+    if (name.front() == '/' || name.find("..") != std::string_view::npos ||
         name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-./ ") !=
             std::string_view::npos) {
-        return std::nullopt;
+        return {std::nullopt, "The address asks for the level \"" + TextPreview::of(name) +
+                                  "\", which is not the name of a level the game ships."};
     }
-    const bool bare = name.find('/') == std::string_view::npos;
-    return FileSystem::read_text(std::string(ResourcePaths::RES_PREFIX) + (bare ? "levels/" : "") + std::string(name));
+    std::string path(name);
+    if (!path.ends_with(LEVEL_SUFFIX)) path += LEVEL_SUFFIX;
+    const bool bare = path.find('/') == std::string::npos;
+    auto text = FileSystem::read_text(std::string(ResourcePaths::RES_PREFIX) + (bare ? "levels/" : "") + path);
+    if (!text) return {std::nullopt, "The game has no level named \"" + TextPreview::of(name) + "\"."};
+    return {std::move(text), {}};
 }
 
-// The menu, or the named level on a play screen of its own (as a level file given to the
-// desktop program); the menu too when the name is no shipped level.
+std::unique_ptr<GameManager> level_screen(std::string text) {
+    auto game = std::make_unique<GameManager>();
+    game->load_from_clipboard = true;
+    game->clipboard_content = std::move(text);
+    game->standalone = true;
+    return game;
+}
+
+// The level of the page's address on a play screen of its own (as a level file given to the
+// desktop program, nothing recorded), or the menu, saying why when the address named a level
+// that cannot be opened.
 void make_first_screen(Node& root, const Options& options) {
-    if (!options.level.empty()) {
-        if (auto text = shipped_level_text(options.level)) {
-            auto game = std::make_unique<GameManager>();
-            game->load_from_clipboard = true;
-            game->clipboard_content = std::move(*text);
-            game->standalone = true;
-            root.add_child(std::move(game));
+    if (!options.level_text.empty()) {
+        root.add_child(level_screen(options.level_text));
+        return;
+    }
+    std::string problem;
+    if (!options.link_error.empty()) {
+        problem = "This link's level could not be read (" + TextPreview::of(options.link_error) +
+                  "). Ask for the link again, whole.";
+    } else if (!options.level.empty()) {
+        NamedLevel named = shipped_level(options.level);
+        if (named.text) {
+            root.add_child(level_screen(std::move(*named.text)));
             return;
         }
-        Log::error("ERROR: No shipped level named " + options.level);
+        problem = std::move(named.problem);
     }
-    root.add_child(std::make_unique<Main>());
+    auto& menu = *root.add_child(std::make_unique<Main>());
+    if (!problem.empty()) {
+        Log::error("ERROR: " + problem);
+        menu.controller().show_message("Level Not Found", problem);
+    }
 }
+
+EM_JS(char*, page_address, (), {
+    var address = location.origin + location.pathname;
+    var size = lengthBytesUTF8(address) + 1;
+    var text = _malloc(size);
+    stringToUTF8(address, text, size);
+    return text;
+});
 
 // Lives as long as the page: the browser calls back into it after main() has returned.
 struct WebGame {
@@ -82,13 +133,25 @@ struct WebGame {
     Options options;
 };
 
+WebGame* g_game = nullptr;
+
 }  // namespace
+
+extern "C" {
+// The page has unpacked the music, which it fetches after the first frame.
+EMSCRIPTEN_KEEPALIVE void combrite_music_arrived() {
+    if (g_game && g_game->services) g_game->services->settings.load_music();
+}
+}
 
 int main(int argc, char** argv) {
     ResourcePaths::set_resource_root(RESOURCE_ROOT);
     ResourcePaths::set_user_root(USER_ROOT);
-    auto* game = new WebGame;
+    auto* game = g_game = new WebGame;
     game->options = parse_options(argc, argv);
+    char* address = page_address();
+    LevelLink::set_page_address(address);
+    std::free(address);
     if (game->options.debug_log) Log::set_debug_to_console(true);
     if (!game->options.community.empty()) {
         setenv(GameSettings::COMMUNITY_URL_VARIABLE, game->options.community.c_str(), 1);

@@ -23,6 +23,9 @@ public:
     Button& daily_button() const { return *daily_; }
     // The Daily button wears a check mark once today's level is done.
     void show_daily_done(bool done);
+    // Under the paste button: why the clipboard could not be read; "" hides the note.
+    void show_paste_refusal(const std::string& why);
+    Label& paste_note() const { return *paste_note_; }
 
     void apply_theme(const AppTheme& theme) override;
 
@@ -30,6 +33,7 @@ private:
     Label* desc_ = nullptr;
     Button* vault_ = nullptr;
     Button* paste_ = nullptr;
+    Label* paste_note_ = nullptr;
     Button* community_ = nullptr;
     Button* daily_ = nullptr;
 };

@@ -379,6 +379,30 @@ TEST(PasteButton, ItsStateAndCaptionFollowTheClipboardWhenExtraOpens) {
     }
 }
 
+// A browser that may not read the clipboard: the panel says so in words under the button, and
+// the words go once the clipboard can be read again.
+TEST(PasteButton, AClipboardTheBrowserMayNotReadIsSaidUnderTheButton) {
+    MenuSession s;
+    s.clipboard.refuse("The browser did not allow reading the clipboard.");
+    AndroidMainMenu& menu = s.open_menu();
+    s.press(s.at(menu, {"MenuContainer", "ExtraButton"}));
+    s.wait(0.4);
+    const Label& note = menu.extra_panel().paste_note();
+    EXPECT_TRUE(menu.extra_panel().paste_button().is_disabled());
+    EXPECT_TRUE(note.is_visible_in_tree());
+    EXPECT_EQ(note.text(), "The browser did not allow reading the clipboard.");
+    EXPECT_GT(note.screen_rect().position.y, menu.extra_panel().paste_button().screen_rect().position.y);
+
+    s.clipboard.refuse("");
+    s.clipboard.set_text("Combrite level v1\nT\nA\n\n\nx.\n");
+    s.key(Key::ESCAPE);
+    s.wait(0.7);
+    s.press(s.at(*s.menu(), {"MenuContainer", "ExtraButton"}));
+    s.wait(0.4);
+    EXPECT_FALSE(menu.extra_panel().paste_note().is_visible_in_tree());
+    EXPECT_FALSE(menu.extra_panel().paste_button().is_disabled());
+}
+
 TEST(PasteButton, APasteStartsTheClipboardsLevelAndAClipboardGoneBadIsRefused) {
     MenuSession s;
     s.clipboard.set_text("Combrite level v1\nFrom the clipboard\nMe\n\n\nx.\n");

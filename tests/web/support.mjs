@@ -23,10 +23,11 @@ export function freePort() {
   });
 }
 
-// Starts `scripts/web serve` on a free port; resolves once it answers.
-export async function serve() {
+// Serves the build as `scripts/web serve` does (or another build's folder) on a free port;
+// resolves once it answers.
+export async function serve(dist = path.join(ROOT, 'build-web/dist')) {
   const port = await freePort();
-  const server = spawn(path.join(ROOT, 'scripts/web'), ['serve', String(port)], { stdio: 'ignore' });
+  const server = spawn(path.join(ROOT, 'scripts/web-serve'), [dist, String(port)], { stdio: 'ignore' });
   const url = `http://127.0.0.1:${port}/`;
   for (let i = 0; i < 100; i++) {
     try {

@@ -192,7 +192,9 @@ bool GuiInput::handle(InputEvent& event) {
     Control::flush_layouts();
     if (const auto* button = event.get<MouseButtonEvent>()) return _handle_button(event, *button);
     if (const auto* motion = event.get<MouseMotionEvent>()) return _handle_motion(event, *motion);
-    if (event.is<KeyEvent>() || event.is<TextInputEvent>()) return _handle_keys(event);
+    if (event.is<KeyEvent>() || event.is<TextInputEvent>() || event.is<TextCompositionEvent>()) {
+        return _handle_keys(event);
+    }
     if (event.is<TouchEvent>() || event.is<DragEvent>()) return top_modal() != nullptr;
     if (event.is<BackRequestEvent>()) {
         if (Control* modal = top_modal()) return modal->_gui_input(event, {});
