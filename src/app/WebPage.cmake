@@ -7,6 +7,7 @@
 set(dist "${CMAKE_BINARY_DIR}/dist")
 add_executable(combrite web_main.cpp)
 target_link_libraries(combrite PRIVATE combrite_screens combrite_services combrite_engine_web)
+combrite_include_root(combrite PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
 combrite_warnings(combrite)
 set_target_properties(combrite PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${dist}" SUFFIX ".js")
 # SDL's audio needs these two runtime helpers, which the linker does not pull in by itself.
@@ -32,7 +33,7 @@ add_custom_command(OUTPUT "${dist}/combrite.data" "${dist}/combrite-music.data"
 # The icon tool of the desktop build, built here to run under node, draws the installed icons.
 set(icon_dir "${PROJECT_SOURCE_DIR}/tools/icon")
 add_executable(combrite-web-icon "${icon_dir}/main.cpp" "${icon_dir}/IconArt.cpp" "${icon_dir}/IconRaster.cpp")
-target_include_directories(combrite-web-icon SYSTEM PRIVATE /usr/include/stb)
+target_include_directories(combrite-web-icon SYSTEM PRIVATE "${CMAKE_BINARY_DIR}/host-headers/stb")
 target_link_libraries(combrite-web-icon PRIVATE combrite_presentation)
 # One file: node then never fetches the code.
 target_link_options(combrite-web-icon PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1)

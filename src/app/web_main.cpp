@@ -14,20 +14,20 @@
 #include <string>
 #include <string_view>
 
-#include "FileSystem.hpp"
 #include <emscripten.h>
 
-#include "AndroidMainMenu.hpp"
-#include "GameManager.hpp"
-#include "LevelLink.hpp"
-#include "GameSettings.hpp"
-#include "Log.hpp"
-#include "Main.hpp"
-#include "ProcessServices.hpp"
-#include "ResourcePaths.hpp"
-#include "TextPreview.hpp"
-#include "WebApp.hpp"
-#include "WebBackends.hpp"
+#include "base/Log.hpp"
+#include "base/ResourcePaths.hpp"
+#include "base/TextPreview.hpp"
+#include "io/FileSystem.hpp"
+#include "menu/AndroidMainMenu.hpp"
+#include "menu/Main.hpp"
+#include "play/GameManager.hpp"
+#include "services/GameSettings.hpp"
+#include "services/LevelLink.hpp"
+#include "services/ProcessServices.hpp"
+#include "web/WebApp.hpp"
+#include "web/WebBackends.hpp"
 
 using namespace combrite;
 

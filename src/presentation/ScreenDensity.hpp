@@ -5,7 +5,7 @@
 // are about 7 mm): there the scale rule holds for every shape.
 #pragma once
 
-#include "Vec2.hpp"
+#include "math/Vec2.hpp"
 
 namespace combrite {
 

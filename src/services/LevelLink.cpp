@@ -1,11 +1,11 @@
 // Making a level link.
-#include "LevelLink.hpp"
+#include "services/LevelLink.hpp"
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
-#include "Deflate.hpp"
+#include "io/Deflate.hpp"
 
 namespace combrite {
 

@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "Button.hpp"
-#include "HSlider.hpp"
-#include "Label.hpp"
-#include "LineEdit.hpp"
-#include "MessageDialog.hpp"
-#include "ScreenDensity.hpp"
-#include "Screen.hpp"
-#include "ScrollContainer.hpp"
-#include "Vec2i.hpp"
+#include "core/Screen.hpp"
+#include "gui/Button.hpp"
+#include "gui/HSlider.hpp"
+#include "gui/Label.hpp"
+#include "gui/LineEdit.hpp"
+#include "gui/MessageDialog.hpp"
+#include "gui/ScrollContainer.hpp"
+#include "math/Vec2i.hpp"
+#include "presentation/ScreenDensity.hpp"
 
 namespace combrite::test {
 

@@ -5,13 +5,13 @@
 
 #include <optional>
 
-#include "CanvasLayer.hpp"
-#include "CommunityPanel.hpp"
+#include "core/Screen.hpp"
 #include "LayoutCheck.hpp"
+#include "menu/CommunityPanel.hpp"
+#include "menu/SettingsPanel.hpp"
 #include "MenuSession.hpp"
-#include "Screen.hpp"
-#include "ScreenDensity.hpp"
-#include "SettingsPanel.hpp"
+#include "presentation/ScreenDensity.hpp"
+#include "scene/CanvasLayer.hpp"
 
 namespace combrite {
 namespace {

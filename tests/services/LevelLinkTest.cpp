@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "LevelLink.hpp"
+#include "services/LevelLink.hpp"
 
 namespace combrite {
 namespace {

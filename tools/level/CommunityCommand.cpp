@@ -11,13 +11,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CommunityLevels.hpp"
-#include "CurlHttpTransport.hpp"
-#include "ExitCode.hpp"
-#include "GameSettings.hpp"
+#include "base/ExitCode.hpp"
 #include "LevelCommands.hpp"
 #include "LevelToolHelp.hpp"
-#include "MainLoop.hpp"
+#include "loop/MainLoop.hpp"
+#include "sdl/CurlHttpTransport.hpp"
+#include "services/CommunityLevels.hpp"
+#include "services/GameSettings.hpp"
 
 namespace combrite {
 

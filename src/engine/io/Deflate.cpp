@@ -1,5 +1,5 @@
 // Greedy LZ77 over hash chains, written with the fixed Huffman codes.
-#include "Deflate.hpp"
+#include "io/Deflate.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // The history entry that catches the back gesture.
-#include "BrowserBack.hpp"
+#include "web/BrowserBack.hpp"
 
 #include <emscripten.h>
 

@@ -1,5 +1,5 @@
 // The browser's frame callback steps the game.
-#include "WebApp.hpp"
+#include "web/WebApp.hpp"
 
 #include <emscripten.h>
 
@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "Log.hpp"
-#include "LoopState.hpp"
-#include "UserAgentFeatures.hpp"
+#include "base/Log.hpp"
+#include "loop/LoopState.hpp"
+#include "web/UserAgentFeatures.hpp"
 
 namespace combrite {
 

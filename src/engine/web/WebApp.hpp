@@ -6,8 +6,8 @@
 // in the loop's step alone.
 #pragma once
 
-#include "BrowserBack.hpp"
-#include "SdlApp.hpp"
+#include "sdl/SdlApp.hpp"
+#include "web/BrowserBack.hpp"
 
 namespace combrite {
 

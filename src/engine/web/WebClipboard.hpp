@@ -6,7 +6,7 @@
 // browser did not allow, or a denied permission, is told by refusal() until a read succeeds.
 #pragma once
 
-#include "Clipboard.hpp"
+#include "core/Clipboard.hpp"
 
 namespace combrite {
 

@@ -1,6 +1,6 @@
 // The hidden field: placed over the game's field (in CSS pixels), emptied after every commit; what
 // is being composed in it is shown by the game's field meanwhile.
-#include "WebTextInput.hpp"
+#include "web/WebTextInput.hpp"
 
 #include <SDL.h>
 #include <emscripten.h>
