@@ -192,7 +192,7 @@ describe('the game without a network', () => {
     try {
       const page = await browser.browser.newPage();
       await page.setViewport(DESKTOP);
-      const url = `${own.url}?level=easy1&log=debug`;
+      const url = `${own.url}?level=tutorial1&log=debug`;
       await web.open(page, url);
       await page.waitForFunction(() => window.combrite.offlineReady && navigator.serviceWorker.controller, { timeout: 60000 });
       own.stop();
@@ -201,7 +201,7 @@ describe('the game without a network', () => {
       await page.mouse.click(DESKTOP.width / 2, DESKTOP.height / 2);
       await web.waitForLog(page, /^Camera centred at /);
       await web.frames(page, 30);
-      const cells = web.levelCells(levelText('easy1.combrite')).filter((c) => !c.revealed);
+      const cells = web.levelCells(levelText('tutorial1.combrite')).filter((c) => !c.revealed);
       for (const cell of cells) {
         const p = await web.cellPoint(page, cell);
         for (let i = cell.blue ? 1 : 2; i > 0; i--) {

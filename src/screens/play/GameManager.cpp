@@ -131,6 +131,8 @@ void GameManager::_connect_controls() {
     ui_->clear_pressed.connect(*this, [this] { _on_clear_button_pressed(); });
     ui_->auto_count_pressed.connect(*this, [this] { _on_auto_count_pressed(); });
     ui_->solve_step_pressed.connect(*this, [this] { _on_solve_step_pressed(); });
+    ui_->hint_pressed.connect(*this, [this] { _on_solve_step_pressed(); });
+    ui_->undo_pressed.connect(*this, [this] { undo_last_action(); });
     ui_->menu_pressed.connect(*this, [this] { _on_menu_button_pressed(); });
     ui_->settings_pressed.connect(*this, [this] { _on_menu_settings_pressed(); });
     ui_->restart_pressed.connect(*this, [this] { _restart_current_level(); });

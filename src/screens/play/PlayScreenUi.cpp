@@ -29,6 +29,9 @@ struct PlayScreenUi::Controls {
     Button* clear_button = nullptr;
     Button* solve_step_button = nullptr;
     Button* auto_count_button = nullptr;
+    // On touch screens, where there are no H and Z keys at hand.
+    Button* hint_button = nullptr;
+    Button* undo_button = nullptr;
     BoxContainer* stats = nullptr;
     PanelContainer* remaining_panel = nullptr;
     Label* remaining_title = nullptr;
@@ -48,6 +51,8 @@ struct PlayScreenUi::Controls {
     VBoxContainer* menu_column = nullptr;
     Label* level_info_label = nullptr;
     Button* continue_button = nullptr;
+    Button* pause_hint_button = nullptr;
+    Button* pause_undo_button = nullptr;
     Button* settings_button = nullptr;
     Button* restart_button = nullptr;
     Button* quit_button = nullptr;
@@ -183,6 +188,8 @@ void PlayScreenUi::build(Label2D& description, ColorRect& background) {
     c.clear_button = make_button(*this, "ClearButton", "Clear");
     c.solve_step_button = make_button(*this, "SolveStepButton", "Solve Step");
     c.auto_count_button = make_button(*this, "AutoCountButton", "Auto-Count: OFF");
+    c.hint_button = make_button(*this, "HintButton", "Hint");
+    c.undo_button = make_button(*this, "UndoButton", "Undo");
     c.confirm_button->hide();
     c.clear_button->hide();
     c.solve_step_button->hide();
@@ -247,6 +254,8 @@ void PlayScreenUi::build(Label2D& description, ColorRect& background) {
     c.level_info_label = make<Label>(*c.menu_column, "LevelInfoLabel");
     c.level_info_label->set_horizontal_alignment(HorizontalAlignment::CENTER);
     c.continue_button = make_button(*c.menu_column, "ContinueButton", "Continue");
+    c.pause_hint_button = make_button(*c.menu_column, "PauseHintButton", "Hint");
+    c.pause_undo_button = make_button(*c.menu_column, "PauseUndoButton", "Undo");
     c.settings_button = make_button(*c.menu_column, "SettingsButton", "Settings");
     c.restart_button = make_button(*c.menu_column, "RestartButton", "Restart");
     c.quit_button = make_button(*c.menu_column, "QuitButton", "Quit");
@@ -298,6 +307,17 @@ void PlayScreenUi::_connect() {
     c.auto_count_button->pressed.connect(*this, [this] { auto_count_pressed.emit(); });
     c.menu_background->pressed.connect(*this, [this] { close_pause_menu(); });
     c.continue_button->pressed.connect(*this, [this] { close_pause_menu(); });
+    c.hint_button->pressed.connect(*this, [this] { hint_pressed.emit(); });
+    c.undo_button->pressed.connect(*this, [this] { undo_pressed.emit(); });
+    // From the pause menu back to the board, where the hint or the undo shows.
+    c.pause_hint_button->pressed.connect(*this, [this] {
+        close_pause_menu();
+        hint_pressed.emit();
+    });
+    c.pause_undo_button->pressed.connect(*this, [this] {
+        close_pause_menu();
+        undo_pressed.emit();
+    });
     c.settings_button->pressed.connect(*this, [this] { settings_pressed.emit(); });
     c.restart_button->pressed.connect(*this, [this] {
         close_pause_menu();
@@ -348,7 +368,8 @@ void PlayScreenUi::_apply_layout() {
     const bool portrait = screen.y > screen.x;
     const Vec2 b = m.main_button;
     const double p = m.edge_margin;
-    for (Button* button : {c.menu_button, c.confirm_button, c.clear_button, c.solve_step_button}) {
+    for (Button* button : {c.menu_button, c.confirm_button, c.clear_button, c.solve_step_button, c.hint_button,
+                           c.undo_button}) {
         button->set_custom_minimum_size(b);
     }
     c.auto_count_button->set_custom_minimum_size(m.auto_count_button);
@@ -374,11 +395,24 @@ void PlayScreenUi::_apply_layout() {
     c.info_label->set_anchors(0, 1, 1, 1);
     c.info_label->set_horizontal_alignment(HorizontalAlignment::CENTER);
     c.info_label->set_vertical_alignment(VerticalAlignment::BOTTOM);
+    // Hint and undo for touch: a row of their own above clear and confirm on a tall screen, the
+    // left column under the menu button on a wide one; both outside the board's area.
+    touch_buttons_ = Screen::current().has_feature("mobile");
     if (portrait) {
+        const double row = touch_buttons_ ? b.y + p : 0.0;
+        c.undo_button->set_anchors(0, 1, 0, 1);
+        c.undo_button->set_offsets(p, -2 * b.y - 2 * p, p + b.x, -b.y - 2 * p);
+        c.hint_button->set_anchors(1, 1, 1, 1);
+        c.hint_button->set_offsets(-b.x - p, -2 * b.y - 2 * p, -p, -b.y - 2 * p);
         const double help_height = wrapped_height(c.info_label->text(), screen.x - 2 * p, m.help_font);
-        c.info_label->set_offsets(p, -b.y - 2 * p - help_height, -p, -b.y - 2 * p);
-        help_top_ = screen.y - b.y - 2 * p - help_height;
+        c.info_label->set_offsets(p, -b.y - 2 * p - row - help_height, -p, -b.y - 2 * p - row);
+        help_top_ = screen.y - b.y - 2 * p - row - help_height;
     } else {
+        for (auto [button, index] : {std::pair{c.undo_button, 1}, {c.hint_button, 2}}) {
+            const double y = top_ + index * (b.y + p);
+            button->set_anchors(0, 0, 0, 0);
+            button->set_offsets(p, y, p + b.x, y + b.y);
+        }
         // The help line wraps in the band between the clear and confirm buttons, clear of both,
         // and rises above their top when it needs more lines than they are high.
         const double band = p + b.x + p;
@@ -392,9 +426,9 @@ void PlayScreenUi::_apply_layout() {
     if (!portrait) c.complete_area->set_anchors(0, 0, COMPLETE_AREA_SHARE, 1);
     else c.complete_area->set_anchors(0, 1 - COMPLETE_AREA_SHARE, 1, 1);
 
-    for (Button* button : {c.continue_button, c.settings_button, c.restart_button, c.quit_button,
-                           c.next_level_button, c.replay_button, c.main_menu_button, c.back_button,
-                           c.theme_toggle_button}) {
+    for (Button* button : {c.continue_button, c.pause_hint_button, c.pause_undo_button, c.settings_button,
+                           c.restart_button, c.quit_button, c.next_level_button, c.replay_button,
+                           c.main_menu_button, c.back_button, c.theme_toggle_button}) {
         button->set_custom_minimum_size(m.panel_button);
     }
     c.auto_count_toggle->set_custom_minimum_size(m.auto_count_toggle);
@@ -438,14 +472,15 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     // Fonts follow the scaler as it is now; sizes and places stay as the layout made them.
     const PlayScreenMetrics m = current_metrics();
     c.background->set_color(theme.COLOR_BG_DARK());
-    for (Button* button : {c.menu_button, c.confirm_button, c.clear_button, c.solve_step_button}) {
+    for (Button* button : {c.menu_button, c.confirm_button, c.clear_button, c.solve_step_button, c.hint_button,
+                           c.undo_button}) {
         theme.style_button(*button, m.base_font);
     }
     theme.style_button(*c.auto_count_button, m.auto_count_font);
     _style_editor_column();
-    for (Button* button : {c.continue_button, c.settings_button, c.restart_button, c.quit_button,
-                           c.next_level_button, c.replay_button, c.main_menu_button, c.back_button,
-                           c.theme_toggle_button}) {
+    for (Button* button : {c.continue_button, c.pause_hint_button, c.pause_undo_button, c.settings_button,
+                           c.restart_button, c.quit_button, c.next_level_button, c.replay_button,
+                           c.main_menu_button, c.back_button, c.theme_toggle_button}) {
         style_inset_button(theme, *button, m.menu_font);
     }
     for (PanelContainer* panel : {c.menu_panel, c.settings_panel, c.remaining_panel, c.mistakes_panel}) {
@@ -564,6 +599,8 @@ void PlayScreenUi::apply_mode(bool editor, bool action_buttons_shown) {
     c.confirm_button->set_visible(!editor && action_buttons_shown);
     c.clear_button->set_visible(!editor && action_buttons_shown);
     c.solve_step_button->hide();
+    c.hint_button->set_visible(!editor && touch_buttons_);
+    c.undo_button->set_visible(!editor && touch_buttons_);
     c.stats->set_visible(!editor);
     c.auto_count_button->hide();
     c.editor_column->set_visible(editor);

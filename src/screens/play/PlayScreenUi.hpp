@@ -41,6 +41,9 @@ public:
     Signal<> clear_pressed;
     Signal<> auto_count_pressed;
     Signal<> solve_step_pressed;
+    // The hint and undo buttons: on the screen on touch screens, in the pause menu everywhere.
+    Signal<> hint_pressed;
+    Signal<> undo_pressed;
     Signal<> settings_pressed;
     Signal<> restart_pressed;
     Signal<> quit_pressed;
@@ -146,6 +149,7 @@ private:
     Label2D* description_ = nullptr;
     double top_ = 0;       // where the controls below the status line start
     double help_top_ = 0;  // where the help line starts
+    bool touch_buttons_ = false;  // hint and undo on the screen (a touch screen)
     bool board_covered_ = false;
 };
 
