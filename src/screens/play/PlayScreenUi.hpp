@@ -32,6 +32,8 @@ public:
     // The error dialog for a text that is no level, in units, within this share of the screen.
     static constexpr Vec2 ERROR_DIALOG_SIZE{600, 400};
     static constexpr double ERROR_DIALOG_SCREEN_SHARE = 0.92;
+    // Pixels between the editor's buttons.
+    static constexpr double EDITOR_BUTTON_GAP = 10.0;
 
     PlayScreenUi();
     ~PlayScreenUi() override;
@@ -60,6 +62,13 @@ public:
     Signal<> save_pressed;
     Signal<> load_mini_pressed;
     Signal<> load_test_pressed;
+    Signal<> new_pressed;
+    Signal<> details_pressed;
+    Signal<> undo_pressed;
+    Signal<> tool_pressed;
+    Signal<> verify_pressed;
+    Signal<> copy_pressed;
+    Signal<> paste_pressed;
 
     // Makes every control, lays it out for the screen of this moment and styles it;
     // `description` (the board-space description label) and `background` (the colour behind the
@@ -78,6 +87,9 @@ public:
     void set_remaining(int count, bool shown);
     void set_mistakes(int count);
     void set_auto_count(bool on);
+    // The small sign under the stats that a hint is still being worked out.
+    void set_thinking(bool shown);
+    bool thinking_shown() const;
     void set_level_info(const std::string& text);
     // The two mobile buttons, once, in the editor column.
     void add_mobile_buttons();
@@ -108,7 +120,10 @@ public:
     bool is_overlay_open() const;
 
     void show_clipboard_error(const std::string& message);
+    // The same dialog for a level that came from elsewhere, under its own title.
+    void show_load_error(const std::string& title, const std::string& message);
     bool is_clipboard_error_open() const;
+    std::string load_error_title() const;
 
     // What the controls show, for the screen's own checks and tests.
     std::string status_text() const;
@@ -139,6 +154,7 @@ private:
     void _apply_theme_styling_colors_only();
     void _fit_panels();
     void _style_editor_column();
+    void _place_editor_column(bool portrait);
     void _update_settings_volume_labels();
     void _update_settings_theme_button();
     void _on_settings_theme_toggle_pressed();
