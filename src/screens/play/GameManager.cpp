@@ -16,6 +16,7 @@
 #include "gui/ColorRect.hpp"
 #include "gui/GuiInput.hpp"
 #include "gui/Label.hpp"
+#include "io/FileSystem.hpp"
 #include "loop/Clock.hpp"
 #include "loop/LoopState.hpp"
 #include "math/Random.hpp"
@@ -32,6 +33,7 @@
 #include "scene/Label2D.hpp"
 #include "scene/Viewport.hpp"
 #include "services/GameSettings.hpp"
+#include "services/LevelLink.hpp"
 #include "shared/ProgressRecord.hpp"
 #include "solver/HexSolver.hpp"
 
@@ -136,7 +138,7 @@ void GameManager::_connect_controls() {
     ui_->auto_count_pressed.connect(*this, [this] { _on_auto_count_pressed(); });
     ui_->solve_step_pressed.connect(*this, [this] { _on_solve_step_pressed(); });
     ui_->hint_pressed.connect(*this, [this] { _on_solve_step_pressed(); });
-    ui_->undo_pressed.connect(*this, [this] { undo_last_action(); });
+    ui_->play_undo_pressed.connect(*this, [this] { undo_last_action(); });
     ui_->menu_pressed.connect(*this, [this] { _on_menu_button_pressed(); });
     ui_->settings_pressed.connect(*this, [this] { _on_menu_settings_pressed(); });
     ui_->restart_pressed.connect(*this, [this] { _restart_current_level(); });
@@ -144,6 +146,7 @@ void GameManager::_connect_controls() {
     ui_->auto_count_toggled.connect(*this, [this](bool on) { _set_auto_count_mode(on); });
     ui_->next_level_pressed.connect(*this, [this] { sequence_._on_next_level(); });
     ui_->main_menu_pressed.connect(*this, [this] { sequence_._on_return_to_main_menu(); });
+    ui_->share_pressed.connect(*this, [this] { _on_share_pressed(); });
     ui_->quit_pressed.connect(*this, [this] { sequence_._on_return_to_main_menu(); });
     // A post's broken level goes back to the board it came from; anything else to the menu's top.
     ui_->clipboard_error_confirmed.connect(*this, [this] {
@@ -554,6 +557,26 @@ void GameManager::undo_last_action() {
     _unfade_all_hints();
     _check_and_fade_completed_hints();
     _update_action_buttons_visibility();
+}
+
+// The level as text: what it was read from.
+std::string GameManager::_level_text() const {
+    if (load_from_clipboard) return clipboard_content.empty() ? started_clipboard_text_ : clipboard_content;
+    return FileSystem::read_text(level_path()).value_or(std::string());
+}
+
+// A link holding the level where the game runs in a page, else the level text itself (which
+// Paste takes), on the clipboard either way.
+void GameManager::_on_share_pressed() {
+    const std::string text = _level_text();
+    if (text.empty()) {
+        ui_->set_share_text(std::string(SHARE_FAILED_TEXT));
+        return;
+    }
+    const std::string link = LevelLink::make(text);
+    Clipboard::current().set_text(link.empty() ? text : link);
+    Log::info(link.empty() ? "Level text copied to share" : "Level link copied: " + link);
+    ui_->set_share_text(std::string(link.empty() ? LEVEL_COPIED_TEXT : LINK_COPIED_TEXT));
 }
 
 void GameManager::_restart_current_level() {

@@ -43,6 +43,10 @@ public:
 
     static constexpr std::string_view DEFAULT_LEVEL_PATH = "res://levels/minicascade.combrite";
     static constexpr std::string_view LEVELS_FOLDER = "res://levels/";
+    // What the level-complete overlay's Share button says after a press.
+    static constexpr std::string_view LINK_COPIED_TEXT = "Link Copied";
+    static constexpr std::string_view LEVEL_COPIED_TEXT = "Level Copied";
+    static constexpr std::string_view SHARE_FAILED_TEXT = "Nothing to Share";
     static constexpr std::string_view ASSETS_FOLDER = "res://assets/";
     static constexpr const char* CELL_CLICKS_BUS = "CellClicks";
     // Screen pixels between the board and its description.
@@ -148,6 +152,7 @@ public:
 
     // The H key. A step is worked out over frames when it takes long; meanwhile the key does nothing.
     void _on_solve_step_pressed();
+    void _on_share_pressed();
     bool is_working_out_hint() const { return hint_search_ != nullptr; }
     const HintFeedback& hint_feedback() const { return *hint_feedback_; }
 
@@ -231,6 +236,7 @@ private:
     std::optional<TouchGesture::CameraPlacement> fitted_view_;
     // The text a level read from the system clipboard came from, kept for restarts.
     std::string started_clipboard_text_;
+    std::string _level_text() const;
 };
 
 }  // namespace combrite

@@ -84,6 +84,7 @@ struct PlayScreenUi::Controls {
     Label* mistakes_display_label = nullptr;
     Button* next_level_button = nullptr;
     Button* replay_button = nullptr;
+    Button* share_button = nullptr;
     Button* main_menu_button = nullptr;
 
     MessageDialog* clipboard_error = nullptr;
@@ -250,6 +251,7 @@ void PlayScreenUi::build(Label2D& description, ColorRect& background) {
     }
     c.next_level_button = make_button(*complete.column, "NextLevelButton", "Next Level >");
     c.replay_button = make_button(*complete.column, "ReplayButton", "Replay");
+    c.share_button = make_button(*complete.column, "ShareButton", SHARE_TEXT);
     c.main_menu_button = make_button(*complete.column, "MainMenuButton", "Main Menu");
 
     Overlay menu = make_overlay(*this, "MenuOverlay");
@@ -314,7 +316,7 @@ void PlayScreenUi::_connect() {
     c.menu_background->pressed.connect(*this, [this] { close_pause_menu(); });
     c.continue_button->pressed.connect(*this, [this] { close_pause_menu(); });
     c.hint_button->pressed.connect(*this, [this] { hint_pressed.emit(); });
-    c.undo_button->pressed.connect(*this, [this] { undo_pressed.emit(); });
+    c.undo_button->pressed.connect(*this, [this] { play_undo_pressed.emit(); });
     // From the pause menu back to the board, where the hint or the undo shows.
     c.pause_hint_button->pressed.connect(*this, [this] {
         close_pause_menu();
@@ -322,7 +324,7 @@ void PlayScreenUi::_connect() {
     });
     c.pause_undo_button->pressed.connect(*this, [this] {
         close_pause_menu();
-        undo_pressed.emit();
+        play_undo_pressed.emit();
     });
     c.settings_button->pressed.connect(*this, [this] { settings_pressed.emit(); });
     c.restart_button->pressed.connect(*this, [this] {
@@ -351,6 +353,7 @@ void PlayScreenUi::_connect() {
     c.theme_toggle_button->pressed.connect(*this, [this] { _on_settings_theme_toggle_pressed(); });
     c.next_level_button->pressed.connect(*this, [this] { next_level_pressed.emit(); });
     c.replay_button->pressed.connect(*this, [this] { replay_pressed.emit(); });
+    c.share_button->pressed.connect(*this, [this] { share_pressed.emit(); });
     c.main_menu_button->pressed.connect(*this, [this] { main_menu_pressed.emit(); });
     c.clipboard_error->confirmed.connect(*this, [this] { clipboard_error_confirmed.emit(); });
     Signal<>* editor_signals[] = {&mode_pressed,  &new_pressed,    &details_pressed, &load_pressed,
@@ -436,7 +439,7 @@ void PlayScreenUi::_apply_layout() {
 
     for (Button* button : {c.continue_button, c.pause_hint_button, c.pause_undo_button, c.settings_button,
                            c.restart_button, c.quit_button, c.next_level_button, c.replay_button,
-                           c.main_menu_button, c.back_button, c.theme_toggle_button}) {
+                           c.share_button, c.main_menu_button, c.back_button, c.theme_toggle_button}) {
         button->set_custom_minimum_size(m.panel_button);
     }
     c.auto_count_toggle->set_custom_minimum_size(m.auto_count_toggle);
@@ -511,7 +514,7 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     _style_editor_column();
     for (Button* button : {c.continue_button, c.pause_hint_button, c.pause_undo_button, c.settings_button,
                            c.restart_button, c.quit_button, c.next_level_button, c.replay_button,
-                           c.main_menu_button, c.back_button, c.theme_toggle_button}) {
+                           c.share_button, c.main_menu_button, c.back_button, c.theme_toggle_button}) {
         style_inset_button(theme, *button, m.menu_font);
     }
     for (PanelContainer* panel : {c.menu_panel, c.settings_panel, c.remaining_panel, c.mistakes_panel}) {
@@ -764,12 +767,18 @@ void PlayScreenUi::show_level_complete(const std::string& time_text, const std::
     c.mistakes_display_label->set_text(mistakes_text);
     c.next_level_button->set_text(next_text);
     c.next_level_button->set_visible(!next_text.empty());
+    c.share_button->set_text(SHARE_TEXT);
     c.complete_overlay->show();
     _fit_panels();  // the texts and the next button change what the panel holds
     c.complete_overlay->modulate.a = 0.0;
     Tween::create(*c.complete_overlay)
         ->tween_property(*c.complete_overlay, c.complete_overlay->modulate.a, 1.0, COMPLETE_FADE_IN)
         .set_trans(Transition::SINE);
+}
+
+void PlayScreenUi::set_share_text(const std::string& text) {
+    controls_->share_button->set_text(text);
+    _fit_panels();
 }
 
 void PlayScreenUi::hide_level_complete() { controls_->complete_overlay->hide(); }

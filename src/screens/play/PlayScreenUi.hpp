@@ -32,6 +32,7 @@ public:
     // The error dialog for a text that is no level, in units, within this share of the screen.
     static constexpr Vec2 ERROR_DIALOG_SIZE{600, 400};
     static constexpr double ERROR_DIALOG_SCREEN_SHARE = 0.92;
+    static constexpr const char* SHARE_TEXT = "Share";
     // Pixels between the editor's buttons.
     static constexpr double EDITOR_BUTTON_GAP = 10.0;
 
@@ -45,7 +46,7 @@ public:
     Signal<> solve_step_pressed;
     // The hint and undo buttons: on the screen on touch screens, in the pause menu everywhere.
     Signal<> hint_pressed;
-    Signal<> undo_pressed;
+    Signal<> play_undo_pressed;
     Signal<> settings_pressed;
     Signal<> restart_pressed;
     Signal<> quit_pressed;
@@ -53,6 +54,7 @@ public:
     Signal<> next_level_pressed;
     Signal<> replay_pressed;
     Signal<> main_menu_pressed;
+    Signal<> share_pressed;
     Signal<> clipboard_error_confirmed;
     // The pause menu or the settings began or stopped hiding the board.
     Signal<bool> board_covered_changed;
@@ -115,6 +117,8 @@ public:
     void show_level_complete(const std::string& time_text, const std::string& mistakes_text,
                              const std::string& next_text);
     void hide_level_complete();
+    // The share button's caption, which says what its press did until the overlay shows again.
+    void set_share_text(const std::string& text);
     bool is_level_complete_open() const;
     // The pause menu, the settings or the level-complete overlay covers the board.
     bool is_overlay_open() const;
