@@ -21,8 +21,8 @@ constexpr std::array<DayPlan, 7> WEEK{{
     {7, LevelGrade::EXACT, "Monday"},
     {8, LevelGrade::TOGETHERNESS, "Tuesday"},
     {9, LevelGrade::TOGETHERNESS, "Wednesday"},
-    {10, LevelGrade::INTERACTION, "Thursday"},
-    {11, LevelGrade::INTERACTION, "Friday"},
+    {10, LevelGrade::PAIRS, "Thursday"},
+    {11, LevelGrade::PAIRS, "Friday"},
     {11, LevelGrade::MANY_HINTS, "Saturday"},
     {12, LevelGrade::MANY_HINTS, "Sunday"},
 }};

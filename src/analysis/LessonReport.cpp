@@ -61,7 +61,7 @@ int LessonReport::widest_step(const VerifierBoard& board) {
         LevelGrade used = LevelGrade::EXACT;
         const std::vector<int> found = verifier.next_round(used);
         if (found.empty()) break;
-        int width = used == LevelGrade::INTERACTION ? 2 : 1;
+        int width = used == LevelGrade::PAIRS ? 2 : 1;
         if (used >= LevelGrade::MANY_HINTS) {
             width = -1;
             for (std::size_t i = 0; i < std::min(found.size(), CELLS_TRIED); ++i) {

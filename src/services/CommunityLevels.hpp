@@ -38,6 +38,14 @@ public:
     Signal<const LevelDataList&> levels_loaded;
     Signal<const std::string&> load_failed;
 
+    // Set before each load_failed, for a reader who wants more than the player is shown: the
+    // address asked for and what went wrong on the way.
+    struct Failure {
+        std::string url;
+        std::string cause;
+    };
+    Failure last_failure;
+
     // One page: sort "new" or "top"; `after` a paging token or ""; `search` a text or "".
     void fetch_levels(const std::string& sort = "new", const std::string& after = "", const std::string& search = "");
     // The page after the last one; the first page again when the last reply carried no token.
@@ -48,7 +56,9 @@ public:
 
 
 private:
-    void _on_request_completed(HttpRequest* request, HttpRequest::Result result, int status, const std::string& body);
+    void _on_request_completed(HttpRequest* request, const std::string& url, HttpRequest::Result result, int status,
+                               const std::string& body);
+    void _fail(Failure failure, const std::string& error);
     void _emit_page(const LevelDataList& levels, const std::optional<std::string>& after);
 
     const std::string base_url_;

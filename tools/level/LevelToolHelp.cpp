@@ -52,7 +52,7 @@ std::vector<HelpText> make_commands() {
          {"[--json] FILE..."},
          {"Proves with a SAT solver that each level has exactly one solution and that the solution can be "
           "reached without guessing, grades it by the hardest reasoning it needs (exact, togetherness, "
-          "interaction, many_hints, remaining_count) and says whether the step solver alone finishes it. "
+          "pairs, many_hints, remaining_count) and says whether the step solver alone finishes it. "
           "Text output ends with the number of fair levels."},
          {{"Options", {JSON_OPTION, HELP_OPTION}},
           exit_status({{"0", "every level is fair"},
@@ -66,8 +66,8 @@ std::vector<HelpText> make_commands() {
          {{"Options",
            {{"--size N", "the board's width in columns, 2 to 30"},
             {"--seed S", "the seed of the random choices"},
-            {"--grade G", "the grade the level must have: exact, togetherness, interaction, many_hints or "
-                          "remaining_count (any grade when absent); a list such as interaction,many_hints lets "
+            {"--grade G", "the grade the level must have: exact, togetherness, pairs, many_hints or "
+                          "remaining_count (any grade when absent); a list such as pairs,many_hints lets "
                           "each level take one by its seed"},
             {"--figure F", "the outline of a random board: ragged (the default), hexagon, ring, islands, "
                            "diagonal, mirrored or lattice"},
@@ -97,7 +97,9 @@ std::vector<HelpText> make_commands() {
           "no longer be solved without, within its grade; also the widest step, the fewest hints one "
           "deduction of the hardest round needs, and the number of rounds."},
          {{"Options", {JSON_OPTION, HELP_OPTION}},
-          exit_status({{"0", "every file reads"}, {"3", "a file cannot be read"}})}},
+          exit_status({{"0", "every level is fair"},
+                       {"1", "a level is not fair"},
+                       {"3", "a file cannot be read (this outranks 1)"}})}},
         {"combrite-level render",
          "draw the level as it is played into a PNG",
          {"FILE -o OUT.png [--solution] [--theme dark|light] [--size WxH]"},
@@ -142,8 +144,9 @@ const HelpText& LevelToolHelp::tool() {
          "game plays and its editor saves: whether they read, how the writer writes them, how far the game's "
          "step solver gets, whether they are fair and how hard, and what they look like. It also makes new "
          "fair levels and lists the levels posted on the community board.",
-         "Answers go to standard output, errors to standard error. An option the command does not know is a "
-         "usage error."},
+         "Answers go to standard output, errors to standard error as \"combrite-level COMMAND: message\". "
+         "An option the command does not know is a usage error. A FILE of - is standard input, and -- ends the "
+         "options, so that the arguments after it are files whatever they start with."},
         {{"Options", {{"--help", "show this help; COMMAND --help shows a command's"}, {"--version", "print the version"}}},
          ExitCode::help_section()}};
     return help;
@@ -166,6 +169,10 @@ int LevelToolHelp::usage_error(std::string_view name, const std::string& reason)
     const HelpText& shown = help ? *help : tool();
     std::cerr << shown.name << ": " << reason << '\n' << shown.usage() << "Try '" << shown.name << " --help'.\n";
     return ExitCode::USAGE;
+}
+
+void LevelToolHelp::error(std::string_view name, const std::string& message) {
+    std::cerr << tool().name << ' ' << name << ": " << message << '\n';
 }
 
 }  // namespace combrite
