@@ -1,12 +1,12 @@
 // The hint step: the step solver's stages, then the verifier's reasoning a question at a time.
-#include "HintSearch.hpp"
+#include "analysis/HintSearch.hpp"
 
 #include <algorithm>
 
-#include "HexColumn.hpp"
-#include "HexGrid.hpp"
-#include "HexSolver.hpp"
-#include "HexSolverAdvanced.hpp"
+#include "model/HexColumn.hpp"
+#include "model/HexGrid.hpp"
+#include "solver/HexSolver.hpp"
+#include "solver/HexSolverAdvanced.hpp"
 
 namespace combrite {
 

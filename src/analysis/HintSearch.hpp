@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "LevelVerifier.hpp"
-#include "SolutionEntry.hpp"
+#include "analysis/LevelVerifier.hpp"
+#include "solver/SolutionEntry.hpp"
 
 namespace combrite {
 

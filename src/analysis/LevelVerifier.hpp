@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "LevelGrade.hpp"
-#include "SatOracle.hpp"
-#include "VerifierBoard.hpp"
+#include "analysis/LevelGrade.hpp"
+#include "analysis/SatOracle.hpp"
+#include "analysis/VerifierBoard.hpp"
 
 namespace combrite {
 

@@ -3,17 +3,17 @@
 #include <cstdio>
 #include <memory>
 
-#include "AndroidMainMenu.hpp"
-#include "ExitCode.hpp"
-#include "FileSystem.hpp"
-#include "GameManager.hpp"
-#include "GameOptions.hpp"
-#include "HeadlessRunner.hpp"
-#include "Log.hpp"
-#include "Main.hpp"
-#include "PlatformBackends.hpp"
-#include "ProcessServices.hpp"
-#include "SdlApp.hpp"
+#include "app/GameOptions.hpp"
+#include "base/ExitCode.hpp"
+#include "base/Log.hpp"
+#include "io/FileSystem.hpp"
+#include "menu/AndroidMainMenu.hpp"
+#include "menu/Main.hpp"
+#include "play/GameManager.hpp"
+#include "sdl/HeadlessRunner.hpp"
+#include "sdl/PlatformBackends.hpp"
+#include "sdl/SdlApp.hpp"
+#include "services/ProcessServices.hpp"
 
 using namespace combrite;
 

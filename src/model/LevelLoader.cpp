@@ -1,15 +1,15 @@
 // The level text format: a header, four metadata lines, then rows of character pairs.
-#include "LevelLoader.hpp"
+#include "model/LevelLoader.hpp"
 
 #include <algorithm>
 #include <optional>
 #include <vector>
 
-#include "Clipboard.hpp"
-#include "FileAccess.hpp"
-#include "HexGrid.hpp"
-#include "Log.hpp"
-#include "TextPreview.hpp"
+#include "base/FileAccess.hpp"
+#include "base/Log.hpp"
+#include "base/TextPreview.hpp"
+#include "core/Clipboard.hpp"
+#include "model/HexGrid.hpp"
 
 namespace combrite {
 

@@ -1,10 +1,10 @@
 // Addresses of the board's listing and search, and the handling of each reply.
-#include "CommunityLevels.hpp"
+#include "services/CommunityLevels.hpp"
 
-#include "CommunityListing.hpp"
-#include "GameSettings.hpp"
-#include "Log.hpp"
-#include "RedditLevelParser.hpp"
+#include "base/Log.hpp"
+#include "services/CommunityListing.hpp"
+#include "services/GameSettings.hpp"
+#include "services/RedditLevelParser.hpp"
 
 namespace combrite {
 

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "BackgroundQueue.hpp"
-#include "GameSettings.hpp"
-#include "HttpRequest.hpp"
-#include "LevelData.hpp"
-#include "Node.hpp"
-#include "Signal.hpp"
+#include "core/Node.hpp"
+#include "core/Signal.hpp"
+#include "io/HttpRequest.hpp"
+#include "jobs/BackgroundQueue.hpp"
+#include "services/GameSettings.hpp"
+#include "services/LevelData.hpp"
 
 namespace combrite {
 

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "base/ResourcePaths.hpp"
 #include "ProjectVersion.hpp"
-#include "ResourcePaths.hpp"
 
 namespace {
 

@@ -8,16 +8,16 @@
 #include <filesystem>
 #include <map>
 
-#include "Clipboard.hpp"
-#include "HexGrid.hpp"
+#include "analysis/LevelVerifier.hpp"
+#include "analysis/StepSolverRun.hpp"
+#include "base/LogCapture.hpp"
+#include "base/TextPreview.hpp"
+#include "core/Clipboard.hpp"
+#include "core/MemoryClipboard.hpp"
 #include "LevelFile.hpp"
-#include "LevelLoader.hpp"
-#include "LevelVerifier.hpp"
-#include "LogCapture.hpp"
-#include "MemoryClipboard.hpp"
-#include "RedditLevelParser.hpp"
-#include "StepSolverRun.hpp"
-#include "TextPreview.hpp"
+#include "model/HexGrid.hpp"
+#include "model/LevelLoader.hpp"
+#include "services/RedditLevelParser.hpp"
 
 namespace combrite {
 namespace {

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/LogCapture.hpp"
 #include "BoardText.hpp"
-#include "Clipboard.hpp"
-#include "HexGrid.hpp"
-#include "LevelLoader.hpp"
-#include "LogCapture.hpp"
-#include "MemoryClipboard.hpp"
+#include "core/Clipboard.hpp"
+#include "core/MemoryClipboard.hpp"
+#include "model/HexGrid.hpp"
+#include "model/LevelLoader.hpp"
 
 namespace combrite {
 namespace {

@@ -8,19 +8,19 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "CommunityListItem.hpp"
-#include "CommunityPanel.hpp"
 #include "CommunityServer.hpp"
-#include "CurlHttpTransport.hpp"
-#include "ExtraPanel.hpp"
-#include "Label.hpp"
-#include "MenuMetrics.hpp"
-#include "LineEdit.hpp"
-#include "ManualWorkRunner.hpp"
+#include "gui/Label.hpp"
+#include "gui/LineEdit.hpp"
+#include "gui/MessageDialog.hpp"
+#include "gui/ScrollContainer.hpp"
+#include "jobs/ManualWorkRunner.hpp"
+#include "menu/CommunityListItem.hpp"
+#include "menu/CommunityPanel.hpp"
+#include "menu/ExtraPanel.hpp"
+#include "menu/MenuMetrics.hpp"
 #include "MenuSession.hpp"
-#include "MessageDialog.hpp"
-#include "PlayScreenUi.hpp"
-#include "ScrollContainer.hpp"
+#include "play/PlayScreenUi.hpp"
+#include "sdl/CurlHttpTransport.hpp"
 
 namespace combrite {
 namespace {

@@ -5,10 +5,10 @@
 #include <climits>
 #include <cmath>
 
-#include "HintFeedback.hpp"
-#include "HintHighlight.hpp"
-#include "HintSearch.hpp"
-#include "LevelEditor.hpp"
+#include "analysis/HintSearch.hpp"
+#include "editor/LevelEditor.hpp"
+#include "play/HintFeedback.hpp"
+#include "play/HintHighlight.hpp"
 #include "PlaySession.hpp"
 
 namespace combrite::test {

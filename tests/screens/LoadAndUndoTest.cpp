@@ -1,9 +1,9 @@
 // Where levels come from, what every load resets, undo, restart and the solve-step key.
 #include <gtest/gtest.h>
 
-#include "AndroidMainMenu.hpp"
-#include "Main.hpp"
-#include "MenuColumn.hpp"
+#include "menu/AndroidMainMenu.hpp"
+#include "menu/Main.hpp"
+#include "menu/MenuColumn.hpp"
 #include "PlaySession.hpp"
 
 namespace combrite {

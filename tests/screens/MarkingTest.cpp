@@ -1,8 +1,8 @@
 // Marking, confirmation, reveal, mistakes and the win, played with clicks, keys and time.
 #include <gtest/gtest.h>
 
-#include "HexCellVisual.hpp"
 #include "PlaySession.hpp"
+#include "presentation/HexCellVisual.hpp"
 
 namespace combrite {
 namespace {

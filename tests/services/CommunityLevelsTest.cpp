@@ -12,11 +12,11 @@
 #include <variant>
 #include <vector>
 
-#include "CommunityLevels.hpp"
+#include "base/LogCapture.hpp"
 #include "CommunityServer.hpp"
-#include "CurlHttpTransport.hpp"
-#include "LogCapture.hpp"
-#include "MainLoop.hpp"
+#include "loop/MainLoop.hpp"
+#include "sdl/CurlHttpTransport.hpp"
+#include "services/CommunityLevels.hpp"
 
 namespace combrite {
 namespace {

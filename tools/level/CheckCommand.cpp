@@ -3,14 +3,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/ExitCode.hpp"
+#include "base/TextPreview.hpp"
 #include "Counted.hpp"
-#include "ExitCode.hpp"
 #include "FileArgs.hpp"
+#include "io/Json.hpp"
 #include "LevelCommands.hpp"
-#include "Json.hpp"
 #include "LevelFile.hpp"
 #include "LevelToolHelp.hpp"
-#include "TextPreview.hpp"
 
 namespace combrite {
 

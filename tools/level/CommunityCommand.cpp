@@ -11,17 +11,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CommunityLevels.hpp"
+#include "base/ExitCode.hpp"
+#include "base/TextPreview.hpp"
 #include "Counted.hpp"
-#include "CurlHttpTransport.hpp"
-#include "ExitCode.hpp"
-#include "FileSystem.hpp"
-#include "GameSettings.hpp"
-#include "Json.hpp"
+#include "io/FileSystem.hpp"
+#include "io/Json.hpp"
 #include "LevelCommands.hpp"
 #include "LevelToolHelp.hpp"
-#include "MainLoop.hpp"
-#include "TextPreview.hpp"
+#include "loop/MainLoop.hpp"
+#include "sdl/CurlHttpTransport.hpp"
+#include "services/CommunityLevels.hpp"
+#include "services/GameSettings.hpp"
 
 namespace combrite {
 

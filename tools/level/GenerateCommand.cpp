@@ -9,14 +9,14 @@
 #include <iterator>
 #include <sstream>
 
+#include "analysis/LevelGenerator.hpp"
+#include "analysis/SeededRandom.hpp"
+#include "base/ExitCode.hpp"
 #include "Counted.hpp"
-#include "ExitCode.hpp"
-#include "FileSystem.hpp"
+#include "io/FileSystem.hpp"
 #include "LevelCommands.hpp"
 #include "LevelFile.hpp"
-#include "LevelGenerator.hpp"
 #include "LevelToolHelp.hpp"
-#include "SeededRandom.hpp"
 
 namespace combrite {
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "LevelGrade.hpp"
+#include "analysis/LevelGrade.hpp"
 
 namespace combrite {
 

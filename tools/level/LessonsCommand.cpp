@@ -4,12 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analysis/LessonReport.hpp"
+#include "base/ExitCode.hpp"
 #include "Counted.hpp"
-#include "ExitCode.hpp"
 #include "FileArgs.hpp"
 #include "GradeRounds.hpp"
-#include "Json.hpp"
-#include "LessonReport.hpp"
+#include "io/Json.hpp"
 #include "LevelCommands.hpp"
 #include "LevelFile.hpp"
 #include "LevelToolHelp.hpp"

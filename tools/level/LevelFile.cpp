@@ -3,8 +3,8 @@
 
 #include <iostream>
 
-#include "LogCapture.hpp"
-#include "TextPreview.hpp"
+#include "base/LogCapture.hpp"
+#include "base/TextPreview.hpp"
 
 namespace combrite {
 

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "HexGrid.hpp"
-#include "LevelLoader.hpp"
+#include "model/HexGrid.hpp"
+#include "model/LevelLoader.hpp"
 
 namespace combrite {
 

@@ -3,16 +3,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analysis/LevelVerifier.hpp"
+#include "analysis/StepSolverRun.hpp"
+#include "base/ExitCode.hpp"
+#include "base/TextPreview.hpp"
 #include "Counted.hpp"
-#include "ExitCode.hpp"
 #include "FileArgs.hpp"
 #include "GradeRounds.hpp"
-#include "Json.hpp"
+#include "io/Json.hpp"
 #include "LevelCommands.hpp"
 #include "LevelFile.hpp"
 #include "LevelToolHelp.hpp"
-#include "LevelVerifier.hpp"
-#include "StepSolverRun.hpp"
 
 namespace combrite {
 

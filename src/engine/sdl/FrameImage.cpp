@@ -1,11 +1,11 @@
 // Pixel reads and PNG output of a frame.
-#include "FrameImage.hpp"
+#include "sdl/FrameImage.hpp"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
-#include "FileSystem.hpp"
-#include "Log.hpp"
+#include "base/Log.hpp"
+#include "io/FileSystem.hpp"
 
 namespace combrite {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Color.hpp"
-#include "FileSystem.hpp"
+#include "io/FileSystem.hpp"
+#include "math/Color.hpp"
 
 namespace combrite {
 

@@ -9,12 +9,12 @@
 
 #include <unistd.h>
 
-#include "HeadlessRunner.hpp"
-#include "LoopState.hpp"
-#include "Random.hpp"
-#include "Screen.hpp"
-#include "SdlApp.hpp"
-#include "SdlInput.hpp"
+#include "core/Screen.hpp"
+#include "loop/LoopState.hpp"
+#include "math/Random.hpp"
+#include "sdl/HeadlessRunner.hpp"
+#include "sdl/SdlApp.hpp"
+#include "sdl/SdlInput.hpp"
 
 using namespace combrite;
 
