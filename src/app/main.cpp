@@ -12,12 +12,17 @@
 #include "play/GameManager.hpp"
 #include "sdl/HeadlessRunner.hpp"
 #include "sdl/PlatformBackends.hpp"
+#include "presentation/IconArt.hpp"
+#include "presentation/IconRaster.hpp"
 #include "sdl/SdlApp.hpp"
 #include "services/ProcessServices.hpp"
 
 using namespace combrite;
 
 namespace {
+
+// Drawn once at start: big enough for a dock, small enough to cost nothing.
+constexpr int WINDOW_ICON_SIDE = 64;
 
 // The menu (on the asked panel), the level file on a play screen of its own, or the editor.
 // False when the level file cannot be read.
@@ -64,8 +69,9 @@ int main(int argc, char** argv) {
     if (!options.screenshot.empty()) return take_screenshot(options);
     // Screens and services release their sounds before the audio server that loaded them goes.
     PlatformBackends backends;
-    SdlApp app(options.size);
+    SdlApp app(options.size, "Combrite", COMBRITE_APP_ID);
     if (!app.ok()) return ExitCode::NO;
+    app.set_icon(IconRaster::draw(IconArt::shapes(), WINDOW_ICON_SIDE), WINDOW_ICON_SIDE);
     ProcessServices services;  // after the window and audio exist, before the first screen
     if (!make_first_screen(app.tree().root(), options)) return ExitCode::UNREADABLE;
     return app.run();

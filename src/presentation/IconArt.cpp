@@ -1,12 +1,12 @@
 // Seven hexagons as the board draws them: flat tops, a rim and a face, blue, black and hidden yellow.
-#include "IconArt.hpp"
+#include "presentation/IconArt.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "HexCellVisual.hpp"
-#include "HexCorners.hpp"
+#include "presentation/HexCellVisual.hpp"
+#include "presentation/HexCorners.hpp"
 
 namespace combrite {
 
