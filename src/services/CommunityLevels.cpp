@@ -8,23 +8,6 @@
 
 namespace combrite {
 
-namespace {
-
-std::string transport_cause(HttpRequest::Result result, const std::string& words) {
-    std::string cause;
-    switch (result) {
-        case HttpRequest::Result::CANT_CONNECT: cause = "could not connect"; break;
-        case HttpRequest::Result::TLS_HANDSHAKE_ERROR: cause = "the secure connection failed"; break;
-        case HttpRequest::Result::TIMEOUT: cause = "no reply in time"; break;
-        case HttpRequest::Result::BODY_SIZE_LIMIT_EXCEEDED: cause = "the reply is too large"; break;
-        case HttpRequest::Result::REDIRECT_LIMIT_REACHED: cause = "too many redirects"; break;
-        default: cause = "the transfer failed"; break;
-    }
-    return words.empty() ? cause : cause + " (" + words + ")";
-}
-
-}  // namespace
-
 CommunityLevels::CommunityLevels(std::string base_url)
     : Node("CommunityLevels"), base_url_(std::move(base_url)) {}
 
@@ -47,46 +30,50 @@ void CommunityLevels::fetch_levels(const std::string& sort, const std::string& a
     current_sort = sort;
     current_after = after;
     search_query = search;
+    transport_words.clear();
     const std::string url = request_url(sort, after, search);
     Log::info("Fetching from URL: " + url);
     HttpRequest* request = add_child(std::make_unique<HttpRequest>());
     request->request_completed.connect(
-        [this, request, url](HttpRequest::Result result, int status, const std::vector<std::string>&,
-                             const std::string& body) { _on_request_completed(request, url, result, status, body); });
+        [this, request](HttpRequest::Result result, int status, const std::vector<std::string>&, const std::string& body) {
+            _on_request_completed(request, result, status, body);
+        });
     if (!request->request(url)) {
         remove_child(request);
-        _fail({url, "the request could not start"},
-              "Failed to start request");
+        load_failed.emit("Failed to start request", "the request could not be started");
     }
 }
 
 void CommunityLevels::get_next_page() { fetch_levels(current_sort, current_after, search_query); }
 
-void CommunityLevels::_on_request_completed(HttpRequest* request, const std::string& url, HttpRequest::Result result,
-                                            int status, const std::string& body) {
+void CommunityLevels::_on_request_completed(HttpRequest* request, HttpRequest::Result result, int status,
+                                            const std::string& body) {
     request->queue_free();
     // Every outcome passes through the reading queue, so each reply is answered in arrival order
     // even while a large one before it is still being read.
     if (result != HttpRequest::Result::SUCCESS || body.size() > MAX_REPLY_BYTES) {
-        Failure failure{url, result == HttpRequest::Result::SUCCESS ? "the reply is too large"
-                                                                     : transport_cause(result, request->failure())};
-        reading_.start([this, failure](const std::atomic<bool>&) {
-            return [this, failure] { _fail(failure, "Request failed"); };
-        });
-        return;
-    }
-    if (status != 200) {
-        reading_.start([this, url, status](const std::atomic<bool>&) {
-            return [this, url, status] {
-                _fail({url, "the server answered " + std::to_string(status)}, "HTTP error: " + std::to_string(status));
+        const std::string cause =
+            result == HttpRequest::Result::SUCCESS ? _cause_of(HttpRequest::Result::BODY_SIZE_LIMIT_EXCEEDED) : _cause_of(result);
+        reading_.start([this, cause, words = request->failure()](const std::atomic<bool>&) {
+            return [this, cause, words] {
+                transport_words = words;
+                load_failed.emit("Request failed", cause);
             };
         });
         return;
     }
-    reading_.start([this, url, body](const std::atomic<bool>& stop) -> BackgroundQueue::Finish {
+    if (status != 200) {
+        const std::string cause = status == 429 ? "it is busy and asks for a pause (HTTP 429)"
+                                                : "it answered with HTTP error " + std::to_string(status);
+        reading_.start([this, status, cause](const std::atomic<bool>&) {
+            return [this, status, cause] { load_failed.emit("HTTP error: " + std::to_string(status), cause); };
+        });
+        return;
+    }
+    reading_.start([this, body](const std::atomic<bool>& stop) -> BackgroundQueue::Finish {
         std::optional<CommunityListing::Page> page = CommunityListing::read(body, &stop);
         if (stop) return {};
-        if (!page) return [this, url] { _fail({url, "the reply is not a listing in JSON"}, "Failed to parse JSON"); };
+        if (!page) return [this] { load_failed.emit("Failed to parse JSON", "its reply was not a list of posts"); };
         if (page->posts.size() > MAX_POSTS_PER_PAGE) page->posts.resize(MAX_POSTS_PER_PAGE);
         LevelDataList levels;
         levels.reserve(page->posts.size());
@@ -99,9 +86,17 @@ void CommunityLevels::_on_request_completed(HttpRequest* request, const std::str
     });
 }
 
-void CommunityLevels::_fail(Failure failure, const std::string& error) {
-    last_failure = std::move(failure);
-    load_failed.emit(error);
+std::string CommunityLevels::_cause_of(HttpRequest::Result result) {
+    switch (result) {
+        case HttpRequest::Result::CANT_CONNECT: return "the connection was refused or there is no network";
+        case HttpRequest::Result::TLS_HANDSHAKE_ERROR: return "the secure connection failed";
+        case HttpRequest::Result::TIMEOUT: return "it did not answer in time";
+        case HttpRequest::Result::BODY_SIZE_LIMIT_EXCEEDED: return "its reply was too large";
+        case HttpRequest::Result::REDIRECT_LIMIT_REACHED: return "it sent the request round too many redirects";
+        case HttpRequest::Result::SUCCESS:
+        case HttpRequest::Result::REQUEST_FAILED: break;
+    }
+    return "the request failed";
 }
 
 void CommunityLevels::_emit_page(const LevelDataList& levels, const std::optional<std::string>& after) {

@@ -36,15 +36,12 @@ public:
     std::string search_query;
 
     Signal<const LevelDataList&> levels_loaded;
-    Signal<const std::string&> load_failed;
-
-    // Set before each load_failed, for a reader who wants more than the player is shown: the
-    // address asked for and what went wrong on the way.
-    struct Failure {
-        std::string url;
-        std::string cause;
-    };
-    Failure last_failure;
+    // The error as logged, and what went wrong in the player's words ("the connection was
+    // refused or there is no network").
+    Signal<const std::string&, const std::string&> load_failed;
+    // The transport's own words for the failure of the last request that got no reply ("Failed
+    // to connect to ... port 1"), set before load_failed, for the tools; the player is shown the cause.
+    std::string transport_words;
 
     // One page: sort "new" or "top"; `after` a paging token or ""; `search` a text or "".
     void fetch_levels(const std::string& sort = "new", const std::string& after = "", const std::string& search = "");
@@ -56,9 +53,8 @@ public:
 
 
 private:
-    void _on_request_completed(HttpRequest* request, const std::string& url, HttpRequest::Result result, int status,
-                               const std::string& body);
-    void _fail(Failure failure, const std::string& error);
+    void _on_request_completed(HttpRequest* request, HttpRequest::Result result, int status, const std::string& body);
+    static std::string _cause_of(HttpRequest::Result result);
     void _emit_page(const LevelDataList& levels, const std::optional<std::string>& after);
 
     const std::string base_url_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -32,8 +33,10 @@ std::string read_file(const fs::path& path) {
 }
 
 GameRun run(const std::string& program, const std::string& args) {
+    // Test runs of other builds on the machine share the folder.
     const fs::path err = fs::path(testing::TempDir()) /
-                         ("combrite-err-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                         ("combrite-err-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                          "-" + std::to_string(::getpid()));
     const std::string command = program + " " + args + " 2>" + err.string();
     GameRun r;
     FILE* pipe = popen(command.c_str(), "r");
@@ -81,6 +84,8 @@ TEST(GameCommandLine, AWrongCommandLineSaysWhatIsWrongAndShowsTheUsage) {
         {"--menu", "--menu needs a value"},
         {"a.combrite b.combrite", "one level file only"},
         {"a.combrite --editor", "--menu, a level file and --editor exclude each other"},
+        {"--editor a.combrite b.combrite", "one level file only"},
+        {"--after 2", "--after needs --screenshot"},
     };
     for (const auto& c : cases) {
         const GameRun r = run_game(c.args);
@@ -89,6 +94,19 @@ TEST(GameCommandLine, AWrongCommandLineSaysWhatIsWrongAndShowsTheUsage) {
         EXPECT_TRUE(contains(r.err, "\nusage: combrite [--size WxH] [--verbose]")) << r.err;
         EXPECT_TRUE(r.out.empty()) << r.out;
     }
+}
+
+TEST(GameCommandLine, ARelativeDataFolderIsIgnoredForTheOneInHome) {
+    const fs::path dir = fs::path(testing::TempDir()) / ("combrite-xdg-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "home");
+    const GameRun r = run("cd " + dir.string() + " && HOME=" + (dir / "home").string() +
+                              " XDG_DATA_HOME=relative " + std::string(COMBRITE_BIN_DIR) + "/combrite",
+                          "--menu settings --screenshot shot.png --after 0");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_directory(dir / "home" / ".local" / "share" / "combrite"));
+    EXPECT_FALSE(fs::exists(dir / "relative"));
+    fs::remove_all(dir);
 }
 
 TEST(GameCommandLine, WithoutItsResourcesTheGameSaysWhereItLookedAndExitsOne) {

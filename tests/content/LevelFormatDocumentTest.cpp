@@ -117,7 +117,7 @@ TEST(LevelFormatDocument, ListsTheReadersErrorLinesAsTheReaderWritesThem) {
         {"Level breaks the row parity: the item at (X, Y) stands half a row off the item at (A, B); all the cells "
          "and markers of a level use slots where k + r has the same parity",
          {{"(X, Y)", "(1, 0)"}, {"(A, B)", "(0, 0)"}}, header + "x.o.\nO+O+\n", ""},
-        {"Could not open file: PATH", {{"PATH", missing}}, "", missing},
+        {"Could not open file: PATH (REASON)", {{"PATH", missing}, {"REASON", "No such file or directory"}}, "", missing},
         {"Could not read level file: PATH is not a regular file (a level is a regular file of at most 65536 bytes)",
          {{"PATH", folder}}, "", folder},
         {"Clipboard is empty", {}, "", ""},

@@ -115,9 +115,9 @@ TEST_F(CommunityCommand, AFailurePrintsTheClientsTextAndExitsOne) {
         std::string prefix, expected;
     };
     const std::string board = "/z/uviravedizodud/new.json?limit=20: ";
-    for (const Case& c : {Case{"/busy", "HTTP error: 429: " + server_.site("/busy") + board + "the server answered 429\n"},
+    for (const Case& c : {Case{"/busy", "HTTP error: 429: " + server_.site("/busy") + board + "it is busy and asks for a pause (HTTP 429)\n"},
                           Case{"/broken", "Failed to parse JSON: " + server_.site("/broken") + board +
-                                              "the reply is not a listing in JSON\n"}}) {
+                                              "its reply was not a list of posts\n"}}) {
         const LevelToolRun r = community("", c.prefix, Captured::STDERR);
         EXPECT_EQ(r.status, 1) << c.prefix;
         EXPECT_EQ(r.out, "combrite-level community: " + c.expected) << c.prefix;
@@ -126,7 +126,7 @@ TEST_F(CommunityCommand, AFailurePrintsTheClientsTextAndExitsOne) {
     const LevelToolRun refused = run_level_tool_with_site("http://127.0.0.1:1", "", Captured::STDERR);
     EXPECT_EQ(refused.status, 1);
     EXPECT_TRUE(refused.out.starts_with("combrite-level community: Request failed: http://127.0.0.1:1" + board +
-                                        "could not connect ("))
+                                        "the connection was refused or there is no network (Failed to connect to "))
         << refused.out;
 }
 

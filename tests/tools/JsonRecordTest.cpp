@@ -43,7 +43,7 @@ TEST(JsonRecord, EveryCommandGivesEachFileARecordOfOneShape) {
         EXPECT_EQ(rows[0]["file"], FAIR);
         EXPECT_EQ(rows[0]["ok"], true);
         EXPECT_TRUE(rows[0]["error"].is_null());
-        EXPECT_EQ(rows[2], (nlohmann::json{{"file", MISSING}, {"ok", false}, {"error", "Could not open file: " + MISSING}}));
+        EXPECT_EQ(rows[2], (nlohmann::json{{"file", MISSING}, {"ok", false}, {"error", "Could not open file: " + MISSING + " (No such file or directory)"}}));
         if (c.command == "check") continue;
         EXPECT_EQ(rows[0]["grade"], "exact");
         EXPECT_EQ(rows[1]["ok"], false);
@@ -58,7 +58,7 @@ TEST(JsonRecord, EveryCommandGivesEachFileARecordOfOneShape) {
     EXPECT_TRUE(records(solved.out).at(0)["error"].is_null());
     const LevelToolRun missing = run_level_tool("solve --json " + MISSING);
     EXPECT_EQ(missing.status, 3);
-    EXPECT_EQ(records(missing.out).at(0)["error"], "Could not open file: " + MISSING);
+    EXPECT_EQ(records(missing.out).at(0)["error"], "Could not open file: " + MISSING + " (No such file or directory)");
 }
 
 TEST(JsonRecord, ReadErrorsGoToStandardErrorInTheToolsOneForm) {
@@ -67,7 +67,7 @@ TEST(JsonRecord, ReadErrorsGoToStandardErrorInTheToolsOneForm) {
             if (command == "format" && !json.empty()) continue;
             const LevelToolRun r = run_level_tool(command + json + " " + MISSING, Captured::STDERR);
             EXPECT_EQ(r.status, 3) << command << json;
-            EXPECT_EQ(r.out, "combrite-level " + command + ": " + MISSING + ": Could not open file: " + MISSING + "\n")
+            EXPECT_EQ(r.out, "combrite-level " + command + ": " + MISSING + ": Could not open file: " + MISSING + " (No such file or directory)\n")
                 << command << json;
         }
     }

@@ -125,8 +125,11 @@ PageResult fetch_page(MainLoop& loop, CurlHttpTransport& transport, CommunityLev
                       const std::function<void()>& ask) {
     std::optional<PageResult> result;
     Connection loaded = client.levels_loaded.connect([&](const LevelDataList& l) { result = PageResult{l, ""}; });
-    Connection failed = client.load_failed.connect([&](const std::string& e) {
-        result = PageResult{{}, e + ": " + client.last_failure.url + ": " + client.last_failure.cause};
+    Connection failed = client.load_failed.connect([&](const std::string& error, const std::string& cause) {
+        // The token stays the one asked with until a page arrives.
+        const std::string url = client.request_url(client.current_sort, client.current_after, client.search_query);
+        const std::string words = client.transport_words.empty() ? "" : " (" + client.transport_words + ")";
+        result = PageResult{{}, error + ": " + url + ": " + cause + words};
     });
     // Connected first: a request that cannot start fails at once, inside `ask`.
     ask();

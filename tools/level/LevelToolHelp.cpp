@@ -138,7 +138,7 @@ std::vector<HelpText> make_commands() {
 const HelpText& LevelToolHelp::tool() {
     static const HelpText help{
         "combrite-level",
-        "check, solve, prove, make and draw Combrite levels, and list the community board's",
+        "check, solve, prove, make and draw Combrite levels",
         {"COMMAND [OPTIONS] [FILE...]", "--help | --version"},
         {"Answers a level designer's questions about level files, the text files ending .combrite that the "
          "game plays and its editor saves: whether they read, how the writer writes them, how far the game's "
@@ -148,7 +148,14 @@ const HelpText& LevelToolHelp::tool() {
          "An option the command does not know is a usage error. A FILE of - is standard input, and -- ends the "
          "options, so that the arguments after it are files whatever they start with."},
         {{"Options", {{"--help", "show this help; COMMAND --help shows a command's"}, {"--version", "print the version"}}},
-         ExitCode::help_section()}};
+         ExitCode::help_section(),
+         {"Environment",
+          {{"COMBRITE_COMMUNITY_URL", "the community board's site for community, as in the game"}}},
+         {"See also",
+          {{"combrite(6)", "the game and its level editor"},
+           {"/usr/share/doc/combrite/docs/level-format.md", "the level format and the reader's error lines"},
+           {"/usr/share/doc/combrite/docs/community-server.md", "what a server standing in for the community "
+                                                                "board must answer"}}}}};
     return help;
 }
 
