@@ -13,6 +13,7 @@
 #include "Main.hpp"
 #include "PlatformBackends.hpp"
 #include "ProcessServices.hpp"
+#include "SaveWriter.hpp"
 #include "SdlApp.hpp"
 
 using namespace combrite;
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     PlatformBackends backends;
     SdlApp app(options.size);
     if (!app.ok()) return ExitCode::NO;
+    SaveWriter save_writer;    // saves are written off the loop; its end waits for the last one
     ProcessServices services;  // after the window and audio exist, before the first screen
     if (!make_first_screen(app.tree().root(), options)) return ExitCode::UNREADABLE;
     return app.run();
