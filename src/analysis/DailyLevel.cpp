@@ -1,11 +1,11 @@
 // The week's rise in size and grade, and the seed a date names.
-#include "DailyLevel.hpp"
+#include "analysis/DailyLevel.hpp"
 
 #include <array>
 #include <cstdio>
 #include <ctime>
 
-#include "LevelGenerator.hpp"
+#include "analysis/LevelGenerator.hpp"
 
 namespace combrite {
 

@@ -1,9 +1,9 @@
 // Growing and cutting down the set of hints that forces one cell.
-#include "DeductionWidth.hpp"
+#include "analysis/DeductionWidth.hpp"
 
 #include <algorithm>
 
-#include "SatOracle.hpp"
+#include "analysis/SatOracle.hpp"
 
 namespace combrite {
 

@@ -3,7 +3,7 @@
 // away one at a time while it still does.
 #pragma once
 
-#include "VerifierBoard.hpp"
+#include "analysis/VerifierBoard.hpp"
 
 namespace combrite {
 

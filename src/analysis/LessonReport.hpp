@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
-#include "HintKind.hpp"
-#include "LevelVerifier.hpp"
+#include "analysis/HintKind.hpp"
+#include "analysis/LevelVerifier.hpp"
 
 namespace combrite {
 

@@ -1,8 +1,8 @@
 // Bounding a pack by level size, level count and stored size.
-#include "LevelPack.hpp"
+#include "services/LevelPack.hpp"
 
-#include "Json.hpp"
-#include "LevelLoader.hpp"
+#include "io/Json.hpp"
+#include "model/LevelLoader.hpp"
 
 namespace combrite {
 

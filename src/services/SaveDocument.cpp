@@ -1,6 +1,6 @@
 // Procedures R and W of the save document: the newest document kept in memory, writes handed to
 // the save writer, damaged files moved aside, and the merge with what another instance wrote.
-#include "SaveDocument.hpp"
+#include "services/SaveDocument.hpp"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -17,12 +17,12 @@
 #include <system_error>
 #include <vector>
 
-#include "FileAccess.hpp"
-#include "Json.hpp"
-#include "Log.hpp"
-#include "ResourcePaths.hpp"
-#include "SaveMembers.hpp"
-#include "SaveWriter.hpp"
+#include "base/FileAccess.hpp"
+#include "io/Json.hpp"
+#include "base/Log.hpp"
+#include "base/ResourcePaths.hpp"
+#include "services/SaveMembers.hpp"
+#include "services/SaveWriter.hpp"
 
 namespace combrite {
 

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "FileSystem.hpp"
+#include "io/FileSystem.hpp"
 
 namespace combrite {
 

@@ -1,11 +1,11 @@
 // The tables of bounded and add-only members of the save document.
-#include "SaveMembers.hpp"
+#include "services/SaveMembers.hpp"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "LevelPack.hpp"
+#include "services/LevelPack.hpp"
 
 namespace combrite {
 

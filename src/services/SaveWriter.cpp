@@ -1,7 +1,7 @@
 // The save writer: a worker from the current WorkRunner, and the outcomes handed back.
-#include "SaveWriter.hpp"
+#include "services/SaveWriter.hpp"
 
-#include "WorkRunner.hpp"
+#include "jobs/WorkRunner.hpp"
 
 namespace combrite {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "CompletedIoSource.hpp"
-#include "SaveDocument.hpp"
+#include "jobs/CompletedIoSource.hpp"
+#include "services/SaveDocument.hpp"
 
 namespace combrite {
 

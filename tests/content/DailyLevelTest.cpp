@@ -2,10 +2,10 @@
 // the week's days rise in size.
 #include <gtest/gtest.h>
 
-#include "DailyLevel.hpp"
-#include "LevelLoader.hpp"
-#include "LevelVerifier.hpp"
-#include "Log.hpp"
+#include "analysis/DailyLevel.hpp"
+#include "analysis/LevelVerifier.hpp"
+#include "base/Log.hpp"
+#include "model/LevelLoader.hpp"
 
 namespace combrite {
 namespace {

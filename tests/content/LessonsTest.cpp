@@ -6,9 +6,9 @@
 #include <tuple>
 #include <vector>
 
-#include "LessonReport.hpp"
+#include "analysis/LessonReport.hpp"
+#include "base/Log.hpp"
 #include "LevelFile.hpp"
-#include "Log.hpp"
 
 namespace combrite {
 namespace {

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "AppTheme.hpp"
-#include "CompletedIoSource.hpp"
-#include "GameSettings.hpp"
-#include "LevelPack.hpp"
-#include "LogCapture.hpp"
-#include "ManualWorkRunner.hpp"
-#include "SaveDocument.hpp"
-#include "SaveWriter.hpp"
+#include "presentation/AppTheme.hpp"
+#include "jobs/CompletedIoSource.hpp"
+#include "services/GameSettings.hpp"
+#include "services/LevelPack.hpp"
+#include "base/LogCapture.hpp"
+#include "jobs/ManualWorkRunner.hpp"
+#include "services/SaveDocument.hpp"
+#include "services/SaveWriter.hpp"
 #include "UserFolder.hpp"
 
 namespace combrite {

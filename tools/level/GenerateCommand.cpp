@@ -12,12 +12,12 @@
 #include <iterator>
 #include <sstream>
 
-#include "ExitCode.hpp"
+#include "analysis/LevelGenerator.hpp"
+#include "analysis/SeededRandom.hpp"
+#include "base/ExitCode.hpp"
 #include "LevelCommands.hpp"
 #include "LevelFile.hpp"
-#include "LevelGenerator.hpp"
 #include "LevelToolHelp.hpp"
-#include "SeededRandom.hpp"
 
 namespace combrite {
 
