@@ -19,6 +19,7 @@
 #include "sdl/PlatformBackends.hpp"
 #include "sdl/SdlApp.hpp"
 #include "services/ProcessServices.hpp"
+#include "services/SaveWriter.hpp"
 
 using namespace combrite;
 
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
     SdlApp app(options.size, "Combrite", COMBRITE_APP_ID);
     if (!app.ok()) return ExitCode::NO;
     app.set_icon(IconRaster::draw(IconArt::shapes(), WINDOW_ICON_SIDE), WINDOW_ICON_SIDE);
+    SaveWriter save_writer;    // saves are written off the loop; its end waits for the last one
     ProcessServices services;  // after the window and audio exist, before the first screen
     make_first_screen(app.tree().root(), options);
     return answer(check, app.run());
