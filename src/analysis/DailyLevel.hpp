@@ -2,7 +2,9 @@
 // on any device: small early in the week, larger and harder towards Sunday.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace combrite {
 
@@ -13,6 +15,11 @@ struct CalendarDate {
 
     std::string text() const;  // "YYYY-MM-DD"
     int weekday() const;       // 0 Monday to 6 Sunday
+    // The date a "YYYY-MM-DD" text names (years 1 to 9999), or none when it names no day.
+    static std::optional<CalendarDate> from_text(std::string_view text);
+    // Days since 1970-01-01, and the date of such a day.
+    long days() const;
+    static CalendarDate from_days(long days);
 };
 
 class DailyLevel {

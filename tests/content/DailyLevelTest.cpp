@@ -1,8 +1,11 @@
 // The daily level: one date always gives the same fair level, another date another level, and
-// the week's days rise in size.
+// the week's days rise in size and grade within a bound on the widest deduction.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "DailyLevel.hpp"
+#include "LessonReport.hpp"
 #include "LevelLoader.hpp"
 #include "LevelVerifier.hpp"
 #include "Log.hpp"
@@ -33,14 +36,40 @@ TEST(DailyLevel, OneDateAlwaysGivesTheSameFairLevelAndAnotherDateAnother) {
     EXPECT_TRUE(LevelVerifier::verify(board).fair());
 }
 
-TEST(DailyLevel, SundaysBoardIsLargerThanMondays) {
+TEST(DailyLevel, EveryDayOfTheWeekHasMoreCellsAndNoEasierGradeThanTheDayBeforeAndStaysWithinSixHints) {
     Log::set_info_to_console(false);
-    auto cells = [](const CalendarDate& d) {
-        HexGrid board;
-        LevelLoader::parse_level(DailyLevel::make(d), board);
-        return board.cells.size();
-    };
-    EXPECT_LT(cells({2027, 1, 4}), cells({2027, 1, 10}));
+    // A few weeks through the year; scripts/check-all-levels checks every week of 2027.
+    const bool all = std::getenv("COMBRITE_CHECK_ALL_LEVELS") != nullptr;
+    const CalendarDate first_monday{2027, 1, 4};
+    for (int week = 0; week < 52; week += all ? 1 : 13) {
+        std::size_t cells = 0;
+        LevelGrade grade = LevelGrade::EXACT;
+        for (int day = 0; day < 7; ++day) {
+            const CalendarDate date = CalendarDate::from_days(first_monday.days() + week * 7 + day);
+            ASSERT_EQ(date.weekday(), day) << date.text();
+            HexGrid board;
+            ASSERT_FALSE(LevelLoader::parse_level(DailyLevel::make(date), board).empty()) << date.text();
+            const VerifierBoard flat(board);
+            const VerifyReport r = LevelVerifier(flat).run(false);
+            ASSERT_TRUE(r.fair()) << date.text();
+            if (day > 0) {
+                EXPECT_GT(board.cells.size(), cells) << date.text();
+                EXPECT_GE(r.grade, grade) << date.text();
+            }
+            EXPECT_TRUE(LessonReport::widest_step(flat, 6).within(6)) << date.text();
+            cells = board.cells.size();
+            grade = r.grade;
+        }
+    }
+}
+
+TEST(DailyLevel, OnlyRealDaysReadAsDates) {
+    EXPECT_EQ(CalendarDate::from_text("2024-02-29")->text(), "2024-02-29");
+    EXPECT_EQ(CalendarDate::from_text("2027-12-31")->weekday(), 4);
+    for (const char* wrong : {"2027-02-29", "2027-13-01", "2027-00-10", "2027-04-31", "2027-1-05", "27-01-05",
+                              "2027/01/05", "2027-01-05x", "", "abcd-ef-gh", "0000-01-01"}) {
+        EXPECT_FALSE(CalendarDate::from_text(wrong).has_value()) << wrong;
+    }
 }
 
 }  // namespace
