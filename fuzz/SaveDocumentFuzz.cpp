@@ -8,14 +8,14 @@
 #include <string_view>
 #include <unistd.h>
 
-#include "AppTheme.hpp"
-#include "FileSystem.hpp"
+#include "base/Log.hpp"
+#include "base/ResourcePaths.hpp"
 #include "FuzzCheck.hpp"
-#include "GameSettings.hpp"
-#include "Json.hpp"
-#include "Log.hpp"
-#include "ResourcePaths.hpp"
-#include "SaveDocument.hpp"
+#include "io/FileSystem.hpp"
+#include "io/Json.hpp"
+#include "presentation/AppTheme.hpp"
+#include "services/GameSettings.hpp"
+#include "services/SaveDocument.hpp"
 
 namespace combrite {
 namespace {

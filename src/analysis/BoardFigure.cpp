@@ -1,5 +1,5 @@
 // Outlines drawn on the board's own coordinates: columns x, half-rows y.
-#include "BoardFigure.hpp"
+#include "analysis/BoardFigure.hpp"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,13 +1,13 @@
 // The week's rise in size and grade, and the seed a date names.
-#include "DailyLevel.hpp"
+#include "analysis/DailyLevel.hpp"
 
 #include <array>
 #include <cstdio>
 #include <ctime>
 
-#include "HexGrid.hpp"
-#include "LevelGenerator.hpp"
-#include "LevelLoader.hpp"
+#include "analysis/LevelGenerator.hpp"
+#include "model/HexGrid.hpp"
+#include "model/LevelLoader.hpp"
 
 namespace combrite {
 

@@ -2,14 +2,14 @@
 // candidate set but flips the cell breaks some other hints, and every set that forces the cell
 // must hold one of those. The smallest set meeting all such lists found so far is the next
 // candidate, so the first candidate that forces the cell is a smallest one.
-#include "DeductionWidth.hpp"
+#include "analysis/DeductionWidth.hpp"
 
 #include <algorithm>
 #include <cadical.hpp>
 #include <memory>
 #include <optional>
 
-#include "SatOracle.hpp"
+#include "analysis/SatOracle.hpp"
 
 namespace combrite {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "VerifierBoard.hpp"
+#include "analysis/VerifierBoard.hpp"
 
 namespace combrite {
 

@@ -1,9 +1,10 @@
 // Taking one kind of clue away and asking the verifier again.
-#include "LessonReport.hpp"
+#include "analysis/LessonReport.hpp"
 
 #include <algorithm>
 #include <numeric>
 
+#include "analysis/DeductionWidth.hpp"
 
 namespace combrite {
 

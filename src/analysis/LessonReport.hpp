@@ -5,9 +5,9 @@
 #include <array>
 #include <vector>
 
-#include "DeductionWidth.hpp"
-#include "HintKind.hpp"
-#include "LevelVerifier.hpp"
+#include "analysis/DeductionWidth.hpp"
+#include "analysis/HintKind.hpp"
+#include "analysis/LevelVerifier.hpp"
 
 namespace combrite {
 

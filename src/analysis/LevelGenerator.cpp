@@ -1,13 +1,13 @@
 // Random boards made fair by the verifier, then thinned out to the grade asked for.
-#include "LevelGenerator.hpp"
+#include "analysis/LevelGenerator.hpp"
 
 #include <algorithm>
 #include <map>
 
-#include "HexGrid.hpp"
-#include "LessonReport.hpp"
-#include "LevelLoader.hpp"
-#include "SeededRandom.hpp"
+#include "analysis/LessonReport.hpp"
+#include "analysis/SeededRandom.hpp"
+#include "model/HexGrid.hpp"
+#include "model/LevelLoader.hpp"
 
 namespace combrite {
 

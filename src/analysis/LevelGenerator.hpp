@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "BoardFigure.hpp"
-#include "LevelGrade.hpp"
-#include "LevelVerifier.hpp"
-#include "Vec2i.hpp"
+#include "analysis/BoardFigure.hpp"
+#include "analysis/LevelGrade.hpp"
+#include "analysis/LevelVerifier.hpp"
+#include "math/Vec2i.hpp"
 
 namespace combrite {
 

@@ -1,5 +1,5 @@
 // Rounds of exact reasoning, weakest first, and the grade they add up to.
-#include "LevelVerifier.hpp"
+#include "analysis/LevelVerifier.hpp"
 
 #include <algorithm>
 #include <bit>

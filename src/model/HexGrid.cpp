@@ -1,12 +1,12 @@
 // Placing items, keeping neighbour, flower and line lists, and forwarding clicks.
-#include "HexGrid.hpp"
+#include "model/HexGrid.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
-#include "Log.hpp"
+#include "base/Log.hpp"
 
 namespace combrite {
 

@@ -1,11 +1,11 @@
 // The safe-area computation and the start-up summary.
-#include "UIScaler.hpp"
+#include "presentation/UIScaler.hpp"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "Log.hpp"
-#include "Screen.hpp"
+#include "base/Log.hpp"
+#include "core/Screen.hpp"
 
 namespace combrite {
 

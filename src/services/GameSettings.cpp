@@ -1,15 +1,15 @@
 // Loading and saving the settings, the community address and the music level.
-#include "GameSettings.hpp"
+#include "services/GameSettings.hpp"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
-#include "FileSystem.hpp"
-#include "Json.hpp"
-#include "Log.hpp"
-#include "SaveDocument.hpp"
+#include "base/Log.hpp"
+#include "io/FileSystem.hpp"
+#include "io/Json.hpp"
+#include "services/SaveDocument.hpp"
 
 namespace combrite {
 

@@ -1,6 +1,6 @@
 // Procedures R and W of the save document, with the copies of damaged documents and the
 // document a failed write leaves unsaved.
-#include "SaveDocument.hpp"
+#include "services/SaveDocument.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -10,11 +10,11 @@
 #include <string>
 #include <system_error>
 
-#include "FileAccess.hpp"
-#include "FileSystem.hpp"
-#include "Json.hpp"
-#include "Log.hpp"
-#include "ResourcePaths.hpp"
+#include "base/FileAccess.hpp"
+#include "base/Log.hpp"
+#include "base/ResourcePaths.hpp"
+#include "io/FileSystem.hpp"
+#include "io/Json.hpp"
 
 namespace combrite {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "BoardFigure.hpp"
+#include "analysis/BoardFigure.hpp"
 
 namespace combrite {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 
-#include "DailyLevel.hpp"
-#include "LessonReport.hpp"
-#include "LevelLoader.hpp"
-#include "LevelVerifier.hpp"
-#include "Log.hpp"
+#include "analysis/DailyLevel.hpp"
+#include "analysis/LessonReport.hpp"
+#include "analysis/LevelVerifier.hpp"
+#include "base/Log.hpp"
+#include "model/LevelLoader.hpp"
 
 namespace combrite {
 namespace {

@@ -2,12 +2,12 @@
 // subset of hints on small boards, and a search bound that says it was reached.
 #include <gtest/gtest.h>
 
-#include "DeductionWidth.hpp"
-#include "LevelGenerator.hpp"
-#include "LevelLoader.hpp"
-#include "LevelVerifier.hpp"
-#include "Log.hpp"
-#include "SatOracle.hpp"
+#include "analysis/DeductionWidth.hpp"
+#include "analysis/LevelGenerator.hpp"
+#include "analysis/LevelVerifier.hpp"
+#include "analysis/SatOracle.hpp"
+#include "base/Log.hpp"
+#include "model/LevelLoader.hpp"
 
 namespace combrite {
 namespace {

@@ -8,10 +8,10 @@
 #include <tuple>
 #include <vector>
 
-#include "GameSettings.hpp"
-#include "LessonReport.hpp"
+#include "analysis/LessonReport.hpp"
+#include "base/Log.hpp"
+#include "services/GameSettings.hpp"
 #include "LevelFile.hpp"
-#include "Log.hpp"
 
 namespace combrite {
 namespace {

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/LogCapture.hpp"
 #include "BoardText.hpp"
-#include "Clipboard.hpp"
-#include "HexGrid.hpp"
-#include "LevelLoader.hpp"
-#include "LogCapture.hpp"
-#include "MemoryClipboard.hpp"
+#include "core/Clipboard.hpp"
+#include "core/MemoryClipboard.hpp"
+#include "model/HexGrid.hpp"
+#include "model/LevelLoader.hpp"
 
 namespace combrite {
 namespace {
@@ -133,7 +133,7 @@ TEST(LevelLoader, MissingFileAndEmptyClipboardLeaveTheBoard) {
     LevelLoader::parse_level(level_text({"x+"}), g);
     LogCapture log;
     EXPECT_TRUE(LevelLoader::load_level("/nonexistent/level.combrite", g).empty());
-    EXPECT_TRUE(log.contains("Could not open file: /nonexistent/level.combrite"));
+    EXPECT_TRUE(log.contains("Could not open file: /nonexistent/level.combrite (No such file or directory)"));
     MemoryClipboard clipboard;
     Clipboard::set_current(&clipboard);
     EXPECT_TRUE(LevelLoader::load_level_from_clipboard(g).empty());

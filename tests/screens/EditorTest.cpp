@@ -9,9 +9,9 @@
 #include <fstream>
 #include <numbers>
 
-#include "FileDialog.hpp"
-#include "LevelEditor.hpp"
-#include "ManualWorkRunner.hpp"
+#include "editor/LevelEditor.hpp"
+#include "gui/FileDialog.hpp"
+#include "jobs/ManualWorkRunner.hpp"
 #include "PlaySession.hpp"
 
 namespace combrite {

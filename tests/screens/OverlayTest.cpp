@@ -2,14 +2,14 @@
 // level-complete overlay, the info line and the description, the theme and the layout.
 #include <gtest/gtest.h>
 
-#include "Button.hpp"
-#include "Control.hpp"
-#include "HSlider.hpp"
-#include "HexCellVisual.hpp"
-#include "Label.hpp"
+#include "gui/Button.hpp"
+#include "gui/Control.hpp"
+#include "gui/HSlider.hpp"
+#include "gui/Label.hpp"
 #include "PlaySession.hpp"
-#include "PlayTexts.hpp"
-#include "SaveDocument.hpp"
+#include "presentation/HexCellVisual.hpp"
+#include "presentation/PlayTexts.hpp"
+#include "services/SaveDocument.hpp"
 
 namespace combrite {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "AppTheme.hpp"
-#include "GameSettings.hpp"
-#include "LogCapture.hpp"
-#include "SaveDocument.hpp"
+#include "base/LogCapture.hpp"
+#include "presentation/AppTheme.hpp"
+#include "services/GameSettings.hpp"
+#include "services/SaveDocument.hpp"
 #include "UserFolder.hpp"
 
 namespace combrite {

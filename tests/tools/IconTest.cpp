@@ -14,7 +14,7 @@
 #define STB_IMAGE_STATIC
 #include <stb/stb_image.h>
 
-#include "HexCellVisual.hpp"
+#include "presentation/HexCellVisual.hpp"
 
 namespace {
 

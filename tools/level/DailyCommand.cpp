@@ -1,8 +1,8 @@
 // daily: prints the daily level of a date, the same text the game makes for that day.
 #include <iostream>
 
-#include "DailyLevel.hpp"
-#include "ExitCode.hpp"
+#include "analysis/DailyLevel.hpp"
+#include "base/ExitCode.hpp"
 #include "LevelCommands.hpp"
 #include "LevelToolHelp.hpp"
 

@@ -12,13 +12,13 @@
 #include <iterator>
 #include <sstream>
 
-#include "ExitCode.hpp"
-#include "DeductionWidth.hpp"
+#include "analysis/DeductionWidth.hpp"
+#include "analysis/LevelGenerator.hpp"
+#include "analysis/SeededRandom.hpp"
+#include "base/ExitCode.hpp"
 #include "LevelCommands.hpp"
 #include "LevelFile.hpp"
-#include "LevelGenerator.hpp"
 #include "LevelToolHelp.hpp"
-#include "SeededRandom.hpp"
 
 namespace combrite {
 

@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ExitCode.hpp"
+#include "analysis/LessonReport.hpp"
+#include "base/ExitCode.hpp"
 #include "FileArgs.hpp"
-#include "LessonReport.hpp"
 #include "LevelCommands.hpp"
 #include "LevelFile.hpp"
 #include "LevelToolHelp.hpp"

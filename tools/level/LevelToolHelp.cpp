@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-#include "ExitCode.hpp"
+#include "base/ExitCode.hpp"
 
 namespace combrite {
 

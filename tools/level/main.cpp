@@ -3,10 +3,10 @@
 #include <iostream>
 #include <string_view>
 
-#include "ExitCode.hpp"
+#include "base/ExitCode.hpp"
+#include "base/Log.hpp"
 #include "LevelCommands.hpp"
 #include "LevelToolHelp.hpp"
-#include "Log.hpp"
 #include "ProjectVersion.hpp"
 
 namespace {
