@@ -2,8 +2,6 @@
 #include "analysis/DailyLevel.hpp"
 
 #include <array>
-#include <cstdio>
-#include <ctime>
 
 #include "analysis/LevelGenerator.hpp"
 #include "model/HexGrid.hpp"
@@ -41,62 +39,7 @@ bool fits(const DayPlan& plan, const std::string& text) {
     return cells >= plan.fewest_cells && cells <= plan.most_cells;
 }
 
-// Days since 1970-01-01 of a date of the proleptic Gregorian calendar.
-long days_from_civil(int y, int m, int d) {
-    y -= m <= 2;
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const long yoe = y - era * 400;
-    const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
 }  // namespace
-
-std::string CalendarDate::text() const {
-    char out[16];
-    std::snprintf(out, sizeof out, "%04d-%02d-%02d", year, month, day);
-    return out;
-}
-
-std::optional<CalendarDate> CalendarDate::from_text(std::string_view text) {
-    constexpr std::string_view FORM = "dddd-dd-dd";
-    if (text.size() != FORM.size()) return std::nullopt;
-    for (std::size_t i = 0; i < FORM.size(); ++i) {
-        const bool digit = text[i] >= '0' && text[i] <= '9';
-        if (digit != (FORM[i] == 'd') || (!digit && text[i] != '-')) return std::nullopt;
-    }
-    auto number = [&](std::size_t from, std::size_t count) {
-        int n = 0;
-        for (std::size_t i = from; i < from + count; ++i) n = n * 10 + (text[i] - '0');
-        return n;
-    };
-    const CalendarDate date{number(0, 4), number(5, 2), number(8, 2)};
-    if (date.year < 1 || date.month < 1 || date.month > 12 || date.day < 1) return std::nullopt;
-    // The day after the last of the month is the first of the next.
-    const CalendarDate next_month{date.month == 12 ? date.year + 1 : date.year, date.month % 12 + 1, 1};
-    if (date.day > next_month.days() - CalendarDate{date.year, date.month, 1}.days()) return std::nullopt;
-    return date;
-}
-
-long CalendarDate::days() const { return days_from_civil(year, month, day); }
-
-CalendarDate CalendarDate::from_days(long days) {
-    // The inverse of days_from_civil, by eras of 400 years.
-    days += 719468;
-    const long era = (days >= 0 ? days : days - 146096) / 146097;
-    const long doe = days - era * 146097;
-    const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const long mp = (5 * doy + 2) / 153;
-    const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    return {static_cast<int>(yoe + era * 400 + (m <= 2)), m, d};
-}
-
-int CalendarDate::weekday() const {
-    return static_cast<int>(((days() + 3) % 7 + 7) % 7);  // 1970-01-01 was a Thursday
-}
 
 std::string DailyLevel::make(const CalendarDate& date) {
     const DayPlan& plan = WEEK[static_cast<std::size_t>(date.weekday())];
@@ -117,13 +60,6 @@ std::string DailyLevel::make(const CalendarDate& date) {
         const auto level = LevelGenerator::generate(o);
         if (level && fits(plan, level->text)) return level->text;
     }
-}
-
-CalendarDate DailyLevel::date_at(double epoch_seconds) {
-    const auto when = static_cast<std::time_t>(epoch_seconds);
-    std::tm local{};
-    localtime_r(&when, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 }  // namespace combrite

@@ -55,6 +55,28 @@ TEST(HintStep, ALevelWithTwoAnswersSaysThereIsNoStep) {
     EXPECT_EQ(s.game->ui().info_text(), PlayTexts::NO_STEP_TWO_SOLUTIONS);
 }
 
+TEST(HintStep, EveryMarkOfAStepIsExplainedAndEveryNumberUsedGlows) {
+    struct Case {
+        std::string level;
+        std::string explained;
+        int rings, marks;
+    };
+    const std::string zero = "0 around this cell: all its blue cells are found, so the rest are black";
+    for (const Case& c : {
+             // The 0 makes its two neighbours black; the line's 2 needs both its hidden cells.
+             Case{"tworeasons.combrite", zero + "\n2 on this line: it needs every hidden cell it has, so they are blue", 2, 4},
+             // Four zeros, each with a hidden neighbour: two worded, the rest counted.
+             Case{"fourzeros.combrite", zero + "\n" + zero + "\nand 2 more", 4, 4},
+         }) {
+        PlaySession s;
+        s.start_level(c.level);
+        press_hint(s);
+        EXPECT_EQ(marked_cells(*s.game), c.marks) << c.level;
+        EXPECT_EQ(s.game->ui().info_text(), c.explained) << c.level;
+        EXPECT_EQ(s.game->hint_feedback().highlight().ring_count(), c.rings) << c.level;
+    }
+}
+
 TEST(HintStep, ABoardThatNeedsAGuessSaysSo) {
     PlaySession s;
     // The line's one blue cell is either of two, and nothing in view tells which; the lower

@@ -10,7 +10,7 @@ namespace combrite {
 
 int run_daily(const Args& args) {
     if (args.size() != 1) return LevelToolHelp::usage_error("daily", args.empty() ? "a date is needed" : "one date only");
-    const auto date = CalendarDate::from_text(args[0]);
+    const auto date = CalendarDate::parse(args[0]);
     if (!date) return LevelToolHelp::usage_error("daily", "not a date of the form YYYY-MM-DD: " + args[0]);
     std::cout << DailyLevel::make(*date);
     return ExitCode::SUCCESS;

@@ -22,7 +22,9 @@ void HintFeedback::show(const SolutionList& step) {
         }
     }
     highlight_->show(sources);
-    info_.say(HintWording::sentence(step.front()), HintHighlight::HOLD + HintHighlight::FADE);
+    const std::string text = HintWording::explanation(step);
+    const auto lines = static_cast<double>(std::ranges::count(text, '\n') + 1);
+    info_.say(text, lines * (HintHighlight::HOLD + HintHighlight::FADE));
 }
 
 void HintFeedback::point_at(const Hint& hint, const std::string& sentence, double seconds) {

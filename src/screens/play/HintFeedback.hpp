@@ -1,5 +1,5 @@
 // What a hint step shows the player besides its marks: the glow around the numbers it came
-// from and, for as long as the glow lasts, the rule in one sentence on the info line.
+// from and the rules that applied, worded on the info line.
 #pragma once
 
 #include <string>
@@ -17,7 +17,8 @@ public:
     // The glow lives on the board, the sentence on the info line.
     HintFeedback(HexGrid& board, InfoSentence& info);
 
-    // The step's marks as applied: every source of them glows, the first one's rule is worded.
+    // The step's marks as applied: every source of them glows and every mark is explained, a
+    // line for each rule and its numbers, held longer the more lines there are.
     void show(const SolutionList& step);
     // One number glows and the sentence about it holds for `seconds`.
     void point_at(const Hint& hint, const std::string& sentence, double seconds);

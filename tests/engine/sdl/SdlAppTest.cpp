@@ -273,6 +273,24 @@ TEST(GameProgram, EveryMenuStateCanBePicturedAndEachLooksItsOwn) {
     EXPECT_NE(out.find("--menu wants one of"), std::string::npos) << out;
 }
 
+TEST(GameProgram, TracesOfTheScalerAndTheLineMarkersAreLeftToVerbose) {
+    const std::string pid = std::to_string(::getpid());
+    const auto level = std::filesystem::temp_directory_path() / ("combrite_test_quiet" + pid + ".combrite");
+    std::ofstream(level) << "Combrite level v1\nQuiet\nTester\n\n\n|+\n\nx.\n\no.\n";
+    const auto shot = std::filesystem::temp_directory_path() / ("combrite_test_quiet" + pid + ".png");
+    const std::string args = level.string() + " --size 320x240 --screenshot " + shot.string() + " --after 0.1";
+    const auto [status, out] = run_game_output(args);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_EQ(out.find("UIScaler: "), std::string::npos) << out;
+    EXPECT_EQ(out.find("Column at "), std::string::npos) << out;
+    const auto [verbose_status, verbose] = run_game_output("--verbose " + args);
+    EXPECT_EQ(verbose_status, 0);
+    EXPECT_NE(verbose.find("UIScaler: viewport 320x240"), std::string::npos) << verbose;
+    EXPECT_NE(verbose.find("Column at (0, 0) angle 0: 2 members"), std::string::npos) << verbose;
+    std::filesystem::remove(shot);
+    std::filesystem::remove(level);
+}
+
 TEST(GameProgram, ALevelFileOpensOnThePlayScreen) {
     const std::string pid = std::to_string(::getpid());  // test runs of other builds share the folder
     const auto level = std::filesystem::temp_directory_path() / ("combrite_test_level" + pid + ".combrite");
