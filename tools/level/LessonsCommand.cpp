@@ -32,7 +32,8 @@ nlohmann::json as_json(const LevelFile& level, const Lessons& lessons) {
     j["ok"] = lessons.report.fair();
     if (!lessons.report.fair()) j["error"] = "NOT FAIR";
     else j["grade"] = std::string(grade_name(lessons.report.grade));
-    j.update({{"widest_step", lessons.widest_step},
+    j.update({{"widest_step", lessons.widest_step.hints},
+              {"widest_step_exact", lessons.widest_step.exact},
               {"rounds", GradeRounds::json(lessons.report.rounds)},
               {"present", kind_list(lessons.present)},
               {"needs", kind_list(lessons.needed)}});
@@ -46,8 +47,9 @@ void print_text(const LevelFile& level, const Lessons& lessons) {
         return;
     }
     std::cout << "grade " << grade_name(lessons.report.grade) << ", widest step "
-              << counted(lessons.widest_step, "hint", "hints") << ", " << counted(lessons.rounds, "round", "rounds")
-              << "; needs";
+              << (lessons.widest_step.exact ? "" : "at least ") << counted(lessons.widest_step.hints, "hint", "hints")
+              << (lessons.widest_step.exact ? "" : " (the search stopped there)") << ", "
+              << counted(lessons.rounds, "round", "rounds") << "; needs";
     const auto needed = lessons.needed_kinds();
     if (needed.empty()) std::cout << " no single kind";
     for (HintKind k : needed) std::cout << ' ' << hint_kind_name(k);
