@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "base/ResourcePaths.hpp"
@@ -84,6 +85,8 @@ TEST(GameCommandLine, AWrongCommandLineSaysWhatIsWrongAndShowsTheUsage) {
         {"--menu", "--menu needs a value"},
         {"a.combrite b.combrite", "one level file only"},
         {"a.combrite --editor", "--menu, a level file and --editor exclude each other"},
+        {"--editor a.combrite b.combrite", "one level file only"},
+        {"--after 2", "--after needs --screenshot"},
     };
     for (const auto& c : cases) {
         const GameRun r = run_game(c.args);
@@ -92,6 +95,19 @@ TEST(GameCommandLine, AWrongCommandLineSaysWhatIsWrongAndShowsTheUsage) {
         EXPECT_TRUE(contains(r.err, "\nusage: combrite [--size WxH] [--verbose]")) << r.err;
         EXPECT_TRUE(r.out.empty()) << r.out;
     }
+}
+
+TEST(GameCommandLine, ARelativeDataFolderIsIgnoredForTheOneInHome) {
+    const fs::path dir = fs::path(testing::TempDir()) / ("combrite-xdg-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "home");
+    const GameRun r = run("cd " + dir.string() + " && HOME=" + (dir / "home").string() +
+                              " XDG_DATA_HOME=relative " + std::string(COMBRITE_BIN_DIR) + "/combrite",
+                          "--menu settings --screenshot shot.png --after 0");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_directory(dir / "home" / ".local" / "share" / "combrite"));
+    EXPECT_FALSE(fs::exists(dir / "relative"));
+    fs::remove_all(dir);
 }
 
 TEST(GameCommandLine, WithoutItsResourcesTheGameSaysWhereItLookedAndExitsOne) {
@@ -114,6 +130,22 @@ TEST(GameCommandLine, WithoutItsResourcesTheGameSaysWhereItLookedAndExitsOne) {
     for (const fs::path& folder : searched) EXPECT_TRUE(contains(r.err, "\n  " + folder.string() + "\n")) << folder;
     EXPECT_FALSE(fs::exists(shot));
     fs::remove_all(dir.parent_path());
+}
+
+// A file far past what a level may be is refused from its size, without reading it: as the level
+// to play, and as the editor's.
+TEST(GameCommandLine, AHugeLevelFileIsRefusedAsTooLargeWithoutBeingRead) {
+    const fs::path dir = fs::path(testing::TempDir()) / ("combrite-huge-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path huge = dir / "huge.combrite";
+    std::ofstream(huge) << "Combrite level v1\n";
+    fs::resize_file(huge, 10ull << 30);  // 10 GiB, sparse
+    for (const std::string& args : {huge.string(), "--editor " + huge.string()}) {
+        const GameRun r = run_game(args + " --size 320x240 --after 0 --screenshot " + (dir / "shot.png").string());
+        EXPECT_EQ(r.status, 3) << args << "\n" << r.err;
+        EXPECT_TRUE(contains(r.err, "too large")) << args << "\n" << r.err;
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace
