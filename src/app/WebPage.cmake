@@ -32,7 +32,7 @@ add_custom_command(OUTPUT "${dist}/combrite.data" "${dist}/combrite-music.data"
 
 # The icon tool of the desktop build, built here to run under node, draws the installed icons.
 set(icon_dir "${PROJECT_SOURCE_DIR}/tools/icon")
-add_executable(combrite-web-icon "${icon_dir}/main.cpp" "${icon_dir}/IconArt.cpp" "${icon_dir}/IconRaster.cpp")
+add_executable(combrite-web-icon "${icon_dir}/main.cpp")
 target_include_directories(combrite-web-icon SYSTEM PRIVATE "${CMAKE_BINARY_DIR}/host-headers/stb")
 target_link_libraries(combrite-web-icon PRIVATE combrite_presentation)
 # One file: node then never fetches the code.

@@ -1,12 +1,11 @@
 // The browser build as a phone game: the back gesture goes back in the game and leaves the page
 // from the menu's main column, the phone reports itself mobile, the download comes compressed and
 // side by side with the music after the first frame, a failed download says so with a Retry, a
-// level named in the address or held in a link opens (or says why not), and the game installs
-// itself for play without a network.
+// level named in the address opens (or says why not), a solved level shared as a link opens in
+// another browser, and the game keeps itself for play without a network.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import zlib from 'node:zlib';
 import { after, before, describe, it } from 'node:test';
 import * as web from './support.mjs';
 
@@ -56,8 +55,6 @@ function changedPixels(a, b) {
   return count;
 }
 
-// The link a level text makes, the way the game makes it (for opening links the game did not make).
-const linkOf = (text) => `${server.url}#level=${zlib.deflateRawSync(Buffer.from(text)).toString('base64url')}`;
 
 describe('the game as a phone game', () => {
   it('takes the back gesture as the back request: the pause menu opens and closes, the page stays', async () => {
@@ -217,16 +214,52 @@ describe('the game without a network', () => {
     }
   });
 
-  it('opens a level link in a fresh browser profile', async () => {
-    const browser = await web.launch();
+  it('shares a solved level as a link that opens the same level in a fresh browser profile', async () => {
+    const text = levelText('tutorial1.combrite');
+    let link;
+    const first = await web.launch();
     try {
-      const page = await browser.browser.newPage();
+      const page = await first.browser.newPage();
       await page.setViewport(DESKTOP);
-      const text = levelText('easy1.combrite');
-      await web.open(page, linkOf(text));
-      await web.waitForLog(page, new RegExp(`^Loading level from text, length: ${Buffer.byteLength(text)}$`));
+      await web.open(page, `${server.url}?level=tutorial1&log=debug`);
+      await page.mouse.click(DESKTOP.width / 2, DESKTOP.height / 2);
+      await web.waitForLog(page, /^Camera centred at /);
+      await web.frames(page, 30);
+      for (const cell of web.levelCells(text).filter((c) => !c.revealed)) {
+        const p = await web.cellPoint(page, cell);
+        for (let i = cell.blue ? 1 : 2; i > 0; i--) {
+          await page.mouse.click(p.x, p.y);
+          await web.frames(page, 2);
+        }
+      }
+      await page.keyboard.press('Enter');
+      await web.waitForLog(page, /^Level completed!$/);
+      await web.frames(page, 60);
+      // To the overlay's Share button by keyboard, and pressed.
+      for (let i = 0; i < 6 && !(await web.log(page)).includes('Keyboard focus: ShareButton'); i++) {
+        await page.keyboard.press('Tab');
+        await web.frames(page, 3);
+      }
+      await page.keyboard.press('Enter');
+      await web.waitForLog(page, /^Level link copied: /);
+      link = (await web.log(page)).find((l) => l.startsWith('Level link copied: ')).slice('Level link copied: '.length);
     } finally {
-      await browser.close();
+      await first.close();
+    }
+    assert.match(link, new RegExp(`^${server.url.replace(/[.]/g, '\\.')}#level=[A-Za-z0-9_-]+$`));
+
+    const fresh = await web.launch();
+    try {
+      const page = await fresh.browser.newPage();
+      await page.setViewport(DESKTOP);
+      await web.open(page, link);
+      await web.waitForLog(page, new RegExp(`^Loading level from text, length: ${Buffer.byteLength(text)}$`));
+      await page.mouse.click(DESKTOP.width / 2, DESKTOP.height / 2);
+      await web.waitForLog(page, /^Camera centred at /);
+      const saved = await page.evaluate(() => { try { return Module.FS.readFile('/user/save_data.json', { encoding: 'utf8' }); } catch { return ''; } });
+      assert.ok(!saved.includes('tutorial1'), 'a shared level records nothing');
+    } finally {
+      await fresh.close();
     }
   });
 });

@@ -69,7 +69,8 @@ bool LineEdit::_gui_input(InputEvent& event, Vec2) {
     if (const auto* k = event.get<KeyEvent>()) {
         if (!k->pressed) return k->key != Key::ESCAPE;
         switch (k->key) {
-            case Key::ESCAPE: return false;
+            case Key::ESCAPE:
+            case Key::TAB: return false;  // Tab moves on to the next control
             case Key::ENTER:
             case Key::KP_ENTER: text_submitted.emit(text_); return true;
             case Key::BACKSPACE:

@@ -185,6 +185,12 @@ void GameManager::on_process(double dt) {
 void GameManager::on_input(combrite::InputEvent& event) {
     // An open dialog (the clipboard error) takes the keys and the pointer for itself.
     if (tree() && GuiInput::has_modal(*tree())) return;
+    // Enter presses the button the keyboard moved to, instead of confirming the marks.
+    const auto* key = event.get<KeyEvent>();
+    if (key && (key->key == Key::ENTER || key->key == Key::KP_ENTER) && tree() &&
+        tree()->service<GuiInput>().focused()) {
+        return;
+    }
     // Under an overlay, and once the level is solved, the board takes nothing; only the back
     // request walks the overlays.
     const bool solved = mode == Mode::PLAYER && completion_announced_;
