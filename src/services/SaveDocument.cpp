@@ -64,6 +64,7 @@ struct Store {
     bool unsaved = false;            // the last write failed: `latest` is what it meant to store
     bool queued = false;             // `latest` waits to be written
     std::vector<SaveDocument::Done> waiting;
+    std::vector<Document> released;  // replaced documents, freed by the writer rather than the loop
     bool writing = false;
     bool worker_running = false;
     SaveWriter* writer = nullptr;
@@ -161,8 +162,8 @@ private:
 
 struct Written {
     FileSystem::WriteResult result;
-    bool refused = false;     // over the bound: not kept for a retry, since every retry would fail too
-    nlohmann::json document;  // as written, with what the file held merged in
+    bool refused = false;  // over the bound: not kept for a retry, since every retry would fail too
+    std::optional<nlohmann::json> merged;  // as written, when the file held entries it lacked
     FileStamp stamp;
     std::vector<std::string> errors;
 };
@@ -171,14 +172,15 @@ Written put_on_disk(const fs::path& file, const nlohmann::json& document) {
     const FolderLock lock(file);
     Loaded on_disk = load(file, true);
     Written written;
-    written.document = document;
     written.errors = std::move(on_disk.errors);
     if (!on_disk.replaceable) {
         written.result = {"the unreadable old file could not be kept"};
         return written;
     }
-    SaveMembers::merge_added(written.document, on_disk.document);
-    const std::string text = Json::stringify(written.document);
+    if (nlohmann::json merged = document; SaveMembers::merge_added(merged, on_disk.document)) {
+        written.merged = std::move(merged);
+    }
+    const std::string text = Json::stringify(written.merged ? *written.merged : document);
     if (text.size() > SaveDocument::MAX_BYTES) {
         written.result = {"the document would be " + std::to_string(text.size()) + " bytes, more than the " +
                           std::to_string(SaveDocument::MAX_BYTES) + " a save may hold"};
@@ -244,6 +246,7 @@ void SaveDocument::write(nlohmann::json document, Done done) {
     bool start_worker = false;
     {
         const std::lock_guard lock(s.mutex);
+        s.released.push_back(std::move(s.latest));
         s.latest = std::make_shared<const nlohmann::json>(std::move(document));
         s.queued = true;
         s.waiting.push_back(std::move(done));
@@ -274,14 +277,13 @@ bool SaveDocument::_write_next(bool as_worker) {
 
     lock.lock();
     s.writing = false;
+    std::vector<Document> released = std::move(s.released);  // let go of after the lock
     if (written.result) {
         s.unsaved = false;
-        if (!s.queued) {
-            s.latest = std::make_shared<const nlohmann::json>(std::move(written.document));
-        } else {
-            nlohmann::json newer = *s.latest;
-            SaveMembers::merge_added(newer, written.document);
-            s.latest = std::make_shared<const nlohmann::json>(std::move(newer));
+        // A document queued meanwhile gets what another instance added at its own write.
+        if (written.merged && !s.queued) {
+            released.push_back(std::move(s.latest));
+            s.latest = std::make_shared<const nlohmann::json>(std::move(*written.merged));
         }
         s.stamp = written.stamp;
     } else if (written.refused) {

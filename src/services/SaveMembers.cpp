@@ -55,8 +55,9 @@ void SaveMembers::bound(nlohmann::json& document) {
     }
 }
 
-void SaveMembers::merge_added(nlohmann::json& document, const nlohmann::json& on_disk) {
-    if (!document.is_object() || !on_disk.is_object()) return;
+bool SaveMembers::merge_added(nlohmann::json& document, const nlohmann::json& on_disk) {
+    if (!document.is_object() || !on_disk.is_object()) return false;
+    bool changed = false;
     for (const AddOnlyMember& m : ADD_ONLY_MEMBERS) {
         const auto theirs = on_disk.find(m.name);
         if (theirs == on_disk.end() || !theirs->is_object()) continue;
@@ -65,9 +66,12 @@ void SaveMembers::merge_added(nlohmann::json& document, const nlohmann::json& on
         if (!ours.is_object()) continue;
         for (const auto& [name, entry] : theirs->items()) {
             const auto mine = ours.find(name);
-            if (mine == ours.end() || m.rank(*mine) <= m.rank(entry)) ours[name] = entry;
+            if (mine != ours.end() && (*mine == entry || m.rank(*mine) > m.rank(entry))) continue;
+            ours[name] = entry;
+            changed = true;
         }
     }
+    return changed;
 }
 
 }  // namespace combrite
