@@ -29,7 +29,9 @@ namespace combrite {
 namespace {
 
 namespace fs = std::filesystem;
-using Document = std::shared_ptr<const nlohmann::json>;
+// Held by the store and, while it writes one, by the writer: a document only the store holds may
+// be changed in place.
+using Document = std::shared_ptr<nlohmann::json>;
 
 // Enough of a file's identity to tell that someone else replaced or changed it.
 struct FileStamp {
@@ -59,7 +61,7 @@ struct Store {
     std::mutex mutex;
     std::condition_variable settled;
     fs::path file;
-    Document latest = std::make_shared<const nlohmann::json>(nlohmann::json::object());
+    Document latest = std::make_shared<nlohmann::json>(nlohmann::json::object());
     std::optional<FileStamp> stamp;  // the file as `latest` was read from or written to it
     bool unsaved = false;            // the last write failed: `latest` is what it meant to store
     bool queued = false;             // `latest` waits to be written
@@ -201,7 +203,7 @@ void follow_user_folder() {
     SaveDocument::flush();
     const std::lock_guard lock(s.mutex);
     s.file = file;
-    s.latest = std::make_shared<const nlohmann::json>(nlohmann::json::object());
+    s.latest = std::make_shared<nlohmann::json>(nlohmann::json::object());
     s.stamp.reset();
     s.unsaved = false;
 }
@@ -219,22 +221,45 @@ void SaveDocument::check_at_start() {
     std::unique_lock lock(s.mutex);
     if (s.queued || s.writing || s.unsaved) return;
     Loaded loaded = load(s.file, true);
-    s.latest = std::make_shared<const nlohmann::json>(std::move(loaded.document));
+    s.latest = std::make_shared<nlohmann::json>(std::move(loaded.document));
     s.stamp = loaded.stamp;
     lock.unlock();
     log_errors(loaded.errors);
 }
 
+namespace {
+
+// Under the store's lock: `latest` takes the file as it is now when another program changed it
+// and nothing of this one waits to be written.
+void take_changes_of_others(Store& s) {
+    if (s.queued || s.writing || s.unsaved) return;
+    const FileStamp now = stamp_of(s.file);
+    if (s.stamp == now) return;
+    Loaded loaded = load(s.file, false);
+    s.released.push_back(std::move(s.latest));
+    s.latest = std::make_shared<nlohmann::json>(std::move(loaded.document));
+    s.stamp = loaded.stamp;
+}
+
+// Under the store's lock: `latest` waits to be written; true when the caller writes it at once.
+bool queue_latest(Store& s, SaveDocument::Done done) {
+    s.queued = true;
+    s.waiting.push_back(std::move(done));
+    if (!s.writer) return true;
+    if (!s.worker_running) {
+        s.worker_running = true;
+        SaveWriter::_start_worker();
+    }
+    return false;
+}
+
+}  // namespace
+
 nlohmann::json SaveDocument::read() {
     follow_user_folder();
     Store& s = store();
     const std::lock_guard lock(s.mutex);
-    if (s.queued || s.writing || s.unsaved) return *s.latest;
-    const FileStamp now = stamp_of(s.file);
-    if (s.stamp == now) return *s.latest;
-    Loaded loaded = load(s.file, false);
-    s.latest = std::make_shared<const nlohmann::json>(std::move(loaded.document));
-    s.stamp = loaded.stamp;
+    take_changes_of_others(s);
     return *s.latest;
 }
 
@@ -242,20 +267,25 @@ void SaveDocument::write(nlohmann::json document, Done done) {
     follow_user_folder();
     SaveMembers::bound(document);
     Store& s = store();
-    bool in_background = false;
-    bool start_worker = false;
-    {
-        const std::lock_guard lock(s.mutex);
-        s.released.push_back(std::move(s.latest));
-        s.latest = std::make_shared<const nlohmann::json>(std::move(document));
-        s.queued = true;
-        s.waiting.push_back(std::move(done));
-        in_background = s.writer != nullptr;
-        start_worker = in_background && !s.worker_running;
-        if (start_worker) s.worker_running = true;
-    }
-    if (start_worker) SaveWriter::_start_worker();
-    if (!in_background) _write_next(false);
+    std::unique_lock lock(s.mutex);
+    s.released.push_back(std::move(s.latest));
+    s.latest = std::make_shared<nlohmann::json>(std::move(document));
+    const bool now = queue_latest(s, std::move(done));
+    lock.unlock();
+    if (now) _write_next(false);
+}
+
+void SaveDocument::change(const std::function<bool(nlohmann::json&)>& change, Done done) {
+    follow_user_folder();
+    Store& s = store();
+    std::unique_lock lock(s.mutex);
+    take_changes_of_others(s);
+    // The writer is writing this very document: the change goes into a copy.
+    if (s.latest.use_count() > 1) s.latest = std::make_shared<nlohmann::json>(*s.latest);
+    if (!change(*s.latest)) return;
+    const bool now = queue_latest(s, std::move(done));
+    lock.unlock();
+    if (now) _write_next(false);
 }
 
 bool SaveDocument::_write_next(bool as_worker) {
@@ -283,7 +313,7 @@ bool SaveDocument::_write_next(bool as_worker) {
         // A document queued meanwhile gets what another instance added at its own write.
         if (written.merged && !s.queued) {
             released.push_back(std::move(s.latest));
-            s.latest = std::make_shared<const nlohmann::json>(std::move(*written.merged));
+            s.latest = std::make_shared<nlohmann::json>(std::move(*written.merged));
         }
         s.stamp = written.stamp;
     } else if (written.refused) {
@@ -335,7 +365,7 @@ bool SaveDocument::erase() {
     Store& s = store();
     const std::lock_guard lock(s.mutex);
     const bool gone = FileSystem::remove_file(s.file.string());
-    s.latest = std::make_shared<const nlohmann::json>(nlohmann::json::object());
+    s.latest = std::make_shared<nlohmann::json>(nlohmann::json::object());
     s.stamp = stamp_of(s.file);
     s.unsaved = false;
     return gone;
