@@ -13,8 +13,8 @@ public:
     // Cuts every bounded member of the document to its bound.
     static void bound(nlohmann::json& document);
     // Adds to `document` the entries of its add-only members that `on_disk` holds and it lacks; of
-    // an entry both hold, the further one (a completion over a skip) is kept, the one on disk
-    // when they are alike. True when that changed the document.
+    // an entry both hold, the further one (a completion over a skip, the better record) is kept.
+    // True when that changed the document.
     static bool merge_added(nlohmann::json& document, const nlohmann::json& on_disk);
 };
 
