@@ -7,6 +7,7 @@
 #include "base/ExitCode.hpp"
 #include "base/Log.hpp"
 #include "io/FileSystem.hpp"
+#include "core/SceneTree.hpp"
 #include "menu/AndroidMainMenu.hpp"
 #include "menu/Main.hpp"
 #include "play/GameManager.hpp"
@@ -14,6 +15,7 @@
 #include "sdl/PlatformBackends.hpp"
 #include "sdl/SdlApp.hpp"
 #include "services/ProcessServices.hpp"
+#include "wiring/ScreenWiring.hpp"
 
 using namespace combrite;
 
@@ -22,11 +24,9 @@ namespace {
 // The menu (on the asked panel), the level file on a play screen of its own, or the editor.
 // False when the level file cannot be read.
 bool make_first_screen(Node& root, const GameOptions& options) {
+    ScreenWiring::install(*root.tree());
     if (options.editor) {
-        auto screen = std::make_unique<GameManager>();
-        screen->mode = GameManager::Mode::EDITOR;
-        screen->selected_level_file = options.editor_level;
-        root.add_child(std::move(screen));
+        root.add_child(std::make_unique<GameManager>(LevelLaunch::file(options.editor_level), GameManager::Mode::EDITOR));
         return true;
     }
     if (options.level_file.empty()) {
@@ -39,11 +39,7 @@ bool make_first_screen(Node& root, const GameOptions& options) {
         std::fprintf(stderr, "combrite: cannot read %s\n", options.level_file.c_str());
         return false;
     }
-    auto game = std::make_unique<GameManager>();
-    game->load_from_clipboard = true;
-    game->clipboard_content = std::move(*text);
-    game->standalone = true;
-    root.add_child(std::move(game));
+    root.add_child(std::make_unique<GameManager>(LevelLaunch::standalone_text(std::move(*text))));
     return true;
 }
 

@@ -283,13 +283,7 @@ TEST(Settings, TheSliderKnobStandsOutOnTheLightPanel) {
 TEST(LevelComplete, ALongNextCaptionKeepsClearOfTheButtonBorder) {
     PlaySession s;
     const std::string text = "Combrite level v1\nPack\nMe\n\n\nx.\n";
-    s.start([&](GameManager& g) {
-        g.load_from_clipboard = true;
-        g.clipboard_content = text;
-        g.is_level_pack = true;
-        g.pack_current_index = 9;
-        g.pack_total_count = 12;
-    });
+    s.start(LevelLaunch::pack(std::vector<std::string>(12, text), 9));
     s.click_cell({0, 0});
     s.key(Key::ENTER);
     s.wait(2.5);
@@ -396,13 +390,7 @@ TEST(LevelComplete, NextLevelTextsForCampaignAndPacks) {
 
     PlaySession s;
     const std::string text = "Combrite level v1\nPack\nMe\n\n\nx.\n";
-    s.start([&](GameManager& g) {
-        g.load_from_clipboard = true;
-        g.clipboard_content = text;
-        g.is_level_pack = true;
-        g.pack_total_count = 3;
-        g.pack_levels = {text, text, text};
-    });
+    s.start(LevelLaunch::pack({text, text, text}, 0));
     s.click_cell({0, 0});
     s.key(Key::ENTER);
     s.wait(2.5);

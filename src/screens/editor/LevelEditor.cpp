@@ -5,15 +5,14 @@
 
 #include "analysis/LevelVerifier.hpp"
 #include "base/Log.hpp"
+#include "editor/EditorScreen.hpp"
 #include "core/Clipboard.hpp"
 #include "gui/FileDialog.hpp"
 #include "io/FileSystem.hpp"
 #include "math/Rect2i.hpp"
 #include "model/HexGrid.hpp"
 #include "model/LevelLoader.hpp"
-#include "play/GameManager.hpp"
-#include "play/PlayScreenUi.hpp"
-#include "presentation/PlayTexts.hpp"
+#include "shared/LevelLaunch.hpp"
 
 namespace combrite {
 
@@ -66,21 +65,19 @@ std::string verdict(const VerifyReport& report, const LevelVerifier& verifier, V
 
 }  // namespace
 
-LevelEditor::LevelEditor(GameManager& screen) : screen_(screen) {}
+LevelEditor::LevelEditor(EditorScreen& screen) : screen_(screen) {}
 LevelEditor::~LevelEditor() = default;
 
 // ---- Mode ------------------------------------------------------------------------------------------
 
 void LevelEditor::toggle_mode() {
-    const bool editor = screen_.mode != GameManager::Mode::EDITOR;
-    screen_.mode = editor ? GameManager::Mode::EDITOR : GameManager::Mode::PLAYER;
+    const bool editor = !screen_.is_editor_mode();
+    screen_.set_editor_mode(editor);
     if (editor) show_hidden_contents();
     else hide_hidden_contents();
-    screen_._update_ui_visibility();
-    screen_._update_remaining_counter();
-    screen_._update_action_buttons_visibility();
+    screen_.show_mode();
     const char* name = editor ? "EDITOR" : "PLAYER";
-    screen_.ui().set_status(std::string("Mode: ") + name);
+    screen_.set_status(std::string("Mode: ") + name);
     Log::info(std::string("Switched to ") + name + " mode");
 }
 
@@ -174,7 +171,7 @@ void LevelEditor::create_column_at_position(Vec2 board_point) {
 // ---- Files -----------------------------------------------------------------------------------------
 
 std::string LevelEditor::dialog_folder(bool saving) const {
-    const std::string shipped(GameManager::LEVELS_FOLDER);
+    const std::string shipped(LevelLaunch::LEVELS_FOLDER);
     if (!saving || FileSystem::can_write_in(shipped)) return shipped;
     FileSystem::make_folders(USER_LEVELS_FOLDER);
     return std::string(USER_LEVELS_FOLDER);
@@ -187,21 +184,21 @@ FileDialog& LevelEditor::_open_file_dialog(bool saving) {
     dialog->set_file_mode(saving ? FileDialog::FileMode::SAVE_FILE : FileDialog::FileMode::OPEN_FILE);
     dialog->add_filter(std::string(LEVEL_FILTER), std::string(LEVEL_FILTER_DESCRIPTION));
     dialog->set_current_dir(dialog_folder(saving));
-    FileDialog* shown = screen_.ui().add_child(std::move(dialog));
+    FileDialog* shown = screen_.dialog_layer().add_child(std::move(dialog));
     dialog_ = shown->handle_as(shown);
     return *shown;
 }
 
 void LevelEditor::_on_load_button_pressed() {
     FileDialog& dialog = _open_file_dialog(false);
-    dialog.file_selected.connect(screen_, [this](const std::string& path) { screen_.load_level_file(path); });
+    dialog.file_selected.connect(screen_.dialog_layer(), [this](const std::string& path) { screen_.load_level_file(path); });
     dialog.popup_centered(FileDialog::DEFAULT_SIZE);
 }
 
 void LevelEditor::_on_save_button_pressed() {
     FileDialog& dialog = _open_file_dialog(true);
     dialog.set_current_file(std::string(PROPOSED_FILE_NAME));
-    dialog.file_selected.connect(screen_, [this](const std::string& path) { save_level_file(path); });
+    dialog.file_selected.connect(screen_.dialog_layer(), [this](const std::string& path) { save_level_file(path); });
     dialog.popup_centered(FileDialog::DEFAULT_SIZE);
 }
 
@@ -211,7 +208,7 @@ FileDialog* LevelEditor::open_dialog() const {
 }
 
 std::string LevelEditor::_level_text() const {
-    const LevelRecord& record = screen_.current_level_data;
+    const LevelRecord& record = screen_.level_data();
     return LevelLoader::save_level(screen_.board(), field(record, "title", "Untitled"),
                                    field(record, "author", "Unknown"), field(record, "info1", ""));
 }
@@ -233,7 +230,7 @@ bool LevelEditor::save_level_file(const std::string& path) {
 
 // ---- Clipboard and verifier ------------------------------------------------------------------------
 
-void LevelEditor::_set_status(const std::string& message) { screen_.ui().set_status("Mode: EDITOR | " + message); }
+void LevelEditor::_set_status(const std::string& message) { screen_.set_status("Mode: EDITOR | " + message); }
 
 void LevelEditor::copy_level_to_clipboard() {
     const std::string text = _level_text();

@@ -15,8 +15,8 @@
 
 namespace combrite {
 
+class EditorScreen;
 class FileDialog;
-class GameManager;
 class HexCell;
 class HexColumn;
 
@@ -32,7 +32,7 @@ public:
     // The three angles in the order a Shift click turns a marker through them.
     static constexpr int MARKER_ANGLES[3] = {0, 60, -60};
 
-    explicit LevelEditor(GameManager& screen);
+    explicit LevelEditor(EditorScreen& screen);
     ~LevelEditor();
 
     void toggle_mode();
@@ -69,7 +69,7 @@ private:
     void _set_status(const std::string& message);
     FileDialog& _open_file_dialog(bool saving);
 
-    GameManager& screen_;
+    EditorScreen& screen_;
     NodeHandle<FileDialog> dialog_;
     BackgroundJob verification_;
 };
