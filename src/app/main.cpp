@@ -14,7 +14,7 @@
 #include "sdl/HeadlessRunner.hpp"
 #include "sdl/PlatformBackends.hpp"
 #include "sdl/SdlApp.hpp"
-#include "services/ProcessServices.hpp"
+#include "presentation/ProcessServices.hpp"
 #include "wiring/ScreenWiring.hpp"
 
 using namespace combrite;

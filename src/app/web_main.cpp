@@ -17,7 +17,7 @@
 #include "menu/Main.hpp"
 #include "play/GameManager.hpp"
 #include "services/GameSettings.hpp"
-#include "services/ProcessServices.hpp"
+#include "presentation/ProcessServices.hpp"
 #include "web/WebApp.hpp"
 #include "web/WebBackends.hpp"
 #include "wiring/ScreenWiring.hpp"
