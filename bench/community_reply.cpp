@@ -144,7 +144,7 @@ void BM_ReplyMainLoopFrames(benchmark::State& state) {
             page = levels;
             arrived = true;
         });
-        client->load_failed.connect([&](const std::string& error) { state.SkipWithError(error.c_str()); });
+        client->load_failed.connect([&](const std::string& error, const std::string&) { state.SkipWithError(error.c_str()); });
         client->fetch_levels();
         while (!arrived && !state.error_occurred()) {
             slowest = std::max(slowest, timed_ms([&] { loop.step(1.0 / 60.0); }));

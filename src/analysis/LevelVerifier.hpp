@@ -73,6 +73,8 @@ public:
     double pair_cost(int a, int b) const;
     const std::vector<char>& last_model() const;
     void reveal(int cell);
+    // One colouring meets every number of the level, the hidden ones too, as if all were in view.
+    bool check_unique() const;
     // Puts a number the generator had taken away back in view.
     void show_hint(int hint);
     const VerifierBoard& board() const { return board_; }
@@ -113,7 +115,6 @@ private:
     // The kept colourings that meet everything in view.
     std::vector<const std::vector<char>*> fitting_models(bool with_count) const;
     void keep_model(const std::vector<char>& model);
-    bool check_unique() const;
 };
 
 }  // namespace combrite

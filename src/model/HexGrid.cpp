@@ -176,9 +176,9 @@ void HexGrid::_update_column_members(HexColumn* column) {
 void HexGrid::_update_all_columns() {
     for (HexColumn* column : columns) {
         _update_column_members(column);
-        Log::info("Column at (" + std::to_string(column->coord.x) + ", " + std::to_string(column->coord.y) +
-                  ") angle " + std::to_string(column->angle) + ": " + std::to_string(column->members.size()) +
-                  " members");
+        Log::debug("Column at (" + std::to_string(column->coord.x) + ", " + std::to_string(column->coord.y) +
+                   ") angle " + std::to_string(column->angle) + ": " + std::to_string(column->members.size()) +
+                   " members");
     }
 }
 

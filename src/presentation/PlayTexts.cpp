@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "base/TextPreview.hpp"
+
 namespace combrite {
 
 namespace {
@@ -19,6 +21,14 @@ std::size_t utf8_prefix_bytes(std::string_view text, std::size_t count) {
         while (bytes < text.size() && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) ++bytes;
     }
     return bytes;
+}
+
+// The first characters of a text that is no level, and a line saying when there was more.
+std::string preview(std::string_view text) {
+    const std::size_t shown = utf8_prefix_bytes(text, PlayTexts::CLIPBOARD_PREVIEW_CHARS);
+    std::string out(text.substr(0, shown));
+    if (shown < text.size()) out += "\n... (truncated)";
+    return out;
 }
 }  // namespace
 
@@ -49,11 +59,21 @@ std::string PlayTexts::clipboard_error_message(std::string_view text) {
     std::string message = "Failed to load level from clipboard.\n\n";
     if (text.empty()) return message + "The clipboard is empty.";
     message += "Expected format: 'Combrite level v1' followed by level data.\n\n";
-    message += "Clipboard contents:\n";
-    const std::size_t shown = utf8_prefix_bytes(text, CLIPBOARD_PREVIEW_CHARS);
-    message += text.substr(0, shown);
-    if (shown < text.size()) message += "\n... (truncated)";
-    return message;
+    return message + "Clipboard contents:\n" + preview(text);
+}
+
+std::string PlayTexts::file_error_message(std::string_view path, std::string_view reason) {
+    return TextPreview::of(path, LevelLoader::PATH_PREVIEW_CHARS) + "\n\n" + std::string(reason);
+}
+
+std::string PlayTexts::post_error_message(std::string_view reason, std::string_view text) {
+    return std::string(reason) + "\n\nThe post's level text:\n" + preview(text);
+}
+
+std::string PlayTexts::lying_clue(std::string_view number, bool marked_together) {
+    return "This level is broken: its " + std::string(number) +
+           (marked_together ? " says its blue cells lie together, but they do not"
+                            : " says its blue cells are not all together, but they are");
 }
 
 std::string PlayTexts::completion_time(double seconds) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -32,8 +33,10 @@ std::string read_file(const fs::path& path) {
 }
 
 GameRun run(const std::string& program, const std::string& args) {
+    // Test runs of other builds on the machine share the folder.
     const fs::path err = fs::path(testing::TempDir()) /
-                         ("combrite-err-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                         ("combrite-err-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                          "-" + std::to_string(::getpid()));
     const std::string command = program + " " + args + " 2>" + err.string();
     GameRun r;
     FILE* pipe = popen(command.c_str(), "r");

@@ -133,7 +133,7 @@ TEST(LevelLoader, MissingFileAndEmptyClipboardLeaveTheBoard) {
     LevelLoader::parse_level(level_text({"x+"}), g);
     LogCapture log;
     EXPECT_TRUE(LevelLoader::load_level("/nonexistent/level.combrite", g).empty());
-    EXPECT_TRUE(log.contains("Could not open file: /nonexistent/level.combrite"));
+    EXPECT_TRUE(log.contains("Could not open file: /nonexistent/level.combrite (No such file or directory)"));
     MemoryClipboard clipboard;
     Clipboard::set_current(&clipboard);
     EXPECT_TRUE(LevelLoader::load_level_from_clipboard(g).empty());

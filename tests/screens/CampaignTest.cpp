@@ -160,6 +160,7 @@ TEST(CampaignPlay, NextLevelFollowsThePositionTheLevelWasStartedAt) {
         {20, "split1.combrite", "collapse.combrite"},
         {30, "split1.combrite", "hard1.combrite"},
         {-1, "split1.combrite", "collapse.combrite"},  // position unknown: its first place
+        {34, "mega1.combrite", "thanks.combrite"},  // the second-to-last still leads on
         {35, "thanks.combrite", ""},
         {-1, "thanks.combrite", ""},
     };

@@ -225,6 +225,81 @@ TEST(CommunityBrowser, AFailedPageIsLoggedAndChangesNothingInTheList) {
     EXPECT_TRUE(dynamic_cast<Button*>(b.panel().list_elements().back())->is_disabled());
 }
 
+TEST(CommunityBrowser, WhileAPageIsOnItsWayThePanelSaysLoading) {
+    Browser b("/held");
+    b.s.open_menu();
+    b.s.press(b.s.at(b.menu(), {"MenuContainer", "ExtraButton"}));
+    b.s.wait(0.4);
+    b.s.press(b.menu().extra_panel().community_button());
+    b.s.wait(0.4);
+    EXPECT_TRUE(b.panel().status_shown());
+    EXPECT_EQ(b.panel().status_text(), "Loading...");
+    EXPECT_FALSE(b.panel().retry_button().is_visible());
+    b.server.release_held();
+    b.arrive();
+    EXPECT_FALSE(b.panel().status_shown()) << "the page came";
+    EXPECT_EQ(b.list(), FIRST_PAGE);
+    // Load More says it on its own button: no second "Loading..." above the list.
+    b.s.press(*b.panel().first_load_more_button());
+    EXPECT_FALSE(b.panel().status_shown());
+    b.arrive();
+}
+
+TEST(CommunityBrowser, AFailureSaysWhatFailedAboveTheListWithARetryThatAsksAgain) {
+    struct Case {
+        std::string prefix, line;
+    };
+    for (const Case& c : {Case{"/busy", "Could not reach the community board: it is busy and asks for a pause (HTTP 429)"},
+                          Case{"/broken", "Could not reach the community board: its reply was not a list of posts"},
+                          Case{"/flaky", "Could not reach the community board: it is busy and asks for a pause (HTTP 429)"}}) {
+        Browser b(c.prefix);
+        b.open_community();
+        EXPECT_TRUE(b.panel().status_shown()) << c.prefix;
+        EXPECT_EQ(b.panel().status_text(), c.line);
+        ASSERT_TRUE(b.panel().retry_button().is_visible_in_tree()) << c.prefix;
+        b.s.press(b.panel().retry_button());
+        b.arrive();
+        EXPECT_EQ(b.server.requests().size(), 2u) << "Retry asks for the same page again";
+        EXPECT_EQ(b.server.requests().front(), b.server.requests().back());
+        if (c.prefix == "/flaky") {
+            EXPECT_EQ(b.list(), FIRST_PAGE) << "the second try is answered";
+            EXPECT_FALSE(b.panel().status_shown());
+        } else {
+            EXPECT_EQ(b.panel().status_text(), c.line) << "failed again, and says so again";
+        }
+    }
+    // A site that is gone refuses the connection.
+    Browser b;
+    b.server.close();
+    b.open_community();
+    EXPECT_EQ(b.panel().status_text(),
+              "Could not reach the community board: the connection was refused or there is no network");
+    EXPECT_TRUE(b.list().empty());
+}
+
+TEST(CommunityBrowser, APostWhoseLevelDoesNotReadSaysSoAndOkReturnsToTheBoard) {
+    Browser b;
+    b.open_community();
+    auto broken = std::make_shared<LevelData>();
+    broken->title = "Half a level";
+    broken->selftext = "    Combrite level v1\n    Half\n";
+    broken->level_texts = {"Combrite level v1\nHalf\n"};
+    b.panel().add_item(broken);
+    b.s.step();
+    b.s.press(b.item(2).cover());
+    b.s.press(b.panel().play_button());
+    b.s.step();
+    ASSERT_NE(b.s.play(), nullptr);
+    PlayScreenUi& ui = b.s.play()->ui();
+    ASSERT_TRUE(ui.is_clipboard_error_open());
+    EXPECT_EQ(ui.load_error_title(), "This post's level could not be read");
+    EXPECT_TRUE(ui.clipboard_error_text().starts_with("Invalid level format - need at least 5 lines, got 2")) << ui.clipboard_error_text();
+    b.s.key(Key::ENTER);
+    b.s.step();
+    ASSERT_NE(b.s.menu(), nullptr);
+    EXPECT_EQ(b.s.visible(), Texts{"community"});
+}
+
 TEST(CommunityBrowser, APostOfThreeLevelsPlaysAsAPackAndTheWayBackShowsAnEmptyCommunityPanel) {
     Browser b;
     b.open_community();

@@ -36,7 +36,7 @@ protected:
     CommunityLevels& client_at(const std::string& base) {
         auto made = std::make_unique<CommunityLevels>(base);
         made->levels_loaded.connect([this](const LevelDataList& levels) { heard_.emplace_back(levels); });
-        made->load_failed.connect([this](const std::string& error) { heard_.emplace_back(error); });
+        made->load_failed.connect([this](const std::string& error, const std::string&) { heard_.emplace_back(error); });
         return *loop_.tree().root().add_child(std::move(made));
     }
 

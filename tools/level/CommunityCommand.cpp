@@ -124,7 +124,7 @@ struct PageResult {
 PageResult wait_for_page(MainLoop& loop, CurlHttpTransport& transport, CommunityLevels& client) {
     std::optional<PageResult> result;
     Connection loaded = client.levels_loaded.connect([&](const LevelDataList& l) { result = PageResult{l, ""}; });
-    Connection failed = client.load_failed.connect([&](const std::string& e) { result = PageResult{{}, e}; });
+    Connection failed = client.load_failed.connect([&](const std::string& e, const std::string&) { result = PageResult{{}, e}; });
     const auto deadline = std::chrono::steady_clock::now() + PAGE_DEADLINE;
     while (!result && std::chrono::steady_clock::now() < deadline) {
         // Returns early when a reply arrives; a read page waits at most this long for its frame.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "base/ResourcePaths.hpp"
 
@@ -29,14 +30,16 @@ private:
     int fd_;
 };
 
+FileAccess::ReadResult cannot_open() { return {{}, FileAccess::ReadError::CANNOT_OPEN, std::strerror(errno)}; }
+
 }  // namespace
 
 FileAccess::ReadResult FileAccess::read_file(std::string_view path, std::size_t max_bytes) {
     const auto real = ResourcePaths::globalize(path);
     const OpenFile file(real.c_str());
-    if (file.fd() < 0) return {{}, ReadError::CANNOT_OPEN};
+    if (file.fd() < 0) return cannot_open();
     struct stat info {};
-    if (::fstat(file.fd(), &info) != 0) return {{}, ReadError::CANNOT_OPEN};
+    if (::fstat(file.fd(), &info) != 0) return cannot_open();
     if (!S_ISREG(info.st_mode)) return {{}, ReadError::NOT_A_FILE};
     if (static_cast<unsigned long long>(info.st_size) > max_bytes) return {{}, ReadError::TOO_LARGE};
     ReadResult result;
@@ -45,7 +48,7 @@ FileAccess::ReadResult FileAccess::read_file(std::string_view path, std::size_t 
     for (;;) {
         const ssize_t n = ::read(file.fd(), buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return {{}, ReadError::CANNOT_OPEN};
+        if (n < 0) return cannot_open();
         if (n == 0) return result;
         // The file may grow while it is read.
         if (static_cast<std::size_t>(n) > max_bytes - result.text.size()) return {{}, ReadError::TOO_LARGE};

@@ -15,6 +15,7 @@ public:
     struct ReadResult {
         std::string text;
         ReadError error = ReadError::NONE;
+        std::string system_reason;  // the system's own words when the file cannot be opened
     };
 
     // Reads only regular files: a folder, a device or a pipe is refused without blocking, and a

@@ -120,6 +120,7 @@ void AndroidMainMenu::_connect_community() {
     community_->search_submitted.connect(*this, [this](const std::string& text) { _on_search_submitted(text); });
     community_->load_more_pressed.connect(*this, [this] { _on_load_more_pressed(); });
     community_->play_pressed.connect(*this, [this] { _on_community_play_pressed(); });
+    community_->retry_pressed.connect(*this, [this] { _on_retry_pressed(); });
     community_->level_selected.connect(
         *this, [this](std::shared_ptr<const LevelData> level, CommunityListItem* item) {
             _on_community_level_selected(level, *item);
@@ -128,7 +129,8 @@ void AndroidMainMenu::_connect_community() {
     community_loader = add_child(std::make_unique<CommunityLevels>(settings ? settings->REDDIT_API_URL
                                                                             : GameSettings::community_address()));
     community_loader->levels_loaded.connect(*this, [this](const LevelDataList& l) { _on_community_levels_loaded(l); });
-    community_loader->load_failed.connect(*this, [this](const std::string& e) { _on_community_load_failed(e); });
+    community_loader->load_failed.connect(
+        *this, [this](const std::string& error, const std::string& cause) { _on_community_load_failed(error, cause); });
 }
 
 // The main column and the scaled panels' contents, drawn larger about their centres.
@@ -238,7 +240,7 @@ void AndroidMainMenu::_on_vault_pressed() {
 void AndroidMainMenu::_on_community_pressed() {
     last_menu_state = "community";
     _clear_level_list();
-    community_loader->fetch_levels("new");
+    _fetch_levels("new");
     _cross_fade(*extra_, *community_);
 }
 
@@ -363,15 +365,22 @@ void AndroidMainMenu::_clear_level_list() { community_->clear_list(); }
 
 void AndroidMainMenu::_on_sort_changed(const std::string& sort) {
     _clear_level_list();
-    community_loader->fetch_levels(sort);
+    _fetch_levels(sort);
 }
 
 void AndroidMainMenu::_on_search_submitted(const std::string& search_text) {
     _clear_level_list();
-    community_loader->fetch_levels("new", "", search_text);
+    _fetch_levels("new", search_text);
+}
+
+// The panel says "Loading..." until the reply comes.
+void AndroidMainMenu::_fetch_levels(const std::string& sort, const std::string& search) {
+    community_->request_started();
+    community_loader->fetch_levels(sort, "", search);
 }
 
 void AndroidMainMenu::_on_community_levels_loaded(const LevelDataList& levels) {
+    community_->request_answered();
     community_->remove_page_buttons();
     for (const auto& level : levels) {
         // The reply's reading found the post's level texts already.
@@ -384,8 +393,10 @@ void AndroidMainMenu::_on_community_levels_loaded(const LevelDataList& levels) {
     community_->add_load_more_button();
 }
 
-void AndroidMainMenu::_on_community_load_failed(const std::string& error) {
+// Logged, and said above the list with a Retry: an empty list alone would read as a quiet board.
+void AndroidMainMenu::_on_community_load_failed(const std::string& error, const std::string& cause) {
     Log::error("Failed to load community levels: " + error);
+    community_->request_failed("Could not reach the community board: " + cause);
 }
 
 void AndroidMainMenu::_on_load_more_pressed() {
@@ -393,6 +404,13 @@ void AndroidMainMenu::_on_load_more_pressed() {
         button->set_text(CommunityPanel::LOADING_TEXT);
         button->set_disabled(true);
     }
+    community_->request_started();
+    community_loader->get_next_page();
+}
+
+// A failed fetch left the client's paging as that fetch set it: the next page is the same request.
+void AndroidMainMenu::_on_retry_pressed() {
+    community_->request_started();
     community_loader->get_next_page();
 }
 

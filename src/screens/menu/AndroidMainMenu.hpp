@@ -84,7 +84,9 @@ public:
     void _on_search_submitted(const std::string& search_text);
     void _clear_level_list();
     void _on_community_levels_loaded(const LevelDataList& levels);
-    void _on_community_load_failed(const std::string& error);
+    void _on_community_load_failed(const std::string& error, const std::string& cause);
+    void _on_retry_pressed();
+    void _fetch_levels(const std::string& sort, const std::string& search = "");
     void _on_load_more_pressed();
     void _on_community_level_selected(const std::shared_ptr<const LevelData>& level_data, CommunityListItem& item);
     void _on_community_play_pressed();

@@ -41,6 +41,14 @@ CommunityPanel::CommunityPanel() : MenuPanel("CommunityPanel", "community", "ext
     search_->set_size_flags_horizontal(SIZE_EXPAND_FILL);
     new_ = add_button(*controls, "NewButton", "New");
     top_ = add_button(*controls, "TopButton", "Top");
+    status_row_ = column().add_child(std::make_unique<HBoxContainer>("StatusRow"));
+    status_row_->set_separation(COLUMN_SEPARATION);
+    status_ = status_row_->add_child(std::make_unique<Label>("StatusLabel"));
+    status_->set_autowrap(true);
+    status_->set_size_flags_horizontal(SIZE_EXPAND_FILL);
+    status_->set_vertical_alignment(VerticalAlignment::CENTER);
+    retry_ = add_button(*status_row_, "RetryButton", "Retry");
+    status_row_->hide();
     scroll_ = column().add_child(std::make_unique<ScrollContainer>("LevelScroll"));
     scroll_->set_size_flags_vertical(SIZE_EXPAND_FILL);
     list_ = scroll_->add_child(std::make_unique<VBoxContainer>("LevelList"));
@@ -54,7 +62,41 @@ CommunityPanel::CommunityPanel() : MenuPanel("CommunityPanel", "community", "ext
     top_->pressed.connect(*this, [this] { sort_changed.emit("top"); });
     search_->text_submitted.connect(*this, [this](const std::string& text) { search_submitted.emit(text); });
     play_->pressed.connect(*this, [this] { play_pressed.emit(); });
+    retry_->pressed.connect(*this, [this] { retry_pressed.emit(); });
 }
+
+void CommunityPanel::request_started() {
+    ++pending_;
+    failure_.clear();
+    _show_status();
+}
+
+void CommunityPanel::request_answered() {
+    pending_ = std::max(0, pending_ - 1);
+    failure_.clear();
+    _show_status();
+}
+
+void CommunityPanel::request_failed(const std::string& line) {
+    pending_ = std::max(0, pending_ - 1);
+    failure_ = line;
+    _show_status();
+}
+
+void CommunityPanel::_show_status() {
+    const std::vector<Control*> elements = list_elements();
+    const bool button_says_loading = std::ranges::any_of(elements, [](const Control* e) {
+        const auto* button = dynamic_cast<const Button*>(e);
+        return button && button->text() == LOADING_TEXT;
+    });
+    const bool loading = failure_.empty() && pending_ > 0 && !button_says_loading;
+    status_->set_text(loading ? LOADING_TEXT : failure_);
+    retry_->set_visible(!failure_.empty());
+    status_row_->set_visible(loading || !failure_.empty());
+}
+
+bool CommunityPanel::status_shown() const { return status_row_->is_visible_in_tree(); }
+std::string CommunityPanel::status_text() const { return status_->text(); }
 
 std::vector<Control*> CommunityPanel::list_elements() const {
     std::vector<Control*> elements;
@@ -148,7 +190,8 @@ void CommunityPanel::apply_theme(const AppTheme& theme) {
     const double m = MARGIN * unit;
     content().set_offsets(m, m / 2, -m, -m / 2);
     theme.style_label(*subtitle_, px(SUBTITLE_FONT_SIZE), theme.COLOR_TEXT_SECONDARY());
-    for (Button* button : {new_, top_, play_}) {
+    theme.style_label(*status_, px(DESC_FONT_SIZE), theme.COLOR_TEXT_SECONDARY());
+    for (Button* button : {new_, top_, play_, retry_}) {
         style_menu_button(theme, *button, px(BUTTON_FONT_SIZE));
         button->set_custom_minimum_size(Vec2{110, BACK_BUTTON_SIZE} * unit);
     }

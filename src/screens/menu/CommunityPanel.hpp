@@ -11,6 +11,7 @@
 namespace combrite {
 
 class CommunityListItem;
+class HBoxContainer;
 class LineEdit;
 class MessageDialog;
 class ScrollContainer;
@@ -30,7 +31,17 @@ public:
     Signal<const std::string&> search_submitted;
     Signal<> load_more_pressed;
     Signal<> play_pressed;
+    Signal<> retry_pressed;
     Signal<std::shared_ptr<const LevelData>, CommunityListItem*> level_selected;
+
+    // The line above the list: "Loading..." while a page is on its way (unless the list's own
+    // button says so), else the last failure with its Retry button, else nothing.
+    void request_started();
+    void request_answered();
+    void request_failed(const std::string& line);
+    bool status_shown() const;
+    std::string status_text() const;
+    Button& retry_button() const { return *retry_; }
 
     // Discards every item and button of the list.
     void clear_list();
@@ -68,6 +79,13 @@ private:
     VBoxContainer* list_ = nullptr;
     Button* play_ = nullptr;
     MessageDialog* parse_error_ = nullptr;
+    HBoxContainer* status_row_ = nullptr;
+    Label* status_ = nullptr;
+    Button* retry_ = nullptr;
+    int pending_ = 0;      // requests in flight
+    std::string failure_;  // the last failure's line, until the next request or page
+
+    void _show_status();
 };
 
 }  // namespace combrite

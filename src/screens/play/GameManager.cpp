@@ -21,6 +21,8 @@
 #include "math/Random.hpp"
 #include "play/CellEffects.hpp"
 #include "play/HintFeedback.hpp"
+#include "play/HintWording.hpp"
+#include "play/InfoSentence.hpp"
 #include "play/PlayScreenUi.hpp"
 #include "presentation/MarkerNumberLayout.hpp"
 #include "presentation/PlayTexts.hpp"
@@ -122,11 +124,13 @@ void GameManager::_build_scene() {
     auto ui = std::make_unique<PlayScreenUi>();
     ui_ = add_child(std::move(ui));
     ui_->build(*level_description_label_, *background);
-    hint_feedback_ = std::make_unique<HintFeedback>(*this, *board_, *ui_);
+    info_sentence_ = std::make_unique<InfoSentence>(*this, *ui_);
+    hint_feedback_ = std::make_unique<HintFeedback>(*board_, *info_sentence_);
 }
 
 void GameManager::_cancel_hint() {
     hint_search_.reset();
+    ui_->set_thinking(false);
     if (hint_feedback_) hint_feedback_->clear();
 }
 
@@ -143,7 +147,11 @@ void GameManager::_connect_controls() {
     ui_->next_level_pressed.connect(*this, [this] { sequence_._on_next_level(); });
     ui_->main_menu_pressed.connect(*this, [this] { sequence_._on_return_to_main_menu(); });
     ui_->quit_pressed.connect(*this, [this] { sequence_._on_return_to_main_menu(); });
-    ui_->clipboard_error_confirmed.connect(*this, [this] { sequence_._return_to_menu(); });
+    // A post's broken level goes back to the board it came from; anything else to the menu's top.
+    ui_->clipboard_error_confirmed.connect(*this, [this] {
+        if (launch_.is_level_pack) sequence_._on_return_to_main_menu();
+        else sequence_._return_to_menu();
+    });
     ui_->mode_pressed.connect(*this, [this] { editor_->toggle_mode(); });
     ui_->load_pressed.connect(*this, [this] { editor_->_on_load_button_pressed(); });
     ui_->save_pressed.connect(*this, [this] { editor_->_on_save_button_pressed(); });
@@ -155,8 +163,15 @@ void GameManager::_connect_controls() {
 void GameManager::on_process(double dt) {
     if (animator_.advance(dt) && tree()) tree()->service<LoopState>().request_frame();
     if (!hint_search_) return;
-    if (mode == Mode::PLAYER) _advance_hint_search();
-    else _cancel_hint();  // the editor may change the board under it
+    if (mode != Mode::PLAYER) {
+        _cancel_hint();  // the editor may change the board under it
+        return;
+    }
+    _advance_hint_search();
+    if (!hint_search_) return;
+    // The next slice must not wait for input: an idle loop would sleep until the pointer moves.
+    if (tree()) tree()->service<LoopState>().request_frame();
+    ui_->set_thinking(Clock::current().now() - hint_started_at_ >= THINKING_SIGN_DELAY);
 }
 
 void GameManager::on_input(combrite::InputEvent& event) {
@@ -185,12 +200,19 @@ void GameManager::load_test_level() {
             record = _read_system_clipboard();
         }
         if (record.empty()) {
-            _show_clipboard_error();
+            _show_text_error();
             return;
         }
         _common_load_steps(std::move(record));
     } else {
-        load_level_file(launch_.level_path());
+        const std::string path = launch_.level_path();
+        load_level_file(path);
+        // A file the player named themselves says why it failed; the shipped ones stay quiet.
+        if (launch_.standalone && current_level_data.empty()) {
+            ui_->show_load_error(std::string(PlayTexts::FILE_ERROR_TITLE),
+                                 PlayTexts::file_error_message(path, LevelLoader::file_refusal(path)));
+            return;
+        }
         if (ProgressRecord::is_vault_reference(launch_.selected_level_file)) ProgressRecord::_mark_vault_level_as_skipped(launch_.selected_level_file);
     }
     _update_info_label();
@@ -211,6 +233,15 @@ void GameManager::_common_load_steps(LevelRecord record) {
     _update_remaining_counter();
     _update_all_hint_displays();
     if (mode == Mode::EDITOR) editor_->show_hidden_contents();
+    else _warn_of_lying_clue();
+}
+
+// A level whose stored togetherness its cells contradict is broken: said before any time is spent.
+void GameManager::_warn_of_lying_clue() {
+    const Hint* hint = LevelLoader::contradicting_hint(*board_);
+    if (!hint) return;
+    const bool together = hint->_togetherness_state == TogethernessState::CONSECUTIVE;
+    hint_feedback_->point_at(*hint, PlayTexts::lying_clue(HintWording::number_text(*hint), together), LYING_CLUE_HOLD);
 }
 
 // What every load and restart resets: undo, hint lines and fades, time and mistakes.
@@ -239,7 +270,14 @@ LevelRecord GameManager::_read_system_clipboard() {
     return LevelLoader::parse_level(started_clipboard_text_, *board_);
 }
 
-void GameManager::_show_clipboard_error() {
+// A post's level is named as the post's; any other text is the clipboard's.
+void GameManager::_show_text_error() {
+    if (launch_.is_level_pack) {
+        ui_->show_load_error(std::string(PlayTexts::POST_ERROR_TITLE),
+                             PlayTexts::post_error_message(LevelLoader::refusal(launch_.clipboard_content),
+                                                           launch_.clipboard_content));
+        return;
+    }
     const std::string& text = launch_.clipboard_content.empty() ? started_clipboard_text_ : launch_.clipboard_content;
     ui_->show_clipboard_error(PlayTexts::clipboard_error_message(text));
 }
@@ -347,6 +385,7 @@ void GameManager::_show_wrong_marks_feedback(const std::vector<HexCell*>& cells)
     Log::info("Wrong marks detected. Try again!");
     ++mistake_count;
     _update_mistakes_display();
+    info_sentence_->say(std::string(PlayTexts::WRONG_CONFIRM), SENTENCE_HOLD);
     play_sound(SOUND_WRONG);
     for (HexCell* cell : cells) animator_.shake(cell);
 }
@@ -521,6 +560,7 @@ void GameManager::_on_solve_step_pressed() {
     }
     save_game_state();
     hint_search_ = std::make_unique<HintSearch>(*board_);
+    hint_started_at_ = Clock::current().now();
     _advance_hint_search();
 }
 
@@ -528,10 +568,12 @@ void GameManager::_on_solve_step_pressed() {
 void GameManager::_advance_hint_search() {
     if (!hint_search_->advance(HintSearch::FRAME_WORK)) return;
     const std::unique_ptr<HintSearch> search = std::move(hint_search_);
+    ui_->set_thinking(false);
     const SolutionList& list = search->marks();
     if (list.empty()) {
         Log::info("No logical step found - puzzle may require guessing or be unsolvable");
         play_sound(SOUND_ERROR);
+        _say_no_step(*search);
         return;
     }
     const int count = HexSolver::apply_solutions(list);
@@ -544,7 +586,15 @@ void GameManager::_advance_hint_search() {
     } else {
         Log::info("No new marks could be applied");
         play_sound(SOUND_ERROR);
+        info_sentence_->say(std::string(PlayTexts::NO_STEP), SENTENCE_HOLD);
     }
+}
+
+void GameManager::_say_no_step(const HintSearch& search) {
+    std::string_view sentence = PlayTexts::NO_STEP;
+    if (search.no_step() == HintSearch::NoStep::NEEDS_GUESS) sentence = PlayTexts::NO_STEP_NEEDS_GUESS;
+    if (search.no_step() == HintSearch::NoStep::TWO_SOLUTIONS) sentence = PlayTexts::NO_STEP_TWO_SOLUTIONS;
+    info_sentence_->say(std::string(sentence), SENTENCE_HOLD);
 }
 
 // ---- Camera --------------------------------------------------------------------------------------
@@ -661,7 +711,7 @@ void GameManager::_update_ui_visibility() { ui_->apply_mode(mode == Mode::EDITOR
 
 void GameManager::_update_info_label() {
     const bool mobile = Screen::current().has_feature("mobile");
-    ui_->set_info(std::string(mobile ? PlayTexts::TOUCH_HELP : PlayTexts::DESKTOP_HELP));
+    info_sentence_->set_help(std::string(mobile ? PlayTexts::TOUCH_HELP : PlayTexts::DESKTOP_HELP));
     if (mobile) ui_->add_mobile_buttons();
 }
 

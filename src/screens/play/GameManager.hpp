@@ -37,6 +37,7 @@ class AudioPlayer;
 class AudioStream;
 class HintFeedback;
 class HintSearch;
+class InfoSentence;
 class Timer;
 
 class GameManager : public Node2D, private PlayCommands, private EditorScreen {
@@ -51,6 +52,11 @@ public:
     static constexpr std::size_t max_undo_steps = 50;
     // The solved board, its hints faded, is seen for this long before the level-complete overlay.
     static constexpr double COMPLETE_OVERLAY_DELAY = 1.0;
+    // A hint still being worked out after this long says so beside the stats.
+    static constexpr double THINKING_SIGN_DELAY = 0.3;
+    // How long the info line holds a sentence about what just happened.
+    static constexpr double SENTENCE_HOLD = 4.0;
+    static constexpr double LYING_CLUE_HOLD = 12.0;
 
     static constexpr std::string_view SOUND_CORRECT = "sitarchord.wav";
     static constexpr std::string_view SOUND_WRONG = "fail.wav";
@@ -165,7 +171,7 @@ private:
     void _build_scene();
     void _common_load_steps(LevelRecord record);
     void _reset_play_state();
-    void _show_clipboard_error();
+    void _show_text_error();
     LevelRecord _read_system_clipboard();
     void _handle_player_click(HexCell* cell, MouseButton button);
     void _set_mark(HexCell* cell, MarkType mark, const NoteList& notes);
@@ -185,6 +191,8 @@ private:
     void _connect_controls();
     void _advance_hint_search();
     void _cancel_hint();
+    void _say_no_step(const HintSearch& search);
+    void _warn_of_lying_clue();
 
     HexGrid* board_ = nullptr;
     Camera2D* camera_ = nullptr;
@@ -199,6 +207,8 @@ private:
 
     RevealAnimator animator_{*this};
     std::unique_ptr<HintSearch> hint_search_;
+    double hint_started_at_ = 0.0;
+    std::unique_ptr<InfoSentence> info_sentence_;
     std::unique_ptr<HintFeedback> hint_feedback_;
     bool completion_announced_ = false;
     std::shared_ptr<Timer> complete_overlay_timer_;

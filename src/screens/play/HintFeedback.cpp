@@ -3,18 +3,15 @@
 
 #include <algorithm>
 
-#include "anim/Timer.hpp"
 #include "model/HexGrid.hpp"
 #include "play/HintHighlight.hpp"
 #include "play/HintWording.hpp"
-#include "play/PlayScreenUi.hpp"
+#include "play/InfoSentence.hpp"
 
 namespace combrite {
 
-HintFeedback::HintFeedback(Node& owner, HexGrid& board, PlayScreenUi& ui)
-    : owner_(owner), ui_(ui), highlight_(board.add_child(std::make_unique<HintHighlight>())) {}
-
-HintFeedback::~HintFeedback() = default;
+HintFeedback::HintFeedback(HexGrid& board, InfoSentence& info)
+    : info_(info), highlight_(board.add_child(std::make_unique<HintHighlight>())) {}
 
 void HintFeedback::show(const SolutionList& step) {
     if (step.empty()) return;
@@ -25,23 +22,19 @@ void HintFeedback::show(const SolutionList& step) {
         }
     }
     highlight_->show(sources);
-    if (!worded_) help_ = ui_.info_text();
-    if (restore_) restore_->stop();
-    worded_ = true;
-    ui_.set_info(HintWording::sentence(step.front()));
-    restore_ = Timer::once(owner_, HintHighlight::HOLD + HintHighlight::FADE, [this] { _restore_info(); });
+    const std::string text = HintWording::explanation(step);
+    const auto lines = static_cast<double>(std::ranges::count(text, '\n') + 1);
+    info_.say(text, lines * (HintHighlight::HOLD + HintHighlight::FADE));
+}
+
+void HintFeedback::point_at(const Hint& hint, const std::string& sentence, double seconds) {
+    highlight_->show({&hint});
+    info_.say(sentence, seconds);
 }
 
 void HintFeedback::clear() {
     highlight_->clear();
-    if (restore_) restore_->stop();
-    _restore_info();
-}
-
-void HintFeedback::_restore_info() {
-    if (!worded_) return;
-    worded_ = false;
-    ui_.set_info(help_);
+    info_.clear();
 }
 
 }  // namespace combrite

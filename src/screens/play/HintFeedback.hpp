@@ -1,8 +1,7 @@
 // What a hint step shows the player besides its marks: the glow around the numbers it came
-// from and, for as long as the glow lasts, the rule in one sentence on the info line.
+// from and the rules that applied, worded on the info line.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "solver/SolutionEntry.hpp"
@@ -11,31 +10,25 @@ namespace combrite {
 
 class HexGrid;
 class HintHighlight;
-class Node;
-class PlayScreenUi;
-class Timer;
+class InfoSentence;
 
 class HintFeedback {
 public:
-    // `owner` runs the timer; the glow lives on the board, the sentence on the ui's info line.
-    HintFeedback(Node& owner, HexGrid& board, PlayScreenUi& ui);
-    ~HintFeedback();
+    // The glow lives on the board, the sentence on the info line.
+    HintFeedback(HexGrid& board, InfoSentence& info);
 
-    // The step's marks as applied: every source of them glows, the first one's rule is worded.
+    // The step's marks as applied: every source of them glows and every mark is explained, a
+    // line for each rule and its numbers, held longer the more lines there are.
     void show(const SolutionList& step);
+    // One number glows and the sentence about it holds for `seconds`.
+    void point_at(const Hint& hint, const std::string& sentence, double seconds);
     // Ends the glow and puts the info line back.
     void clear();
     const HintHighlight& highlight() const { return *highlight_; }
 
 private:
-    Node& owner_;
-    PlayScreenUi& ui_;
+    InfoSentence& info_;
     HintHighlight* highlight_;
-    std::shared_ptr<Timer> restore_;
-    std::string help_;     // the info line's text before the sentence
-    bool worded_ = false;  // the sentence is showing
-
-    void _restore_info();
 };
 
 }  // namespace combrite

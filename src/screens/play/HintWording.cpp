@@ -1,6 +1,7 @@
 // The wordings of the hint rules. "%n" stands for the number, "%w" for where it stands.
 #include "play/HintWording.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -46,15 +47,29 @@ std::string HintWording::number_text(const Hint& hint) {
     return value;
 }
 
-std::string HintWording::sentence(const SolutionEntry& first) {
+std::string HintWording::sentence(const SolutionEntry& mark) {
     std::string text;
     for (const auto& [rule, wording] : WORDINGS) {
-        if (rule == first.rule) text = wording;
+        if (rule == mark.rule) text = wording;
     }
-    if (!first.sources.empty()) {
-        replace(text, "%n", number_text(*first.sources.front()));
-        replace(text, "%w", where(*first.sources.front()));
+    if (!mark.sources.empty()) {
+        replace(text, "%n", number_text(*mark.sources.front()));
+        replace(text, "%w", where(*mark.sources.front()));
     }
+    return text;
+}
+
+std::string HintWording::explanation(const SolutionList& step) {
+    std::vector<const SolutionEntry*> groups;  // the first mark of each
+    for (const SolutionEntry& e : step) {
+        const bool known = std::ranges::any_of(
+            groups, [&](const SolutionEntry* g) { return g->rule == e.rule && g->sources == e.sources; });
+        if (!known) groups.push_back(&e);
+    }
+    const std::size_t worded = groups.size() <= MAX_LINES ? groups.size() : MAX_LINES - 1;
+    std::string text;
+    for (std::size_t i = 0; i < worded; ++i) text += (i ? "\n" : "") + sentence(*groups[i]);
+    if (worded < groups.size()) text += "\nand " + std::to_string(groups.size() - worded) + " more";
     return text;
 }
 

@@ -34,6 +34,7 @@ struct PlayScreenUi::Controls {
     Label* remaining_title = nullptr;
     Label* remaining_label = nullptr;
     Label* auto_count_label = nullptr;
+    Label* thinking_label = nullptr;
     PanelContainer* mistakes_panel = nullptr;
     Label* mistakes_title = nullptr;
     Label* mistakes_label = nullptr;
@@ -206,6 +207,9 @@ void PlayScreenUi::build(Label2D& description, ColorRect& background) {
     c.auto_count_label = make<Label>(*c.remaining_label->parent(), "AutoCountLabel", "AUTO-COUNT ON");
     c.auto_count_label->set_horizontal_alignment(HorizontalAlignment::CENTER);
     c.auto_count_label->hide();
+    c.thinking_label = make<Label>(*c.stats, "ThinkingLabel", "Thinking…");
+    c.thinking_label->set_horizontal_alignment(HorizontalAlignment::CENTER);
+    c.thinking_label->hide();
 
     c.status_label = make<Label>(*this, "StatusLabel");
     c.status_label->set_anchors_and_offsets_preset(Control::LayoutPreset::TOP_LEFT);
@@ -279,7 +283,6 @@ void PlayScreenUi::build(Label2D& description, ColorRect& background) {
     c.back_button = make_button(*c.settings_column, "BackButton", "Back");
 
     c.clipboard_error = make<MessageDialog>(*this, "ClipboardErrorDialog");
-    c.clipboard_error->set_title("Clipboard Error");
 
     _connect();
     _apply_layout();
@@ -462,6 +465,7 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     theme.style_label(*c.remaining_label, m.stat_number_font, theme.COLOR_ACCENT_PRIMARY());
     theme.style_label(*c.auto_count_label, m.stat_title_font, theme.COLOR_ACCENT_PRIMARY());
     theme.style_label(*c.mistakes_title, m.stat_title_font, theme.COLOR_TEXT_SECONDARY());
+    theme.style_label(*c.thinking_label, m.stat_title_font, theme.COLOR_ACCENT_PRIMARY());
     theme.style_label(*c.mistakes_label, m.stat_number_font, theme.COLOR_TEXT_PRIMARY());
     theme.style_label(*c.time_label, m.label_font, theme.COLOR_TEXT_PRIMARY());
     theme.style_label(*c.mistakes_display_label, m.label_font, theme.COLOR_TEXT_PRIMARY());
@@ -545,6 +549,13 @@ void PlayScreenUi::set_auto_count(bool on) {
     controls_->auto_count_label->set_visible(on);
     _place_stats();
 }
+
+void PlayScreenUi::set_thinking(bool shown) {
+    if (controls_->thinking_label->is_visible() == shown) return;
+    controls_->thinking_label->set_visible(shown);
+    _place_stats();
+}
+bool PlayScreenUi::thinking_shown() const { return controls_->thinking_label->is_visible_in_tree(); }
 
 void PlayScreenUi::set_level_info(const std::string& text) { controls_->level_info_label->set_text(text); }
 
@@ -701,9 +712,12 @@ bool PlayScreenUi::is_overlay_open() const {
     return is_pause_menu_open() || is_settings_open() || is_level_complete_open();
 }
 
+void PlayScreenUi::show_clipboard_error(const std::string& message) { show_load_error("Clipboard Error", message); }
+
 // At least 600 by 400 units, and never wider than the screen holds.
-void PlayScreenUi::show_clipboard_error(const std::string& message) {
+void PlayScreenUi::show_load_error(const std::string& title, const std::string& message) {
     MessageDialog& dialog = *controls_->clipboard_error;
+    dialog.set_title(title);
     const double u = metrics_.control_scale;
     const double width = std::min(ERROR_DIALOG_SIZE.x * u, ERROR_DIALOG_SCREEN_SHARE * Screen::current().size().x);
     dialog.set_text(message);
@@ -731,6 +745,7 @@ std::string PlayScreenUi::complete_mistakes_text() const { return controls_->mis
 std::string PlayScreenUi::next_level_text() const { return controls_->next_level_button->text(); }
 bool PlayScreenUi::next_level_shown() const { return controls_->next_level_button->is_visible(); }
 std::string PlayScreenUi::clipboard_error_text() const { return controls_->clipboard_error->text(); }
+std::string PlayScreenUi::load_error_title() const { return controls_->clipboard_error->title(); }
 bool PlayScreenUi::action_buttons_visible() const { return controls_->confirm_button->is_visible(); }
 double PlayScreenUi::confirm_button_scale() const { return controls_->confirm_button->scale.x; }
 int PlayScreenUi::editor_button_count() const {

@@ -75,6 +75,9 @@ public:
     void set_remaining(int count, bool shown);
     void set_mistakes(int count);
     void set_auto_count(bool on);
+    // The small sign under the stats that a hint is still being worked out.
+    void set_thinking(bool shown);
+    bool thinking_shown() const;
     void set_level_info(const std::string& text);
     // The two mobile buttons, once, in the editor column.
     void add_mobile_buttons();
@@ -105,7 +108,10 @@ public:
     bool is_overlay_open() const;
 
     void show_clipboard_error(const std::string& message);
+    // The same dialog for a level that came from elsewhere, under its own title.
+    void show_load_error(const std::string& title, const std::string& message);
     bool is_clipboard_error_open() const;
+    std::string load_error_title() const;
 
     // What the controls show, for the screen's own checks and tests.
     std::string status_text() const;

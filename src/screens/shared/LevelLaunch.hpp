@@ -41,7 +41,8 @@ struct LevelLaunch {
     // The level at `index` of a community pack.
     static LevelLaunch pack(std::vector<std::string> levels, int index);
     static LevelLaunch daily(std::string level_text, std::string date);
-    // A level text the program was given to open on its own.
+    // A level file or text the program was given to open on its own.
+    static LevelLaunch standalone_file(std::string path);
     static LevelLaunch standalone_text(std::string level_text);
 
     // The level reference that start-up and restart load.
