@@ -18,6 +18,7 @@
 #include "sdl/PlatformBackends.hpp"
 #include "sdl/SdlApp.hpp"
 #include "presentation/ProcessServices.hpp"
+#include "services/SaveWriter.hpp"
 #include "wiring/ScreenWiring.hpp"
 
 using namespace combrite;
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     PlatformBackends backends;
     SdlApp app(options.size);
     if (!app.ok()) return ExitCode::NO;
+    SaveWriter save_writer;    // saves are written off the loop; its end waits for the last one
     ProcessServices services;  // after the window and audio exist, before the first screen
     make_first_screen(app.tree().root(), options);
     return answer(check, app.run());

@@ -101,6 +101,10 @@ public:
     // Loading.
     void load_test_level();
     void load_level_file(const std::string& path) override;
+    // A level text, with all common load steps.
+    void load_level_text(const std::string& text) override;
+    // An empty board with these details, with all common load steps.
+    void start_blank_level(LevelRecord record) override;
     void play_sound(std::string_view sound, bool use_delay = false);
 
     // Marking, reveal and mistakes.
@@ -114,7 +118,7 @@ public:
     void _set_auto_count_mode(bool on);
     void _update_all_hint_displays();
     void _check_and_fade_completed_hints();
-    void _update_remaining_counter();
+    void _update_remaining_counter() override;
     void _update_mistakes_display();
     void _check_win_condition();
     void hide_all_hint_lines();
@@ -148,7 +152,7 @@ public:
     void _on_replay_level();
     void _update_action_buttons_visibility();
     void _show_level_complete_screen(double completion_time);
-    void _update_level_description();
+    void _update_level_description() override;
     void _update_info_label();
     void _update_ui_visibility();
     bool buttons_target_state = false;
@@ -161,9 +165,10 @@ public:
 private:
     // What the editor and the input ask of the screen.
     bool is_play_mode() const override { return mode == Mode::PLAYER; }
-    const LevelRecord& level_data() const override { return current_level_data; }
+    LevelRecord& level_data() override { return current_level_data; }
     Node& dialog_layer() override;
     void set_status(const std::string& text) override;
+    Control* editor_button(std::string_view name) override;
     bool is_editor_mode() const override { return mode == Mode::EDITOR; }
     void set_editor_mode(bool on) override { mode = on ? Mode::EDITOR : Mode::PLAYER; }
     void show_mode() override;
