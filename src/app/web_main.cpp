@@ -19,15 +19,17 @@
 #include "base/Log.hpp"
 #include "base/ResourcePaths.hpp"
 #include "base/TextPreview.hpp"
+#include "core/SceneTree.hpp"
 #include "io/FileSystem.hpp"
 #include "menu/AndroidMainMenu.hpp"
 #include "menu/Main.hpp"
 #include "play/GameManager.hpp"
 #include "services/GameSettings.hpp"
+#include "presentation/ProcessServices.hpp"
 #include "services/LevelLink.hpp"
-#include "services/ProcessServices.hpp"
 #include "web/WebApp.hpp"
 #include "web/WebBackends.hpp"
+#include "wiring/ScreenWiring.hpp"
 
 using namespace combrite;
 
@@ -83,17 +85,14 @@ NamedLevel shipped_level(std::string_view name) {
 }
 
 std::unique_ptr<GameManager> level_screen(std::string text) {
-    auto game = std::make_unique<GameManager>();
-    game->load_from_clipboard = true;
-    game->clipboard_content = std::move(text);
-    game->standalone = true;
-    return game;
+    return std::make_unique<GameManager>(LevelLaunch::standalone_text(std::move(text)));
 }
 
 // The level of the page's address on a play screen of its own (as a level file given to the
 // desktop program, nothing recorded), or the menu, saying why when the address named a level
 // that cannot be opened.
 void make_first_screen(Node& root, const Options& options) {
+    ScreenWiring::install(*root.tree());
     if (!options.level_text.empty()) {
         root.add_child(level_screen(options.level_text));
         return;

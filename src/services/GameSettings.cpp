@@ -40,7 +40,7 @@ std::string GameSettings::community_address() {
     return site + std::string(COMMUNITY_BOARD_PATH);
 }
 
-GameSettings::GameSettings(AppTheme& app_theme) : REDDIT_API_URL(community_address()), app_theme_(app_theme) {
+GameSettings::GameSettings(ThemeHolder& app_theme) : REDDIT_API_URL(community_address()), app_theme_(app_theme) {
     g_instance = this;
     music_player = std::make_unique<AudioPlayer>("MusicPlayer");
     music_player->finished.connect([this] { _on_music_finished(); });
@@ -105,16 +105,19 @@ void GameSettings::_load_settings() {
 }
 
 void GameSettings::_save_settings() const {
-    nlohmann::json document = SaveDocument::read();
-    document["music_volume"] = music_volume;
-    document["sfx_volume"] = sfx_volume;
-    document["theme"] = static_cast<int>(theme);
-    document["auto_count"] = auto_count;
     const std::string saved = "Settings saved: music=" + number_text(music_volume) + " sfx=" +
                               number_text(sfx_volume) + " theme=" + std::to_string(static_cast<int>(theme));
-    SaveDocument::write(std::move(document), [saved](const FileSystem::WriteResult& result) {
-        if (result) Log::info(saved);
-    });
+    SaveDocument::change(
+        [this](nlohmann::json& document) {
+            document["music_volume"] = music_volume;
+            document["sfx_volume"] = sfx_volume;
+            document["theme"] = static_cast<int>(theme);
+            document["auto_count"] = auto_count;
+            return true;
+        },
+        [saved](const FileSystem::WriteResult& result) {
+            if (result) Log::info(saved);
+        });
 }
 
 void GameSettings::_apply_music_level() {

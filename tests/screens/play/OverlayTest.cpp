@@ -6,6 +6,7 @@
 #include "gui/Control.hpp"
 #include "gui/HSlider.hpp"
 #include "gui/Label.hpp"
+#include "play/LevelCompleteOverlay.hpp"
 #include "PlaySession.hpp"
 #include "presentation/HexCellVisual.hpp"
 #include "presentation/PlayTexts.hpp"
@@ -94,6 +95,25 @@ TEST(BackRequest, EscapeWalksSettingsPauseMenuAndBack) {
     EXPECT_FALSE(g.ui().is_pause_menu_open());
     s.send(BackRequestEvent{});
     EXPECT_TRUE(g.ui().is_pause_menu_open());
+}
+
+TEST(PauseMenu, RestartStartsTheLevelAgainAndClosesTheMenu) {
+    PlaySession s;
+    s.start_level("five.combrite");
+    GameManager& g = *s.game;
+    s.click_cell(BLUE_A);
+    s.click_cell(BLACK_A);  // marked blue: a wrong mark, and a mistake when confirmed
+    s.key(Key::ENTER);
+    s.wait(0.6);
+    ASSERT_EQ(g.ui().mistakes_text(), "1");
+    press(s, control(g, {"MenuButton"}));
+    ASSERT_TRUE(g.ui().is_pause_menu_open());
+    press(s, control(g, {"MenuOverlay", "Centre", "MenuPanel", "Column", "RestartButton"}));
+    EXPECT_FALSE(g.ui().is_pause_menu_open());
+    EXPECT_EQ(g.ui().mistakes_text(), "0");
+    EXPECT_EQ(s.cell(BLUE_A)->mark_type, MarkType::NONE);
+    EXPECT_EQ(s.cell(BLACK_A)->mark_type, MarkType::NONE);
+    EXPECT_TRUE(g.undo_stack.empty());
 }
 
 TEST(BackRequest, ThePressBesideTheSettingsPanelReturnsStraightToTheGame) {
@@ -229,7 +249,7 @@ TEST(Theme, AChangeRecoloursTheScreenButKeepsSizesAndTheCompletionBackdrop) {
     auto& dim = control(*s.game, {"MenuOverlay", "Background"});
     EXPECT_EQ(dim.modulate, AppTheme::DARK_BG_MEDIUM.with_alpha(0.95));
     auto& backdrop = control(*s.game, {"LevelCompleteOverlay", "Background"});
-    EXPECT_EQ(backdrop.modulate, PlayScreenUi::COMPLETE_BACKDROP);
+    EXPECT_EQ(backdrop.modulate, LevelCompleteOverlay::COMPLETE_BACKDROP);
 }
 
 TEST(Resize, LaysTheControlsOutAgainAndRefitsAnUntouchedCamera) {
@@ -283,13 +303,7 @@ TEST(Settings, TheSliderKnobStandsOutOnTheLightPanel) {
 TEST(LevelComplete, ALongNextCaptionKeepsClearOfTheButtonBorder) {
     PlaySession s;
     const std::string text = "Combrite level v1\nPack\nMe\n\n\nx.\n";
-    s.start([&](GameManager& g) {
-        g.load_from_clipboard = true;
-        g.clipboard_content = text;
-        g.is_level_pack = true;
-        g.pack_current_index = 9;
-        g.pack_total_count = 12;
-    });
+    s.start(LevelLaunch::pack(std::vector<std::string>(12, text), 9));
     s.click_cell({0, 0});
     s.key(Key::ENTER);
     s.wait(2.5);
@@ -366,7 +380,7 @@ TEST(LevelComplete, TheOverlayFollowsTheLastPopAfterAPauseWithTheBoardShowingAro
     const Color face = s.runner.render().pixel(static_cast<int>(p.x), static_cast<int>(p.y + 10));
     const Color cell = s.cell(outside)->cell_type == CellType::FULL ? HexCellVisual::COLOR_BLUE
                                                                      : HexCellVisual::COLOR_BLACK;
-    const Color dimmed = cell.lerp(Color{0, 0, 0, 1}, PlayScreenUi::COMPLETE_BACKDROP.a);
+    const Color dimmed = cell.lerp(Color{0, 0, 0, 1}, LevelCompleteOverlay::COMPLETE_BACKDROP.a);
     expect_pixel(face, dimmed);
 }
 
@@ -396,13 +410,7 @@ TEST(LevelComplete, NextLevelTextsForCampaignAndPacks) {
 
     PlaySession s;
     const std::string text = "Combrite level v1\nPack\nMe\n\n\nx.\n";
-    s.start([&](GameManager& g) {
-        g.load_from_clipboard = true;
-        g.clipboard_content = text;
-        g.is_level_pack = true;
-        g.pack_total_count = 3;
-        g.pack_levels = {text, text, text};
-    });
+    s.start(LevelLaunch::pack({text, text, text}, 0));
     s.click_cell({0, 0});
     s.key(Key::ENTER);
     s.wait(2.5);
