@@ -13,6 +13,7 @@
 #include "core/SceneTree.hpp"
 #include "core/Screen.hpp"
 #include "editor/LevelEditor.hpp"
+#include "gui/Button.hpp"
 #include "gui/ColorRect.hpp"
 #include "gui/GuiInput.hpp"
 #include "gui/Label.hpp"
@@ -191,9 +192,9 @@ void GameManager::on_input(combrite::InputEvent& event) {
     if (tree() && GuiInput::has_modal(*tree())) return;
     // Enter presses the button the keyboard moved to, instead of confirming the marks.
     const auto* key = event.get<KeyEvent>();
-    if (key && (key->key == Key::ENTER || key->key == Key::KP_ENTER) && tree() &&
-        tree()->service<GuiInput>().focused()) {
-        return;
+    if (key && (key->key == Key::ENTER || key->key == Key::KP_ENTER) && tree()) {
+        const auto* button = dynamic_cast<const Button*>(tree()->service<GuiInput>().focused());
+        if (button && button->is_visible_in_tree()) return;
     }
     // Under an overlay, and once the level is solved, the board takes nothing; only the back
     // request walks the overlays.

@@ -107,7 +107,7 @@ TEST(HintUndoButtons, AKeyboardScreenKeepsTheBoardsSidesFreeButThePauseMenuOffer
 TEST(HintUndoButtons, TheEditorShowsNeither) {
     PlaySession s;
     Touch touch;
-    s.start([](GameManager& g) { g.mode = GameManager::Mode::EDITOR; });
+    s.start({}, GameManager::Mode::EDITOR);
     EXPECT_FALSE(find(s.game->ui(), "HintButton")->is_visible_in_tree());
     EXPECT_FALSE(find(s.game->ui(), "UndoButton")->is_visible_in_tree());
 }

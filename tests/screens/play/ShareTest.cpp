@@ -13,13 +13,18 @@
 namespace combrite::test {
 namespace {
 
-Button& share_button(GameManager& game) {
-    Node* node = &game.ui();
-    for (const char* name : {"LevelCompleteOverlay", "Centre", "CompletePanel", "Column", "ShareButton"}) {
-        node = node ? node->find_child(name) : nullptr;
+Button* find_button(Node& node, std::string_view name) {
+    if (node.name() == name) return dynamic_cast<Button*>(&node);
+    for (const auto& child : node.children()) {
+        if (Button* found = find_button(*child, name)) return found;
     }
-    EXPECT_NE(node, nullptr);
-    return *dynamic_cast<Button*>(node);
+    return nullptr;
+}
+
+Button& share_button(GameManager& game) {
+    Button* button = find_button(game.ui(), "ShareButton");
+    EXPECT_NE(button, nullptr);
+    return *button;
 }
 
 void complete_five(PlaySession& s) {
