@@ -3,6 +3,7 @@
 
 #include "base/Log.hpp"
 #include "services/SaveDocument.hpp"
+#include "shared/MenuState.hpp"
 
 namespace combrite {
 
@@ -56,7 +57,7 @@ bool ProgressRecord::is_daily_completed(const std::string& date) {
 void ProgressRecord::_save_pack_position(int pack_index) {
     nlohmann::json document = SaveDocument::read();
     document["current_pack_index"] = pack_index;
-    document["last_menu_state"] = "community";
+    document["last_menu_state"] = std::string(MenuState::COMMUNITY);
     SaveDocument::write(std::move(document));
 }
 
