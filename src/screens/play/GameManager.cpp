@@ -30,6 +30,7 @@
 #include "scene/Camera2D.hpp"
 #include "scene/CanvasLayer.hpp"
 #include "scene/Label2D.hpp"
+#include "scene/InputRouter.hpp"
 #include "scene/Viewport.hpp"
 #include "services/GameSettings.hpp"
 #include "shared/ProgressRecord.hpp"
@@ -61,6 +62,13 @@ const char* button_name(MouseButton button) {
         case MouseButton::WHEEL_DOWN: return "WHEEL_DOWN";
     }
     return "?";
+}
+
+// F1, and "?" however the keyboard reports it.
+bool is_help_key(const InputEvent& event) {
+    const KeyEvent* key = event.get<KeyEvent>();
+    if (!key || !key->pressed || key->echo) return false;
+    return key->key == Key::F1 || key->key == Key::QUESTION || (key->key == Key::SLASH && key->modifiers.shift);
 }
 
 bool is_back_request(const InputEvent& event) {
@@ -173,6 +181,12 @@ void GameManager::on_process(double dt) {
 void GameManager::on_input(combrite::InputEvent& event) {
     // An open dialog (the clipboard error) takes the keys and the pointer for itself.
     if (tree() && GuiInput::has_modal(*tree())) return;
+    if (event.is<TouchEvent>() && !touch_help_) _update_info_label();  // the first touch
+    if (is_help_key(event)) {
+        if (ui_->is_help_open()) ui_->close_help();
+        else ui_->open_help();
+        return;
+    }
     // Under an overlay, and once the level is solved, the board takes nothing; only the back
     // request walks the overlays.
     const bool solved = mode == Mode::PLAYER && completion_announced_;
@@ -666,7 +680,9 @@ void GameManager::_on_screen_resized() {
 // ---- Overlays ------------------------------------------------------------------------------------
 
 void GameManager::_on_back_pressed() {
-    if (ui_->is_settings_open()) {
+    if (ui_->is_help_open()) {
+        ui_->close_help();
+    } else if (ui_->is_settings_open()) {
         ui_->close_settings_to_menu();
     } else if (ui_->is_pause_menu_open()) {
         ui_->close_pause_menu();
@@ -702,9 +718,14 @@ void GameManager::_update_action_buttons_visibility() {
 
 void GameManager::_update_ui_visibility() { ui_->apply_mode(mode == Mode::EDITOR, buttons_target_state); }
 
+// Worded for touch once a finger was seen or the platform is a touch one, else for mouse and keys.
 void GameManager::_update_info_label() {
-    const bool mobile = Screen::current().has_feature("mobile");
-    info_sentence_->set_help(std::string(mobile ? PlayTexts::TOUCH_HELP : PlayTexts::DESKTOP_HELP));
+    const Screen& screen = Screen::current();
+    const bool mobile = screen.has_feature("mobile");
+    const bool touch_seen = tree() && tree()->service<InputRouter>().touch_seen();
+    touch_help_ = mobile || screen.has_feature("web_android") || screen.has_feature("web_ios") || touch_seen;
+    info_sentence_->set_help(std::string(touch_help_ ? PlayTexts::TOUCH_HELP : PlayTexts::DESKTOP_HELP));
+    ui_->set_help_controls(std::string(touch_help_ ? PlayTexts::TOUCH_CONTROLS : PlayTexts::DESKTOP_CONTROLS));
     if (mobile) ui_->add_mobile_buttons();
 }
 
