@@ -2,8 +2,6 @@
 #include "analysis/DailyLevel.hpp"
 
 #include <array>
-#include <cstdio>
-#include <ctime>
 
 #include "analysis/LevelGenerator.hpp"
 
@@ -27,28 +25,7 @@ constexpr std::array<DayPlan, 7> WEEK{{
     {12, LevelGrade::MANY_HINTS, "Sunday"},
 }};
 
-// Days since 1970-01-01 of a date of the proleptic Gregorian calendar.
-long days_from_civil(int y, int m, int d) {
-    y -= m <= 2;
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const long yoe = y - era * 400;
-    const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
 }  // namespace
-
-std::string CalendarDate::text() const {
-    char out[16];
-    std::snprintf(out, sizeof out, "%04d-%02d-%02d", year, month, day);
-    return out;
-}
-
-int CalendarDate::weekday() const {
-    const long days = days_from_civil(year, month, day);  // 1970-01-01 was a Thursday
-    return static_cast<int>(((days + 3) % 7 + 7) % 7);
-}
 
 std::string DailyLevel::make(const CalendarDate& date) {
     const DayPlan& plan = WEEK[static_cast<std::size_t>(date.weekday())];
@@ -67,13 +44,6 @@ std::string DailyLevel::make(const CalendarDate& date) {
         if (k == SEEDS) o.grade.reset();
         if (auto level = LevelGenerator::generate(o)) return level->text;
     }
-}
-
-CalendarDate DailyLevel::date_at(double epoch_seconds) {
-    const auto when = static_cast<std::time_t>(epoch_seconds);
-    std::tm local{};
-    localtime_r(&when, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 }  // namespace combrite

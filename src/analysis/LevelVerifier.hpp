@@ -74,12 +74,15 @@ public:
     const std::vector<char>& last_model() const;
     void reveal(int cell);
     // One colouring meets every number of the level, the hidden ones too, as if all were in view.
-    bool check_unique() const;
+    bool check_unique() const { return second_solution_differences().empty(); }
     // Puts a number the generator had taken away back in view.
     void show_hint(int hint);
     const VerifierBoard& board() const { return board_; }
     // The board as reasoning left it; the verifier is done with it.
     VerifierBoard take_board() &&;
+    // The cells (by index) whose colour differs in another colouring that meets every number of
+    // the level; empty when the level's colouring is the only one.
+    std::vector<int> second_solution_differences() const;
 
 private:
     VerifierBoard board_;

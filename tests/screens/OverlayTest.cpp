@@ -479,7 +479,7 @@ TEST(InfoLine, OneShortLineForTheDeviceAndEveryControlInTheHelp) {
     EXPECT_EQ(phone.game->ui().info_text(), PlayTexts::TOUCH_HELP);
     EXPECT_EQ(phone.game->ui().help_overlay().controls_text(), PlayTexts::TOUCH_CONTROLS);
     const int buttons = phone.game->ui().editor_button_count();
-    EXPECT_EQ(buttons, 7);  // the five editor buttons, then the two mobile ones
+    EXPECT_EQ(buttons, 14);  // the twelve editor buttons, then the two mobile ones
     EXPECT_TRUE(phone.game->ui().editor_button("RevealButton"));
     EXPECT_TRUE(phone.game->ui().editor_button("ClearButton"));
     phone.game->_update_info_label();

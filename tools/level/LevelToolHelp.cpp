@@ -98,6 +98,20 @@ std::vector<HelpText> make_commands() {
           "deduction of the hardest round needs, and the number of rounds."},
          {{"Options", {JSON_OPTION, HELP_OPTION}},
           exit_status({{"0", "every file reads"}, {"3", "a file cannot be read"}})}},
+        {"combrite-level random",
+         "print the level a random-level code names",
+         {"CODE", "--size S --grade G --seed N"},
+         {"Prints the level text of a random-level code such as M3-8F2K-Q, the same level the game's "
+          "\"Enter code\" plays on any device. With --size, --grade and --seed, prints the code of that "
+          "level on a line of its own, then its text."},
+         {{"Options",
+           {{"--size S", "quick, small, medium or large (7, 11, 13 or 20 columns)"},
+            {"--grade G", "a grade made at that size: quick exact or togetherness; small exact, togetherness "
+                          "or interaction; medium togetherness, interaction or many_hints; large interaction, "
+                          "many_hints or remaining_count"},
+            {"--seed N", "the seed, 0 to 1048575"},
+            HELP_OPTION}},
+          exit_status({{"0", "the level is printed"}, {"2", "the code or the options do not read"}})}},
         {"combrite-level render",
          "draw the level as it is played into a PNG",
          {"FILE -o OUT.png [--solution] [--theme dark|light] [--size WxH]"},

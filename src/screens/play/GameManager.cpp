@@ -159,8 +159,15 @@ void GameManager::_connect_controls() {
     ui_->mode_pressed.connect(*this, [this] { editor_->toggle_mode(); });
     ui_->load_pressed.connect(*this, [this] { editor_->_on_load_button_pressed(); });
     ui_->save_pressed.connect(*this, [this] { editor_->_on_save_button_pressed(); });
-    ui_->load_mini_pressed.connect(*this, [this] { load_level_file(std::string(LevelEditor::MINI_LEVEL_PATH)); });
-    ui_->load_test_pressed.connect(*this, [this] { load_level_file(std::string(LevelEditor::TEST_LEVEL_PATH)); });
+    ui_->load_mini_pressed.connect(*this, [this] { editor_->load_shipped(LevelEditor::MINI_LEVEL_PATH); });
+    ui_->load_test_pressed.connect(*this, [this] { editor_->load_shipped(LevelEditor::TEST_LEVEL_PATH); });
+    ui_->new_pressed.connect(*this, [this] { editor_->new_level(); });
+    ui_->details_pressed.connect(*this, [this] { editor_->open_details_form(); });
+    ui_->undo_pressed.connect(*this, [this] { editor_->undo(); });
+    ui_->tool_pressed.connect(*this, [this] { editor_->next_tool(); });
+    ui_->verify_pressed.connect(*this, [this] { editor_->verify_level(); });
+    ui_->copy_pressed.connect(*this, [this] { editor_->copy_level_to_clipboard(); });
+    ui_->paste_pressed.connect(*this, [this] { editor_->paste_level_from_clipboard(); });
     ui_->board_covered_changed.connect(*this, [this](bool covered) { _on_board_covered_changed(covered); });
 }
 
@@ -242,6 +249,17 @@ void GameManager::load_level_file(const std::string& path) {
     _common_load_steps(LevelLoader::load_level(path, *board_));
 }
 
+void GameManager::load_level_text(const std::string& text) {
+    animator_.stop();
+    _common_load_steps(LevelLoader::parse_level(text, *board_));
+}
+
+void GameManager::start_blank_level(LevelRecord record) {
+    animator_.stop();
+    board_->clear();
+    _common_load_steps(std::move(record));
+}
+
 void GameManager::_common_load_steps(LevelRecord record) {
     current_level_data = std::move(record);
     _center_camera();
@@ -252,6 +270,7 @@ void GameManager::_common_load_steps(LevelRecord record) {
     _update_all_hint_displays();
     if (mode == Mode::EDITOR) editor_->show_hidden_contents();
     else _warn_of_lying_clue();
+    editor_->_on_level_loaded();
 }
 
 // A level whose stored togetherness its cells contradict is broken: said before any time is spent.
@@ -724,7 +743,8 @@ void GameManager::_update_info_label() {
     const bool mobile = screen.has_feature("mobile");
     const bool touch_seen = tree() && tree()->service<InputRouter>().touch_seen();
     touch_help_ = mobile || screen.has_feature("web_android") || screen.has_feature("web_ios") || touch_seen;
-    info_sentence_->set_help(std::string(touch_help_ ? PlayTexts::TOUCH_HELP : PlayTexts::DESKTOP_HELP));
+    if (mode == Mode::EDITOR) info_sentence_->set_help(std::string(LevelEditor::help_text(touch_help_)));
+    else info_sentence_->set_help(std::string(touch_help_ ? PlayTexts::TOUCH_HELP : PlayTexts::DESKTOP_HELP));
     ui_->set_help_controls(std::string(touch_help_ ? PlayTexts::TOUCH_CONTROLS : PlayTexts::DESKTOP_CONTROLS));
     if (mobile) ui_->add_mobile_buttons();
 }

@@ -117,6 +117,10 @@ public:
     // Loading.
     void load_test_level();
     void load_level_file(const std::string& path);
+    // A level text, with all common load steps.
+    void load_level_text(const std::string& text);
+    // An empty board with these details, with all common load steps.
+    void start_blank_level(LevelRecord record);
     void play_sound(std::string_view sound, bool use_delay = false);
 
     // Marking, reveal and mistakes.

@@ -43,7 +43,11 @@ void PlayInput::_handle_key(const KeyEvent& key) {
             if (play) screen_._on_solve_step_pressed();
             break;
         case Key::Z:
-            if (ctrl || play) screen_.undo_last_action();
+            if (!play && ctrl) screen_.editor().undo();
+            else if (ctrl || play) screen_.undo_last_action();
+            break;
+        case Key::N:
+            if (ctrl && !play) screen_.editor().new_level();
             break;
         case Key::O:
             if (ctrl) screen_.editor()._on_load_button_pressed();
@@ -55,7 +59,9 @@ void PlayInput::_handle_key(const KeyEvent& key) {
             if (ctrl && !play) screen_.editor().copy_level_to_clipboard();
             break;
         case Key::V:
-            if (!ctrl && !play) screen_.editor().verify_level();
+            if (play) break;
+            if (ctrl) screen_.editor().paste_level_from_clipboard();
+            else screen_.editor().verify_level();
             break;
         case Key::A:
             if (play) screen_._on_auto_count_pressed();
@@ -104,8 +110,7 @@ void PlayInput::_place_in_editor(const MouseButtonEvent& release) {
     if (slot.cell || slot.column) return;
     const Vec2 world = tree->service<Viewport>().screen_to_world(release.position);
     const Vec2 board_point = world - screen_.board().position;
-    if (release.modifiers.shift) screen_.editor().create_column_at_position(board_point);
-    else screen_.editor().create_cell_at_position(board_point);
+    screen_.editor().place_at(board_point, release.modifiers);
 }
 
 void PlayInput::_handle_mouse_motion(const MouseMotionEvent& motion) {

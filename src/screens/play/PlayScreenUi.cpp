@@ -8,6 +8,7 @@
 #include "gui/Button.hpp"
 #include "gui/CenterContainer.hpp"
 #include "gui/ColorRect.hpp"
+#include "gui/GridContainer.hpp"
 #include "gui/HBoxContainer.hpp"
 #include "gui/HSlider.hpp"
 #include "gui/Label.hpp"
@@ -42,7 +43,7 @@ struct PlayScreenUi::Controls {
     Label* mistakes_label = nullptr;
     Label* info_label = nullptr;
     Label* status_label = nullptr;
-    VBoxContainer* editor_column = nullptr;
+    GridContainer* editor_column = nullptr;
     std::vector<Button*> editor_buttons;
 
     Control* menu_overlay = nullptr;
@@ -218,11 +219,13 @@ void PlayScreenUi::build(Label2D& description, ColorRect& background) {
     c.status_label = make<Label>(*this, "StatusLabel");
     c.status_label->set_anchors_and_offsets_preset(Control::LayoutPreset::TOP_LEFT);
     c.info_label = make<Label>(*this, "InfoLabel");
-    c.editor_column = make<VBoxContainer>(*this, "EditorButtons");
-    c.editor_column->set_separation(10);
+    c.editor_column = make<GridContainer>(*this, "EditorButtons");
+    c.editor_column->set_separation(EDITOR_BUTTON_GAP, EDITOR_BUTTON_GAP);
     c.editor_column->hide();
-    for (auto [name, text] : {std::pair{"ModeButton", "Play Mode"}, {"LoadButton", "Load..."},
-                              {"SaveButton", "Save..."}, {"LoadMiniButton", "Load Mini"},
+    for (auto [name, text] : {std::pair{"ModeButton", "Play Mode"}, {"NewButton", "New"}, {"DetailsButton", "Details..."},
+                              {"LoadButton", "Load..."}, {"SaveButton", "Save..."}, {"UndoButton", "Undo"},
+                              {"ToolButton", "Tap: Place"}, {"VerifyButton", "Verify"}, {"CopyButton", "Copy"},
+                              {"PasteButton", "Paste"}, {"LoadMiniButton", "Load Mini"},
                               {"LoadTestButton", "Load Test"}}) {
         c.editor_buttons.push_back(make_button(*c.editor_column, name, text));
     }
@@ -337,7 +340,9 @@ void PlayScreenUi::_connect() {
     c.replay_button->pressed.connect(*this, [this] { replay_pressed.emit(); });
     c.main_menu_button->pressed.connect(*this, [this] { main_menu_pressed.emit(); });
     c.clipboard_error->confirmed.connect(*this, [this] { clipboard_error_confirmed.emit(); });
-    Signal<>* editor_signals[] = {&mode_pressed, &load_pressed, &save_pressed, &load_mini_pressed, &load_test_pressed};
+    Signal<>* editor_signals[] = {&mode_pressed,  &new_pressed,    &details_pressed, &load_pressed,
+                                  &save_pressed,  &undo_pressed,   &tool_pressed,    &verify_pressed,
+                                  &copy_pressed,  &paste_pressed,  &load_mini_pressed, &load_test_pressed};
     for (std::size_t i = 0; i < c.editor_buttons.size(); ++i) {
         c.editor_buttons[i]->pressed.connect(*this, [signal = editor_signals[i]] { signal->emit(); });
     }
@@ -402,7 +407,7 @@ void PlayScreenUi::_apply_layout() {
         c.info_label->set_offsets(band, -help_height - p, -band, -p);
         help_top_ = screen.y - help_height - p;
     }
-    c.editor_column->set_position({p, top_});
+    _place_editor_column(portrait);
     // The level-complete panel stands beside the solved board (below it on a tall screen).
     if (!portrait) c.complete_area->set_anchors(0, 0, COMPLETE_AREA_SHARE, 1);
     else c.complete_area->set_anchors(0, 1 - COMPLETE_AREA_SHARE, 1, 1);
@@ -427,17 +432,40 @@ void PlayScreenUi::_place_stats() {
     c.stats->set_position({screen_width - c.stats->size().x - metrics_.edge_margin, top_});
 }
 
+// The editor's buttons in as few columns as the room allows: rows across the top of a tall
+// screen, a column (two when one is too tall) at the left of a wide one.
+void PlayScreenUi::_place_editor_column(bool portrait) {
+    Controls& c = *controls_;
+    _style_editor_column();
+    const Vec2 screen = Screen::current().size();
+    const double p = metrics_.edge_margin;
+    const Vec2 button = metrics_.auto_count_button;
+    const int count = std::max(1, static_cast<int>(c.editor_column->children().size()));
+    int columns = 1;
+    if (portrait) {
+        columns = std::max(1, static_cast<int>((screen.x - 2 * p + EDITOR_BUTTON_GAP) / (button.x + EDITOR_BUTTON_GAP)));
+    } else {
+        const double room = std::max(button.y, help_top_ - p - top_);
+        const int rows = std::max(1, static_cast<int>((room + EDITOR_BUTTON_GAP) / (button.y + EDITOR_BUTTON_GAP)));
+        columns = (count + rows - 1) / rows;
+    }
+    c.editor_column->set_columns(std::min(columns, count));
+    c.editor_column->set_position({p, top_});
+    c.editor_column->set_size(c.editor_column->get_combined_minimum_size());
+}
+
 Rect2 PlayScreenUi::free_area() const {
     const Controls& c = *controls_;
     const Vec2 screen = Screen::current().size();
     const double p = metrics_.edge_margin;
     const Vec2 b = metrics_.main_button;
     const Vec2 stats = c.stats->is_visible() ? c.stats->get_combined_minimum_size() : Vec2{};
-    const double left_column = c.editor_column->is_visible()
-                                   ? std::max(b.x, c.editor_column->get_combined_minimum_size().x)
-                                   : b.x;
+    const bool editor = c.editor_column->is_visible();
+    const Vec2 column = editor ? c.editor_column->get_combined_minimum_size() : Vec2{};
+    const double left_column = std::max(b.x, column.x);
     if (screen.y > screen.x) {
-        const double top = top_ + std::max(b.y, stats.y) + p;
+        // In editor mode the buttons stand in rows across the top, where the stats would be.
+        const double top = top_ + (editor ? column.y : std::max(b.y, stats.y)) + p;
         return {{p, top}, {screen.x - 2 * p, std::max(0.0, help_top_ - p - top)}};
     }
     const double left = p + left_column + p;
@@ -573,13 +601,13 @@ bool PlayScreenUi::thinking_shown() const { return controls_->thinking_label->is
 void PlayScreenUi::set_level_info(const std::string& text) { controls_->level_info_label->set_text(text); }
 
 void PlayScreenUi::add_mobile_buttons() {
-    VBoxContainer& column = *controls_->editor_column;
+    GridContainer& column = *controls_->editor_column;
     if (column.find_child("RevealButton")) return;
     for (auto [name, text, signal] : {std::tuple{"RevealButton", "Reveal Marks", &confirm_pressed},
                                       {"ClearButton", "Clear Marks", &clear_pressed}}) {
         make_button(column, name, text)->pressed.connect(*this, [signal = signal] { signal->emit(); });
     }
-    _style_editor_column();
+    _apply_layout();
 }
 
 void PlayScreenUi::apply_mode(bool editor, bool action_buttons_shown) {
@@ -592,6 +620,7 @@ void PlayScreenUi::apply_mode(bool editor, bool action_buttons_shown) {
     c.stats->set_visible(!editor);
     c.auto_count_button->hide();
     c.editor_column->set_visible(editor);
+    _apply_layout();
 }
 
 // ---- Action buttons --------------------------------------------------------------------------------

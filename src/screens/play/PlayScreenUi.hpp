@@ -33,6 +33,8 @@ public:
     // The error dialog for a text that is no level, in units, within this share of the screen.
     static constexpr Vec2 ERROR_DIALOG_SIZE{600, 400};
     static constexpr double ERROR_DIALOG_SCREEN_SHARE = 0.92;
+    // Pixels between the editor's buttons.
+    static constexpr double EDITOR_BUTTON_GAP = 10.0;
 
     PlayScreenUi();
     ~PlayScreenUi() override;
@@ -58,6 +60,13 @@ public:
     Signal<> save_pressed;
     Signal<> load_mini_pressed;
     Signal<> load_test_pressed;
+    Signal<> new_pressed;
+    Signal<> details_pressed;
+    Signal<> undo_pressed;
+    Signal<> tool_pressed;
+    Signal<> verify_pressed;
+    Signal<> copy_pressed;
+    Signal<> paste_pressed;
 
     // Makes every control, lays it out for the screen of this moment and styles it;
     // `description` (the board-space description label) and `background` (the colour behind the
@@ -150,6 +159,7 @@ private:
     void _apply_theme_styling_colors_only();
     void _fit_panels();
     void _style_editor_column();
+    void _place_editor_column(bool portrait);
     void _update_settings_volume_labels();
     void _update_settings_theme_button();
     void _on_settings_theme_toggle_pressed();
