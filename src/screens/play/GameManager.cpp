@@ -264,7 +264,7 @@ void GameManager::_common_load_steps(LevelRecord record) {
     current_level_data = std::move(record);
     _center_camera();
     _reset_play_state();
-    ui_->set_status(PlayTexts::status_line(mode == Mode::EDITOR, current_level_data));
+    ui_->set_status(PlayTexts::status_line(mode == Mode::EDITOR, _shown_record()));
     _update_level_description();
     _update_remaining_counter();
     _update_all_hint_displays();
@@ -279,6 +279,16 @@ void GameManager::_warn_of_lying_clue() {
     if (!hint) return;
     const bool together = hint->_togetherness_state == TogethernessState::CONSECUTIVE;
     hint_feedback_->point_at(*hint, PlayTexts::lying_clue(HintWording::number_text(*hint), together), LYING_CLUE_HOLD);
+}
+
+// A pack's level carries its place in the pack beside its title: "Rings (2/3)".
+LevelRecord GameManager::_shown_record() const {
+    LevelRecord shown = current_level_data;
+    if (is_level_pack && pack_total_count > 1 && !shown.empty()) {
+        shown["title"] = PlayTexts::title_of(shown) + " (" + std::to_string(pack_current_index + 1) + "/" +
+                         std::to_string(pack_total_count) + ")";
+    }
+    return shown;
 }
 
 // What every load and restart resets: undo, hint lines and fades, time and mistakes.

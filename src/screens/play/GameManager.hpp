@@ -186,6 +186,7 @@ private:
     void _build_scene();
     void _common_load_steps(LevelRecord record);
     void _reset_play_state();
+    LevelRecord _shown_record() const;
     void _show_text_error();
     LevelRecord _read_system_clipboard();
     void _handle_player_click(HexCell* cell, MouseButton button);
