@@ -280,9 +280,9 @@ void GameManager::_warn_of_lying_clue() {
 // A pack's level carries its place in the pack beside its title: "Rings (2/3)".
 LevelRecord GameManager::_shown_record() const {
     LevelRecord shown = current_level_data;
-    if (is_level_pack && pack_total_count > 1 && !shown.empty()) {
-        shown["title"] = PlayTexts::title_of(shown) + " (" + std::to_string(pack_current_index + 1) + "/" +
-                         std::to_string(pack_total_count) + ")";
+    if (launch_.is_level_pack && launch_.pack_total_count > 1 && !shown.empty()) {
+        shown["title"] = PlayTexts::title_of(shown) + " (" + std::to_string(launch_.pack_current_index + 1) + "/" +
+                         std::to_string(launch_.pack_total_count) + ")";
     }
     return shown;
 }
