@@ -190,7 +190,7 @@ void GameManager::on_process(double dt) {
     ui_->set_thinking(Clock::current().now() - hint_started_at_ >= THINKING_SIGN_DELAY);
 }
 
-void GameManager::on_input(combrite::InputEvent& event) {
+void GameManager::on_input(InputEvent& event) {
     // An open dialog (the clipboard error) takes the keys and the pointer for itself.
     if (tree() && GuiInput::has_modal(*tree())) return;
     if (event.is<TouchEvent>() && !touch_help_) _update_info_label();  // the first touch
