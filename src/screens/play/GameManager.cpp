@@ -199,19 +199,17 @@ void GameManager::on_process(double dt) {
 void GameManager::on_input(InputEvent& event) {
     // An open dialog (the clipboard error) takes the keys and the pointer for itself.
     if (tree() && GuiInput::has_modal(*tree())) return;
-<<<<<<< HEAD
     // Enter presses the button the keyboard moved to, instead of confirming the marks.
     const auto* key = event.get<KeyEvent>();
     if (key && (key->key == Key::ENTER || key->key == Key::KP_ENTER) && tree()) {
         const auto* button = dynamic_cast<const Button*>(tree()->service<GuiInput>().focused());
         if (button && button->is_visible_in_tree()) return;
-=======
+    }
     if (event.is<TouchEvent>() && !touch_help_) _update_info_label();  // the first touch
     if (is_help_key(event)) {
         if (ui_->is_help_open()) ui_->close_help();
         else ui_->open_help();
         return;
->>>>>>> main
     }
     // Under an overlay, and once the level is solved, the board takes nothing; only the back
     // request walks the overlays.

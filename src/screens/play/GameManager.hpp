@@ -228,11 +228,8 @@ private:
     std::optional<TouchGesture::CameraPlacement> fitted_view_;
     // The text a level read from the system clipboard came from, kept for restarts.
     std::string started_clipboard_text_;
-<<<<<<< HEAD
     std::string _level_text() const;
-=======
     bool touch_help_ = false;  // the help line is worded for touch
->>>>>>> main
 };
 
 }  // namespace combrite

@@ -338,12 +338,8 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     // Fonts follow the scaler as it is now; sizes and places stay as the layout made them.
     const PlayScreenMetrics m = current_metrics();
     c.background->set_color(theme.COLOR_BG_DARK());
-<<<<<<< HEAD
-    for (Button* button : {c.menu_button, c.confirm_button, c.clear_button, c.solve_step_button, c.hint_button,
-                           c.undo_button}) {
-=======
-    for (Button* button : {c.menu_button, c.help_button, c.confirm_button, c.clear_button, c.solve_step_button}) {
->>>>>>> main
+    for (Button* button : {c.menu_button, c.help_button, c.confirm_button, c.clear_button, c.solve_step_button,
+                           c.hint_button, c.undo_button}) {
         theme.style_button(*button, m.base_font);
     }
     c.help->apply_theme(theme, m, ERROR_DIALOG_SCREEN_SHARE * Screen::current().size().x);
