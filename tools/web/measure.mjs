@@ -9,7 +9,6 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { PredefinedNetworkConditions } from 'puppeteer-core';
 import * as web from '../../tests/web/support.mjs';
 
 const LOADS = Number(process.argv[2] || 5);
@@ -95,7 +94,7 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 async function phonePage(context) {
   const page = await context.newPage();
   await page.setViewport(PHONE);
-  await page.emulateNetworkConditions(PredefinedNetworkConditions['Fast 4G']);
+  await page.emulateNetworkConditions(web.PredefinedNetworkConditions['Fast 4G']);
   await page.emulateCPUThrottling(4);
   return page;
 }
