@@ -24,6 +24,7 @@
 #include "menu/ExtraPanel.hpp"
 #include "menu/MenuColumn.hpp"
 #include "menu/MenuHexagons.hpp"
+#include "menu/RandomPanel.hpp"
 #include "menu/MenuMetrics.hpp"
 #include "menu/SettingsPanel.hpp"
 #include "menu/VaultCatalog.hpp"
@@ -52,6 +53,7 @@ AndroidMainMenu::AndroidMainMenu() : CanvasLayer("AndroidMainMenu", 0) {
     vault_stats_ = _add_panel(std::make_unique<VaultStatsPanel>());
     community_ = _add_panel(std::make_unique<CommunityPanel>());
     settings_ = _add_panel(std::make_unique<SettingsPanel>());
+    random_ = _add_panel(std::make_unique<RandomPanel>());
 }
 
 AndroidMainMenu::~AndroidMainMenu() = default;
@@ -108,6 +110,10 @@ void AndroidMainMenu::_connect() {
     for (MenuPanel* p : panels_) p->back_pressed.connect(*this, [this, p] { _on_panel_back(*p); });
     extra_->vault_button().pressed.connect(*this, [this] { _on_vault_pressed(); });
     extra_->daily_button().pressed.connect(*this, [this] { _on_daily_pressed(); });
+    extra_->random_button().pressed.connect(*this, [this] { _on_random_pressed(); });
+    random_->level_made.connect(*this, [this](const std::string& text, const std::string& code) {
+        start_level(LevelLaunch::random(text, code));
+    });
     campaign_->level_selected.connect(*this, [this](int i, std::string f) { _on_level_selected(i, f); });
     vault_->size_selected.connect(*this, [this](std::string s, std::string f) { _on_vault_size_selected(s, f); });
     vault_stats_->play_random.connect(*this, [this](std::string state) { _on_vault_play_random(state); });
@@ -233,6 +239,11 @@ void AndroidMainMenu::_on_settings_pressed() {
     last_menu_state = "settings";
     settings_->refresh();
     _open_from_main(*settings_);
+}
+
+void AndroidMainMenu::_on_random_pressed() {
+    last_menu_state = "random";
+    _cross_fade(*extra_, *random_);
 }
 
 void AndroidMainMenu::_on_vault_pressed() {

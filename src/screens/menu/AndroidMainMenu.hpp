@@ -25,6 +25,7 @@ class CommunityLevels;
 class CommunityListItem;
 class CommunityPanel;
 class ExtraPanel;
+class RandomPanel;
 class MenuColumn;
 class MenuHexagons;
 class MenuPanel;
@@ -35,10 +36,10 @@ class VaultStatsPanel;
 class AndroidMainMenu : public CanvasLayer {
 public:
     static constexpr double TRANSITION_DURATION = MenuFade::TRANSITION_DURATION;
-    static constexpr std::array<std::string_view, 7> MENU_STATES{"main",        "campaign",  "extra",   "vault",
-                                                                 "vault_stats", "community", "settings"};
+    static constexpr std::array<std::string_view, 8> MENU_STATES{"main",        "campaign",  "extra",    "vault",
+                                                                 "vault_stats", "community", "settings", "random"};
     // The back request goes back from the first of these panels that is visible.
-    static constexpr std::array<std::string_view, 6> BACK_ORDER{"community", "vault_stats", "vault",
+    static constexpr std::array<std::string_view, 7> BACK_ORDER{"community", "vault_stats", "vault",   "random",
                                                                 "extra",     "campaign",    "settings"};
 
     AndroidMainMenu();
@@ -101,6 +102,7 @@ public:
     ExtraPanel& extra_panel() const { return *extra_; }
     VaultPanel& vault_panel() const { return *vault_; }
     VaultStatsPanel& vault_stats_panel() const { return *vault_stats_; }
+    RandomPanel& random_panel() const { return *random_; }
     SettingsPanel& settings_panel() const { return *settings_; }
     CommunityPanel& community_panel() const { return *community_; }
     MenuHexagons& hexagons() const { return *hexagons_; }
@@ -122,6 +124,7 @@ private:
     void _on_community_pressed();
     void _connect_community();
     void _on_daily_pressed();
+    void _on_random_pressed();
     void _on_panel_back(MenuPanel& panel);
     void _on_erase_confirmed();
 
@@ -138,6 +141,7 @@ private:
     ExtraPanel* extra_ = nullptr;
     VaultPanel* vault_ = nullptr;
     VaultStatsPanel* vault_stats_ = nullptr;
+    RandomPanel* random_ = nullptr;
     SettingsPanel* settings_ = nullptr;
     CommunityPanel* community_ = nullptr;
     bool starting_level_ = false;

@@ -16,13 +16,14 @@ ExtraPanel::ExtraPanel() : MenuPanel("ExtraPanel", "extra", "main", "Extra") {
     paste_->set_disabled(true);
     community_ = add_button(column(), "CommunityButton", "Community Levels");
     daily_ = add_button(column(), "DailyButton", "Daily");
-    for (Button* button : {vault_, paste_, community_, daily_}) button->set_size_flags_horizontal(SIZE_SHRINK_CENTER);
+    random_ = add_button(column(), "RandomButton", "Random");
+    for (Button* button : {vault_, paste_, community_, daily_, random_}) button->set_size_flags_horizontal(SIZE_SHRINK_CENTER);
 }
 
 void ExtraPanel::apply_theme(const AppTheme& theme) {
     MenuPanel::apply_theme(theme);
     theme.style_label(*desc_, DESC_FONT_SIZE, theme.COLOR_TEXT_SECONDARY());
-    for (Button* button : {vault_, paste_, community_, daily_}) {
+    for (Button* button : {vault_, paste_, community_, daily_, random_}) {
         style_menu_button(theme, *button, BUTTON_FONT_SIZE);
         button->set_custom_minimum_size({BUTTON_WIDTH, BUTTON_HEIGHT});
     }

@@ -1,6 +1,7 @@
 // The Extra panel: a description and the ways to more levels beyond the campaign, the Vault,
 // PasteButton (a level from the clipboard), CommunityButton (levels posted by players) and
-// DailyButton (today's level, the same for every player).
+// DailyButton (today's level, the same for every player) and RandomButton (a fresh level by
+// size and difficulty, or by a friend's code).
 #pragma once
 
 #include "menu/MenuPanel.hpp"
@@ -21,6 +22,7 @@ public:
     Button& paste_button() const { return *paste_; }
     Button& community_button() const { return *community_; }
     Button& daily_button() const { return *daily_; }
+    Button& random_button() const { return *random_; }
     // The Daily button wears a check mark once today's level is done.
     void show_daily_done(bool done);
 
@@ -32,6 +34,7 @@ private:
     Button* paste_ = nullptr;
     Button* community_ = nullptr;
     Button* daily_ = nullptr;
+    Button* random_ = nullptr;
 };
 
 }  // namespace combrite

@@ -193,6 +193,9 @@ private:
     void _on_board_covered_changed(bool covered);
     // Seconds of play: the time since the load while the board was shown.
     double _level_elapsed() const;
+    std::string _record_key() const;
+    std::string _record_completion(double completion_time);
+    std::string _share_text(double completion_time) const;
     void _connect_controls();
     void _advance_hint_search();
     void _cancel_hint();

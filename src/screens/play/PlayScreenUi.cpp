@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "anim/Tween.hpp"
+#include "core/Clipboard.hpp"
 #include "core/Screen.hpp"
 #include "gui/Button.hpp"
 #include "gui/CenterContainer.hpp"
@@ -77,6 +78,8 @@ struct PlayScreenUi::Controls {
     Label* complete_title = nullptr;
     Label* time_label = nullptr;
     Label* mistakes_display_label = nullptr;
+    Label* record_label = nullptr;
+    Button* share_button = nullptr;
     Button* next_level_button = nullptr;
     Button* replay_button = nullptr;
     Button* main_menu_button = nullptr;
@@ -238,9 +241,11 @@ void PlayScreenUi::build(Label2D& description, ColorRect& background) {
     c.complete_title->set_horizontal_alignment(HorizontalAlignment::CENTER);
     c.time_label = make<Label>(*complete.column, "TimeLabel");
     c.mistakes_display_label = make<Label>(*complete.column, "MistakesDisplayLabel");
-    for (Label* label : {c.time_label, c.mistakes_display_label}) {
+    c.record_label = make<Label>(*complete.column, "RecordLabel");
+    for (Label* label : {c.time_label, c.mistakes_display_label, c.record_label}) {
         label->set_horizontal_alignment(HorizontalAlignment::CENTER);
     }
+    c.share_button = make_button(*complete.column, "ShareButton", SHARE_TEXT);
     c.next_level_button = make_button(*complete.column, "NextLevelButton", "Next Level >");
     c.replay_button = make_button(*complete.column, "ReplayButton", "Replay");
     c.main_menu_button = make_button(*complete.column, "MainMenuButton", "Main Menu");
@@ -330,6 +335,7 @@ void PlayScreenUi::_connect() {
     c.auto_count_toggle->toggled.connect(*this, [this](bool on) { auto_count_toggled.emit(on); });
     c.theme_toggle_button->pressed.connect(*this, [this] { _on_settings_theme_toggle_pressed(); });
     c.next_level_button->pressed.connect(*this, [this] { next_level_pressed.emit(); });
+    c.share_button->pressed.connect(*this, [this] { _on_share_pressed(); });
     c.replay_button->pressed.connect(*this, [this] { replay_pressed.emit(); });
     c.main_menu_button->pressed.connect(*this, [this] { main_menu_pressed.emit(); });
     c.clipboard_error->confirmed.connect(*this, [this] { clipboard_error_confirmed.emit(); });
@@ -401,7 +407,7 @@ void PlayScreenUi::_apply_layout() {
     else c.complete_area->set_anchors(0, 1 - COMPLETE_AREA_SHARE, 1, 1);
 
     for (Button* button : {c.continue_button, c.settings_button, c.restart_button, c.quit_button,
-                           c.next_level_button, c.replay_button, c.main_menu_button, c.back_button,
+                           c.next_level_button, c.share_button, c.replay_button, c.main_menu_button, c.back_button,
                            c.theme_toggle_button}) {
         button->set_custom_minimum_size(m.panel_button);
     }
@@ -475,7 +481,7 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     theme.style_button(*c.auto_count_button, m.auto_count_font);
     _style_editor_column();
     for (Button* button : {c.continue_button, c.settings_button, c.restart_button, c.quit_button,
-                           c.next_level_button, c.replay_button, c.main_menu_button, c.back_button,
+                           c.next_level_button, c.share_button, c.replay_button, c.main_menu_button, c.back_button,
                            c.theme_toggle_button}) {
         style_inset_button(theme, *button, m.menu_font);
     }
@@ -497,6 +503,7 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     theme.style_label(*c.mistakes_label, m.stat_number_font, theme.COLOR_TEXT_PRIMARY());
     theme.style_label(*c.time_label, m.label_font, theme.COLOR_TEXT_PRIMARY());
     theme.style_label(*c.mistakes_display_label, m.label_font, theme.COLOR_TEXT_PRIMARY());
+    theme.style_label(*c.record_label, m.label_font, theme.COLOR_ACCENT_PRIMARY());
     theme.style_label(*c.complete_title, m.complete_title_font, theme.COLOR_ACCENT_PRIMARY());
     theme.style_label(*c.level_info_label, m.level_info_font, theme.COLOR_ACCENT_PRIMARY());
     theme.style_label(*c.settings_title, m.settings_title_font, theme.COLOR_ACCENT_PRIMARY());
@@ -735,6 +742,21 @@ void PlayScreenUi::show_level_complete(const std::string& time_text, const std::
         .set_trans(Transition::SINE);
 }
 
+void PlayScreenUi::set_complete_records(const std::string& lines, const std::string& share_text) {
+    Controls& c = *controls_;
+    c.record_label->set_text(lines);
+    c.record_label->set_visible(!lines.empty());
+    share_text_ = share_text;
+    c.share_button->set_text(SHARE_TEXT);
+    c.share_button->set_visible(!share_text.empty());
+}
+
+// The result goes to the clipboard, to be pasted into a chat or a post; the button says so.
+void PlayScreenUi::_on_share_pressed() {
+    Clipboard::current().set_text(share_text_);
+    controls_->share_button->set_text(SHARED_TEXT);
+}
+
 void PlayScreenUi::hide_level_complete() { controls_->complete_overlay->hide(); }
 bool PlayScreenUi::is_level_complete_open() const { return controls_->complete_overlay->is_visible(); }
 bool PlayScreenUi::is_overlay_open() const {
@@ -771,6 +793,7 @@ bool PlayScreenUi::auto_count_shown() const { return controls_->auto_count_label
 std::string PlayScreenUi::level_info_text() const { return controls_->level_info_label->text(); }
 std::string PlayScreenUi::time_text() const { return controls_->time_label->text(); }
 std::string PlayScreenUi::complete_mistakes_text() const { return controls_->mistakes_display_label->text(); }
+std::string PlayScreenUi::complete_record_text() const { return controls_->record_label->text(); }
 std::string PlayScreenUi::next_level_text() const { return controls_->next_level_button->text(); }
 bool PlayScreenUi::next_level_shown() const { return controls_->next_level_button->is_visible(); }
 std::string PlayScreenUi::clipboard_error_text() const { return controls_->clipboard_error->text(); }

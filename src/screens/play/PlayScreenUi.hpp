@@ -109,6 +109,11 @@ public:
     bool is_board_covered() const { return board_covered_; }
 
     // An empty `next_text` hides the next-level button.
+    static constexpr const char* SHARE_TEXT = "Share";
+    static constexpr const char* SHARED_TEXT = "Copied to the clipboard";
+    // The level-complete panel's record lines (best time, streak; none when empty) and the
+    // result its Share button copies (no button when empty); set before it is shown.
+    void set_complete_records(const std::string& lines, const std::string& share_text);
     void show_level_complete(const std::string& time_text, const std::string& mistakes_text,
                              const std::string& next_text);
     void hide_level_complete();
@@ -134,6 +139,7 @@ public:
     std::string level_info_text() const;
     std::string time_text() const;
     std::string complete_mistakes_text() const;
+    std::string complete_record_text() const;
     std::string next_level_text() const;
     bool next_level_shown() const;
     std::string clipboard_error_text() const;
@@ -146,6 +152,7 @@ public:
 private:
     struct Controls;
     void _connect();
+    void _on_share_pressed();
     void _apply_layout();
     void _place_stats();
     void _apply_theme_styling_colors_only();
@@ -158,6 +165,7 @@ private:
     void _update_board_covered();
 
     std::unique_ptr<Controls> controls_;
+    std::string share_text_;
     PlayScreenMetrics metrics_;  // the layout's, made once at start-up
     Label2D* description_ = nullptr;
     double top_ = 0;       // where the controls below the status line start
