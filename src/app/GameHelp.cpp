@@ -8,7 +8,7 @@ const HelpText& GameHelp::help() {
         "combrite",
         "a logic puzzle on boards of hexagonal cells",
         {"[--size WxH] [--verbose] [--screenshot FILE [--after SECONDS]] "
-         "[--menu STATE | LEVEL_FILE | --editor [LEVEL]]",
+         "[--menu STATE | LEVEL_FILE | --code CODE | --editor [LEVEL]]",
          "--help | --version"},
         {"Every cell of a level is secretly blue or black. Revealed cells and the line markers beside the board "
          "carry numbers that count blue cells: a black cell counts its blue neighbours, a blue cell the blue "
@@ -25,9 +25,10 @@ const HelpText& GameHelp::help() {
            {"--verbose", "print per-click traces too, as COMBRITE_LOG=debug does"},
            {"--screenshot FILE", "run without a window on a fake clock and write the last frame as a PNG"},
            {"--after SECONDS", "how long the screenshot run lasts, 0 to 3600 (1)"},
-           {"--menu STATE", "open the menu on a panel: main, campaign, extra, vault, vault_stats, community or "
-                            "settings"},
+           {"--menu STATE", "open the menu on a panel: main, campaign, extra, vault, vault_stats, community, "
+                            "settings or random"},
            {"LEVEL_FILE", "play this level file on its own"},
+           {"--code CODE", "play the random level of a code such as M3-8F2K-Q, the same board on any device"},
            {"--editor [LEVEL]", "open the level editor, on the level file LEVEL when given"},
            {"--help", "show this help"},
            {"--version", "print the version"}}},
@@ -48,14 +49,21 @@ const HelpText& GameHelp::help() {
            {"share/combrite", "the shipped levels, vault folders, sounds and music, beside the program's folder "
                               "or under the install prefix"}}},
          {"Environment",
-          {{"COMBRITE_COMMUNITY_URL", "the community board's address, for a mirror or a test server"},
-           {"COMBRITE_LOG", "debug prints per-click traces too"}}},
+          {{"COMBRITE_COMMUNITY_URL", "the community board's site, for a mirror or a test server; the "
+                                      "board's path and query are added to it (community-server.md in the "
+                                      "documentation tells what the server must answer)"},
+           {"COMBRITE_LOG", "debug prints per-click traces too"},
+           {"XDG_DATA_HOME", "the folder of user data that holds combrite/save_data.json; ignored unless an "
+                             "absolute path"}}},
          {"Exit status",
           {{"0", "the game ended normally or the screenshot was written"},
            {"1", "the game's resources were not found (the folders looked in are printed), the window did not "
                  "open, or the screenshot could not be written"},
            {"2", "the command line is wrong (the usage is printed)"},
-           {"3", "the level file cannot be read"}}}}};
+           {"3", "the level file cannot be read"}}},
+         {"See also",
+          {{"combrite-level(1)", "check, prove, make and draw levels"},
+           {"/usr/share/doc/combrite/docs/level-format.md", "the level format, for writing levels by hand"}}}}};
     return text;
 }
 

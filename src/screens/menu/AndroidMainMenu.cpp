@@ -2,10 +2,12 @@
 #include "menu/AndroidMainMenu.hpp"
 
 #include <algorithm>
+#include <set>
 
 #include "analysis/DailyLevel.hpp"
 #include "anim/Timer.hpp"
 #include "base/Log.hpp"
+#include "base/ResourcePaths.hpp"
 #include "core/Clipboard.hpp"
 #include "core/SceneTree.hpp"
 #include "core/Screen.hpp"
@@ -35,6 +37,8 @@
 #include "services/CommunityLevels.hpp"
 #include "services/GameSettings.hpp"
 #include "services/LevelPack.hpp"
+#include "services/DailyStreak.hpp"
+#include "services/LevelRecords.hpp"
 #include "services/SaveDocument.hpp"
 #include "shared/ProgressRecord.hpp"
 #include "shared/SceneSwitch.hpp"
@@ -78,7 +82,7 @@ bool AndroidMainMenu::is_menu_state(std::string_view state) {
 
 void AndroidMainMenu::on_ready() {
     _load_progress();
-    extra_->show_daily_done(ProgressRecord::is_daily_completed(today()));
+    _show_daily_state();
     level_files.assign(GameSettings::CAMPAIGN_LEVELS.begin(), GameSettings::CAMPAIGN_LEVELS.end());
     _apply_menu_scale();
     hexagons_->start();
@@ -162,6 +166,12 @@ void AndroidMainMenu::_apply_theme_styling() {
 
 void AndroidMainMenu::_load_progress() {
     const nlohmann::json document = SaveDocument::read();
+    std::set<std::string> perfect;
+    for (std::string_view file : GameSettings::CAMPAIGN_LEVELS) {
+        const auto record = LevelRecords::of(document, std::string(file));
+        if (record && record->perfect()) perfect.emplace(file);
+    }
+    campaign_->set_perfect_levels(std::move(perfect));
     if (auto it = document.find("level_progress"); it != document.end() && it->is_object()) {
         for (const auto& [name, done] : it->items()) {
             if (done.is_boolean()) level_progress[name] = done.get<bool>();
@@ -361,6 +371,8 @@ void AndroidMainMenu::_set_vault_stats_title() {
 
 void AndroidMainMenu::_update_vault_stats() {
     vault_stats_->show_counts(VaultCatalog::_get_vault_stats(current_vault_folder, vault_progress));
+    vault_stats_->show_perfect(LevelRecords::perfect_count(
+        SaveDocument::read(), std::string(ResourcePaths::RES_PREFIX) + current_vault_folder + "/"));
 }
 
 void AndroidMainMenu::_on_vault_play_random(const std::string& state) {
@@ -497,7 +509,16 @@ void AndroidMainMenu::_on_erase_confirmed() {
     current_pack_index = 0;
     last_menu_state = "main";
     Log::info("User data erased");
+    campaign_->set_perfect_levels({});
     campaign_->build_grid(level_files, level_progress);
+    _show_daily_state();
+}
+
+// The Daily button's check mark and the streak under it, from the save and today's date.
+void AndroidMainMenu::_show_daily_state() {
+    extra_->show_daily_done(ProgressRecord::is_daily_completed(today()));
+    const DailyStreak streak = DailyStreak::of(SaveDocument::read(), DailyLevel::date_at(Clock::current().now()));
+    extra_->show_daily_streak(streak.current, streak.longest);
 }
 
 }  // namespace combrite

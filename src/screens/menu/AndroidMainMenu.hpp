@@ -127,6 +127,7 @@ private:
     void _on_random_pressed();
     void _on_panel_back(MenuPanel& panel);
     void _on_erase_confirmed();
+    void _show_daily_state();
 
     // The moves: from the main column to a panel, back to it, and between two panels.
     void _open_from_main(MenuPanel& panel);

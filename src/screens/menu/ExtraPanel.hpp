@@ -25,6 +25,10 @@ public:
     Button& random_button() const { return *random_; }
     // The Daily button wears a check mark once today's level is done.
     void show_daily_done(bool done);
+    // Under the Daily button: the days in a row it was solved and the longest run; nothing
+    // before the first.
+    void show_daily_streak(int current, int longest);
+    const std::string& daily_streak_text() const;
 
     void apply_theme(const AppTheme& theme) override;
 
@@ -35,6 +39,7 @@ private:
     Button* community_ = nullptr;
     Button* daily_ = nullptr;
     Button* random_ = nullptr;
+    Label* streak_ = nullptr;
 };
 
 }  // namespace combrite

@@ -69,7 +69,7 @@ std::string RandomPanel::difficulty_name(LevelGrade grade) {
     switch (grade) {
         case LevelGrade::EXACT: return "Easy";
         case LevelGrade::TOGETHERNESS: return "Moderate";
-        case LevelGrade::INTERACTION: return "Hard";
+        case LevelGrade::PAIRS: return "Hard";
         case LevelGrade::MANY_HINTS: return "Expert";
         case LevelGrade::REMAINING_COUNT: return "Master";
     }

@@ -24,11 +24,6 @@ class PlayScreenUi : public CanvasLayer {
 public:
     static constexpr double BUTTON_BOUNCE_DURATION = 0.3;
     static constexpr double BUTTON_BOUNCE_SCALE = 1.1;
-    // Light enough that the solved board shows around the level-complete panel.
-    static constexpr Color COMPLETE_BACKDROP{0, 0, 0, 0.35};
-    static constexpr double COMPLETE_FADE_IN = 0.3;
-    // The share of the screen's width (height, when tall) the level-complete panel is centred in.
-    static constexpr double COMPLETE_AREA_SHARE = 0.3;
     // The error dialog for a text that is no level, in units, within this share of the screen.
     static constexpr Vec2 ERROR_DIALOG_SIZE{600, 400};
     static constexpr double ERROR_DIALOG_SCREEN_SHARE = 0.92;
@@ -109,8 +104,6 @@ public:
     bool is_board_covered() const { return board_covered_; }
 
     // An empty `next_text` hides the next-level button.
-    static constexpr const char* SHARE_TEXT = "Share";
-    static constexpr const char* SHARED_TEXT = "Copied to the clipboard";
     // The level-complete panel's record lines (best time, streak; none when empty) and the
     // result its Share button copies (no button when empty); set before it is shown.
     void set_complete_records(const std::string& lines, const std::string& share_text);
@@ -152,20 +145,15 @@ public:
 private:
     struct Controls;
     void _connect();
-    void _on_share_pressed();
     void _apply_layout();
     void _place_stats();
     void _apply_theme_styling_colors_only();
     void _fit_panels();
     void _style_editor_column();
     void _place_editor_column(bool portrait);
-    void _update_settings_volume_labels();
-    void _update_settings_theme_button();
-    void _on_settings_theme_toggle_pressed();
     void _update_board_covered();
 
     std::unique_ptr<Controls> controls_;
-    std::string share_text_;
     PlayScreenMetrics metrics_;  // the layout's, made once at start-up
     Label2D* description_ = nullptr;
     double top_ = 0;       // where the controls below the status line start

@@ -74,7 +74,7 @@ TEST(Loading, AHandedOverTextNeverReadsTheSystemClipboard) {
     PlaySession s;
     CountingClipboard clipboard;
     Clipboard::set_current(&clipboard);
-    const std::string text = "Combrite level v1\nPasted\nMe\n\n\nx.o.\n";
+    const std::string text = "Combrite level v1\nPasted\nMe\n\n\nx...o.\n";
     LevelLaunch launch = LevelLaunch::text(text);
     launch.selected_level_file = "five.combrite";  // a text wins over a file
     s.start(std::move(launch));
@@ -86,7 +86,7 @@ TEST(Loading, AHandedOverTextNeverReadsTheSystemClipboard) {
 TEST(Loading, TheSystemClipboardIsReadOnceAndKeptForRestarts) {
     PlaySession s;
     CountingClipboard clipboard;
-    clipboard.text = "Combrite level v1\nFrom Clipboard\nMe\n\n\nx.o.\n";
+    clipboard.text = "Combrite level v1\nFrom Clipboard\nMe\n\n\nx...o.\n";
     Clipboard::set_current(&clipboard);
     s.start(LevelLaunch::text(""));
     EXPECT_EQ(clipboard.reads, 1);
