@@ -84,13 +84,16 @@ void SettingsPanel::_on_theme_toggle_pressed() {
 void SettingsPanel::_save_settings() {
     const GameSettings* settings = GameSettings::instance();
     if (!settings) return;
-    nlohmann::json document = SaveDocument::read();
-    document["music_volume"] = settings->music_volume;
-    document["sfx_volume"] = settings->sfx_volume;
-    document["theme"] = static_cast<int>(settings->theme);
-    SaveDocument::write(std::move(document), [](const FileSystem::WriteResult& result) {
-        if (!result) Log::error("ERROR: Could not open save file for writing");
-    });
+    SaveDocument::change(
+        [settings](nlohmann::json& document) {
+            document["music_volume"] = settings->music_volume;
+            document["sfx_volume"] = settings->sfx_volume;
+            document["theme"] = static_cast<int>(settings->theme);
+            return true;
+        },
+        [](const FileSystem::WriteResult& result) {
+            if (!result) Log::error("ERROR: Could not open save file for writing");
+        });
 }
 
 void SettingsPanel::open_erase_dialog() {
