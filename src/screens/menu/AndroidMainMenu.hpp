@@ -16,6 +16,7 @@
 #include "scene/CanvasLayer.hpp"
 #include "services/LevelData.hpp"
 #include "shared/LevelLaunch.hpp"
+#include "shared/MenuState.hpp"
 
 namespace combrite {
 
@@ -36,18 +37,21 @@ class VaultStatsPanel;
 class AndroidMainMenu : public CanvasLayer {
 public:
     static constexpr double TRANSITION_DURATION = MenuFade::TRANSITION_DURATION;
-    static constexpr std::array<std::string_view, 8> MENU_STATES{"main",        "campaign",  "extra",    "vault",
-                                                                 "vault_stats", "community", "settings", "random"};
+    static constexpr std::array<std::string_view, 8> MENU_STATES{
+        MenuState::MAIN,        MenuState::CAMPAIGN,  MenuState::EXTRA,    MenuState::VAULT,
+        MenuState::VAULT_STATS, MenuState::COMMUNITY, MenuState::SETTINGS, MenuState::RANDOM};
     // The back request goes back from the first of these panels that is visible.
-    static constexpr std::array<std::string_view, 7> BACK_ORDER{"community", "vault_stats", "vault",   "random",
-                                                                "extra",     "campaign",    "settings"};
+    static constexpr std::array<std::string_view, 7> BACK_ORDER{MenuState::COMMUNITY, MenuState::VAULT_STATS,
+                                                                MenuState::VAULT,     MenuState::RANDOM,
+                                                                MenuState::EXTRA,     MenuState::CAMPAIGN,
+                                                                MenuState::SETTINGS};
 
     AndroidMainMenu();
     ~AndroidMainMenu() override;
 
     std::vector<std::string> level_files;
     std::map<std::string, bool> level_progress;
-    std::string last_menu_state = "main";
+    std::string last_menu_state{MenuState::MAIN};
     std::vector<std::string> current_level_pack;
     int current_pack_index = 0;
     std::map<std::string, std::string> vault_progress;
@@ -56,7 +60,7 @@ public:
     std::shared_ptr<const LevelData> selected_community_level;
 
     void on_ready() override;
-    void on_input(combrite::InputEvent& event) override;  // qualified: Node declares a private InputEvent
+    void on_input(InputEvent& event) override;
 
     // Shows the panel of last_menu_state at once, without fades ("main", "settings" or an
     // unknown state: the main column).

@@ -15,6 +15,7 @@
 #include "loop/LoopState.hpp"
 #include "math/Random.hpp"
 #include "presentation/AppTheme.hpp"
+#include "shared/MenuState.hpp"
 
 namespace combrite {
 
@@ -27,7 +28,7 @@ std::string capitalised(std::string word) {
 
 }  // namespace
 
-RandomPanel::RandomPanel() : MenuPanel("RandomPanel", "random", "extra", "Random") {
+RandomPanel::RandomPanel() : MenuPanel("RandomPanel", MenuState::RANDOM, MenuState::EXTRA, "Random") {
     desc_ = column().add_child(std::make_unique<Label>("DescLabel", "A new fair level of the size\nand difficulty you choose"));
     desc_->set_horizontal_alignment(HorizontalAlignment::CENTER);
     sizes_ = column().add_child(std::make_unique<GridContainer>("Sizes"));

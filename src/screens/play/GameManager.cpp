@@ -20,6 +20,7 @@
 #include "loop/Clock.hpp"
 #include "loop/LoopState.hpp"
 #include "math/Random.hpp"
+#include "model/ShowInfo.hpp"
 #include "play/CellEffects.hpp"
 #include "play/HintFeedback.hpp"
 #include "play/HintWording.hpp"
@@ -185,7 +186,7 @@ void GameManager::on_process(double dt) {
     ui_->set_thinking(Clock::current().now() - hint_started_at_ >= THINKING_SIGN_DELAY);
 }
 
-void GameManager::on_input(combrite::InputEvent& event) {
+void GameManager::on_input(InputEvent& event) {
     // An open dialog (the clipboard error) takes the keys and the pointer for itself.
     if (tree() && GuiInput::has_modal(*tree())) return;
     // Under an overlay, and once the level is solved, the board takes nothing; only the back
@@ -333,7 +334,7 @@ void GameManager::_on_cell_clicked(HexCell* cell, MouseButton button) {
 
 void GameManager::_handle_player_click(HexCell* cell, MouseButton button) {
     if (cell->revealed) {
-        if (button == MouseButton::LEFT && cell->cell_type == CellType::FULL && cell->show_info > 0) {
+        if (button == MouseButton::LEFT && cell->cell_type == CellType::FULL && cell->show_info > ShowInfo::NO_NUMBER) {
             CellEffects::toggle_flower(cell);
         }
         return;
@@ -460,29 +461,29 @@ void GameManager::_update_all_hint_displays() {
         if (column->hint) column->hint->use_auto_count = auto_count_mode;
     }
     for (HexCell* cell : board_->cells) {
-        if (cell->revealed && cell->show_info > 0) cell->update_display();
+        if (cell->revealed && cell->show_info > ShowInfo::NO_NUMBER) cell->update_display();
     }
     for (HexColumn* column : board_->columns) {
-        if (column->show_info > 0) column->update_display();
+        if (column->show_info > ShowInfo::NO_NUMBER) column->update_display();
     }
     MarkerNumberLayout::arrange(*board_);  // the numbers' widths change with their texts
 }
 
 void GameManager::_check_and_fade_completed_hints() {
     for (HexCell* cell : board_->cells) {
-        if (cell->revealed && cell->show_info > 0 && !cell->has_unrevealed_members()) CellEffects::fade_hint(cell);
+        if (cell->revealed && cell->show_info > ShowInfo::NO_NUMBER && !cell->has_unrevealed_members()) CellEffects::fade_hint(cell);
     }
     for (HexColumn* column : board_->columns) {
-        if (column->show_info > 0 && !column->has_unrevealed_members()) CellEffects::fade_hint(column);
+        if (column->show_info > ShowInfo::NO_NUMBER && !column->has_unrevealed_members()) CellEffects::fade_hint(column);
     }
 }
 
 void GameManager::_unfade_all_hints() {
     for (HexCell* cell : board_->cells) {
-        if (cell->revealed && cell->show_info > 0) CellEffects::unfade_hint(cell);
+        if (cell->revealed && cell->show_info > ShowInfo::NO_NUMBER) CellEffects::unfade_hint(cell);
     }
     for (HexColumn* column : board_->columns) {
-        if (column->show_info > 0) CellEffects::unfade_hint(column);
+        if (column->show_info > ShowInfo::NO_NUMBER) CellEffects::unfade_hint(column);
     }
 }
 
