@@ -97,8 +97,9 @@ int main(int argc, char** argv) {
     if (check == FileCheck::CANNOT_OPEN) return ExitCode::UNREADABLE;
     if (!options.screenshot.empty()) return take_screenshot(options, check);
     // Screens and services release their sounds before the audio server that loaded them goes.
+    SdlApp::set_window_class(COMBRITE_APP_ID);
     PlatformBackends backends;
-    SdlApp app(options.size, "Combrite", COMBRITE_APP_ID);
+    SdlApp app(options.size);
     if (!app.ok()) return ExitCode::NO;
     app.set_icon(IconRaster::draw(IconArt::shapes(), WINDOW_ICON_SIDE), WINDOW_ICON_SIDE);
     SaveWriter save_writer;    // saves are written off the loop; its end waits for the last one

@@ -1,6 +1,7 @@
 // The desktop entry's commands, run as a file manager runs them: the game on a level file and
 // the "Edit in level editor" action, each with or without a file.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -63,8 +64,8 @@ protected:
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
     const fs::path dir = fs::path(testing::TempDir()) /
-                         ("combrite-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                          "-" + std::to_string(::getpid()));
+                         ("combrite-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                                       std::to_string(::getpid()));
 };
 
 TEST_F(DesktopEntry, EveryCommandStartsTheGameWithOrWithoutALevelFile) {
