@@ -37,12 +37,12 @@ constexpr Promise CAMPAIGN[] = {
     {"simple2", G::EXACT, true},             {"simple3", G::EXACT, true},
     {"simple4_pre", G::TOGETHERNESS, true},  {"simple4", G::TOGETHERNESS, true},
     {"simple5", G::TOGETHERNESS, true},      {"simple6", G::TOGETHERNESS, true},
-    {"simple7_pre", G::INTERACTION, true},   {"simple7", G::INTERACTION, true},
-    {"simple8_pre", G::TOGETHERNESS, true},  {"simple8", G::INTERACTION, true},
-    {"simple9", G::INTERACTION, true},       {"simple10_pre", G::TOGETHERNESS, true},
-    {"simple10", G::INTERACTION, true},      {"simple11", G::INTERACTION, true},
-    {"simple12", G::INTERACTION, true},      {"dino", G::INTERACTION, true},
-    {"minicascade", G::TOGETHERNESS, true},  {"easy1", G::INTERACTION, true},
+    {"simple7_pre", G::PAIRS, true},   {"simple7", G::PAIRS, true},
+    {"simple8_pre", G::TOGETHERNESS, true},  {"simple8", G::PAIRS, true},
+    {"simple9", G::PAIRS, true},       {"simple10_pre", G::TOGETHERNESS, true},
+    {"simple10", G::PAIRS, true},      {"simple11", G::PAIRS, true},
+    {"simple12", G::PAIRS, true},      {"dino", G::PAIRS, true},
+    {"minicascade", G::TOGETHERNESS, true},  {"easy1", G::PAIRS, true},
     {"split1", G::REMAINING_COUNT, false},   {"collapse", G::MANY_HINTS, false},
     {"harder1", G::MANY_HINTS, false},       {"harder2", G::MANY_HINTS, false},
     {"harder3", G::MANY_HINTS, false},       {"harder4", G::MANY_HINTS, false},
@@ -63,9 +63,9 @@ struct Vault {
     int widest_step;  // the most hints one deduction may need together
 };
 
-constexpr Vault VAULTS[] = {{"vault/medium_11_1000", 11, G::EXACT, G::INTERACTION, 4},
+constexpr Vault VAULTS[] = {{"vault/medium_11_1000", 11, G::EXACT, G::PAIRS, 4},
                             {"vault/medium_13_1000", 13, G::TOGETHERNESS, G::MANY_HINTS, 6},
-                            {"vault/large_20_1000", 20, G::INTERACTION, G::REMAINING_COUNT, 8}};
+                            {"vault/large_20_1000", 20, G::PAIRS, G::REMAINING_COUNT, 8}};
 constexpr int VAULT_LEVELS = 1000;
 constexpr int SAMPLE_STEP = 10;
 constexpr int CAMPAIGN_WIDEST_STEP = 8;
