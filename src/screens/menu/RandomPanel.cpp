@@ -163,14 +163,7 @@ void RandomPanel::apply_theme(const AppTheme& theme) {
         button->set_custom_minimum_size({WIDE_BUTTON_WIDTH, BUTTON_HEIGHT});
     }
     code_field_->set_custom_minimum_size({WIDE_BUTTON_WIDTH, BUTTON_HEIGHT});
-    StyleBoxFlat field = theme.create_button_style_normal();
-    field.set_content_margin_all(12);
-    code_field_->add_theme_stylebox_override("normal", field);
-    field.border_color = theme.COLOR_ACCENT_PRIMARY();
-    code_field_->add_theme_stylebox_override("focus", field);
-    code_field_->add_theme_color_override("font_color", theme.COLOR_TEXT_PRIMARY());
-    code_field_->add_theme_color_override("font_placeholder_color", theme.COLOR_TEXT_MUTED());
-    code_field_->add_theme_font_size_override("font_size", BUTTON_FONT_SIZE);
+    style_text_field(theme, *code_field_, BUTTON_FONT_SIZE);
 }
 
 }  // namespace combrite
