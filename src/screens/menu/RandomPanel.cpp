@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "analysis/RandomLevel.hpp"
 #include "base/Log.hpp"
@@ -150,11 +151,9 @@ void RandomPanel::apply_theme(const AppTheme& theme) {
     theme.style_label(*desc_, DESC_FONT_SIZE, theme.COLOR_TEXT_SECONDARY());
     theme.style_label(*status_, DESC_FONT_SIZE, theme.COLOR_TEXT_SECONDARY());
     status_->set_custom_minimum_size({WIDE_BUTTON_WIDTH, 0});
-    for (Button* button : size_buttons_) {
-        style_menu_button(theme, *button, BUTTON_FONT_SIZE);
-        button->set_custom_minimum_size({BUTTON_WIDTH, BUTTON_HEIGHT});
-    }
-    for (Button* button : grade_buttons_) {
+    std::vector<Button*> choices(size_buttons_.begin(), size_buttons_.end());
+    choices.insert(choices.end(), grade_buttons_.begin(), grade_buttons_.end());
+    for (Button* button : choices) {
         style_menu_button(theme, *button, BUTTON_FONT_SIZE);
         button->set_custom_minimum_size({BUTTON_WIDTH, BUTTON_HEIGHT});
     }
