@@ -15,16 +15,17 @@
 #include "core/Node2D.hpp"
 #include "core/NodeHandle.hpp"
 #include "core/Signal.hpp"
+#include "editor/EditorScreen.hpp"
 #include "input/InputEvent.hpp"
 #include "model/GameState.hpp"
 #include "model/HexGrid.hpp"
-#include "editor/EditorScreen.hpp"
 #include "model/LevelLoader.hpp"
-#include "play/PlayCommands.hpp"
 #include "play/LevelSequence.hpp"
+#include "play/PlayCommands.hpp"
 #include "play/PlayInput.hpp"
 #include "play/RevealAnimator.hpp"
 #include "presentation/CameraFit.hpp"
+#include "services/DailyStreak.hpp"
 #include "shared/LevelLaunch.hpp"
 
 namespace combrite {
@@ -45,6 +46,7 @@ public:
     enum class Mode { PLAYER = 0, EDITOR = 1 };
 
     // What the level-complete overlay's Share button says after a press.
+    static constexpr std::string_view RESULT_COPIED_TEXT = "Copied to the clipboard";
     static constexpr std::string_view LINK_COPIED_TEXT = "Link Copied";
     static constexpr std::string_view LEVEL_COPIED_TEXT = "Level Copied";
     static constexpr std::string_view SHARE_FAILED_TEXT = "Nothing to Share";
@@ -199,6 +201,10 @@ private:
     void _on_board_covered_changed(bool covered);
     // Seconds of play: the time since the load while the board was shown.
     double _level_elapsed() const;
+    std::string _record_key() const;
+    std::optional<DailyStreak> _daily_streak() const;
+    std::string _record_completion(double completion_time, const std::optional<DailyStreak>& streak);
+    std::string _share_text(double completion_time, const std::optional<DailyStreak>& streak) const;
     void _connect_controls();
     void _advance_hint_search();
     void _cancel_hint();
@@ -223,6 +229,8 @@ private:
     std::unique_ptr<HintFeedback> hint_feedback_;
     bool completion_announced_ = false;
     std::shared_ptr<Timer> complete_overlay_timer_;
+    // The solved daily or random level's result, which Share puts before the link; "" for others.
+    std::string shared_result_;
     // Since when the pause menu or the settings hide the board; the level's time stands still.
     std::optional<double> clock_paused_since_;
     std::optional<TouchGesture::CameraPlacement> fitted_view_;

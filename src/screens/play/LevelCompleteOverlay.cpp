@@ -21,10 +21,13 @@ LevelCompleteOverlay::LevelCompleteOverlay() : PlayOverlay("LevelCompleteOverlay
     title_->set_horizontal_alignment(HorizontalAlignment::CENTER);
     time_label_ = column().add_child(std::make_unique<Label>("TimeLabel"));
     mistakes_display_label_ = column().add_child(std::make_unique<Label>("MistakesDisplayLabel"));
-    for (Label* label : {time_label_, mistakes_display_label_}) label->set_horizontal_alignment(HorizontalAlignment::CENTER);
+    record_label_ = column().add_child(std::make_unique<Label>("RecordLabel"));
+    for (Label* label : {time_label_, mistakes_display_label_, record_label_}) {
+        label->set_horizontal_alignment(HorizontalAlignment::CENTER);
+    }
     next_level_button_ = PlayButtons::make(column(), "NextLevelButton", "Next Level >");
-    replay_button_ = PlayButtons::make(column(), "ReplayButton", "Replay");
     share_button_ = PlayButtons::make(column(), "ShareButton", SHARE_TEXT);
+    replay_button_ = PlayButtons::make(column(), "ReplayButton", "Replay");
     main_menu_button_ = PlayButtons::make(column(), "MainMenuButton", "Main Menu");
     next_level_button_->pressed.connect(*this, [this] { next_level_pressed.emit(); });
     replay_button_->pressed.connect(*this, [this] { replay_pressed.emit(); });
@@ -43,6 +46,12 @@ void LevelCompleteOverlay::show_results(const std::string& time_text, const std:
 
 void LevelCompleteOverlay::set_share_text(const std::string& text) { share_button_->set_text(text); }
 
+void LevelCompleteOverlay::show_records(const std::string& lines) {
+    record_label_->set_text(lines);
+    record_label_->set_visible(!lines.empty());
+}
+
+std::string LevelCompleteOverlay::record_text() const { return record_label_->text(); }
 std::string LevelCompleteOverlay::time_text() const { return time_label_->text(); }
 std::string LevelCompleteOverlay::mistakes_text() const { return mistakes_display_label_->text(); }
 std::string LevelCompleteOverlay::next_level_text() const { return next_level_button_->text(); }
@@ -52,13 +61,13 @@ void LevelCompleteOverlay::apply_layout(const PlayScreenMetrics& metrics, bool p
     // The panel stands beside the solved board (below it on a tall screen).
     if (!portrait) centre().set_anchors(0, 0, COMPLETE_AREA_SHARE, 1);
     else centre().set_anchors(0, 1 - COMPLETE_AREA_SHARE, 1, 1);
-    for (Button* button : {next_level_button_, replay_button_, share_button_, main_menu_button_}) {
+    for (Button* button : {next_level_button_, share_button_, replay_button_, main_menu_button_}) {
         button->set_custom_minimum_size(metrics.panel_button);
     }
 }
 
 void LevelCompleteOverlay::apply_theme(const AppTheme& theme, const PlayScreenMetrics& metrics) {
-    for (Button* button : {next_level_button_, replay_button_, share_button_, main_menu_button_}) {
+    for (Button* button : {next_level_button_, share_button_, replay_button_, main_menu_button_}) {
         PlayButtons::style_inset(theme, *button, metrics.menu_font);
     }
     StyleBoxFlat style;
@@ -69,6 +78,7 @@ void LevelCompleteOverlay::apply_theme(const AppTheme& theme, const PlayScreenMe
     panel().add_theme_stylebox_override("panel", PlayButtons::padded(style));
     theme.style_label(*time_label_, metrics.label_font, theme.COLOR_TEXT_PRIMARY());
     theme.style_label(*mistakes_display_label_, metrics.label_font, theme.COLOR_TEXT_PRIMARY());
+    theme.style_label(*record_label_, metrics.label_font, theme.COLOR_ACCENT_PRIMARY());
     theme.style_label(*title_, metrics.complete_title_font, theme.COLOR_ACCENT_PRIMARY());
     backdrop().modulate = COMPLETE_BACKDROP;
 }

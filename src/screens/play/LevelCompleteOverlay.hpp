@@ -1,5 +1,6 @@
-// The level-complete overlay beside the solved board: the time, the mistakes, Next Level (when a
-// level follows), Replay, Share and Main Menu, faded in over a light backdrop.
+// The level-complete overlay beside the solved board: the time, the mistakes, the records (best
+// time, daily streak), Next Level (when a level follows), Share, Replay and Main Menu, faded in
+// over a light backdrop.
 #pragma once
 
 #include <string>
@@ -34,7 +35,10 @@ public:
     void set_share_text(const std::string& text);
     // An empty `next_text` hides the next-level button.
     void show_results(const std::string& time_text, const std::string& mistakes_text, const std::string& next_text);
+    // Record lines; none when empty.
+    void show_records(const std::string& lines);
     std::string time_text() const;
+    std::string record_text() const;
     std::string mistakes_text() const;
     std::string next_level_text() const;
     bool next_level_shown() const;
@@ -48,9 +52,10 @@ private:
     Label* title_ = nullptr;
     Label* time_label_ = nullptr;
     Label* mistakes_display_label_ = nullptr;
+    Label* record_label_ = nullptr;
     Button* next_level_button_ = nullptr;
-    Button* replay_button_ = nullptr;
     Button* share_button_ = nullptr;
+    Button* replay_button_ = nullptr;
     Button* main_menu_button_ = nullptr;
 };
 

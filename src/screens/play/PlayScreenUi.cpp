@@ -249,7 +249,7 @@ void PlayScreenUi::_apply_layout() {
     c.info_label->set_horizontal_alignment(HorizontalAlignment::CENTER);
     c.info_label->set_vertical_alignment(VerticalAlignment::BOTTOM);
     // Hint and undo for touch: a row of their own above clear and confirm on a tall screen, the
-    // left column under the menu button on a wide one; both outside the board's area.
+    // left column under the menu and help buttons on a wide one; both outside the board's area.
     touch_buttons_ = Screen::current().has_feature("mobile");
     if (portrait) {
         const double row = touch_buttons_ ? b.y + p : 0.0;
@@ -261,7 +261,7 @@ void PlayScreenUi::_apply_layout() {
         c.info_label->set_offsets(p, -b.y - 2 * p - row - help_height, -p, -b.y - 2 * p - row);
         help_top_ = screen.y - b.y - 2 * p - row - help_height;
     } else {
-        for (auto [button, index] : {std::pair{c.undo_button, 1}, {c.hint_button, 2}}) {
+        for (auto [button, index] : {std::pair{c.undo_button, 2}, {c.hint_button, 3}}) {
             const double y = top_ + index * (b.y + p);
             button->set_anchors(0, 0, 0, 0);
             button->set_offsets(p, y, p + b.x, y + b.y);
@@ -565,6 +565,10 @@ void PlayScreenUi::set_share_text(const std::string& text) {
     _fit_panels();
 }
 
+void PlayScreenUi::set_complete_records(const std::string& lines) {
+    controls_->level_complete->show_records(lines);
+}
+
 void PlayScreenUi::hide_level_complete() { controls_->level_complete->hide(); }
 bool PlayScreenUi::is_level_complete_open() const { return controls_->level_complete->is_visible(); }
 bool PlayScreenUi::is_overlay_open() const {
@@ -601,6 +605,7 @@ bool PlayScreenUi::auto_count_shown() const { return controls_->auto_count_label
 std::string PlayScreenUi::level_info_text() const { return controls_->pause_menu->level_info_text(); }
 std::string PlayScreenUi::time_text() const { return controls_->level_complete->time_text(); }
 std::string PlayScreenUi::complete_mistakes_text() const { return controls_->level_complete->mistakes_text(); }
+std::string PlayScreenUi::complete_record_text() const { return controls_->level_complete->record_text(); }
 std::string PlayScreenUi::next_level_text() const { return controls_->level_complete->next_level_text(); }
 bool PlayScreenUi::next_level_shown() const { return controls_->level_complete->next_level_shown(); }
 std::string PlayScreenUi::clipboard_error_text() const { return controls_->clipboard_error->text(); }

@@ -108,6 +108,9 @@ public:
     // The pause menu, the settings or the help is open: the board is out of play.
     bool is_board_covered() const { return board_covered_; }
 
+    // The level-complete panel's record lines (best time, streak; none when empty); set before it
+    // is shown.
+    void set_complete_records(const std::string& lines);
     // An empty `next_text` hides the next-level button.
     void show_level_complete(const std::string& time_text, const std::string& mistakes_text,
                              const std::string& next_text);
@@ -143,6 +146,7 @@ public:
     std::string level_info_text() const;
     std::string time_text() const;
     std::string complete_mistakes_text() const;
+    std::string complete_record_text() const;
     std::string next_level_text() const;
     bool next_level_shown() const;
     std::string clipboard_error_text() const;

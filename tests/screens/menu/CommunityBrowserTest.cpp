@@ -454,7 +454,7 @@ TEST(CommunityBrowser, ALongTitleWrapsWithinItsItemAndPushesTheAuthorDown) {
         EXPECT_GE(lines, 2u) << "the title is long enough to wrap";
         const double line_height = Control::measure_text("", title.get_theme_font_size_override("font_size").value_or(16)).y;
         const Rect2 t = title.screen_rect(), a = author.screen_rect(), whole = item.screen_rect();
-        EXPECT_GE(t.size.y + 0.5, lines * line_height) << "every line of the title has room";
+        EXPECT_GE(t.size.y + 0.5, static_cast<double>(lines) * line_height) << "every line of the title has room";
         EXPECT_GE(a.position.y + 0.5, t.end().y) << "the author line stands below the title";
         EXPECT_LE(a.end().y, whole.end().y + 0.5) << "the author line stays inside the item";
         EXPECT_LE(t.end().x, whole.end().x + 0.5);

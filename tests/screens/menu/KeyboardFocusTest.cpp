@@ -63,11 +63,12 @@ TEST(KeyboardFocus, TabAndArrowsWalkTheMenusButtonsAndEnterPressesTheFocusedOne)
 
     // The Extra panel's buttons now, the disabled Paste passed over and the hidden column's gone.
     std::vector<std::string> walked;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         s.key(Key::TAB);
         walked.push_back(focused(s));
     }
-    EXPECT_EQ(walked, (std::vector<std::string>{"BackButton", "VaultButton", "CommunityButton", "DailyButton", "BackButton"}));
+    EXPECT_EQ(walked, (std::vector<std::string>{"BackButton", "VaultButton", "CommunityButton", "DailyButton",
+                                                "RandomButton", "BackButton"}));
     s.key(Key::ENTER);
     s.wait(0.7);
     EXPECT_EQ(menu.last_menu_state, "main");

@@ -1,6 +1,6 @@
 // Sharing a solved level from the level-complete overlay: in a browser page the Share button
 // puts a link that holds the level on the clipboard; where the game runs in no page, the level
-// text itself, which Paste takes.
+// text itself, which Paste takes. A random or daily level's result goes first, the link after it.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -68,6 +68,20 @@ TEST(Share, WithoutAPageTheButtonCopiesTheLevelTextForPaste) {
     press(s, *dynamic_cast<Control*>(share.parent()->find_child("ReplayButton")));
     complete_five(s);
     EXPECT_EQ(share.text(), "Share");
+}
+
+TEST(Share, InAPageARandomLevelsResultComesWithTheLinkToItsBoard) {
+    PlaySession s;
+    LevelLink::set_page_address("http://127.0.0.1:8080/index.html");
+    s.start(LevelLaunch::random(five_text(), "S5-0001"));
+    complete_five(s);
+    press(s, share_button(*s.game));
+    LevelLink::set_page_address("");
+    const std::string shared = s.clipboard.get_text();
+    const std::string link = LevelLink::make("http://127.0.0.1:8080/index.html", five_text());
+    EXPECT_TRUE(shared.starts_with("Combrite random S5-0001: solved in ")) << shared;
+    EXPECT_TRUE(shared.ends_with(", no mistakes\n" + link)) << shared;
+    EXPECT_EQ(share_button(*s.game).text(), "Copied to the clipboard");
 }
 
 }  // namespace
