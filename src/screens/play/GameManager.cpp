@@ -723,7 +723,7 @@ void GameManager::_update_ui_visibility() { ui_->apply_mode(mode == Mode::EDITOR
 
 void GameManager::_update_info_label() {
     const bool mobile = Screen::current().has_feature("mobile");
-    if (mode == Mode::EDITOR) info_sentence_->set_help(std::string(LevelEditor::help_text(mobile)));
+    if (mode == Mode::EDITOR) info_sentence_->set_help(LevelEditor::help_text(mobile));
     else info_sentence_->set_help(std::string(mobile ? PlayTexts::TOUCH_HELP : PlayTexts::DESKTOP_HELP));
     if (mobile) ui_->add_mobile_buttons();
 }
