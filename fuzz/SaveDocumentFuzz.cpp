@@ -16,6 +16,7 @@
 #include "presentation/AppTheme.hpp"
 #include "services/GameSettings.hpp"
 #include "services/SaveDocument.hpp"
+#include "services/SaveMembers.hpp"
 
 namespace combrite {
 namespace {
@@ -70,7 +71,9 @@ void check_nothing_lost(std::string_view original, const nlohmann::json& saved) 
         return;
     }
     fuzz_check(!FileSystem::file_exists(SaveDocument::CORRUPT_COPY_PATHS[0]), "a readable document stays in place");
-    for (const auto& [key, value] : before->items()) {
+    nlohmann::json kept = *before;
+    SaveMembers::bound(kept);  // text from outside is cut to its bound
+    for (const auto& [key, value] : kept.items()) {
         if (owned_by_settings(key)) continue;
         fuzz_check(saved.contains(key) && saved.at(key) == value, "members the settings do not own survive");
     }

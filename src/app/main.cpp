@@ -17,6 +17,7 @@
 #include "sdl/PlatformBackends.hpp"
 #include "sdl/SdlApp.hpp"
 #include "services/ProcessServices.hpp"
+#include "services/SaveWriter.hpp"
 
 using namespace combrite;
 
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
     PlatformBackends backends;
     SdlApp app(options.size);
     if (!app.ok()) return ExitCode::NO;
+    SaveWriter save_writer;    // saves are written off the loop; its end waits for the last one
     ProcessServices services;  // after the window and audio exist, before the first screen
     make_first_screen(app.tree().root(), options);
     return answer(check, app.run());

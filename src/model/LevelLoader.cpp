@@ -312,6 +312,11 @@ std::string LevelLoader::save_level(const HexGrid& board, std::string_view title
         text += row;
         text += '\n';
     }
+    // What the reader would refuse is no level file: the same words say why.
+    if (const std::string why = refusal(text); !why.empty()) {
+        Log::error(why);
+        return {};
+    }
     return text;
 }
 

@@ -104,9 +104,11 @@ void GameSettings::_save_settings() const {
     document["sfx_volume"] = sfx_volume;
     document["theme"] = static_cast<int>(theme);
     document["auto_count"] = auto_count;
-    if (!SaveDocument::write(document)) return;
-    Log::info("Settings saved: music=" + number_text(music_volume) + " sfx=" + number_text(sfx_volume) +
-              " theme=" + std::to_string(static_cast<int>(theme)));
+    const std::string saved = "Settings saved: music=" + number_text(music_volume) + " sfx=" +
+                              number_text(sfx_volume) + " theme=" + std::to_string(static_cast<int>(theme));
+    SaveDocument::write(std::move(document), [saved](const FileSystem::WriteResult& result) {
+        if (result) Log::info(saved);
+    });
 }
 
 void GameSettings::_apply_music_level() {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "base/ResourcePaths.hpp"
@@ -114,6 +115,22 @@ TEST(GameCommandLine, WithoutItsResourcesTheGameSaysWhereItLookedAndExitsOne) {
     for (const fs::path& folder : searched) EXPECT_TRUE(contains(r.err, "\n  " + folder.string() + "\n")) << folder;
     EXPECT_FALSE(fs::exists(shot));
     fs::remove_all(dir.parent_path());
+}
+
+// A file far past what a level may be is refused from its size, without reading it: as the level
+// to play, and as the editor's.
+TEST(GameCommandLine, AHugeLevelFileIsRefusedAsTooLargeWithoutBeingRead) {
+    const fs::path dir = fs::path(testing::TempDir()) / ("combrite-huge-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path huge = dir / "huge.combrite";
+    std::ofstream(huge) << "Combrite level v1\n";
+    fs::resize_file(huge, 10ull << 30);  // 10 GiB, sparse
+    for (const std::string& args : {huge.string(), "--editor " + huge.string()}) {
+        const GameRun r = run_game(args + " --size 320x240 --after 0 --screenshot " + (dir / "shot.png").string());
+        EXPECT_EQ(r.status, 3) << args << "\n" << r.err;
+        EXPECT_TRUE(contains(r.err, "too large")) << args << "\n" << r.err;
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace

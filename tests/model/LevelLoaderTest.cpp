@@ -301,6 +301,19 @@ TEST(LevelLoader, WriterRefusesABoardSpreadTooWideToWrite) {
     EXPECT_EQ(log.errors(), std::vector<std::string>{"ERROR: Level too large to write: 100001 x 100001 slots"});
 }
 
+// Writing pads the rows, so a text just under the reader's bound can come out over it.
+TEST(LevelLoader, WriterRefusesWhatTheReaderWouldRefuseInTheReadersWords) {
+    const std::string near_bound = "Combrite level v1\n" + std::string(64000, 'T') + "\nMe\n\n\nX+o.\n";
+    ASSERT_LE(near_bound.size(), LevelLoader::MAX_TEXT_BYTES);
+    HexGrid g;
+    ASSERT_FALSE(LevelLoader::parse_level(near_bound, g).empty());
+    LogCapture log;
+    EXPECT_EQ(LevelLoader::save_level(g, std::string(64000, 'T'), "Me"), "");
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_EQ(log.errors()[0], "Level text too large: 66235 bytes (limit 65536)");
+    EXPECT_EQ(LevelLoader::refusal(std::string(66235, 'x')), log.errors()[0]) << "the reader's own words";
+}
+
 TEST(LevelLoader, RoundTripKeepsItemsShiftedToTheCorner) {
     HexGrid g;
     LevelLoader::parse_level(level_text({"", "....X+o.xc", "..|n/+\\.Oc", "......x+"}, "Round"), g);

@@ -20,6 +20,8 @@
 #include "menu/MenuMetrics.hpp"
 #include "MenuSession.hpp"
 #include "play/PlayScreenUi.hpp"
+#include "services/LevelPack.hpp"
+#include "services/RedditLevelParser.hpp"
 #include "sdl/CurlHttpTransport.hpp"
 
 namespace combrite {
@@ -480,6 +482,61 @@ TEST(PasteButton, APasteStartsTheClipboardsLevelAndAClipboardGoneBadIsRefused) {
     ASSERT_NE(s.play(), nullptr);
     EXPECT_EQ(s.play()->current_level_data.at("title"), "From the clipboard");
     EXPECT_EQ(s.save()["last_menu_state"], "extra");
+}
+
+// Posts that hold far more than a level: a flood of small levels, one huge level text, and bytes
+// that grow when they are made valid text. Playing them never costs the progress or the settings.
+TEST(CommunityBrowser, PostsTooLargeForTheSaveNeverCostTheProgressOrTheSettings) {
+    Browser b("/quiet");  // a page without level posts: the list holds only the posts below
+    b.s.write_save({{"level_progress", {{"tutorial1.combrite", true}, {"simple1.combrite", true}}}});
+    b.s.settings->set_music_volume(0.3);
+    b.s.settings->set_theme(ThemeMode::DARK);
+    b.open_community();
+
+    const auto post = [&](const std::string& title, std::string body) {
+        auto level = std::make_shared<LevelData>();
+        level->title = title;
+        level->selftext = std::move(body);
+        level->level_texts = RedditLevelParser::parse_reddit_post(level->selftext);
+        b.panel().add_item(level);
+    };
+    std::string flood = "A flood of levels\n***\n";
+    for (int i = 0; i < 100000; ++i) flood += "Combrite level v1\nFlood level\nMe\n\n\nX+o.\n***\n";
+    post("Huge level", "Combrite level v1\nHuge\nMe\n\n\n" + std::string(4900000, 'o'));
+    post("Invalid bytes", "Combrite level v1\n" + std::string(2000000, '\xff'));
+    post("Flood", flood);
+    b.s.step();
+
+    for (std::size_t i : {0u, 1u}) {  // each one level too large to read: nothing to play
+        b.s.press(b.item(i).cover());
+        b.s.press(b.panel().play_button());
+        ASSERT_NE(b.panel().parse_error_dialog(), nullptr) << i;
+        b.s.key(Key::ENTER);
+        b.s.step();
+    }
+    b.s.press(b.item(2).cover());
+    b.s.press(b.panel().play_button());
+    b.s.step();
+    ASSERT_NE(b.s.play(), nullptr);
+    EXPECT_EQ(b.s.play()->pack_total_count, static_cast<int>(LevelPack::MAX_LEVELS));
+    EXPECT_TRUE(b.s.log.contains("Pack cut to 100 of 100000 levels: a pack keeps at most 100 levels of at most "
+                                 "65536 bytes each, 1048576 bytes in all"));
+    EXPECT_LT(b.s.user.read("save_data.json").size(), LevelPack::MAX_STORED_BYTES);
+
+    // The program ends and starts again.
+    while (!b.s.runner.root().children().empty()) {
+        b.s.runner.root().remove_child(b.s.runner.root().children().back().get());
+    }
+    b.s.settings = std::make_unique<GameSettings>(b.s.theme);
+    EXPECT_DOUBLE_EQ(b.s.settings->music_volume, 0.3);
+    EXPECT_EQ(b.s.settings->theme, ThemeMode::DARK);
+    AndroidMainMenu& menu = b.s.open_menu();
+    b.s.press(b.s.at(menu, {"MenuContainer", "CampaignButton"}));
+    b.s.wait(0.4);
+    EXPECT_TRUE(b.s.level_text(1).ends_with("✓"));
+    EXPECT_TRUE(b.s.level_text(2).ends_with("✓"));
+    EXPECT_FALSE(b.s.level_button(3).is_disabled());
+    EXPECT_EQ(menu.current_level_pack.size(), LevelPack::MAX_LEVELS);
 }
 
 }  // namespace

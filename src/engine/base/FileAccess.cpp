@@ -46,12 +46,14 @@ FileAccess::ReadResult FileAccess::read_file(std::string_view path, std::size_t 
     result.text.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[CHUNK];
     for (;;) {
-        const ssize_t n = ::read(file.fd(), buffer, sizeof buffer);
+        // One byte past the bound tells a file that grew while it was read, and no more is asked for.
+        const std::size_t room = max_bytes - result.text.size();
+        const std::size_t ask = room < sizeof buffer ? room + 1 : sizeof buffer;
+        const ssize_t n = ::read(file.fd(), buffer, ask);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return cannot_open();
         if (n == 0) return result;
-        // The file may grow while it is read.
-        if (static_cast<std::size_t>(n) > max_bytes - result.text.size()) return {{}, ReadError::TOO_LARGE};
+        if (static_cast<std::size_t>(n) > room) return {{}, ReadError::TOO_LARGE};
         result.text.append(buffer, static_cast<std::size_t>(n));
     }
 }

@@ -34,6 +34,7 @@
 #include "presentation/AppTheme.hpp"
 #include "services/CommunityLevels.hpp"
 #include "services/GameSettings.hpp"
+#include "services/LevelPack.hpp"
 #include "services/SaveDocument.hpp"
 #include "shared/ProgressRecord.hpp"
 #include "shared/SceneSwitch.hpp"
@@ -185,7 +186,9 @@ void AndroidMainMenu::_save_progress() const {
     document["current_pack_index"] = current_pack_index;
     document["vault_progress"] = vault_progress;
     document["current_vault_folder"] = current_vault_folder;
-    if (!SaveDocument::write(document)) Log::error("ERROR: Could not open save file for writing");
+    SaveDocument::write(std::move(document), [](const FileSystem::WriteResult& result) {
+        if (!result) Log::error("ERROR: Could not open save file for writing");
+    });
 }
 
 // ---- Navigation --------------------------------------------------------------------------------
@@ -451,16 +454,18 @@ void AndroidMainMenu::_on_community_play_pressed() {
     const LevelData& post = *selected_community_level;
     Log::info("Loading community post: " + CommunityListItem::shown_text(post.title));
     Log::info("Post body length: " + std::to_string(post.selftext.size()));
-    const std::vector<std::string>& levels = post.level_texts;
-    Log::info("Found " + std::to_string(levels.size()) + " levels in post");
-    if (levels.empty()) {
+    Log::info("Found " + std::to_string(post.level_texts.size()) + " levels in post");
+    // The pack goes into the save: what a post can hold is bounded before it is stored.
+    LevelPack::Bounded pack = LevelPack::bounded(post.level_texts);
+    if (pack.left_out > 0) Log::error(LevelPack::cut_line(pack));
+    if (pack.texts.empty()) {
         Log::error("No valid levels found in post");
         community_->show_parse_error();
         return;
     }
-    current_level_pack = levels;
+    current_level_pack = std::move(pack.texts);
     current_pack_index = 0;
-    Log::info("Starting pack of " + std::to_string(levels.size()) + " levels");
+    Log::info("Starting pack of " + std::to_string(current_level_pack.size()) + " levels");
     _load_community_level_from_pack();
 }
 
@@ -506,7 +511,7 @@ void AndroidMainMenu::_on_paste_pressed() {
 // ---- Erase ---------------------------------------------------------------------------------------
 
 void AndroidMainMenu::_on_erase_confirmed() {
-    if (FileSystem::file_exists(SaveDocument::PATH)) FileSystem::remove_file(SaveDocument::PATH);
+    SaveDocument::erase();
     level_progress.clear();
     vault_progress.clear();
     current_level_pack.clear();

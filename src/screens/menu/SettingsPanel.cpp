@@ -115,7 +115,9 @@ void SettingsPanel::_save_settings() {
     document["music_volume"] = settings->music_volume;
     document["sfx_volume"] = settings->sfx_volume;
     document["theme"] = static_cast<int>(settings->theme);
-    if (!SaveDocument::write(document)) Log::error("ERROR: Could not open save file for writing");
+    SaveDocument::write(std::move(document), [](const FileSystem::WriteResult& result) {
+        if (!result) Log::error("ERROR: Could not open save file for writing");
+    });
 }
 
 void SettingsPanel::open_erase_dialog() {

@@ -11,6 +11,12 @@ nlohmann::json object_member(const nlohmann::json& document, const char* name) {
     auto it = document.find(name);
     return it != document.end() && it->is_object() ? *it : nlohmann::json::object();
 }
+
+SaveDocument::Done log_on_success(std::string line) {
+    return [line = std::move(line)](const FileSystem::WriteResult& result) {
+        if (result) Log::info(line);
+    };
+}
 }  // namespace
 
 void ProgressRecord::_mark_vault_level_as_skipped(const std::string& level_file) {
@@ -20,7 +26,7 @@ void ProgressRecord::_mark_vault_level_as_skipped(const std::string& level_file)
     if (it != progress.end() && *it != "unplayed") return;
     progress[level_file] = "skipped";
     document["vault_progress"] = progress;
-    if (SaveDocument::write(document)) Log::info("Vault level marked as skipped: " + level_file);
+    SaveDocument::write(std::move(document), log_on_success("Vault level marked as skipped: " + level_file));
 }
 
 void ProgressRecord::_mark_level_completed(const std::string& level_file) {
@@ -31,7 +37,7 @@ void ProgressRecord::_mark_level_completed(const std::string& level_file) {
     else levels[level_file] = true;
     document["level_progress"] = levels;
     document["vault_progress"] = vault;
-    if (SaveDocument::write(document)) Log::info("Level completed and saved: " + level_file);
+    SaveDocument::write(std::move(document), log_on_success("Level completed and saved: " + level_file));
 }
 
 void ProgressRecord::_mark_daily_completed(const std::string& date, double seconds, int mistakes) {
@@ -40,8 +46,7 @@ void ProgressRecord::_mark_daily_completed(const std::string& date, double secon
     if (daily.contains(date)) return;
     daily[date] = {{"time", seconds}, {"mistakes", mistakes}};
     document["daily"] = daily;
-    SaveDocument::write(document);
-    Log::info("Daily level completed and saved: " + date);
+    SaveDocument::write(std::move(document), log_on_success("Daily level completed and saved: " + date));
 }
 
 bool ProgressRecord::is_daily_completed(const std::string& date) {
@@ -52,7 +57,7 @@ void ProgressRecord::_save_pack_position(int pack_index) {
     nlohmann::json document = SaveDocument::read();
     document["current_pack_index"] = pack_index;
     document["last_menu_state"] = "community";
-    SaveDocument::write(document);
+    SaveDocument::write(std::move(document));
 }
 
 }  // namespace combrite
