@@ -7,12 +7,14 @@
 
 #include "app/GameOptions.hpp"
 #include "base/ExitCode.hpp"
-#include "base/Log.hpp"
 #include "base/FileAccess.hpp"
-#include "model/LevelLoader.hpp"
+#include "base/Log.hpp"
 #include "menu/AndroidMainMenu.hpp"
 #include "menu/Main.hpp"
+#include "model/LevelLoader.hpp"
 #include "play/GameManager.hpp"
+#include "presentation/IconArt.hpp"
+#include "presentation/IconRaster.hpp"
 #include "sdl/HeadlessRunner.hpp"
 #include "sdl/PlatformBackends.hpp"
 #include "sdl/SdlApp.hpp"
@@ -22,6 +24,9 @@
 using namespace combrite;
 
 namespace {
+
+// Drawn once at start: big enough for a dock, small enough to cost nothing.
+constexpr int WINDOW_ICON_SIDE = 64;
 
 // What the program makes of the level file named on its command line.
 enum class FileCheck { NONE_NAMED, READS, NO_LEVEL, CANNOT_OPEN };
@@ -85,8 +90,9 @@ int main(int argc, char** argv) {
     if (!options.screenshot.empty()) return take_screenshot(options, check);
     // Screens and services release their sounds before the audio server that loaded them goes.
     PlatformBackends backends;
-    SdlApp app(options.size);
+    SdlApp app(options.size, "Combrite", COMBRITE_APP_ID);
     if (!app.ok()) return ExitCode::NO;
+    app.set_icon(IconRaster::draw(IconArt::shapes(), WINDOW_ICON_SIDE), WINDOW_ICON_SIDE);
     SaveWriter save_writer;    // saves are written off the loop; its end waits for the last one
     ProcessServices services;  // after the window and audio exist, before the first screen
     make_first_screen(app.tree().root(), options);

@@ -74,7 +74,7 @@ TEST(Loading, AHandedOverTextNeverReadsTheSystemClipboard) {
     PlaySession s;
     CountingClipboard clipboard;
     Clipboard::set_current(&clipboard);
-    const std::string text = "Combrite level v1\nPasted\nMe\n\n\nx.o.\n";
+    const std::string text = "Combrite level v1\nPasted\nMe\n\n\nx...o.\n";
     s.start([&](GameManager& g) {
         g.load_from_clipboard = true;
         g.clipboard_content = text;
@@ -88,7 +88,7 @@ TEST(Loading, AHandedOverTextNeverReadsTheSystemClipboard) {
 TEST(Loading, TheSystemClipboardIsReadOnceAndKeptForRestarts) {
     PlaySession s;
     CountingClipboard clipboard;
-    clipboard.text = "Combrite level v1\nFrom Clipboard\nMe\n\n\nx.o.\n";
+    clipboard.text = "Combrite level v1\nFrom Clipboard\nMe\n\n\nx...o.\n";
     Clipboard::set_current(&clipboard);
     s.start([](GameManager& g) { g.load_from_clipboard = true; });
     EXPECT_EQ(clipboard.reads, 1);

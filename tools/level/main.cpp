@@ -21,6 +21,7 @@ struct Command {
 constexpr Command COMMANDS[] = {
     {"check", run_check},   {"format", run_format},     {"solve", run_solve},         {"verify", run_verify},
     {"generate", run_generate}, {"render", run_render}, {"lessons", run_lessons}, {"community", run_community},
+    {"daily", run_daily},
     {"random", run_random},
 };
 
