@@ -9,6 +9,7 @@
 #include "base/ExitCode.hpp"
 #include "base/FileAccess.hpp"
 #include "base/Log.hpp"
+#include "core/SceneTree.hpp"
 #include "menu/AndroidMainMenu.hpp"
 #include "menu/Main.hpp"
 #include "model/LevelLoader.hpp"
@@ -18,8 +19,9 @@
 #include "sdl/HeadlessRunner.hpp"
 #include "sdl/PlatformBackends.hpp"
 #include "sdl/SdlApp.hpp"
-#include "services/ProcessServices.hpp"
+#include "presentation/ProcessServices.hpp"
 #include "services/SaveWriter.hpp"
+#include "wiring/ScreenWiring.hpp"
 
 using namespace combrite;
 
@@ -54,16 +56,15 @@ std::string named_file(const GameOptions& options) {
 // The menu (on the asked panel), the level file on a play screen of its own, or the editor. A
 // named file stands alone: nothing is recorded for it, and its failure is said in a dialog.
 void make_first_screen(Node& root, const GameOptions& options) {
+    ScreenWiring::install(*root.tree());
     if (!options.editor && options.level_file.empty()) {
         Main* menu = root.add_child(std::make_unique<Main>());
         if (!options.menu_state.empty()) menu->controller().show_state_at_once(options.menu_state);
         return;
     }
-    auto screen = std::make_unique<GameManager>();
-    if (options.editor) screen->mode = GameManager::Mode::EDITOR;
-    screen->selected_level_file = named_file(options);
-    screen->standalone = !screen->selected_level_file.empty();
-    root.add_child(std::move(screen));
+    const std::string file = named_file(options);
+    root.add_child(std::make_unique<GameManager>(file.empty() ? LevelLaunch{} : LevelLaunch::standalone_file(file),
+                                                 options.editor ? GameManager::Mode::EDITOR : GameManager::Mode::PLAYER));
 }
 
 // A level file that is no level makes the program's answer 3, whatever happens after the dialog.

@@ -14,13 +14,15 @@
 
 #include "base/Log.hpp"
 #include "base/ResourcePaths.hpp"
+#include "core/SceneTree.hpp"
 #include "io/FileSystem.hpp"
 #include "menu/Main.hpp"
 #include "play/GameManager.hpp"
 #include "services/GameSettings.hpp"
-#include "services/ProcessServices.hpp"
+#include "presentation/ProcessServices.hpp"
 #include "web/WebApp.hpp"
 #include "web/WebBackends.hpp"
+#include "wiring/ScreenWiring.hpp"
 
 using namespace combrite;
 
@@ -61,27 +63,20 @@ std::optional<std::string> shipped_level_text(std::string_view name) {
     return FileSystem::read_text(std::string(ResourcePaths::RES_PREFIX) + (bare ? "levels/" : "") + std::string(name));
 }
 
-// The menu, or the named level on a play screen of its own (as a level file given to the
-// desktop program); the menu too when the name is no shipped level.
+// The editor (on the named level, else the default one), or the named level on a play screen of
+// its own (as a level file given to the desktop program), or the menu when the name is no
+// shipped level or none is named.
 void make_first_screen(Node& root, const Options& options) {
+    ScreenWiring::install(*root.tree());
     if (options.editor) {
-        auto editor = std::make_unique<GameManager>();
-        editor->mode = GameManager::Mode::EDITOR;
-        editor->standalone = true;
-        if (auto text = shipped_level_text(options.level)) {
-            editor->load_from_clipboard = true;
-            editor->clipboard_content = std::move(*text);
-        }
-        root.add_child(std::move(editor));
+        auto text = shipped_level_text(options.level);
+        root.add_child(std::make_unique<GameManager>(text ? LevelLaunch::standalone_text(std::move(*text)) : LevelLaunch{},
+                                                     GameManager::Mode::EDITOR));
         return;
     }
     if (!options.level.empty()) {
         if (auto text = shipped_level_text(options.level)) {
-            auto game = std::make_unique<GameManager>();
-            game->load_from_clipboard = true;
-            game->clipboard_content = std::move(*text);
-            game->standalone = true;
-            root.add_child(std::move(game));
+            root.add_child(std::make_unique<GameManager>(LevelLaunch::standalone_text(std::move(*text))));
             return;
         }
         Log::error("ERROR: No shipped level named " + options.level);
