@@ -20,63 +20,14 @@
 #include "presentation/HexCorners.hpp"
 #include "presentation/PlayTexts.hpp"
 #include "presentation/ScreenDensity.hpp"
-#include "PlaySession.hpp"
+#include "EditorSession.hpp"
 
 namespace combrite {
 namespace {
 
-using test::LayoutCheck;
-using test::PlaySession;
+using namespace test;
 
-// five.combrite: a revealed numbered blue cell at (0, 0), hidden cells around it.
-constexpr Vec2i REVEALED_BLUE{0, 0}, HIDDEN_BLUE{2, 0}, EMPTY_SLOT{2, 2};
-
-GameManager& start_editor(PlaySession& s, const std::string& file = "five.combrite") {
-    return s.start(LevelLaunch::file(file), GameManager::Mode::EDITOR);
-}
-
-Vec2 centre_of(const Control& control) {
-    const Rect2 r = control.screen_rect();
-    return r.position + r.size / 2.0;
-}
-
-void press_control(PlaySession& s, const Control& control) { s.click(MouseButton::LEFT, centre_of(control)); }
-
-void press_editor_button(PlaySession& s, std::string_view name) {
-    const Control* button = s.game->ui().editor_button(name);
-    ASSERT_TRUE(button) << name;
-    ASSERT_TRUE(button->is_visible_in_tree()) << name;
-    press_control(s, *button);
-}
-
-void click_with(PlaySession& s, Vec2 at, KeyModifiers modifiers) {
-    MouseButtonEvent e;
-    e.button = MouseButton::LEFT;
-    e.position = at;
-    e.modifiers = modifiers;
-    s.motion(e.position);
-    e.pressed = true;
-    s.send(e);
-    e.pressed = false;
-    s.send(e);
-}
-
-void ctrl_click(PlaySession& s, Vec2i coord) { click_with(s, s.screen_of(coord), {.ctrl = true}); }
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (char c : text) {
-        if (c == '\n') lines.push_back(std::exchange(line, {}));
-        else line += c;
-    }
-    return lines;
-}
+void ctrl_click(PlaySession& s, Vec2i coord) { click_with(s, MouseButton::LEFT, s.screen_of(coord), ctrl()); }
 
 // A button anywhere under the node.
 Button* button_named(const Node& node, std::string_view name) {
@@ -263,9 +214,7 @@ TEST(EditorUndo, AMarkerTurnIsTakenBack) {
     ASSERT_TRUE(marker);
     const int angle = marker->angle;
     const std::size_t members = marker->members.size();
-    // A point on the marker's wedge, which hangs below its centre.
-    click_with(s, s.runner.viewport().world_to_screen(HexGrid::hex_to_pixel(marker->coord) + Vec2{0, 17.5}),
-               {.shift = true});
+    click_with(s, MouseButton::LEFT, on_marker(s, *marker), shift());
     ASSERT_NE(s.game->board().get_column({0, 0})->angle, angle);
     s.key(Key::Z, true);
     EXPECT_EQ(s.game->board().get_column({0, 0})->angle, angle);
