@@ -51,7 +51,7 @@ VerifyVerdict VerifyVerdict::of(const VerifyReport& report, const LevelVerifier&
     for (const auto& cell : cells) {
         if (!cell.revealed) undecided.push_back(&cell);
     }
-    std::sort(undecided.begin(), undecided.end(), reading_order);
+    std::sort(undecided.begin(), undecided.end(), reading_order);  // the browser's library has no ranges::sort
     for (const auto* cell : undecided) verdict.undecided.push_back(cell->coord + offset);
     std::vector<const VerifierBoard::Cell*> differing;
     if (!report.unique) {
