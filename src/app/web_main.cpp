@@ -1,11 +1,12 @@
-// The game program in a browser page: the menu, or one level on a play screen of its own.
-// The page passes its address's query and level link as arguments:
+// The game program in a browser page: the menu, one level on a play screen of its own, or the
+// level editor. The page passes its address's query and level link as arguments:
 //   --level NAME       a shipped level (a campaign file name, with or without ".combrite", or a
 //                      path under the shipped folders)
 //   --level-text TEXT  the level a link holds, played as a pasted one
 //   --link-error WHY   a level link that did not unpack
 //   --community URL    the community board's address
 //   --log debug        per-click traces on the console too (the desktop's COMBRITE_LOG=debug)
+//   --editor on        the level editor (on the level given with --level, or the default one)
 // A level that cannot be opened is said on the menu. User storage is loaded from the browser's
 // database before anything reads the save.
 #include <cstdlib>
@@ -46,6 +47,7 @@ struct Options {
     std::string link_error;
     std::string community;
     bool debug_log = false;
+    bool editor = false;
 };
 
 Options parse_options(int argc, char** argv) {
@@ -57,6 +59,7 @@ Options parse_options(int argc, char** argv) {
         else if (arg == "--link-error") options.link_error = argv[i + 1];
         else if (arg == "--community") options.community = argv[i + 1];
         else if (arg == "--log") options.debug_log = std::string_view(argv[i + 1]) == "debug";
+        else if (arg == "--editor") options.editor = std::string_view(argv[i + 1]) == "on";
         else Log::error(std::string("ERROR: Unknown page option ") + argv[i]);
     }
     return options;
@@ -88,11 +91,17 @@ std::unique_ptr<GameManager> level_screen(std::string text) {
     return std::make_unique<GameManager>(LevelLaunch::standalone_text(std::move(text)));
 }
 
-// The level of the page's address on a play screen of its own (as a level file given to the
-// desktop program, nothing recorded), or the menu, saying why when the address named a level
-// that cannot be opened.
+// The editor (on the named level, else the default one), or the level of the page's address on a
+// play screen of its own (as a level file given to the desktop program, nothing recorded), or the
+// menu, saying why when the address named a level that cannot be opened.
 void make_first_screen(Node& root, const Options& options) {
     ScreenWiring::install(*root.tree());
+    if (options.editor) {
+        NamedLevel named = options.level.empty() ? NamedLevel{} : shipped_level(options.level);
+        root.add_child(std::make_unique<GameManager>(
+            named.text ? LevelLaunch::standalone_text(std::move(*named.text)) : LevelLaunch{}, GameManager::Mode::EDITOR));
+        return;
+    }
     if (!options.level_text.empty()) {
         root.add_child(level_screen(options.level_text));
         return;
