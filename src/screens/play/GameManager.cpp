@@ -770,7 +770,7 @@ void GameManager::_update_info_label() {
     const bool mobile = screen.has_feature("mobile");
     const bool touch_seen = tree() && tree()->service<InputRouter>().touch_seen();
     touch_help_ = mobile || screen.has_feature("web_android") || screen.has_feature("web_ios") || touch_seen;
-    if (mode == Mode::EDITOR) info_sentence_->set_help(std::string(LevelEditor::help_text(touch_help_)));
+    if (mode == Mode::EDITOR) info_sentence_->set_help(LevelEditor::help_text(touch_help_));
     else info_sentence_->set_help(std::string(touch_help_ ? PlayTexts::TOUCH_HELP : PlayTexts::DESKTOP_HELP));
     ui_->set_help_controls(std::string(touch_help_ ? PlayTexts::TOUCH_CONTROLS : PlayTexts::DESKTOP_CONTROLS));
     if (mobile) ui_->add_mobile_buttons();
