@@ -119,7 +119,7 @@ TEST(MenuSettings, TheThemeButtonNamesTheThemeInForceAndSwitchesIt) {
     EXPECT_NEAR(corner.r, AppTheme::DARK_BG_DARK.r, 0.01);
     EXPECT_NEAR(corner.b, AppTheme::DARK_BG_DARK.b, 0.01);
     EXPECT_EQ(dynamic_cast<Label&>(s.at(menu, {"SettingsPanel", "PanelBackground", "Column", "TopBar", "TitleLabel"}))
-                  .get_theme_color_override("font_color"),
+                  .get_theme_color_override(ColorSlot::FONT_COLOR),
               AppTheme::DARK_ACCENT_PRIMARY);
     s.press(button);
     EXPECT_EQ(button.text(), "☀ Light");
