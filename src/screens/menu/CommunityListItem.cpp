@@ -2,6 +2,7 @@
 #include "menu/CommunityListItem.hpp"
 
 #include "gui/Button.hpp"
+#include "gui/CutLabel.hpp"
 #include "gui/HBoxContainer.hpp"
 #include "gui/Label.hpp"
 #include "gui/MarginContainer.hpp"
@@ -37,9 +38,8 @@ CommunityListItem::CommunityListItem(std::shared_ptr<const LevelData> level)
     row->set_separation(15);
     auto* info = make<VBoxContainer>(*row, "Info");
     info->set_size_flags_horizontal(SIZE_EXPAND_FILL);
-    title_ = make<Label>(*info, "TitleLabel", shown_text(level_->title));
-    title_->set_autowrap(true);
-    author_ = make<Label>(*info, "AuthorLabel", "by " + shown_text(level_->author));
+    title_ = make<CutLabel>(*info, "TitleLabel", TITLE_LINES, shown_text(level_->title));
+    author_ = make<CutLabel>(*info, "AuthorLabel", 1, "by " + shown_text(level_->author));
     if (level_->level_texts.size() > 1) pack_ = make<Label>(*info, "PackLabel", pack_text(level_->level_texts.size()));
     if (!level_->difficulty.empty()) {
         difficulty_ = make<Label>(*row, "DifficultyLabel", level_->difficulty);
