@@ -2,7 +2,7 @@
 // text is appended, text still being composed is shown underlined after it until it is typed,
 // Backspace removes the last character, Ctrl+V pastes the clipboard's first
 // line, Enter announces `text_submitted`. Escape is left to whoever handles it (a dialog cancels).
-// Looks: "normal" and "focus" box styles, "font_color", "font_placeholder_color", "font_size".
+// Looks: NORMAL and FOCUS box styles, FONT_COLOR, FONT_PLACEHOLDER_COLOR, FONT_SIZE.
 #pragma once
 
 #include <string>

@@ -64,12 +64,12 @@ Button* MenuPanel::add_button(Control& parent, const std::string& name, const st
 void MenuPanel::style_text_field(const AppTheme& theme, LineEdit& field, int font_size) {
     StyleBoxFlat look = theme.create_button_style_normal();
     look.set_content_margin_all(12);
-    field.add_theme_stylebox_override("normal", look);
+    field.add_theme_stylebox_override(StyleSlot::NORMAL, look);
     look.border_color = theme.COLOR_ACCENT_PRIMARY();
-    field.add_theme_stylebox_override("focus", look);
-    field.add_theme_color_override("font_color", theme.COLOR_TEXT_PRIMARY());
-    field.add_theme_color_override("font_placeholder_color", theme.COLOR_TEXT_MUTED());
-    field.add_theme_font_size_override("font_size", font_size);
+    field.add_theme_stylebox_override(StyleSlot::FOCUS, look);
+    field.add_theme_color_override(ColorSlot::FONT_COLOR, theme.COLOR_TEXT_PRIMARY());
+    field.add_theme_color_override(ColorSlot::FONT_PLACEHOLDER_COLOR, theme.COLOR_TEXT_MUTED());
+    field.add_theme_font_size_override(FontSizeSlot::FONT_SIZE, font_size);
 }
 
 void MenuPanel::style_menu_button(const AppTheme& theme, Button& button, int font_size) {
@@ -77,8 +77,8 @@ void MenuPanel::style_menu_button(const AppTheme& theme, Button& button, int fon
     StyleBoxFlat disabled = theme.create_button_style_normal();
     disabled.bg_color = disabled.bg_color.with_alpha(disabled.bg_color.a * 0.5);
     disabled.border_color = disabled.border_color.with_alpha(disabled.border_color.a * 0.5);
-    button.add_theme_stylebox_override("disabled", disabled);
-    button.add_theme_color_override("font_disabled_color", theme.COLOR_TEXT_MUTED());
+    button.add_theme_stylebox_override(StyleSlot::DISABLED, disabled);
+    button.add_theme_color_override(ColorSlot::FONT_DISABLED_COLOR, theme.COLOR_TEXT_MUTED());
 }
 
 void MenuPanel::set_content_scale(double factor) {
@@ -120,7 +120,7 @@ void MenuPanel::apply_theme(const AppTheme& theme) {
     StyleBoxFlat clear;
     clear.bg_color = {0, 0, 0, 0};
     clear.set_border_width_all(0);
-    content_->add_theme_stylebox_override("panel", clear);
+    content_->add_theme_stylebox_override(StyleSlot::PANEL, clear);
 }
 
 MessageDialog& MenuPanel::show_message(Node& parent, const std::string& name, const std::string& title,
@@ -131,13 +131,13 @@ MessageDialog& MenuPanel::show_message(Node& parent, const std::string& name, co
     dialog.set_title(title);
     dialog.set_text(text);
     if (const AppTheme* theme = AppTheme::instance()) {
-        dialog.add_theme_stylebox_override("panel", theme->create_panel_style());
-        dialog.add_theme_color_override("title_color", theme->COLOR_ACCENT_PRIMARY());
-        dialog.text_label()->add_theme_color_override("font_color", theme->COLOR_TEXT_PRIMARY());
+        dialog.add_theme_stylebox_override(StyleSlot::PANEL, theme->create_panel_style());
+        dialog.add_theme_color_override(ColorSlot::TITLE_COLOR, theme->COLOR_ACCENT_PRIMARY());
+        dialog.text_label()->add_theme_color_override(ColorSlot::FONT_COLOR, theme->COLOR_TEXT_PRIMARY());
         style_menu_button(*theme, *dialog.ok_button(), px(BUTTON_FONT_SIZE));
     }
-    dialog.add_theme_font_size_override("title_font_size", px(TITLE_FONT_SIZE));
-    dialog.text_label()->add_theme_font_size_override("font_size", px(DESC_FONT_SIZE));
+    dialog.add_theme_font_size_override(FontSizeSlot::TITLE_FONT_SIZE, px(TITLE_FONT_SIZE));
+    dialog.text_label()->add_theme_font_size_override(FontSizeSlot::FONT_SIZE, px(DESC_FONT_SIZE));
     dialog.ok_button()->set_custom_minimum_size(Vec2{170, BACK_BUTTON_SIZE} * unit);
     const auto close = [&dialog, closed] {
         if (closed) closed();

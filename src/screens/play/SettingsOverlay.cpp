@@ -75,14 +75,14 @@ void SettingsOverlay::_on_settings_theme_toggle_pressed() {
 void SettingsOverlay::apply_layout(const PlayScreenMetrics& metrics) {
     for (Button* button : {back_button_, theme_toggle_button_}) button->set_custom_minimum_size(metrics.panel_button);
     auto_count_toggle_->set_custom_minimum_size(metrics.auto_count_toggle);
-    auto_count_toggle_->add_theme_font_size_override("font_size", metrics.toggle_font);
+    auto_count_toggle_->add_theme_font_size_override(FontSizeSlot::FONT_SIZE, metrics.toggle_font);
     music_slider_->set_custom_minimum_size(metrics.slider);
     sfx_slider_->set_custom_minimum_size(metrics.slider);
 }
 
 void SettingsOverlay::apply_theme(const AppTheme& theme, const PlayScreenMetrics& metrics) {
     for (Button* button : {back_button_, theme_toggle_button_}) PlayButtons::style_inset(theme, *button, metrics.menu_font);
-    panel().add_theme_stylebox_override("panel", PlayButtons::padded(theme.create_panel_style()));
+    panel().add_theme_stylebox_override(StyleSlot::PANEL, PlayButtons::padded(theme.create_panel_style()));
     theme.style_label(*title_, metrics.settings_title_font, theme.COLOR_ACCENT_PRIMARY());
     theme.style_label(*music_label_, metrics.settings_label_font, theme.COLOR_TEXT_PRIMARY());
     theme.style_label(*sfx_label_, metrics.settings_label_font, theme.COLOR_TEXT_PRIMARY());
@@ -91,10 +91,10 @@ void SettingsOverlay::apply_theme(const AppTheme& theme, const PlayScreenMetrics
     backdrop().modulate = theme.COLOR_BG_MEDIUM().with_alpha(0.95);
     // The switch looks like the buttons beside it, at its own font size.
     PlayButtons::style_inset(theme, *auto_count_toggle_, metrics.toggle_font);
-    auto_count_toggle_->add_theme_color_override("font_color", theme.COLOR_TEXT_PRIMARY());
+    auto_count_toggle_->add_theme_color_override(ColorSlot::FONT_COLOR, theme.COLOR_TEXT_PRIMARY());
     // The default knob is near white: on the light panel it would vanish.
     for (HSlider* slider : {music_slider_, sfx_slider_}) {
-        slider->add_theme_color_override("grabber_color", theme.COLOR_ACCENT_PRIMARY());
+        slider->add_theme_color_override(ColorSlot::GRABBER_COLOR, theme.COLOR_ACCENT_PRIMARY());
     }
     _update_settings_theme_button();
 }
