@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "CommunityServer.hpp"
+#include "gui/CutLabel.hpp"
 #include "gui/Label.hpp"
 #include "gui/LineEdit.hpp"
 #include "gui/MessageDialog.hpp"
@@ -448,9 +449,9 @@ TEST(CommunityBrowser, ALongTitleWrapsWithinItsItemAndPushesTheAuthorDown) {
         menu.community_panel().add_item(post);
         s.step(3);
         CommunityListItem& item = *menu.community_panel().items().at(0);
-        Label& title = *Browser::label(item, {"Info", "TitleLabel"});
+        auto& title = dynamic_cast<CutLabel&>(*Browser::label(item, {"Info", "TitleLabel"}));
         Label& author = *Browser::label(item, {"Info", "AuthorLabel"});
-        const std::size_t lines = title.wrapped_lines().size();
+        const std::size_t lines = title.shown_lines().size();
         EXPECT_GE(lines, 2u) << "the title is long enough to wrap";
         const double line_height = Control::measure_text("", title.get_theme_font_size_override(FontSizeSlot::FONT_SIZE).value_or(16)).y;
         const Rect2 t = title.screen_rect(), a = author.screen_rect(), whole = item.screen_rect();
