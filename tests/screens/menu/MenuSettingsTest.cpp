@@ -209,7 +209,14 @@ TEST(MenuSettings, EraseConfirmedForgetsAllProgressButKeepsTheSettingsInForce) {
     EXPECT_FALSE(s.level_button(1).is_disabled());
     EXPECT_EQ(s.level_text(1), "1\nFirst Steps");
     EXPECT_EQ(s.level_text(2), "🔒");
-    menu._on_vault_size_selected("small", "vault/medium_11_1000");
+    s.key(Key::ESCAPE);
+    s.wait(0.7);
+    s.press(s.at(menu, {"MenuContainer", "ExtraButton"}));
+    s.wait(0.4);
+    s.press(s.at(menu, {"ExtraPanel", "PanelBackground", "Column", "VaultButton"}));
+    s.wait(0.4);
+    s.press(s.at(menu, {"VaultPanel", "PanelBackground", "Column", "SmallButton"}));
+    s.wait(0.4);
     EXPECT_EQ(dynamic_cast<Label&>(s.at(menu, {"VaultStatsPanel", "PanelBackground", "Column", "CompletedButton",
                                               "CountLabel"}))
                   .text(),
