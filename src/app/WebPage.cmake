@@ -1,7 +1,9 @@
 # The browser build of the game: combrite.js and combrite.wasm with the page beside them in
 # dist/. The resources travel in compressed packs that the page unpacks into the file tree:
-# combrite.data before the game starts, combrite-music.data after its first frame (the browser
-# has gzip built in; Emscripten's own preload would send them uncompressed). The web app
+# combrite.data before the game starts, combrite-vault.data and combrite-music.data after its
+# first frame (the browser has gzip built in; Emscripten's own preload would send them
+# uncompressed). The code is built for size: on a phone the download is most of the wait for the
+# first frame. The web app
 # manifest, the service worker and the icons make it installable and playable offline; every
 # file that compresses lies beside its gzip copy.
 set(dist "${CMAKE_BINARY_DIR}/dist")
@@ -12,9 +14,9 @@ combrite_warnings(combrite)
 set_target_properties(combrite PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${dist}" SUFFIX ".js")
 # SDL's audio needs these two runtime helpers, which the linker does not pull in by itself.
 file(WRITE "${CMAKE_BINARY_DIR}/library-funcs.txt" "$autoResumeAudioContext\n$dynCall\n")
-target_link_options(combrite PRIVATE
+target_link_options(combrite PRIVATE -Oz
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_combrite_music_arrived
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_combrite_music_arrived,_combrite_vault_arrived,_combrite_vault_failed
   -sEXPORTED_RUNTIME_METHODS=addRunDependency,removeRunDependency,FS
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-funcs.txt")
 
@@ -24,8 +26,9 @@ file(GLOB_RECURSE shipped CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/levels/*" "${
      "${PROJECT_SOURCE_DIR}/assets/*")
 # The fonts keep the characters that the game's own texts use.
 file(GLOB_RECURSE texts CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/*.cpp" "${PROJECT_SOURCE_DIR}/src/*.hpp")
-add_custom_command(OUTPUT "${dist}/combrite.data" "${dist}/combrite-music.data"
-  COMMAND "${pack_tool}" "${dist}/combrite.data" "${dist}/combrite-music.data" "${PROJECT_SOURCE_DIR}"
+add_custom_command(OUTPUT "${dist}/combrite.data" "${dist}/combrite-vault.data" "${dist}/combrite-music.data"
+  COMMAND "${pack_tool}" "${dist}/combrite.data" "${dist}/combrite-vault.data" "${dist}/combrite-music.data"
+          "${PROJECT_SOURCE_DIR}"
           "${CMAKE_BINARY_DIR}/pack-work"
   DEPENDS ${shipped} ${texts} "${pack_tool}"
   COMMENT "Packing the shipped resources and fonts")
@@ -49,7 +52,8 @@ add_custom_command(OUTPUT "${dist}/icon.svg" "${dist}/icon-192.png" "${dist}/ico
 add_custom_command(OUTPUT "${dist}/favicon.svg" "${dist}/combrite.webmanifest"
   COMMAND ${CMAKE_COMMAND} -E copy "${page_dir}/favicon.svg" "${page_dir}/combrite.webmanifest" "${dist}/"
   DEPENDS "${page_dir}/favicon.svg" "${page_dir}/combrite.webmanifest")
-add_custom_target(combrite_page ALL DEPENDS "${dist}/combrite.data" "${dist}/combrite-music.data" "${dist}/favicon.svg"
+add_custom_target(combrite_page ALL DEPENDS "${dist}/combrite.data" "${dist}/combrite-vault.data"
+  "${dist}/combrite-music.data" "${dist}/favicon.svg"
   "${dist}/combrite.webmanifest" "${dist}/icon.svg" "${dist}/icon-192.png" "${dist}/icon-512.png")
 add_dependencies(combrite combrite_page)
 # The page and the service worker learn the build's files, and the compressed copies are made.

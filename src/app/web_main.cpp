@@ -28,6 +28,7 @@
 #include "services/GameSettings.hpp"
 #include "presentation/ProcessServices.hpp"
 #include "services/LevelLink.hpp"
+#include "services/VaultDownload.hpp"
 #include "web/WebApp.hpp"
 #include "web/WebBackends.hpp"
 #include "wiring/ScreenWiring.hpp"
@@ -150,6 +151,9 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void combrite_music_arrived() {
     if (g_game && g_game->services) g_game->services->settings.load_music();
 }
+// The vault's levels, also fetched after the first frame, are here or did not come.
+EMSCRIPTEN_KEEPALIVE void combrite_vault_arrived() { VaultDownload::set_state(VaultDownload::State::HERE); }
+EMSCRIPTEN_KEEPALIVE void combrite_vault_failed() { VaultDownload::set_state(VaultDownload::State::FAILED); }
 }
 
 int main(int argc, char** argv) {
@@ -157,6 +161,7 @@ int main(int argc, char** argv) {
     ResourcePaths::set_user_root(USER_ROOT);
     auto* game = g_game = new WebGame;
     game->options = parse_options(argc, argv);
+    VaultDownload::set_state(VaultDownload::State::COMING);
     char* address = page_address();
     LevelLink::set_page_address(address);
     std::free(address);

@@ -1,6 +1,7 @@
 // Text, keys and the clipboard in the browser: the menus walked by keyboard, the search field
 // typed into (letters, an accented letter, a word composed on an on-screen keyboard, backspace)
-// against a local community board that sends CORS headers, and a clipboard the page may not read.
+// against a local community board that sends CORS headers, a clipboard the page may not read, and
+// the Vault button, which waits for the vault's levels (fetched after the first frame).
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -44,16 +45,30 @@ after(async () => {
   board.close();
 });
 
-async function desktopPage(query = '') {
+// A page with the menu shown; `vault` (a request handler) may hold back the vault's levels,
+// else the walk waits for them, so that the Vault button is one a Tab reaches.
+async function desktopPage(query = '', vault = null) {
   const context = await chromium.browser.createBrowserContext();
   const page = await context.newPage();
   page.once('close', () => context.close().catch(() => {}));
   await page.setViewport(DESKTOP);
+  if (vault) {
+    await page.setRequestInterception(true);
+    page.on('request', (request) => (request.url().endsWith('/combrite-vault.data') ? vault(request) : request.continue()));
+  }
   await web.open(page, `${server.url}?log=debug${query}`);
   await page.mouse.click(DESKTOP.width / 2, DESKTOP.height - 20);
   await page.waitForFunction(() => window.combrite.started);
+  if (!vault) await page.waitForFunction(() => window.combrite.vaultReady);
   await web.frames(page, 30);
   return page;
+}
+
+// The buttons a walk of `count` Tabs focuses, from the log.
+async function tabWalk(page, count) {
+  const from = (await web.log(page)).length;
+  for (let i = 0; i < count; i++) await key(page, 'Tab');
+  return (await web.log(page)).slice(from).filter((l) => l.startsWith('Keyboard focus: ')).map((l) => l.slice(16));
 }
 
 async function key(page, name, settle = 3) {
@@ -73,6 +88,23 @@ function changedPixels(a, b, { left, top, right, bottom } = { left: 0, top: 0, r
 }
 
 describe('keys, text and the clipboard in a browser', () => {
+  it('holds the Vault button back until the vault\'s levels are here, and opens the vault once they are', async () => {
+    let held;
+    const page = await desktopPage('', (request) => { held = request; });
+    await key(page, 'Tab');
+    await key(page, 'ArrowDown');
+    await key(page, 'Enter', 45);
+    assert.deepEqual(await tabWalk(page, 2), ['BackButton', 'CommunityButton'], 'the Vault is passed over while it loads');
+    held.continue();
+    await page.waitForFunction(() => window.combrite.vaultReady, { timeout: 30000 });
+    await web.frames(page, 5);
+    assert.deepEqual(await tabWalk(page, 5), ['DailyButton', 'RandomButton', 'BackButton', 'VaultButton', 'CommunityButton']);
+    await key(page, 'ArrowUp');
+    await key(page, 'Enter', 45);
+    assert.ok((await tabWalk(page, 4)).includes('SmallButton'), 'Enter on the Vault opened the vault');
+    await page.close();
+  });
+
   it('walks the menu by keyboard: Tab shows a focus, the arrows move it, Enter presses', async () => {
     const page = await desktopPage();
     // The floating hexagons fade slowly; the column's buttons are compared where they stand.

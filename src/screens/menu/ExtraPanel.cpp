@@ -13,7 +13,7 @@ namespace combrite {
 ExtraPanel::ExtraPanel() : MenuPanel("ExtraPanel", MenuState::EXTRA, MenuState::MAIN, "Extra") {
     desc_ = column().add_child(std::make_unique<Label>("DescLabel", "More levels beyond the campaign"));
     desc_->set_horizontal_alignment(HorizontalAlignment::CENTER);
-    vault_ = add_button(column(), "VaultButton", "⬢ Vault");
+    vault_ = add_button(column(), "VaultButton", VAULT_TEXT);
     paste_ = add_button(column(), "PasteButton", NO_PASTE_TEXT);
     paste_->set_disabled(true);
     paste_note_ = column().add_child(std::make_unique<Label>("PasteNote", ""));
@@ -53,6 +53,16 @@ void ExtraPanel::show_daily_streak(int current, int longest) {
 }
 
 const std::string& ExtraPanel::daily_streak_text() const { return streak_->text(); }
+
+void ExtraPanel::on_process(double /*dt*/) {
+    const VaultDownload::State state = VaultDownload::state();
+    if (state == shown_vault_state_) return;
+    shown_vault_state_ = state;
+    vault_->set_text(state == VaultDownload::State::HERE     ? VAULT_TEXT
+                     : state == VaultDownload::State::COMING ? VAULT_COMING_TEXT
+                                                             : VAULT_FAILED_TEXT);
+    vault_->set_disabled(state != VaultDownload::State::HERE);
+}
 
 void ExtraPanel::show_daily_done(bool done) { daily_->set_text(done ? "Daily ✓" : "Daily"); }
 

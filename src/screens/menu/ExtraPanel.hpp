@@ -5,6 +5,7 @@
 #pragma once
 
 #include "menu/MenuPanel.hpp"
+#include "services/VaultDownload.hpp"
 
 namespace combrite {
 
@@ -15,6 +16,10 @@ public:
     static constexpr const char* PASTE_TEXT = "◎ PASTE";
     // Also the caption before the first test of the clipboard: enabled only after one.
     static constexpr const char* NO_PASTE_TEXT = "◎ PASTE (No Valid Level)";
+    static constexpr const char* VAULT_TEXT = "⬢ Vault";
+    // While the vault is still downloading, and when its download failed (a reload fetches it again).
+    static constexpr const char* VAULT_COMING_TEXT = "⬢ Vault (Loading…)";
+    static constexpr const char* VAULT_FAILED_TEXT = "⬢ Vault (Reload Page)";
 
     ExtraPanel();
 
@@ -34,6 +39,8 @@ public:
     const std::string& daily_streak_text() const;
 
     void apply_theme(const AppTheme& theme) override;
+    // The Vault button follows the vault's download: pressable once the levels are here.
+    void on_process(double dt) override;
 
 private:
     Label* desc_ = nullptr;
@@ -44,6 +51,7 @@ private:
     Button* daily_ = nullptr;
     Button* random_ = nullptr;
     Label* streak_ = nullptr;
+    VaultDownload::State shown_vault_state_ = VaultDownload::State::HERE;
 };
 
 }  // namespace combrite
