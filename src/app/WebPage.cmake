@@ -2,10 +2,9 @@
 # dist/. The resources travel in compressed packs that the page unpacks into the file tree:
 # combrite.data before the game starts, combrite-vault.data and combrite-music.data after its
 # first frame (the browser has gzip built in; Emscripten's own preload would send them
-# uncompressed). The code is built for size: on a phone the download is most of the wait for the
-# first frame. The web app
-# manifest, the service worker and the icons make it installable and playable offline; every
-# file that compresses lies beside its gzip copy.
+# uncompressed). The web app manifest, the service worker and the icons make it installable and
+# playable offline; every file that compresses lies beside its gzip copy. The code stays at -O3:
+# built for size it was 0.1 MB smaller compressed but drew frames two to three times slower.
 set(dist "${CMAKE_BINARY_DIR}/dist")
 add_executable(combrite web_main.cpp)
 target_link_libraries(combrite PRIVATE combrite_screens combrite_services combrite_engine_web)
@@ -14,7 +13,7 @@ combrite_warnings(combrite)
 set_target_properties(combrite PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${dist}" SUFFIX ".js")
 # SDL's audio needs these two runtime helpers, which the linker does not pull in by itself.
 file(WRITE "${CMAKE_BINARY_DIR}/library-funcs.txt" "$autoResumeAudioContext\n$dynCall\n")
-target_link_options(combrite PRIVATE -Oz
+target_link_options(combrite PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_combrite_music_arrived,_combrite_vault_arrived,_combrite_vault_failed
   -sEXPORTED_RUNTIME_METHODS=addRunDependency,removeRunDependency,FS
@@ -28,8 +27,7 @@ file(GLOB_RECURSE shipped CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/levels/*" "${
 file(GLOB_RECURSE texts CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/*.cpp" "${PROJECT_SOURCE_DIR}/src/*.hpp")
 add_custom_command(OUTPUT "${dist}/combrite.data" "${dist}/combrite-vault.data" "${dist}/combrite-music.data"
   COMMAND "${pack_tool}" "${dist}/combrite.data" "${dist}/combrite-vault.data" "${dist}/combrite-music.data"
-          "${PROJECT_SOURCE_DIR}"
-          "${CMAKE_BINARY_DIR}/pack-work"
+          "${PROJECT_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/pack-work"
   DEPENDS ${shipped} ${texts} "${pack_tool}"
   COMMENT "Packing the shipped resources and fonts")
 
