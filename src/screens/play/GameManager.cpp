@@ -16,6 +16,7 @@
 #include "editor/LevelEditor.hpp"
 #include "gui/ColorRect.hpp"
 #include "gui/GuiInput.hpp"
+#include "gui/CutLabel.hpp"
 #include "gui/Label.hpp"
 #include "loop/Clock.hpp"
 #include "loop/LoopState.hpp"
@@ -727,7 +728,8 @@ void GameManager::_on_back_pressed() {
 }
 
 void GameManager::_on_menu_button_pressed() {
-    ui_->set_level_info(PlayTexts::level_info(current_level_data));
+    ui_->set_level_info(PlayTexts::title_of(current_level_data), PlayTexts::author_of(current_level_data));
+    ui_->set_pause_description(description_cut_ ? level_description_text_ : std::string());
     ui_->open_pause_menu();
 }
 
@@ -790,13 +792,19 @@ void GameManager::_show_level_complete_screen(double completion_time) {
 
 void GameManager::_update_level_description() {
     level_description_text_ = PlayTexts::level_description(current_level_data);
+    description_cut_ = false;
     level_description_label_->visible = !level_description_text_.empty();
     if (level_description_text_.empty()) level_description_label_->set_text("");
 }
 
-// The description's lines wrapped to the width the board has on the screen, at description size.
+// The description's lines wrapped to the width the board has on the screen, at description size,
+// as many as fit under the board: the whole text is in the pause menu then.
 std::vector<std::string> GameManager::_description_lines(double width) const {
-    return Label::wrap_text(level_description_text_, width, ui_->description_font());
+    const int font = ui_->description_font();
+    const double line = Control::measure_text("Ag", font).y;
+    const auto room = static_cast<std::size_t>(DESCRIPTION_SHARE * ui_->free_area().size.y / line);
+    const std::size_t most = std::clamp<std::size_t>(room, 1, DESCRIPTION_LINES);
+    return CutLabel::cut_lines(Label::wrap_text(level_description_text_, width, font), most, width, font);
 }
 
 // The room the description takes below the board, in screen pixels (0 without one).
@@ -811,8 +819,10 @@ double GameManager::_description_room(double width) const {
 void GameManager::_place_level_description(const CameraFit::Result& fit) {
     if (level_description_text_.empty()) return;
     const double width = ui_->free_area().size.x;
+    const std::vector<std::string> lines = _description_lines(width);
+    description_cut_ = lines != Label::wrap_text(level_description_text_, width, ui_->description_font());
     std::string wrapped;
-    for (const std::string& line : _description_lines(width)) {
+    for (const std::string& line : lines) {
         if (!wrapped.empty()) wrapped += '\n';
         wrapped += line;
     }

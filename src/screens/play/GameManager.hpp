@@ -49,6 +49,10 @@ public:
     static constexpr const char* CELL_CLICKS_BUS = "CellClicks";
     // Screen pixels between the board and its description.
     static constexpr double LEVEL_DESCRIPTION_GAP = 12.0;
+    // Under the board the description takes at most this many lines and this share of the free
+    // height; the pause menu holds the whole of a longer one.
+    static constexpr std::size_t DESCRIPTION_LINES = 2;
+    static constexpr double DESCRIPTION_SHARE = 0.15;
     static constexpr int UI_DESCRIPTION_FONT_SIZE = 28;
     static constexpr std::size_t max_undo_steps = 50;
     // The solved board, its hints faded, is seen for this long before the level-complete overlay.
@@ -194,6 +198,7 @@ private:
     double _description_room(double width) const;
     void _place_level_description(const CameraFit::Result& fit);
     std::string level_description_text_;  // unwrapped; the label holds it wrapped
+    bool description_cut_ = false;        // the board shows only the start of it
     void _on_board_covered_changed(bool covered);
     // Seconds of play: the time since the load while the board was shown.
     double _level_elapsed() const;

@@ -4,6 +4,7 @@
 // change), animates the action buttons and reports presses; the play screen decides what they do.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ public:
     static constexpr double ERROR_DIALOG_SCREEN_SHARE = 0.92;
     // Pixels between the editor's buttons.
     static constexpr double EDITOR_BUTTON_GAP = 10.0;
+    // The status line's most lines: a title or author from outside is cut to them.
+    static constexpr std::size_t STATUS_LINES = 2;
 
     PlayScreenUi();
     ~PlayScreenUi() override;
@@ -83,7 +86,10 @@ public:
     // The small sign under the stats that a hint is still being worked out.
     void set_thinking(bool shown);
     bool thinking_shown() const;
-    void set_level_info(const std::string& text);
+    void set_level_info(const std::string& title, const std::string& author);
+    // The whole description in the pause menu, for a level whose description the board cut;
+    // "" for none.
+    void set_pause_description(const std::string& text);
     // The two mobile buttons, once, in the editor column.
     void add_mobile_buttons();
     void apply_mode(bool editor, bool action_buttons_shown);
@@ -138,6 +144,7 @@ public:
     // The stats say auto-count is on.
     bool auto_count_shown() const;
     std::string level_info_text() const;
+    std::string pause_description_text() const;
     std::string time_text() const;
     std::string complete_mistakes_text() const;
     std::string complete_record_text() const;

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
+#include "gui/CutLabel.hpp"
 #include "gui/Label.hpp"
 #include "LayoutCheck.hpp"
 #include "play/PlayScreenUi.hpp"
@@ -124,6 +126,51 @@ TEST(PlayLayout, EveryScreenHoldsTheControlsAndTheBoard) {
             PlaySession s(size);
             start(s, level);
             expect_good_play_screen(s, size, level);
+        }
+    }
+}
+
+// Texts from outside of any length: a title and a description of two thousand letters and more
+// and an author of three hundred leave the controls and the board their room on every size. The
+// status line keeps to its lines, the description under the board shows what fits with "…",
+// and the pause menu shows the title and author cut to fit and the whole description.
+TEST(PlayLayout, HugeTextsFromOutsideKeepToTheirPlaces) {
+    std::string words;
+    for (int i = 0; words.size() < 2100; ++i) words += "Endless" + std::to_string(i) + " ";
+    words.pop_back();
+    std::istringstream shipped(shipped_level("minicascade.combrite"));
+    std::string text, line, second_line;
+    for (int i = 0; std::getline(shipped, line); ++i) {
+        if (i == 1 || i == 3) line = words;
+        if (i == 4) second_line = line;
+        if (i == 2) line = std::string(300, 'a');
+        text += line + "\n";
+    }
+    for (Vec2i size : SIZES) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        PlaySession s(size);
+        s.start(LevelLaunch::text(text));
+        s.click_cell(s.game->board().cells.front()->coord);
+        s.wait(0.5);
+        expect_good_play_screen(s, size, "huge texts");
+        EXPECT_GE(board_share(s, size), LEAST_BOARD_SHARE);
+        EXPECT_LE(dynamic_cast<const CutLabel&>(named(*s.game, "StatusLabel")).shown_lines().size(),
+                  PlayScreenUi::STATUS_LINES);
+        const Label2D& description = s.game->level_description_label();
+        const std::string shown = description.text();
+        EXPECT_LE(static_cast<std::size_t>(std::count(shown.begin(), shown.end(), '\n')) + 1,
+                  GameManager::DESCRIPTION_LINES);
+        EXPECT_TRUE(shown.ends_with(CutLabel::ELLIPSIS)) << shown;
+
+        s.press(named(*s.game, "MenuButton"));
+        ASSERT_TRUE(s.game->ui().is_pause_menu_open());
+        EXPECT_EQ(s.game->ui().pause_description_text(), second_line.empty() ? words : words + "\n" + second_line);
+        const std::string info = s.game->ui().level_info_text();
+        EXPECT_TRUE(info.ends_with(CutLabel::ELLIPSIS)) << info;
+        EXPECT_NE(info.find("\nby aaa"), std::string::npos) << info;
+        const ScreenDensity density = ScreenDensity::of({double(size.x), double(size.y)}, 1.0, false);
+        for (const std::string& p : LayoutCheck(*s.game->ui().find_child("MenuOverlay"), density).problems()) {
+            ADD_FAILURE() << "MenuOverlay: " << p;
         }
     }
 }
