@@ -16,12 +16,22 @@ void RevealAnimator::reveal(const std::vector<HexCell*>& cells, std::function<vo
     const int n = static_cast<int>(cells.size());
     const double gap = n > 0 ? std::min(STAGGER_DELAY, STAGGER_SPREAD_LIMIT / n) : STAGGER_DELAY;
     double delay = 0.0;
+    std::vector<NodeHandle<HexCell>> batch;
     for (HexCell* cell : cells) {
+        batch.push_back(cell->handle_as(cell));
         _play_cell_reveal_animation(cell, delay);
         delay += gap;
     }
+    // Pops far closer than a frame end in the frame the follow-up comes, and timers run before
+    // tweens there: the follow-up finishes those itself, so it finds every cell revealed.
     follow_ups_.push_back(Timer::once(owner_, REVEAL_ANIMATION_DURATION + n * gap,
-                                      [follow_up = std::move(follow_up), n] { follow_up(n); }));
+                                      [this, batch = std::move(batch), follow_up = std::move(follow_up), n] {
+                                          for (const NodeHandle<HexCell>& handle : batch) {
+                                              HexCell* cell = handle.get();
+                                              if (cell && !cell->revealed) _finish_cell_reveal(cell);
+                                          }
+                                          follow_up(n);
+                                      }));
 }
 
 void RevealAnimator::_play_cell_reveal_animation(HexCell* cell, double delay) {
