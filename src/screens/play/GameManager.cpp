@@ -5,6 +5,7 @@
 
 #include "analysis/HintSearch.hpp"
 #include "anim/Timer.hpp"
+#include "anim/Tween.hpp"
 #include "audio/AudioPlayer.hpp"
 #include "audio/AudioServer.hpp"
 #include "base/CalendarDate.hpp"
@@ -687,7 +688,7 @@ std::optional<CameraFit::Result> GameManager::_compute_camera_fit() const {
     for (HexCell* cell : board_->cells) positions.push_back(board_->position + HexGrid::hex_to_pixel(cell->coord));
     for (HexColumn* column : board_->columns) positions.push_back(board_->position + column->position);
     const Vec2 screen = tree() ? tree()->service<Viewport>().size() : Vec2{};
-    const Rect2 area = ui_->free_area();
+    const Rect2 area = ui_->board_area();
     return CameraFit::fit(positions, area, screen, _description_room(area.size.x));
 }
 
@@ -702,6 +703,19 @@ void GameManager::_apply_camera_fit() {
     Log::info("Camera centred at (" + std::to_string(fit->position.x) + ", " + std::to_string(fit->position.y) +
               ") zoom " + std::to_string(fit->zoom) + " box " + std::to_string(size.x) + "x" +
               std::to_string(size.y));
+}
+
+// The board moves aside for the level-complete panel while the panel fades in.
+void GameManager::_glide_camera_to_fit() {
+    auto fit = _compute_camera_fit();
+    if (!fit) return;
+    const Vec2 zoom{fit->zoom, fit->zoom};
+    auto glide = Tween::create(*camera_);
+    glide->set_parallel(true);
+    glide->tween_property(*camera_, camera_->position, fit->position, CAMERA_GLIDE).set_trans(Transition::SINE);
+    glide->tween_property(*camera_, camera_->zoom, zoom, CAMERA_GLIDE).set_trans(Transition::SINE);
+    fitted_view_ = TouchGesture::CameraPlacement{fit->position, zoom};
+    _place_level_description(*fit);
 }
 
 bool GameManager::_camera_still_fitted() const {
@@ -788,6 +802,7 @@ void GameManager::_show_level_complete_screen(double completion_time) {
     play_sound(SOUND_COMPLETE);
     ui_->show_level_complete(PlayTexts::completion_time(completion_time),
                              "Mistakes: " + std::to_string(mistake_count), sequence_.next_level_text());
+    _glide_camera_to_fit();
 }
 
 void GameManager::_update_level_description() {
@@ -802,7 +817,7 @@ void GameManager::_update_level_description() {
 std::vector<std::string> GameManager::_description_lines(double width) const {
     const int font = ui_->description_font();
     const double line = Control::measure_text("Ag", font).y;
-    const auto room = static_cast<std::size_t>(DESCRIPTION_SHARE * ui_->free_area().size.y / line);
+    const auto room = static_cast<std::size_t>(DESCRIPTION_SHARE * ui_->board_area().size.y / line);
     const std::size_t most = std::clamp<std::size_t>(room, 1, DESCRIPTION_LINES);
     return CutLabel::cut_lines(Label::wrap_text(level_description_text_, width, font), most, width, font);
 }
@@ -818,7 +833,7 @@ double GameManager::_description_room(double width) const {
 // screen at the fitted zoom. The label lives in board space, so it is drawn at 1 / zoom of that.
 void GameManager::_place_level_description(const CameraFit::Result& fit) {
     if (level_description_text_.empty()) return;
-    const double width = ui_->free_area().size.x;
+    const double width = ui_->board_area().size.x;
     const std::vector<std::string> lines = _description_lines(width);
     description_cut_ = lines != Label::wrap_text(level_description_text_, width, ui_->description_font());
     std::string wrapped;

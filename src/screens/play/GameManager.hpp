@@ -61,6 +61,8 @@ public:
     static constexpr double THINKING_SIGN_DELAY = 0.3;
     // How long the info line holds a sentence about what just happened.
     static constexpr double SENTENCE_HOLD = 4.0;
+    // Seconds the board takes to move aside for the level-complete panel.
+    static constexpr double CAMERA_GLIDE = 0.4;
     // Long enough to read a sentence about a failed save.
     static constexpr double SAVE_PROBLEM_HOLD = 8.0;
     static constexpr double LYING_CLUE_HOLD = 12.0;
@@ -150,6 +152,8 @@ private:
     std::optional<CameraFit::Result> _compute_camera_fit() const;
     // Frames the board at once (the F key, a two-finger double tap, a resize).
     void _apply_camera_fit() override;
+    // Frames the board in a glide, as the level-complete panel comes up beside it.
+    void _glide_camera_to_fit();
     // The camera stands where the last fit put it: the player has not zoomed or panned since.
     bool _camera_still_fitted() const;
 

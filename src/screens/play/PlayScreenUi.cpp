@@ -302,6 +302,19 @@ Rect2 PlayScreenUi::free_area() const {
     return {{left, top_}, {std::max(0.0, right - left), std::max(0.0, bottom - top_)}};
 }
 
+Rect2 PlayScreenUi::board_area() const {
+    const Rect2 free = free_area();
+    if (!is_level_complete_open()) return free;
+    const Rect2 panel = controls_->level_complete->panel_area(metrics_.edge_margin);
+    const double p = metrics_.edge_margin;
+    if (Screen::current().size().y > Screen::current().size().x) {
+        const double bottom = std::min(free.end().y, panel.position.y - p);
+        return {free.position, {free.size.x, std::max(0.0, bottom - free.position.y)}};
+    }
+    const double left = std::max(free.position.x, panel.end().x + p);
+    return {{left, free.position.y}, {std::max(0.0, free.end().x - left), free.size.y}};
+}
+
 void PlayScreenUi::_apply_theme_styling_colors_only() {
     if (!AppTheme::instance()) return;  // nothing to style with before the program made its theme
     const AppTheme& theme = *AppTheme::instance();

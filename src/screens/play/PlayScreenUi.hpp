@@ -74,6 +74,8 @@ public:
     void relayout();
     // The part of the screen the controls leave to the board (and its description), in pixels.
     Rect2 free_area() const;
+    // The same, less the level-complete panel's side while it shows: the board stands beside it.
+    Rect2 board_area() const;
     // The body text size of this screen, in pixels.
     int body_font() const { return metrics_.help_font; }
     int description_font() const { return metrics_.description_font; }

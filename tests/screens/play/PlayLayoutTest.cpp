@@ -10,8 +10,10 @@
 #include "gui/CutLabel.hpp"
 #include "gui/Label.hpp"
 #include "LayoutCheck.hpp"
+#include "MenuSession.hpp"
 #include "play/PlayScreenUi.hpp"
 #include "PlaySession.hpp"
+#include "presentation/CameraFit.hpp"
 #include "presentation/ScreenDensity.hpp"
 #include "presentation/TouchGesture.hpp"
 #include "scene/Camera2D.hpp"
@@ -126,6 +128,34 @@ TEST(PlayLayout, EveryScreenHoldsTheControlsAndTheBoard) {
             PlaySession s(size);
             start(s, level);
             expect_good_play_screen(s, size, level);
+        }
+    }
+}
+
+// The level-complete panel stands beside the solved board (below it on a tall screen): once it
+// has come up, no cell of the board lies under it. The campaign's largest level is solved in one
+// confirmation of every hidden cell, the largest reveal there is.
+TEST(PlayLayout, TheLevelCompletePanelStandsBesideTheSolvedBoard) {
+    for (Vec2i size : SIZES) {
+        for (const char* level : LEVELS) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << level);
+            test::MenuSession s(size);
+            s.start(LevelLaunch::text(shipped_level(level)));
+            s.finish_level();
+            for (int i = 0; i < 300 && !s.game->ui().is_level_complete_open(); ++i) s.step();
+            ASSERT_TRUE(s.game->ui().is_level_complete_open());
+            s.wait(GameManager::CAMERA_GLIDE + 0.1);
+            const Rect2 panel =
+                s.at(s.game->ui(), {"LevelCompleteOverlay", "Centre", "CompletePanel"}).screen_rect();
+            const double radius = CameraFit::HEX_RADIUS * s.game->camera().zoom.x;
+            int under = 0;
+            for (HexCell* cell : s.game->board().cells) {
+                const Vec2 c = s.screen_of(cell->coord);
+                const Rect2 hex{c - Vec2{radius, radius}, Vec2{2 * radius, 2 * radius}};
+                const Rect2 common = hex.intersection(panel);
+                if (common.size.x > 0 && common.size.y > 0) ++under;
+            }
+            EXPECT_EQ(under, 0);
         }
     }
 }
