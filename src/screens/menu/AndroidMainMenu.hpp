@@ -74,7 +74,6 @@ public:
     // next frame, so the save's wait for the disk and the level's build fall in different frames.
     // Until then the menu takes no input. False when a level is starting already.
     bool start_level(LevelLaunch launch);
-    bool is_starting_level() const { return starting_level_; }
 
     void _on_level_selected(int index, const std::string& level_file);
     void _on_vault_size_selected(const std::string& size, const std::string& vault_folder);

@@ -75,21 +75,21 @@ std::string CommunityListItem::shown_text(std::string_view text) {
 }
 
 bool CommunityListItem::has_selected_frame() const {
-    const StyleBoxFlat* frame = get_theme_stylebox_override("panel");
+    const StyleBoxFlat* frame = get_theme_stylebox_override(StyleSlot::PANEL);
     return frame && frame->border_width_top == SELECTED_BORDER;
 }
 
 void CommunityListItem::set_normal_frame(const AppTheme& theme) {
     StyleBoxFlat frame = theme.create_panel_style();
     frame.set_border_width_all(NORMAL_BORDER);
-    add_theme_stylebox_override("panel", frame);
+    add_theme_stylebox_override(StyleSlot::PANEL, frame);
 }
 
 void CommunityListItem::set_selected_frame(const AppTheme& theme) {
     StyleBoxFlat frame = theme.create_panel_style();
     frame.set_border_width_all(SELECTED_BORDER);
     frame.border_color = theme.COLOR_ACCENT_PRIMARY();
-    add_theme_stylebox_override("panel", frame);
+    add_theme_stylebox_override(StyleSlot::PANEL, frame);
 }
 
 void CommunityListItem::apply_theme(const AppTheme& theme) {
@@ -101,7 +101,7 @@ void CommunityListItem::apply_theme(const AppTheme& theme) {
     StyleBoxFlat frame = theme.create_panel_style();
     frame.set_border_width_all(NORMAL_BORDER);
     frame.set_corner_radius_all(THEMED_CORNER_RADIUS);
-    add_theme_stylebox_override("panel", frame);
+    add_theme_stylebox_override(StyleSlot::PANEL, frame);
 }
 
 void CommunityListItem::_style_labels(const AppTheme& theme) {

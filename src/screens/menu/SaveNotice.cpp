@@ -48,7 +48,7 @@ void SaveNotice::apply_theme(const AppTheme& theme) {
     StyleBoxFlat look = theme.create_panel_style();
     look.border_color = theme.COLOR_ACCENT_PRIMARY();
     look.set_content_margin_all(margin);
-    add_theme_stylebox_override("panel", look);
+    add_theme_stylebox_override(StyleSlot::PANEL, look);
     theme.style_label(*label_, static_cast<int>(FONT_SIZE * unit), theme.COLOR_TEXT_PRIMARY());
 }
 

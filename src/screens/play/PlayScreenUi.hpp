@@ -76,8 +76,6 @@ public:
     Rect2 free_area() const;
     // The same, less the level-complete panel's side while it shows: the board stands beside it.
     Rect2 board_area() const;
-    // The body text size of this screen, in pixels.
-    int body_font() const { return metrics_.help_font; }
     int description_font() const { return metrics_.description_font; }
 
     void set_status(const std::string& text);

@@ -70,7 +70,7 @@ TEST(MenuLayout, TheCheckFindsWhatAPlayerWouldNotManage) {
         auto* b = layer->add_child(std::make_unique<Button>(name, "Tap"));
         b->set_position(r.position);
         b->set_custom_minimum_size(r.size);
-        b->add_theme_font_size_override("font_size", font);
+        b->add_theme_font_size_override(FontSizeSlot::FONT_SIZE, font);
     };
     place("Wide", {{10, 10}, {200, 80}}, 30);
     place("OnTop", {{100, 50}, {200, 80}}, 30);

@@ -147,7 +147,7 @@ TEST(MenuSettings, TheThemeButtonNamesTheThemeInForceAndSwitchesIt) {
     EXPECT_NEAR(corner.r, AppTheme::DARK_BG_DARK.r, 0.01);
     EXPECT_NEAR(corner.b, AppTheme::DARK_BG_DARK.b, 0.01);
     EXPECT_EQ(dynamic_cast<Label&>(s.at(menu, {"SettingsPanel", "PanelBackground", "Column", "TopBar", "TitleLabel"}))
-                  .get_theme_color_override("font_color"),
+                  .get_theme_color_override(ColorSlot::FONT_COLOR),
               AppTheme::DARK_ACCENT_PRIMARY);
     s.press(button);
     EXPECT_EQ(button.text(), "☀ Light");
@@ -175,7 +175,7 @@ TEST(MenuSettings, TheEraseDialogGivesItsTextAndButtonsRoom) {
             EXPECT_GE(frame.end().y - r.end().y, room) << part->name();
         }
         for (Button* button : {dialog.ok_button(), dialog.cancel_button()}) {
-            const int font = button->get_theme_font_size_override("font_size").value_or(Control::DEFAULT_FONT_SIZE);
+            const int font = button->get_theme_font_size_override(FontSizeSlot::FONT_SIZE).value_or(Control::DEFAULT_FONT_SIZE);
             const double caption = Control::measure_text(button->text(), font).x * drawn;
             EXPECT_GE(button->screen_rect().size.x - caption, room) << button->text();
         }
@@ -238,7 +238,9 @@ TEST(MenuSettings, EraseConfirmedForgetsAllProgressButKeepsTheSettingsInForce) {
     EXPECT_FALSE(s.level_button(1).is_disabled());
     EXPECT_EQ(s.level_text(1), "1\nFirst Steps");
     EXPECT_EQ(s.level_text(2), "🔒");
-    menu._on_vault_size_selected("small", "vault/medium_11_1000");
+    s.key(Key::ESCAPE);
+    s.wait(0.7);
+    s.go_to_small_vault();
     EXPECT_EQ(dynamic_cast<Label&>(s.at(menu, {"VaultStatsPanel", "PanelBackground", "Column", "CompletedButton",
                                               "CountLabel"}))
                   .text(),
