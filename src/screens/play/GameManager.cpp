@@ -183,6 +183,7 @@ void GameManager::_connect_controls() {
 
 void GameManager::on_process(double dt) {
     if (animator_.advance(dt) && tree()) tree()->service<LoopState>().request_frame();
+    _keep_description_clear_of_help();
     if (!hint_search_) return;
     if (mode != Mode::PLAYER) {
         _cancel_hint();  // the editor may change the board under it
@@ -703,6 +704,18 @@ void GameManager::_apply_camera_fit() {
     Log::info("Camera centred at (" + std::to_string(fit->position.x) + ", " + std::to_string(fit->position.y) +
               ") zoom " + std::to_string(fit->zoom) + " box " + std::to_string(size.x) + "x" +
               std::to_string(size.y));
+}
+
+// Zoomed in, the description under the board moves down onto the help line: it is not drawn
+// while its last line would reach the help line's band. The fitted view always has room for it.
+void GameManager::_keep_description_clear_of_help() {
+    Label2D& label = *level_description_label_;
+    if (!label.visible || !tree()) return;
+    const std::string& text = label.text();
+    const auto lines = static_cast<double>(std::count(text.begin(), text.end(), '\n') + 1);
+    const double height = lines * Control::measure_text("Ag", label.font_size()).y;
+    const Vec2 bottom = tree()->service<Viewport>().world_to_screen(board_->position + label.position + Vec2{0, height});
+    label.modulate.a = bottom.y > ui_->help_top() ? 0.0 : 1.0;
 }
 
 // The board moves aside for the level-complete panel while the panel fades in.

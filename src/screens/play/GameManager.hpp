@@ -154,6 +154,8 @@ private:
     void _apply_camera_fit() override;
     // Frames the board in a glide, as the level-complete panel comes up beside it.
     void _glide_camera_to_fit();
+    // The description stays out of sight while the view would draw it over the help line.
+    void _keep_description_clear_of_help();
     // The camera stands where the last fit put it: the player has not zoomed or panned since.
     bool _camera_still_fitted() const;
 

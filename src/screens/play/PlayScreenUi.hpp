@@ -76,6 +76,8 @@ public:
     Rect2 free_area() const;
     // The same, less the level-complete panel's side while it shows: the board stands beside it.
     Rect2 board_area() const;
+    // Where the help line's band starts, from the top of the screen, in pixels.
+    double help_top() const { return help_top_; }
     int description_font() const { return metrics_.description_font; }
 
     void set_status(const std::string& text);
