@@ -129,6 +129,10 @@ struct LevelVerifier::Memory {
     std::map<std::pair<int, std::uint64_t>, PatternCache> patterns;  // by number and hidden members
     std::map<std::pair<int, int>, std::array<std::uint64_t, 2>> quiet_pairs;  // masks at which a pair forced nothing
     std::map<std::tuple<int, std::uint64_t, int>, SharedView> views;  // by number, hidden members and partner
+    // The solver's board: the level with no cell revealed, every variant's cells given per question.
+    std::unique_ptr<VerifierBoard> layout;
+    std::unique_ptr<SatOracle> oracle;
+    bool counted = false;  // the oracle holds the count of all blue cells
 };
 
 std::shared_ptr<LevelVerifier::Memory> LevelVerifier::make_memory() { return std::make_shared<Memory>(); }
@@ -138,10 +142,7 @@ LevelVerifier::LevelVerifier(VerifierBoard board, std::shared_ptr<Memory> memory
 
 LevelVerifier::~LevelVerifier() = default;
 
-VerifierBoard LevelVerifier::take_board() && {
-    oracle_.reset();  // it reads the board
-    return std::move(board_);
-}
+VerifierBoard LevelVerifier::take_board() && { return std::move(board_); }
 
 VerifyReport LevelVerifier::verify(const HexGrid& grid) { return LevelVerifier(VerifierBoard(grid)).run(); }
 
@@ -172,18 +173,9 @@ std::vector<int> LevelVerifier::hidden_cells() const {
     return out;
 }
 
-void LevelVerifier::reveal(int cell) {
-    board_.cells[cell].revealed = true;
-    if (!oracle_) return;
-    oracle_->fix_cell(cell, board_.cells[cell].blue);
-    const int h = board_.cells[cell].hint;
-    if (h >= 0 && board_.visible(h)) oracle_->add_hint(h);
-}
+void LevelVerifier::reveal(int cell) { board_.cells[cell].revealed = true; }
 
-void LevelVerifier::show_hint(int hint) {
-    board_.hints[hint].shown = true;
-    if (oracle_ && board_.visible(hint)) oracle_->add_hint(hint);
-}
+void LevelVerifier::show_hint(int hint) { board_.hints[hint].shown = true; }
 
 const LevelVerifier::PatternCache& LevelVerifier::patterns(int hint) {
     const std::uint64_t hidden = hidden_mask(hint);
@@ -390,26 +382,26 @@ bool LevelVerifier::_note_pair(std::pair<int, int> key, std::array<std::uint64_t
     return forced;
 }
 
-bool LevelVerifier::pair_forces_by_solver(int a, int b, std::vector<int>& out) const {
+bool LevelVerifier::pair_forces_by_solver(int a, int b, std::vector<int>& out) {
     // Too many colourings to list: the solver reasons with these two hints and nothing else, so
     // the pair still grades as a pair.
-    SatOracle sat(board_);
+    SatOracle& sat = oracle();
+    const std::vector<int> given = givens_of({a, b});
     std::vector<int> open;
     for (int h : {a, b}) {
         for (int m : board_.hints[h].members) {
-            if (board_.cells[m].revealed) sat.fix_cell(m, board_.cells[m].blue);
-            else open.push_back(m);
+            if (!board_.cells[m].revealed) open.push_back(m);
         }
     }
-    sat.add_hint(a);
-    sat.add_hint(b);
     unique_sorted(open);
     // Each colouring found frees every open cell it colours otherwise than the truth.
     std::vector<char> free_cell(board_.cells.size(), 0);
     const std::size_t before = out.size();
     for (int m : open) {
         if (free_cell[m]) continue;
-        if (!sat.solve({SatOracle::literal(m, !board_.cells[m].blue)})) {
+        std::vector<int> assumptions = given;
+        assumptions.push_back(SatOracle::literal(m, !board_.cells[m].blue));
+        if (!sat.solve(assumptions)) {
             out.push_back(m);
             continue;
         }
@@ -463,11 +455,7 @@ bool LevelVerifier::covered(int cell) const {
 
 std::optional<bool> LevelVerifier::proves(int cell, bool with_count, int conflicts) {
     SatOracle& sat = oracle();
-    if (with_count && !counted_) {
-        sat.add_total_count(board_.total_blue());
-        counted_ = true;
-    }
-    std::vector<int> assumptions = with_count ? sat.count_assumptions() : std::vector<int>{};
+    std::vector<int> assumptions = givens(with_count);
     assumptions.push_back(SatOracle::literal(cell, !board_.cells[cell].blue));
     const std::optional<bool> other_colouring = sat.solve_within(assumptions, conflicts);
     if (!other_colouring) return std::nullopt;
@@ -497,24 +485,45 @@ double LevelVerifier::pair_cost(int a, int b) const {
 const std::vector<char>& LevelVerifier::last_model() const { return memory_->models.back(); }
 
 SatOracle& LevelVerifier::oracle() {
-    if (!oracle_) {
-        oracle_ = std::make_unique<SatOracle>(board_);
-        for (std::size_t c = 0; c < board_.cells.size(); ++c) {
-            if (board_.cells[c].revealed) oracle_->fix_cell(static_cast<int>(c), board_.cells[c].blue);
-        }
-        for (std::size_t h = 0; h < board_.hints.size(); ++h) {
-            if (board_.visible(static_cast<int>(h))) oracle_->add_hint(static_cast<int>(h));
+    if (!memory_->oracle) {
+        memory_->layout = std::make_unique<VerifierBoard>(board_);
+        for (auto& c : memory_->layout->cells) c.revealed = false;
+        memory_->oracle = std::make_unique<SatOracle>(*memory_->layout);
+    }
+    return *memory_->oracle;
+}
+
+std::vector<int> LevelVerifier::givens(bool with_count) {
+    SatOracle& sat = oracle();
+    std::vector<int> out;
+    for (std::size_t c = 0; c < board_.cells.size(); ++c) {
+        if (board_.cells[c].revealed) out.push_back(SatOracle::literal(static_cast<int>(c), board_.cells[c].blue));
+    }
+    for (std::size_t h = 0; h < board_.hints.size(); ++h) {
+        if (board_.visible(static_cast<int>(h))) out.push_back(sat.hint_switch(static_cast<int>(h)));
+    }
+    if (with_count) {
+        if (!memory_->counted) sat.add_total_count(board_.total_blue());
+        memory_->counted = true;
+        for (int l : sat.count_assumptions()) out.push_back(l);
+    }
+    return out;
+}
+
+std::vector<int> LevelVerifier::givens_of(std::initializer_list<int> hints) {
+    SatOracle& sat = oracle();
+    std::vector<int> out;
+    for (int h : hints) {
+        out.push_back(sat.hint_switch(h));
+        for (int m : board_.hints[h].members) {
+            if (board_.cells[m].revealed) out.push_back(SatOracle::literal(m, board_.cells[m].blue));
         }
     }
-    return *oracle_;
+    return out;
 }
 
 std::vector<int> LevelVerifier::whole_board(bool with_count) {
     SatOracle& sat = oracle();
-    if (with_count && !counted_) {
-        sat.add_total_count(board_.total_blue());
-        counted_ = true;
-    }
     const std::vector<int> hidden = hidden_cells();
     std::vector<char> undecided(board_.cells.size(), 0);
     if (!with_count) {
@@ -536,7 +545,7 @@ std::vector<int> LevelVerifier::whole_board(bool with_count) {
     for (int c : hidden) {
         if (!undecided[c]) open.push_back(c);
     }
-    const std::vector<int> assumptions = with_count ? sat.count_assumptions() : std::vector<int>{};
+    const std::vector<int> assumptions = givens(with_count);
     while (!open.empty()) {
         std::vector<int> any_wrong;
         for (int c : open) any_wrong.push_back(SatOracle::literal(c, !board_.cells[c].blue));

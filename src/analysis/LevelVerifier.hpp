@@ -31,7 +31,8 @@ class LevelVerifier {
 public:
     // What verifiers of one level's variants (the same cells, colours, numbers and togetherness;
     // other cells revealed, other numbers shown) can share: other colourings found, each number's
-    // patterns, the pairs found quiet. None of it changes a verdict; it only spares work done before.
+    // patterns, the pairs found quiet, the whole-board solver with what it learned. None of it
+    // changes a verdict; it only spares work done before.
     struct Memory;
     static std::shared_ptr<Memory> make_memory();
 
@@ -82,8 +83,6 @@ public:
 private:
     VerifierBoard board_;
     std::shared_ptr<Memory> memory_;
-    std::unique_ptr<SatOracle> oracle_;
-    bool counted_ = false;  // the oracle holds the count of all blue cells
 
     std::uint64_t hidden_mask(int hint) const;
     std::uint64_t blue_revealed_mask(int hint) const;
@@ -106,10 +105,14 @@ private:
     // What each side allows at the settings of the shared cells both allow.
     static void pair_findings(const SharedView& a, const SharedView& b, PairFinding& fa, PairFinding& fb);
     void add_forced(int hint, const PairFinding& found, std::vector<int>& out) const;
-    bool pair_forces_by_solver(int a, int b, std::vector<int>& out) const;
+    bool pair_forces_by_solver(int a, int b, std::vector<int>& out);
     bool _note_pair(std::pair<int, int> key, std::array<std::uint64_t, 2> masks, bool forced);
     bool covered(int cell) const;
     SatOracle& oracle();
+    // What the board shows, as assumptions of the oracle: the revealed cells (all, or the members
+    // of `hints`) and the numbers in view (or `hints`), with the count of all blue cells.
+    std::vector<int> givens(bool with_count);
+    std::vector<int> givens_of(std::initializer_list<int> hints);
     // The kept colourings that meet everything in view.
     std::vector<const std::vector<char>*> fitting_models(bool with_count) const;
     void keep_model(const std::vector<char>& model);
