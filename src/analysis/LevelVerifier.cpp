@@ -138,11 +138,14 @@ struct LevelVerifier::Memory {
 std::shared_ptr<LevelVerifier::Memory> LevelVerifier::make_memory() { return std::make_shared<Memory>(); }
 
 LevelVerifier::LevelVerifier(VerifierBoard board, std::shared_ptr<Memory> memory)
-    : board_(std::move(board)), memory_(memory ? std::move(memory) : make_memory()) {}
+    : board_(std::move(board)), variants_(memory != nullptr), memory_(memory ? std::move(memory) : make_memory()) {}
 
 LevelVerifier::~LevelVerifier() = default;
 
-VerifierBoard LevelVerifier::take_board() && { return std::move(board_); }
+VerifierBoard LevelVerifier::take_board() && {
+    oracle_.reset();  // it reads the board
+    return std::move(board_);
+}
 
 VerifyReport LevelVerifier::verify(const HexGrid& grid) { return LevelVerifier(VerifierBoard(grid)).run(); }
 
@@ -173,9 +176,18 @@ std::vector<int> LevelVerifier::hidden_cells() const {
     return out;
 }
 
-void LevelVerifier::reveal(int cell) { board_.cells[cell].revealed = true; }
+void LevelVerifier::reveal(int cell) {
+    board_.cells[cell].revealed = true;
+    if (!oracle_) return;
+    oracle_->fix_cell(cell, board_.cells[cell].blue);
+    const int h = board_.cells[cell].hint;
+    if (h >= 0 && board_.visible(h)) oracle_->add_hint(h);
+}
 
-void LevelVerifier::show_hint(int hint) { board_.hints[hint].shown = true; }
+void LevelVerifier::show_hint(int hint) {
+    board_.hints[hint].shown = true;
+    if (oracle_ && board_.visible(hint)) oracle_->add_hint(hint);
+}
 
 const LevelVerifier::PatternCache& LevelVerifier::patterns(int hint) {
     const std::uint64_t hidden = hidden_mask(hint);
@@ -382,26 +394,26 @@ bool LevelVerifier::_note_pair(std::pair<int, int> key, std::array<std::uint64_t
     return forced;
 }
 
-bool LevelVerifier::pair_forces_by_solver(int a, int b, std::vector<int>& out) {
+bool LevelVerifier::pair_forces_by_solver(int a, int b, std::vector<int>& out) const {
     // Too many colourings to list: the solver reasons with these two hints and nothing else, so
     // the pair still grades as a pair.
-    SatOracle& sat = oracle();
-    const std::vector<int> given = givens_of({a, b});
+    SatOracle sat(board_);
     std::vector<int> open;
     for (int h : {a, b}) {
         for (int m : board_.hints[h].members) {
-            if (!board_.cells[m].revealed) open.push_back(m);
+            if (board_.cells[m].revealed) sat.fix_cell(m, board_.cells[m].blue);
+            else open.push_back(m);
         }
     }
+    sat.add_hint(a);
+    sat.add_hint(b);
     unique_sorted(open);
     // Each colouring found frees every open cell it colours otherwise than the truth.
     std::vector<char> free_cell(board_.cells.size(), 0);
     const std::size_t before = out.size();
     for (int m : open) {
         if (free_cell[m]) continue;
-        std::vector<int> assumptions = given;
-        assumptions.push_back(SatOracle::literal(m, !board_.cells[m].blue));
-        if (!sat.solve(assumptions)) {
+        if (!sat.solve({SatOracle::literal(m, !board_.cells[m].blue)})) {
             out.push_back(m);
             continue;
         }
@@ -485,39 +497,42 @@ double LevelVerifier::pair_cost(int a, int b) const {
 const std::vector<char>& LevelVerifier::last_model() const { return memory_->models.back(); }
 
 SatOracle& LevelVerifier::oracle() {
-    if (!memory_->oracle) {
-        memory_->layout = std::make_unique<VerifierBoard>(board_);
-        for (auto& c : memory_->layout->cells) c.revealed = false;
-        memory_->oracle = std::make_unique<SatOracle>(*memory_->layout);
+    if (variants_) {
+        if (!memory_->oracle) {
+            memory_->layout = std::make_unique<VerifierBoard>(board_);
+            for (auto& c : memory_->layout->cells) c.revealed = false;
+            memory_->oracle = std::make_unique<SatOracle>(*memory_->layout);
+        }
+        return *memory_->oracle;
     }
-    return *memory_->oracle;
+    if (!oracle_) {
+        oracle_ = std::make_unique<SatOracle>(board_);
+        for (std::size_t c = 0; c < board_.cells.size(); ++c) {
+            if (board_.cells[c].revealed) oracle_->fix_cell(static_cast<int>(c), board_.cells[c].blue);
+        }
+        for (std::size_t h = 0; h < board_.hints.size(); ++h) {
+            if (board_.visible(static_cast<int>(h))) oracle_->add_hint(static_cast<int>(h));
+        }
+    }
+    return *oracle_;
 }
 
 std::vector<int> LevelVerifier::givens(bool with_count) {
     SatOracle& sat = oracle();
     std::vector<int> out;
-    for (std::size_t c = 0; c < board_.cells.size(); ++c) {
-        if (board_.cells[c].revealed) out.push_back(SatOracle::literal(static_cast<int>(c), board_.cells[c].blue));
-    }
-    for (std::size_t h = 0; h < board_.hints.size(); ++h) {
-        if (board_.visible(static_cast<int>(h))) out.push_back(sat.hint_switch(static_cast<int>(h)));
+    if (variants_) {
+        for (std::size_t c = 0; c < board_.cells.size(); ++c) {
+            if (board_.cells[c].revealed) out.push_back(SatOracle::literal(static_cast<int>(c), board_.cells[c].blue));
+        }
+        for (std::size_t h = 0; h < board_.hints.size(); ++h) {
+            if (board_.visible(static_cast<int>(h))) out.push_back(sat.hint_switch(static_cast<int>(h)));
+        }
     }
     if (with_count) {
-        if (!memory_->counted) sat.add_total_count(board_.total_blue());
-        memory_->counted = true;
+        bool& counted = variants_ ? memory_->counted : counted_;
+        if (!counted) sat.add_total_count(board_.total_blue());
+        counted = true;
         for (int l : sat.count_assumptions()) out.push_back(l);
-    }
-    return out;
-}
-
-std::vector<int> LevelVerifier::givens_of(std::initializer_list<int> hints) {
-    SatOracle& sat = oracle();
-    std::vector<int> out;
-    for (int h : hints) {
-        out.push_back(sat.hint_switch(h));
-        for (int m : board_.hints[h].members) {
-            if (board_.cells[m].revealed) out.push_back(SatOracle::literal(m, board_.cells[m].blue));
-        }
     }
     return out;
 }

@@ -82,7 +82,12 @@ public:
 
 private:
     VerifierBoard board_;
+    // Verifiers that share a memory judge variants of one level: they ask the memory's solver,
+    // stating their board per question. A verifier on its own fixes what it reveals in its own.
+    bool variants_;
     std::shared_ptr<Memory> memory_;
+    std::unique_ptr<SatOracle> oracle_;
+    bool counted_ = false;  // its oracle holds the count of all blue cells
 
     std::uint64_t hidden_mask(int hint) const;
     std::uint64_t blue_revealed_mask(int hint) const;
@@ -105,14 +110,13 @@ private:
     // What each side allows at the settings of the shared cells both allow.
     static void pair_findings(const SharedView& a, const SharedView& b, PairFinding& fa, PairFinding& fb);
     void add_forced(int hint, const PairFinding& found, std::vector<int>& out) const;
-    bool pair_forces_by_solver(int a, int b, std::vector<int>& out);
+    bool pair_forces_by_solver(int a, int b, std::vector<int>& out) const;
     bool _note_pair(std::pair<int, int> key, std::array<std::uint64_t, 2> masks, bool forced);
     bool covered(int cell) const;
     SatOracle& oracle();
-    // What the board shows, as assumptions of the oracle: the revealed cells (all, or the members
-    // of `hints`) and the numbers in view (or `hints`), with the count of all blue cells.
+    // What the oracle is to assume of the board in a question: for a variant, its revealed cells
+    // and the numbers in view; with_count, the count of all blue cells.
     std::vector<int> givens(bool with_count);
-    std::vector<int> givens_of(std::initializer_list<int> hints);
     // The kept colourings that meet everything in view.
     std::vector<const std::vector<char>*> fitting_models(bool with_count) const;
     void keep_model(const std::vector<char>& model);
