@@ -13,22 +13,22 @@
 
 #include <filesystem>
 
-#include "AndroidMainMenu.hpp"
-#include "AppTheme.hpp"
-#include "CommunityLevels.hpp"
-#include "CommunityListing.hpp"
-#include "CommunityPanel.hpp"
-#include "GameSettings.hpp"
-#include "HeadlessRunner.hpp"
-#include "HttpTransport.hpp"
-#include "Log.hpp"
-#include "Main.hpp"
-#include "MainLoop.hpp"
-#include "MemoryClipboard.hpp"
-#include "NullAudioServer.hpp"
-#include "RedditLevelParser.hpp"
-#include "ResourcePaths.hpp"
-#include "UIScaler.hpp"
+#include "audio/NullAudioServer.hpp"
+#include "base/Log.hpp"
+#include "base/ResourcePaths.hpp"
+#include "core/MemoryClipboard.hpp"
+#include "io/HttpTransport.hpp"
+#include "loop/MainLoop.hpp"
+#include "menu/AndroidMainMenu.hpp"
+#include "menu/CommunityPanel.hpp"
+#include "menu/Main.hpp"
+#include "presentation/AppTheme.hpp"
+#include "presentation/UIScaler.hpp"
+#include "sdl/HeadlessRunner.hpp"
+#include "services/CommunityLevels.hpp"
+#include "services/CommunityListing.hpp"
+#include "services/GameSettings.hpp"
+#include "services/RedditLevelParser.hpp"
 
 namespace combrite {
 namespace {
@@ -144,7 +144,7 @@ void BM_ReplyMainLoopFrames(benchmark::State& state) {
             page = levels;
             arrived = true;
         });
-        client->load_failed.connect([&](const std::string& error) { state.SkipWithError(error.c_str()); });
+        client->load_failed.connect([&](const std::string& error, const std::string&) { state.SkipWithError(error.c_str()); });
         client->fetch_levels();
         while (!arrived && !state.error_occurred()) {
             slowest = std::max(slowest, timed_ms([&] { loop.step(1.0 / 60.0); }));

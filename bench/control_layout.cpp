@@ -2,13 +2,13 @@
 // appending and removing one post, and restyling every item (many changes, one layout).
 #include <benchmark/benchmark.h>
 
-#include "Button.hpp"
-#include "CanvasLayer.hpp"
-#include "HeadlessRunner.hpp"
-#include "Label.hpp"
-#include "PanelContainer.hpp"
-#include "ScrollContainer.hpp"
-#include "VBoxContainer.hpp"
+#include "gui/Button.hpp"
+#include "gui/Label.hpp"
+#include "gui/PanelContainer.hpp"
+#include "gui/ScrollContainer.hpp"
+#include "gui/VBoxContainer.hpp"
+#include "scene/CanvasLayer.hpp"
+#include "sdl/HeadlessRunner.hpp"
 
 namespace combrite {
 namespace {

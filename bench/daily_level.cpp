@@ -1,8 +1,8 @@
 // How long the device takes to make the daily level, for each day of one week (Monday first).
 #include <benchmark/benchmark.h>
 
-#include "DailyLevel.hpp"
-#include "Log.hpp"
+#include "analysis/DailyLevel.hpp"
+#include "base/Log.hpp"
 
 namespace combrite {
 namespace {

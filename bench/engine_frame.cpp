@@ -8,12 +8,12 @@
 #include <numbers>
 #include <string>
 
-#include "Camera2D.hpp"
-#include "ClickArea.hpp"
-#include "HeadlessRunner.hpp"
-#include "Label2D.hpp"
-#include "Line2D.hpp"
-#include "Polygon2D.hpp"
+#include "scene/Camera2D.hpp"
+#include "scene/ClickArea.hpp"
+#include "scene/Label2D.hpp"
+#include "scene/Line2D.hpp"
+#include "scene/Polygon2D.hpp"
+#include "sdl/HeadlessRunner.hpp"
 
 using namespace combrite;
 

@@ -8,12 +8,12 @@
 
 #include <memory>
 
-#include "GameManager.hpp"
-#include "Log.hpp"
-#include "PlatformBackends.hpp"
-#include "ProcessServices.hpp"
-#include "SdlApp.hpp"
-#include "Timer.hpp"
+#include "anim/Timer.hpp"
+#include "base/Log.hpp"
+#include "play/GameManager.hpp"
+#include "sdl/PlatformBackends.hpp"
+#include "sdl/SdlApp.hpp"
+#include "services/ProcessServices.hpp"
 
 namespace combrite {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "HexGrid.hpp"
-#include "LevelLoader.hpp"
-#include "Log.hpp"
-#include "SceneTree.hpp"
+#include "base/Log.hpp"
+#include "core/SceneTree.hpp"
+#include "model/HexGrid.hpp"
+#include "model/LevelLoader.hpp"
 
 using namespace combrite;
 

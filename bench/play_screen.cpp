@@ -7,15 +7,15 @@
 #include <random>
 #include <string>
 
-#include "AppTheme.hpp"
-#include "GameManager.hpp"
-#include "HeadlessRunner.hpp"
-#include "HexGrid.hpp"
-#include "Log.hpp"
-#include "MemoryClipboard.hpp"
-#include "NullAudioServer.hpp"
-#include "UIScaler.hpp"
-#include "Viewport.hpp"
+#include "audio/NullAudioServer.hpp"
+#include "base/Log.hpp"
+#include "core/MemoryClipboard.hpp"
+#include "model/HexGrid.hpp"
+#include "play/GameManager.hpp"
+#include "presentation/AppTheme.hpp"
+#include "presentation/UIScaler.hpp"
+#include "scene/Viewport.hpp"
+#include "sdl/HeadlessRunner.hpp"
 
 namespace combrite {
 namespace {

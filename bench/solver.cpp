@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "HexGrid.hpp"
-#include "HexSolver.hpp"
-#include "HexSolverAdvanced.hpp"
-#include "HintSearch.hpp"
-#include "LevelLoader.hpp"
-#include "Log.hpp"
+#include "analysis/HintSearch.hpp"
+#include "base/Log.hpp"
+#include "model/HexGrid.hpp"
+#include "model/LevelLoader.hpp"
+#include "solver/HexSolver.hpp"
+#include "solver/HexSolverAdvanced.hpp"
 
 namespace combrite {
 namespace {

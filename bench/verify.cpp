@@ -1,9 +1,9 @@
 // Verifier speed on a large vault level, and the generator's rate of fair size-20 levels.
 #include <benchmark/benchmark.h>
 
+#include "analysis/LevelGenerator.hpp"
+#include "base/Log.hpp"
 #include "LevelFile.hpp"
-#include "LevelGenerator.hpp"
-#include "Log.hpp"
 
 namespace combrite {
 namespace {

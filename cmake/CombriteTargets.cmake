@@ -18,6 +18,26 @@ function(combrite_warnings target)
   endif()
 endfunction()
 
+# The folder name a library's headers are included by: "gui/Button.hpp", "model/HexGrid.hpp",
+# "play/GameManager.hpp" (engine and screen rooms by their own name, other layers by theirs).
+function(combrite_room_name dir out)
+  file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}/src" "${dir}")
+  string(REGEX REPLACE "^(engine|screens)/" "" rel "${rel}")
+  set(${out} "${rel}" PARENT_SCOPE)
+endfunction()
+
+# Each library sees its own folder by name through a folder of links in the build tree, and no
+# other: an include of a layer it does not link fails to compile.
+function(combrite_include_root target visibility)
+  set(root "${CMAKE_BINARY_DIR}/include/${target}")
+  file(MAKE_DIRECTORY "${root}")
+  foreach(dir ${ARGN})
+    combrite_room_name("${dir}" room)
+    file(CREATE_LINK "${dir}" "${root}/${room}" SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} ${visibility} "${root}")
+endfunction()
+
 # A library made of every .cpp in the calling folder (not recursive), less those named EXCLUDE.
 function(combrite_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
@@ -25,14 +45,14 @@ function(combrite_library name)
   foreach(excluded ${ARG_EXCLUDE})
     list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${excluded}")
   endforeach()
-  if(NOT sources)  # headers only, so far
+  if(NOT sources)  # headers only
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE "${CMAKE_CURRENT_SOURCE_DIR}")
+    combrite_include_root(${name} INTERFACE "${CMAKE_CURRENT_SOURCE_DIR}")
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
     return()
   endif()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+  combrite_include_root(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   combrite_warnings(${name})
 endfunction()

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "CommunityListing.hpp"
 #include "FuzzCheck.hpp"
-#include "Json.hpp"
+#include "io/Json.hpp"
+#include "services/CommunityListing.hpp"
 
 namespace combrite {
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "FuzzCheck.hpp"
-#include "Json.hpp"
+#include "io/Json.hpp"
 
 namespace combrite {
 namespace {

@@ -9,10 +9,10 @@
 #include <tuple>
 #include <vector>
 
+#include "base/Log.hpp"
 #include "FuzzCheck.hpp"
-#include "HexGrid.hpp"
-#include "LevelLoader.hpp"
-#include "Log.hpp"
+#include "model/HexGrid.hpp"
+#include "model/LevelLoader.hpp"
 
 namespace combrite {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/Log.hpp"
 #include "FuzzCheck.hpp"
-#include "HexGrid.hpp"
-#include "LevelLoader.hpp"
-#include "Log.hpp"
-#include "RedditLevelParser.hpp"
+#include "model/HexGrid.hpp"
+#include "model/LevelLoader.hpp"
+#include "services/RedditLevelParser.hpp"
 
 namespace combrite {
 namespace {

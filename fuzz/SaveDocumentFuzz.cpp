@@ -8,14 +8,15 @@
 #include <string_view>
 #include <unistd.h>
 
-#include "AppTheme.hpp"
-#include "FileSystem.hpp"
+#include "base/Log.hpp"
+#include "base/ResourcePaths.hpp"
 #include "FuzzCheck.hpp"
-#include "GameSettings.hpp"
-#include "Json.hpp"
-#include "Log.hpp"
-#include "ResourcePaths.hpp"
-#include "SaveDocument.hpp"
+#include "io/FileSystem.hpp"
+#include "io/Json.hpp"
+#include "presentation/AppTheme.hpp"
+#include "services/GameSettings.hpp"
+#include "services/SaveDocument.hpp"
+#include "services/SaveMembers.hpp"
 
 namespace combrite {
 namespace {
@@ -70,7 +71,9 @@ void check_nothing_lost(std::string_view original, const nlohmann::json& saved) 
         return;
     }
     fuzz_check(!FileSystem::file_exists(SaveDocument::CORRUPT_COPY_PATHS[0]), "a readable document stays in place");
-    for (const auto& [key, value] : before->items()) {
+    nlohmann::json kept = *before;
+    SaveMembers::bound(kept);  // text from outside is cut to its bound
+    for (const auto& [key, value] : kept.items()) {
         if (owned_by_settings(key)) continue;
         fuzz_check(saved.contains(key) && saved.at(key) == value, "members the settings do not own survive");
     }

@@ -1,5 +1,5 @@
 // Outlines drawn on the board's own coordinates: columns x, half-rows y.
-#include "BoardFigure.hpp"
+#include "analysis/BoardFigure.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,9 +20,11 @@ int distance(Vec2i a, Vec2i b) {
     return dx + std::max(0, (dy - dx) / 2);
 }
 
-// Every cell slot of a band `columns` wide and `rows` cells high, centred in the rows.
-std::vector<Vec2i> slots(int columns, int rows) {
-    const int top = TOP + std::max(0, (BOTTOM - TOP + 1 - 2 * rows) / 2);
+// Every cell slot of a band `columns` wide and `rows` cells high, centred in the rows and moved
+// `offset` half-rows down (up when negative) as far as the rows allow.
+std::vector<Vec2i> slots(int columns, int rows, int offset = 0) {
+    const int spare = std::max(0, BOTTOM - TOP + 1 - 2 * rows);
+    const int top = TOP + std::clamp(spare / 2 + offset, 0, spare);
     std::vector<Vec2i> out;
     for (int x = 1; x <= columns; ++x) {
         for (int y = top; y <= top + 2 * rows - 1 && y <= BOTTOM; ++y) {
@@ -49,37 +51,67 @@ std::vector<Vec2i> only(const std::vector<Vec2i>& cells, Keep keep) {
     return out;
 }
 
-// Corners cut on a slant, so the outline is a hexagon stretched to the band.
-std::vector<Vec2i> hexagon(int columns, int rows) {
-    const std::vector<Vec2i> band = slots(columns, rows);
+// Corners cut on a slant, so the outline is a hexagon stretched to the band; `cut` is how deep
+// the cuts reach at the ends, in half-rows.
+std::vector<Vec2i> hexagon_cut(int columns, int rows, int cut, int offset = 0) {
+    const std::vector<Vec2i> band = slots(columns, rows, offset);
     const Vec2i m = middle(band);
-    const int half_height = rows;  // in half-rows
     return only(band, [&](Vec2i c) {
         const int from_end = std::min(c.x - 1, columns - c.x);
-        return std::abs(c.y - m.y) <= half_height / 2 + from_end;
+        return std::abs(c.y - m.y) <= rows - cut + from_end;
     });
 }
 
+// Small holes, a cell or a cell with its neighbours, at random places.
+std::vector<Vec2i> with_holes(const std::vector<Vec2i>& cells, int count, SeededRandom& rng) {
+    std::set<Vec2i> dropped;
+    for (int i = 0; i < count && !cells.empty(); ++i) {
+        const Vec2i at = cells[static_cast<std::size_t>(rng.below(static_cast<int>(cells.size())))];
+        const int radius = rng.below(2);
+        for (Vec2i c : cells) {
+            if (distance(c, at) <= radius) dropped.insert(c);
+        }
+    }
+    return only(cells, [&](Vec2i c) { return !dropped.count(c); });
+}
+
+// A hexagon whose height, slant, place and holes come from the seed.
+std::vector<Vec2i> varied_hexagon(int columns, int rows, SeededRandom& rng) {
+    const int height = std::max(3, rows - rng.below(3));
+    const int cut = rng.below(height / 2 + 2);
+    const int offset = 2 * (rng.below(5) - 2);
+    return with_holes(hexagon_cut(columns, height, cut, offset), rng.below(3), rng);
+}
+
+// A hexagon with a hole of its own size and place.
 std::vector<Vec2i> ring(int columns, int rows, SeededRandom& rng) {
-    const std::vector<Vec2i> outline = hexagon(columns, rows);
-    const Vec2i m = middle(outline);
-    const int hole = 1 + rng.below(std::max(1, rows / 4));
+    const int height = std::max(4, rows - rng.below(3));
+    const std::vector<Vec2i> outline = hexagon_cut(columns, height, rng.below(height / 2 + 2), 2 * (rng.below(3) - 1));
+    Vec2i m = middle(outline);
+    m.x += rng.below(std::max(1, columns / 3)) - columns / 6;
+    m.y += 2 * (rng.below(3) - 1);
+    if ((m.x + m.y) % 2 != 0) ++m.y;
+    const int hole = 1 + rng.below(std::max(1, height / 3));
     return only(outline, [&](Vec2i c) { return distance(c, m) > hole; });
 }
 
-// Blocks of columns with a gap of one column between them, each a hexagon of its own, shifted
-// up or down at random.
+// Blocks of columns with a gap of one column between them, each a hexagon of its own width,
+// height and shift.
 std::vector<Vec2i> islands(int columns, int rows, SeededRandom& rng) {
     const int count = columns >= 18 ? 3 : 2;
-    const int width = (columns - (count - 1)) / count;
+    constexpr int NARROWEST = 3;
+    std::vector<int> widths(static_cast<std::size_t>(count), NARROWEST);
+    for (int spare = columns - (count - 1) - count * NARROWEST; spare > 0; --spare) ++widths[rng.below(count)];
     std::vector<Vec2i> out;
-    for (int i = 0; i < count; ++i) {
+    int left = 0;
+    for (int width : widths) {
         // Cells stand where x + y is even: an odd move along the row takes a half-row with it.
-        const int shift = 2 * (rng.below(3) - 1) + (i * (width + 1)) % 2;
-        for (Vec2i c : hexagon(width, rows - 2)) {
-            const Vec2i moved{c.x + i * (width + 1), c.y + shift};
+        const int shift = 2 * (rng.below(3) - 1) + left % 2;
+        for (Vec2i c : varied_hexagon(width, rows - 2, rng)) {
+            const Vec2i moved{c.x + left, c.y + shift};
             if (moved.y >= TOP && moved.y <= BOTTOM) out.push_back(moved);
         }
+        left += width + 1;
     }
     return out;
 }
@@ -88,10 +120,12 @@ std::vector<Vec2i> islands(int columns, int rows, SeededRandom& rng) {
 std::vector<Vec2i> diagonal(int columns, int rows, SeededRandom& rng) {
     const std::vector<Vec2i> band = slots(columns, rows);
     const int rise = rng.chance(0.5) ? 1 : -1;
-    const Vec2i m = middle(band);
-    const int width = std::max(3, rows);  // in half-rows
+    Vec2i m = middle(band);
+    m.y += 2 * (rng.below(3) - 1);
+    const int width = std::max(3, rows - 2 + rng.below(5));  // in half-rows
+    const int slope = 2 * rows - 2 - rng.below(std::max(1, rows));
     return only(band, [&](Vec2i c) {
-        const int along = m.y + rise * (c.x - m.x) * (2 * rows - 2) / std::max(1, columns - 1);
+        const int along = m.y + rise * (c.x - m.x) * slope / std::max(1, columns - 1);
         return std::abs(c.y - along) <= width;
     });
 }
@@ -114,17 +148,15 @@ std::vector<Vec2i> mirrored(int columns, int rows, SeededRandom& rng) {
 
 // A regular pattern of holes, every few cells along each row.
 std::vector<Vec2i> lattice(int columns, int rows, SeededRandom& rng) {
-    const std::vector<Vec2i> band = slots(columns, rows);
+    const std::vector<Vec2i> band = slots(columns, rows, 2 * (rng.below(5) - 2));
     const int every = 3 + rng.below(2);
-    return only(band, [&](Vec2i c) { return !(c.x % every == 1 && (c.y / 2) % every == 1); });
+    const int across = rng.below(every), down = rng.below(every);
+    return only(band, [&](Vec2i c) { return !(c.x % every == across && (c.y / 2) % every == down); });
 }
 
-}  // namespace
-
-std::vector<Vec2i> BoardFigure::cells(Figure figure, int columns, SeededRandom& rng) {
-    const int rows = rows_for(columns);
+std::vector<Vec2i> drawn(Figure figure, int columns, int rows, SeededRandom& rng) {
     switch (figure) {
-    case Figure::HEXAGON: return hexagon(columns, rows + 2);
+    case Figure::HEXAGON: return varied_hexagon(columns, rows + 2, rng);
     case Figure::RING: return ring(columns, rows + 2, rng);
     case Figure::ISLANDS: return islands(columns, rows + 2, rng);
     case Figure::DIAGONAL: return diagonal(columns, rows + 2, rng);
@@ -132,6 +164,41 @@ std::vector<Vec2i> BoardFigure::cells(Figure figure, int columns, SeededRandom& 
     case Figure::LATTICE: return lattice(columns, rows, rng);
     }
     return {};
+}
+
+// The figure reaches from the first column to the last and, for one piece, holds together.
+bool whole(const std::vector<Vec2i>& cells, int columns, bool one_piece) {
+    if (cells.empty()) return false;
+    const std::set<Vec2i> all(cells.begin(), cells.end());
+    std::set<Vec2i> reached{cells.front()};
+    std::vector<Vec2i> todo{cells.front()};
+    int x0 = cells.front().x, x1 = x0;
+    while (!todo.empty()) {
+        const Vec2i c = todo.back();
+        todo.pop_back();
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+        for (Vec2i d : {Vec2i{0, -2}, Vec2i{1, -1}, Vec2i{1, 1}, Vec2i{0, 2}, Vec2i{-1, 1}, Vec2i{-1, -1}}) {
+            const Vec2i n = c + d;
+            if (all.count(n) && reached.insert(n).second) todo.push_back(n);
+        }
+    }
+    if (one_piece) return reached.size() == all.size() && x0 == 1 && x1 == columns;
+    const auto [low, high] = std::minmax_element(cells.begin(), cells.end(), [](Vec2i a, Vec2i b) { return a.x < b.x; });
+    return low->x == 1 && high->x == columns;
+}
+
+}  // namespace
+
+std::vector<Vec2i> BoardFigure::cells(Figure figure, int columns, SeededRandom& rng) {
+    const int rows = rows_for(columns);
+    // Islands are apart on purpose; any other figure that came apart is drawn again, and after
+    // a few tries the plain band, which always holds together, is taken.
+    constexpr int TRIES = 20;
+    for (int i = 0; i < TRIES; ++i) {
+        std::vector<Vec2i> out = drawn(figure, columns, rows, rng);
+        if (whole(out, columns, figure != Figure::ISLANDS)) return out;
+    }
+    return slots(columns, rows);
 }
 
 }  // namespace combrite

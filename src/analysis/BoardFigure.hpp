@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "SeededRandom.hpp"
-#include "Vec2i.hpp"
+#include "analysis/SeededRandom.hpp"
+#include "math/Vec2i.hpp"
 
 namespace combrite {
 

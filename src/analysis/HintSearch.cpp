@@ -1,12 +1,12 @@
 // The hint step: the step solver's stages, then the verifier's reasoning a question at a time.
-#include "HintSearch.hpp"
+#include "analysis/HintSearch.hpp"
 
 #include <algorithm>
 
-#include "HexColumn.hpp"
-#include "HexGrid.hpp"
-#include "HexSolver.hpp"
-#include "HexSolverAdvanced.hpp"
+#include "model/HexColumn.hpp"
+#include "model/HexGrid.hpp"
+#include "solver/HexSolver.hpp"
+#include "solver/HexSolverAdvanced.hpp"
 
 namespace combrite {
 
@@ -81,7 +81,7 @@ int HintSearch::_prove_one() {
     }
     if (cursor_ == candidates_.size()) {
         if (proof_stage_ == Stage::BOARD) _enter(Stage::COUNT);
-        else done_ = true;  // nothing follows: the level needs a guess here
+        else _find_nothing();
         return 1;
     }
     const int cell = candidates_[cursor_];
@@ -110,6 +110,13 @@ void HintSearch::_finish(Stage stage, const std::vector<int>& cells, std::vector
         marks_.push_back({cell, mark, rule, sources});
     }
     stage_ = stage;
+    done_ = true;
+}
+
+// Nothing follows from what is in view: either the player must guess here, or no amount of
+// revealing would ever tell the level's colouring from another.
+void HintSearch::_find_nothing() {
+    no_step_ = verifier_->check_unique() ? NoStep::NEEDS_GUESS : NoStep::TWO_SOLUTIONS;
     done_ = true;
 }
 

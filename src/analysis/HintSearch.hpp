@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "LevelVerifier.hpp"
-#include "SolutionEntry.hpp"
+#include "analysis/LevelVerifier.hpp"
+#include "solver/SolutionEntry.hpp"
 
 namespace combrite {
 
@@ -46,6 +46,10 @@ public:
     const SolutionList& marks() const { return marks_; }
     // The stage that found the marks; empty when none did.
     std::optional<Stage> stage() const { return stage_; }
+    // Why a search that is done found no marks: every hidden cell can still go either way, as a
+    // level with a second solution has it, or the numbers could not all be weighed.
+    enum class NoStep { NEEDS_GUESS, TWO_SOLUTIONS, NOT_WEIGHED };
+    NoStep no_step() const { return no_step_; }
     // The interaction stage stopped at its bound and the step went on without it.
     bool cut_short() const { return cut_short_; }
 
@@ -55,6 +59,7 @@ private:
     bool done_ = false;
     bool started_ = false;
     bool cut_short_ = false;
+    NoStep no_step_ = NoStep::NOT_WEIGHED;
     SolutionList marks_;
     std::optional<Stage> stage_;
 
@@ -71,6 +76,7 @@ private:
     void _enter(Stage stage);
     // One unit of the current proof stage; returns its cost.
     int _prove_one();
+    void _find_nothing();
     void _finish(Stage stage, const std::vector<int>& cells, std::vector<const Hint*> sources, HintRule rule);
     const Hint* _hint_of(int hint) const;
     std::vector<const Hint*> _numbers_around(int cell) const;

@@ -1,10 +1,10 @@
 // Taking one kind of clue away and asking the verifier again.
-#include "LessonReport.hpp"
+#include "analysis/LessonReport.hpp"
 
 #include <algorithm>
 #include <numeric>
 
-#include "DeductionWidth.hpp"
+#include "analysis/DeductionWidth.hpp"
 
 namespace combrite {
 
@@ -52,24 +52,21 @@ bool LessonReport::is_of_kind(const VerifierBoard& board, int hint, HintKind kin
     return false;
 }
 
-int LessonReport::widest_step(const VerifierBoard& board) {
-    // A whole-board round may force many cells; a handful is enough to find its easiest.
-    constexpr std::size_t CELLS_TRIED = 6;
+Width LessonReport::widest_step(const VerifierBoard& board, int limit) {
     LevelVerifier verifier(board);
-    int widest = 0;
+    DeductionWidth measure(limit);
+    Width widest{0, true};
     for (;;) {
         LevelGrade used = LevelGrade::EXACT;
         const std::vector<int> found = verifier.next_round(used);
         if (found.empty()) break;
-        int width = used == LevelGrade::INTERACTION ? 2 : 1;
+        Width width{used == LevelGrade::INTERACTION ? 2 : 1, true};
         if (used >= LevelGrade::MANY_HINTS) {
-            width = -1;
-            for (std::size_t i = 0; i < std::min(found.size(), CELLS_TRIED); ++i) {
-                const int w = DeductionWidth::of(verifier.board(), found[i], used == LevelGrade::REMAINING_COUNT);
-                if (w > 0 && (width < 0 || w < width)) width = w;
-            }
+            width = measure.of_round(verifier.board(), found, used == LevelGrade::REMAINING_COUNT);
         }
-        widest = std::max(widest, width);
+        // A round not known exactly leaves the widest known only from below.
+        widest = {std::max(widest.hints, width.hints), widest.exact && width.exact};
+        if (!width.exact && width.hints > limit) break;
         for (int c : found) verifier.reveal(c);
     }
     return widest;

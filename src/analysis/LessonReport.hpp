@@ -5,8 +5,9 @@
 #include <array>
 #include <vector>
 
-#include "HintKind.hpp"
-#include "LevelVerifier.hpp"
+#include "analysis/DeductionWidth.hpp"
+#include "analysis/HintKind.hpp"
+#include "analysis/LevelVerifier.hpp"
 
 namespace combrite {
 
@@ -14,7 +15,7 @@ struct Lessons {
     VerifyReport report;                         // the level as it is
     std::array<bool, HINT_KIND_COUNT> present{};  // some visible clue of the kind is on the board
     std::array<bool, HINT_KIND_COUNT> needed{};
-    int widest_step = 0;  // the most hints one deduction of the rounds needs at least
+    Width widest_step;  // the most hints one deduction of the rounds needs at least
     int rounds = 0;
 
     bool needs(HintKind k) const { return needed[static_cast<int>(k)]; }
@@ -25,8 +26,9 @@ class LessonReport {
 public:
     static Lessons of(const HexGrid& board);
     // The rounds' hardest step as the hints it takes: one for a single number, two for a pair,
-    // and for a whole-board round the fewest that force its easiest cell.
-    static int widest_step(const VerifierBoard& board);
+    // and for a whole-board round the fewest that force its easiest cell. Past `limit` hints it
+    // stops, not exact, as soon as a round is known to need more.
+    static Width widest_step(const VerifierBoard& board, int limit = DeductionWidth::LIMIT);
     // Whether a hint of the board belongs to the kind (numbers and togetherness alike).
     static bool is_of_kind(const VerifierBoard& board, int hint, HintKind kind);
 };

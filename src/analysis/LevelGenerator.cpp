@@ -1,12 +1,13 @@
 // Random boards made fair by the verifier, then thinned out to the grade asked for.
-#include "LevelGenerator.hpp"
+#include "analysis/LevelGenerator.hpp"
 
 #include <algorithm>
 #include <map>
 
-#include "HexGrid.hpp"
-#include "LevelLoader.hpp"
-#include "SeededRandom.hpp"
+#include "analysis/LessonReport.hpp"
+#include "analysis/SeededRandom.hpp"
+#include "model/HexGrid.hpp"
+#include "model/LevelLoader.hpp"
 
 namespace combrite {
 
@@ -152,6 +153,7 @@ public:
         // The proof of the level as it stands, and the grade it needs.
         const VerifyReport report = LevelVerifier(board, memory_).run();
         if (!report.fair() || (o_.grade && report.grade != *o_.grade)) return std::nullopt;
+        if (!within_widest_step(board, report)) return std::nullopt;
         return GeneratedLevel{level_text(o_, board, angles), report, attempt_};
     }
 
@@ -237,6 +239,12 @@ private:
     }
 
     LevelGrade hardest() const { return o_.grade.value_or(LevelGrade::REMAINING_COUNT); }
+
+    // Below whole-board reasoning a step takes one number or two.
+    bool within_widest_step(const VerifierBoard& b, const VerifyReport& report) const {
+        if (!o_.widest_step || report.grade < LevelGrade::MANY_HINTS) return true;
+        return LessonReport::widest_step(b, *o_.widest_step).within(*o_.widest_step);
+    }
 
     int starting_cells(const VerifierBoard& b) const {
         const int cells = static_cast<int>(b.cells.size());

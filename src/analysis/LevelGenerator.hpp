@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "BoardFigure.hpp"
-#include "LevelGrade.hpp"
-#include "LevelVerifier.hpp"
-#include "Vec2i.hpp"
+#include "analysis/BoardFigure.hpp"
+#include "analysis/LevelGrade.hpp"
+#include "analysis/LevelVerifier.hpp"
+#include "math/Vec2i.hpp"
 
 namespace combrite {
 
@@ -19,6 +19,8 @@ struct GeneratorOptions {
     int size = 11;  // columns of the board
     std::uint64_t seed = 1;
     std::optional<LevelGrade> grade;  // the grade the level must have; any grade when absent
+    // The most hints one deduction may need together (the widest step); no bound when absent.
+    std::optional<int> widest_step;
     // Cells to use instead of a random shape, with their colours unless recolour is set.
     std::vector<std::pair<Vec2i, bool>> shape;
     std::optional<Figure> figure;  // the outline of a random board; a ragged rectangle when absent

@@ -1,5 +1,5 @@
 // Rounds of exact reasoning, weakest first, and the grade they add up to.
-#include "LevelVerifier.hpp"
+#include "analysis/LevelVerifier.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -710,7 +710,7 @@ std::vector<int> LevelVerifier::all_forced() {
     return found;
 }
 
-bool LevelVerifier::check_unique() const {
+std::vector<int> LevelVerifier::second_solution_differences() const {
     // Every number of the level counts here, as if all were in view.
     VerifierBoard all = board_;
     SatOracle sat(all);
@@ -722,7 +722,12 @@ bool LevelVerifier::check_unique() const {
     }
     sat.add_total_count(all.total_blue());
     sat.forbid_truth();
-    return !sat.solve(sat.count_assumptions());
+    std::vector<int> differing;
+    if (!sat.solve(sat.count_assumptions())) return differing;
+    for (std::size_t c = 0; c < board_.cells.size(); ++c) {
+        if (sat.blue_in_model(static_cast<int>(c)) != board_.cells[c].blue) differing.push_back(static_cast<int>(c));
+    }
+    return differing;
 }
 
 VerifyReport LevelVerifier::run(bool judge_uniqueness, LevelGrade hardest) {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "LevelGrade.hpp"
-#include "SatOracle.hpp"
-#include "VerifierBoard.hpp"
+#include "analysis/LevelGrade.hpp"
+#include "analysis/SatOracle.hpp"
+#include "analysis/VerifierBoard.hpp"
 
 namespace combrite {
 
@@ -74,11 +74,16 @@ public:
     double pair_cost(int a, int b) const;
     const std::vector<char>& last_model() const;
     void reveal(int cell);
+    // One colouring meets every number of the level, the hidden ones too, as if all were in view.
+    bool check_unique() const { return second_solution_differences().empty(); }
     // Puts a number the generator had taken away back in view.
     void show_hint(int hint);
     const VerifierBoard& board() const { return board_; }
     // The board as reasoning left it; the verifier is done with it.
     VerifierBoard take_board() &&;
+    // The cells (by index) whose colour differs in another colouring that meets every number of
+    // the level; empty when the level's colouring is the only one.
+    std::vector<int> second_solution_differences() const;
 
 private:
     VerifierBoard board_;
@@ -120,7 +125,6 @@ private:
     // The kept colourings that meet everything in view.
     std::vector<const std::vector<char>*> fitting_models(bool with_count) const;
     void keep_model(const std::vector<char>& model);
-    bool check_unique() const;
 };
 
 }  // namespace combrite

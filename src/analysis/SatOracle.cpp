@@ -1,5 +1,5 @@
 // Encodings for the whole-board reasoning of the verifier.
-#include "SatOracle.hpp"
+#include "analysis/SatOracle.hpp"
 
 #include <algorithm>
 #include <bit>

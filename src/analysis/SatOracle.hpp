@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "VerifierBoard.hpp"
+#include "analysis/VerifierBoard.hpp"
 
 namespace CaDiCaL {
 class Solver;

@@ -1,10 +1,10 @@
 // The hint key's own game: each step's cells and the step itself counted by the stage that found them.
-#include "StepSolverRun.hpp"
+#include "analysis/StepSolverRun.hpp"
 
 #include <algorithm>
 
-#include "HexGrid.hpp"
-#include "HexSolver.hpp"
+#include "model/HexGrid.hpp"
+#include "solver/HexSolver.hpp"
 
 namespace combrite {
 

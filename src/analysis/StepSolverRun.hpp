@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "HintSearch.hpp"
+#include "analysis/HintSearch.hpp"
 
 namespace combrite {
 

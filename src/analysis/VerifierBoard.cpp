@@ -1,5 +1,5 @@
 // Copying a board into index form and judging togetherness on member bit masks.
-#include "VerifierBoard.hpp"
+#include "analysis/VerifierBoard.hpp"
 
 #include <algorithm>
 #include <bit>

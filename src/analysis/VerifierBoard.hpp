@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "HexGrid.hpp"
-#include "Vec2i.hpp"
+#include "math/Vec2i.hpp"
+#include "model/HexGrid.hpp"
 
 namespace combrite {
 

@@ -1,5 +1,5 @@
 // The game's help: how to start it, how to play, where it keeps things, what its exit codes mean.
-#include "GameHelp.hpp"
+#include "app/GameHelp.hpp"
 
 namespace combrite {
 

@@ -1,7 +1,7 @@
 // What the game says for --help, in the words its manual page uses too.
 #pragma once
 
-#include "HelpText.hpp"
+#include "base/HelpText.hpp"
 
 namespace combrite {
 

@@ -1,16 +1,16 @@
 // Reads the game's command line and answers the requests that need no game: help, version, usage.
-#include "GameOptions.hpp"
+#include "app/GameOptions.hpp"
 
 #include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <string_view>
 
-#include "AndroidMainMenu.hpp"
-#include "ExitCode.hpp"
-#include "GameHelp.hpp"
+#include "app/GameHelp.hpp"
+#include "base/ExitCode.hpp"
+#include "base/ResourcePaths.hpp"
+#include "menu/AndroidMainMenu.hpp"
 #include "ProjectVersion.hpp"
-#include "ResourcePaths.hpp"
 
 namespace combrite {
 

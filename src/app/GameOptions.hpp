@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "Vec2i.hpp"
+#include "math/Vec2i.hpp"
 
 namespace combrite {
 

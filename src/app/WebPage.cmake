@@ -5,6 +5,7 @@
 set(dist "${CMAKE_BINARY_DIR}/dist")
 add_executable(combrite web_main.cpp)
 target_link_libraries(combrite PRIVATE combrite_screens combrite_services combrite_engine_web)
+combrite_include_root(combrite PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
 combrite_warnings(combrite)
 set_target_properties(combrite PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${dist}" SUFFIX ".js")
 # SDL's audio needs these two runtime helpers, which the linker does not pull in by itself.

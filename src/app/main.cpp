@@ -1,58 +1,77 @@
 // The game program: makes the first screen and runs it in a window, or headless for a screenshot.
 // Its command line and help are GameOptions and GameHelp.
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <string>
 
-#include "AndroidMainMenu.hpp"
-#include "ExitCode.hpp"
-#include "FileSystem.hpp"
-#include "GameManager.hpp"
-#include "GameOptions.hpp"
-#include "HeadlessRunner.hpp"
-#include "Log.hpp"
-#include "Main.hpp"
-#include "PlatformBackends.hpp"
-#include "ProcessServices.hpp"
-#include "SdlApp.hpp"
+#include "app/GameOptions.hpp"
+#include "base/ExitCode.hpp"
+#include "base/Log.hpp"
+#include "base/FileAccess.hpp"
+#include "model/LevelLoader.hpp"
+#include "menu/AndroidMainMenu.hpp"
+#include "menu/Main.hpp"
+#include "play/GameManager.hpp"
+#include "sdl/HeadlessRunner.hpp"
+#include "sdl/PlatformBackends.hpp"
+#include "sdl/SdlApp.hpp"
+#include "services/ProcessServices.hpp"
+#include "services/SaveWriter.hpp"
 
 using namespace combrite;
 
 namespace {
 
-// The menu (on the asked panel), the level file on a play screen of its own, or the editor.
-// False when the level file cannot be read.
-bool make_first_screen(Node& root, const GameOptions& options) {
-    if (options.editor) {
-        auto screen = std::make_unique<GameManager>();
-        screen->mode = GameManager::Mode::EDITOR;
-        screen->selected_level_file = options.editor_level;
-        root.add_child(std::move(screen));
-        return true;
+// What the program makes of the level file named on its command line.
+enum class FileCheck { NONE_NAMED, READS, NO_LEVEL, CANNOT_OPEN };
+
+// Said on the console, in the system's or the reader's words. A file that cannot be opened ends
+// the program at once; one that opens but is no level still starts, to say so in a dialog too.
+FileCheck check_level_file(const std::string& path) {
+    if (path.empty()) return FileCheck::NONE_NAMED;
+    const FileAccess::ReadResult file = FileAccess::read_file(path, LevelLoader::MAX_TEXT_BYTES);
+    if (file.error == FileAccess::ReadError::CANNOT_OPEN) {
+        std::fprintf(stderr, "combrite: cannot read %s: %s\n", path.c_str(), file.system_reason.c_str());
+        return FileCheck::CANNOT_OPEN;
     }
-    if (options.level_file.empty()) {
-        Main* menu = root.add_child(std::make_unique<Main>());
-        if (!options.menu_state.empty()) menu->controller().show_state_at_once(options.menu_state);
-        return true;
-    }
-    auto text = FileSystem::read_text(options.level_file);
-    if (!text) {
-        std::fprintf(stderr, "combrite: cannot read %s\n", options.level_file.c_str());
-        return false;
-    }
-    auto game = std::make_unique<GameManager>();
-    game->load_from_clipboard = true;
-    game->clipboard_content = std::move(*text);
-    game->standalone = true;
-    root.add_child(std::move(game));
-    return true;
+    const std::string why = LevelLoader::file_refusal(path);
+    if (why.empty()) return FileCheck::READS;
+    std::fprintf(stderr, "combrite: cannot read %s: %s\n", path.c_str(), why.c_str());
+    return FileCheck::NO_LEVEL;
 }
 
-int take_screenshot(const GameOptions& options) {
+std::string named_file(const GameOptions& options) {
+    if (options.editor) return options.editor_level;
+    return options.level_file.empty() ? "" : std::filesystem::absolute(options.level_file).string();
+}
+
+// The menu (on the asked panel), the level file on a play screen of its own, or the editor. A
+// named file stands alone: nothing is recorded for it, and its failure is said in a dialog.
+void make_first_screen(Node& root, const GameOptions& options) {
+    if (!options.editor && options.level_file.empty()) {
+        Main* menu = root.add_child(std::make_unique<Main>());
+        if (!options.menu_state.empty()) menu->controller().show_state_at_once(options.menu_state);
+        return;
+    }
+    auto screen = std::make_unique<GameManager>();
+    if (options.editor) screen->mode = GameManager::Mode::EDITOR;
+    screen->selected_level_file = named_file(options);
+    screen->standalone = !screen->selected_level_file.empty();
+    root.add_child(std::move(screen));
+}
+
+// A level file that is no level makes the program's answer 3, whatever happens after the dialog.
+int answer(FileCheck check, int code) {
+    return check == FileCheck::NO_LEVEL && code == ExitCode::SUCCESS ? ExitCode::UNREADABLE : code;
+}
+
+int take_screenshot(const GameOptions& options, FileCheck check) {
     HeadlessRunner runner(options.size);
     ProcessServices services;
-    if (!make_first_screen(runner.root(), options)) return ExitCode::UNREADABLE;
+    make_first_screen(runner.root(), options);
     runner.run_for(options.after);
-    return runner.render().save_png(options.screenshot) ? ExitCode::SUCCESS : ExitCode::NO;
+    return answer(check, runner.render().save_png(options.screenshot) ? ExitCode::SUCCESS : ExitCode::NO);
 }
 
 }  // namespace
@@ -61,12 +80,15 @@ int main(int argc, char** argv) {
     const GameOptions options = GameOptions::parse(argc, argv);
     if (const auto answered = options.answer_without_playing()) return *answered;
     if (options.verbose) Log::set_debug_to_console(true);  // per-click traces, as COMBRITE_LOG=debug gives
-    if (!options.screenshot.empty()) return take_screenshot(options);
+    const FileCheck check = check_level_file(named_file(options));
+    if (check == FileCheck::CANNOT_OPEN) return ExitCode::UNREADABLE;
+    if (!options.screenshot.empty()) return take_screenshot(options, check);
     // Screens and services release their sounds before the audio server that loaded them goes.
     PlatformBackends backends;
     SdlApp app(options.size);
     if (!app.ok()) return ExitCode::NO;
+    SaveWriter save_writer;    // saves are written off the loop; its end waits for the last one
     ProcessServices services;  // after the window and audio exist, before the first screen
-    if (!make_first_screen(app.tree().root(), options)) return ExitCode::UNREADABLE;
-    return app.run();
+    make_first_screen(app.tree().root(), options);
+    return answer(check, app.run());
 }

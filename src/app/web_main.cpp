@@ -10,15 +10,15 @@
 #include <string>
 #include <string_view>
 
-#include "FileSystem.hpp"
-#include "GameManager.hpp"
-#include "GameSettings.hpp"
-#include "Log.hpp"
-#include "Main.hpp"
-#include "ProcessServices.hpp"
-#include "ResourcePaths.hpp"
-#include "WebApp.hpp"
-#include "WebBackends.hpp"
+#include "base/Log.hpp"
+#include "base/ResourcePaths.hpp"
+#include "io/FileSystem.hpp"
+#include "menu/Main.hpp"
+#include "play/GameManager.hpp"
+#include "services/GameSettings.hpp"
+#include "services/ProcessServices.hpp"
+#include "web/WebApp.hpp"
+#include "web/WebBackends.hpp"
 
 using namespace combrite;
 

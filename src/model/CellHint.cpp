@@ -1,7 +1,7 @@
 // A cell hint's members follow its owner's content and current lists.
-#include "CellHint.hpp"
+#include "model/CellHint.hpp"
 
-#include "HexCell.hpp"
+#include "model/HexCell.hpp"
 
 namespace combrite {
 

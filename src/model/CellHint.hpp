@@ -1,7 +1,7 @@
 // The hint of a revealed cell: a black cell counts its neighbours, a blue one its flower.
 #pragma once
 
-#include "Hint.hpp"
+#include "model/Hint.hpp"
 
 namespace combrite {
 

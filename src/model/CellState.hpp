@@ -1,9 +1,9 @@
 // The part of a cell that an undo snapshot keeps.
 #pragma once
 
-#include "CellType.hpp"
-#include "DisplayType.hpp"
-#include "MarkType.hpp"
+#include "model/CellType.hpp"
+#include "model/DisplayType.hpp"
+#include "model/MarkType.hpp"
 
 namespace combrite {
 

@@ -1,10 +1,10 @@
 // Line togetherness: sorted along the line, each blue cell must be one step from the last.
-#include "ColumnHint.hpp"
+#include "model/ColumnHint.hpp"
 
 #include <algorithm>
 
-#include "HexCell.hpp"
-#include "HexColumn.hpp"
+#include "model/HexCell.hpp"
+#include "model/HexColumn.hpp"
 
 namespace combrite {
 

@@ -1,7 +1,7 @@
 // The hint of a line marker: the cells along its line; together means one unbroken run.
 #pragma once
 
-#include "Hint.hpp"
+#include "model/Hint.hpp"
 
 namespace combrite {
 

@@ -1,7 +1,7 @@
 // Taking and restoring snapshots.
-#include "GameState.hpp"
+#include "model/GameState.hpp"
 
-#include "HexGrid.hpp"
+#include "model/HexGrid.hpp"
 
 namespace combrite {
 

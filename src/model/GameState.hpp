@@ -3,8 +3,8 @@
 
 #include <unordered_map>
 
-#include "CellState.hpp"
-#include "Vec2i.hpp"
+#include "math/Vec2i.hpp"
+#include "model/CellState.hpp"
 
 namespace combrite {
 

@@ -1,5 +1,5 @@
 // The cell's own operations; everything numeric is its hint's.
-#include "HexCell.hpp"
+#include "model/HexCell.hpp"
 
 namespace combrite {
 

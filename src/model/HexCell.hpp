@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "CellHint.hpp"
-#include "CellType.hpp"
-#include "DisplayType.hpp"
-#include "MarkType.hpp"
-#include "MouseButton.hpp"
-#include "Node2D.hpp"
-#include "Signal.hpp"
-#include "Vec2i.hpp"
+#include "core/Node2D.hpp"
+#include "core/Signal.hpp"
+#include "input/MouseButton.hpp"
+#include "math/Vec2i.hpp"
+#include "model/CellHint.hpp"
+#include "model/CellType.hpp"
+#include "model/DisplayType.hpp"
+#include "model/MarkType.hpp"
 
 namespace combrite {
 

@@ -1,5 +1,5 @@
 // Out-of-line members, so the hint's type is complete where it is destroyed.
-#include "HexColumn.hpp"
+#include "model/HexColumn.hpp"
 
 namespace combrite {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "ColumnHint.hpp"
-#include "MouseButton.hpp"
-#include "Node2D.hpp"
-#include "Signal.hpp"
-#include "Vec2i.hpp"
+#include "core/Node2D.hpp"
+#include "core/Signal.hpp"
+#include "input/MouseButton.hpp"
+#include "math/Vec2i.hpp"
+#include "model/ColumnHint.hpp"
 
 namespace combrite {
 

@@ -1,12 +1,12 @@
 // Placing items, keeping neighbour, flower and line lists, and forwarding clicks.
-#include "HexGrid.hpp"
+#include "model/HexGrid.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
-#include "Log.hpp"
+#include "base/Log.hpp"
 
 namespace combrite {
 
@@ -176,9 +176,9 @@ void HexGrid::_update_column_members(HexColumn* column) {
 void HexGrid::_update_all_columns() {
     for (HexColumn* column : columns) {
         _update_column_members(column);
-        Log::info("Column at (" + std::to_string(column->coord.x) + ", " + std::to_string(column->coord.y) +
-                  ") angle " + std::to_string(column->angle) + ": " + std::to_string(column->members.size()) +
-                  " members");
+        Log::debug("Column at (" + std::to_string(column->coord.x) + ", " + std::to_string(column->coord.y) +
+                   ") angle " + std::to_string(column->angle) + ": " + std::to_string(column->members.size()) +
+                   " members");
     }
 }
 

@@ -9,14 +9,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "HexCell.hpp"
-#include "HexColumn.hpp"
-#include "MouseButton.hpp"
-#include "Node2D.hpp"
-#include "Rect2i.hpp"
-#include "Signal.hpp"
-#include "Vec2.hpp"
-#include "Vec2i.hpp"
+#include "core/Node2D.hpp"
+#include "core/Signal.hpp"
+#include "input/MouseButton.hpp"
+#include "math/Rect2i.hpp"
+#include "math/Vec2.hpp"
+#include "math/Vec2i.hpp"
+#include "model/HexCell.hpp"
+#include "model/HexColumn.hpp"
 
 namespace combrite {
 

@@ -1,10 +1,10 @@
 // Counting, togetherness and the displayed text shared by every hint kind.
-#include "Hint.hpp"
+#include "model/Hint.hpp"
 
 #include <algorithm>
 #include <unordered_set>
 
-#include "HexCell.hpp"
+#include "model/HexCell.hpp"
 
 namespace combrite {
 

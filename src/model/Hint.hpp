@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "TogethernessState.hpp"
-#include "Vec2i.hpp"
+#include "math/Vec2i.hpp"
+#include "model/TogethernessState.hpp"
 
 namespace combrite {
 

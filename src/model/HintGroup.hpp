@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "Hint.hpp"
+#include "model/Hint.hpp"
 
 namespace combrite {
 

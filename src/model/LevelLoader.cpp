@@ -1,14 +1,16 @@
 // The level text format: a header, four metadata lines, then rows of character pairs.
-#include "LevelLoader.hpp"
+#include "model/LevelLoader.hpp"
 
 #include <algorithm>
 #include <vector>
 
-#include "Clipboard.hpp"
-#include "FileAccess.hpp"
-#include "HexGrid.hpp"
-#include "Log.hpp"
-#include "TextPreview.hpp"
+#include "base/FileAccess.hpp"
+#include "base/Log.hpp"
+#include "base/TextPreview.hpp"
+#include "core/Clipboard.hpp"
+#include "model/CellHint.hpp"
+#include "model/ColumnHint.hpp"
+#include "model/HexGrid.hpp"
 
 namespace combrite {
 
@@ -124,6 +126,14 @@ std::string text_refusal(std::string_view text, std::vector<std::string_view>& l
     return {};
 }
 
+std::string read_refusal(std::string_view path, const FileAccess::ReadResult& file) {
+    const std::string shown = TextPreview::of(path, LevelLoader::PATH_PREVIEW_CHARS);
+    if (file.error == FileAccess::ReadError::CANNOT_OPEN) return "Could not open file: " + shown + " (" + file.system_reason + ")";
+    if (file.error == FileAccess::ReadError::NONE) return {};
+    return "Could not read level file: " + shown + " is " + std::string(FileAccess::describe(file.error)) +
+           " (a level is a regular file of at most " + std::to_string(LevelLoader::MAX_TEXT_BYTES) + " bytes)";
+}
+
 char value_char(int show_info, bool together) {
     if (show_info == 1) return '+';
     if (show_info == 2) return together ? 'c' : 'n';
@@ -132,24 +142,30 @@ char value_char(int show_info, bool together) {
 
 }  // namespace
 
-std::string LevelLoader::togetherness_contradiction(const HexGrid& board) {
+const Hint* LevelLoader::contradicting_hint(const HexGrid& board) {
     auto contradicts = [](const Hint* hint) {
         return hint && hint->_togetherness_state != TogethernessState::UNKNOWN &&
                hint->cells_are_together() != (hint->_togetherness_state == TogethernessState::CONSECUTIVE);
     };
-    auto message = [](const char* item, Vec2i at, const Hint& hint) {
-        const bool marked_together = hint._togetherness_state == TogethernessState::CONSECUTIVE;
-        return std::string("Contradicting level: the hint of the ") + item + " at " + coord_text(at) +
-               " is marked " + (marked_together ? "together" : "apart") + ", but its blue cells lie " +
-               (marked_together ? "apart" : "together");
-    };
     for (const HexCell* cell : board.cells) {
-        if (contradicts(cell->hint.get())) return message("cell", cell->coord, *cell->hint);
+        if (contradicts(cell->hint.get())) return cell->hint.get();
     }
     for (const HexColumn* column : board.columns) {
-        if (contradicts(column->hint.get())) return message("line marker", column->coord, *column->hint);
+        if (contradicts(column->hint.get())) return column->hint.get();
     }
-    return {};
+    return nullptr;
+}
+
+std::string LevelLoader::togetherness_contradiction(const HexGrid& board) {
+    const Hint* hint = contradicting_hint(board);
+    if (!hint) return {};
+    const auto* cell = dynamic_cast<const CellHint*>(hint);
+    const char* item = cell ? "cell" : "line marker";
+    const Vec2i at = cell ? cell->_cell->coord : dynamic_cast<const ColumnHint*>(hint)->_column->coord;
+    const bool marked_together = hint->_togetherness_state == TogethernessState::CONSECUTIVE;
+    return std::string("Contradicting level: the hint of the ") + item + " at " + coord_text(at) + " is marked " +
+           (marked_together ? "together" : "apart") + ", but its blue cells lie " +
+           (marked_together ? "apart" : "together");
 }
 
 LevelRecord LevelLoader::parse_level(std::string_view text, HexGrid& board) {
@@ -218,17 +234,22 @@ void LevelLoader::_build_board(const std::vector<std::string_view>& lines, HexGr
 
 LevelRecord LevelLoader::load_level(std::string_view path, HexGrid& board) {
     const FileAccess::ReadResult file = FileAccess::read_file(path, MAX_TEXT_BYTES);
-    if (file.error == FileAccess::ReadError::CANNOT_OPEN) {
-        Log::error("Could not open file: " + TextPreview::of(path, PATH_PREVIEW_CHARS));
-        return {};
-    }
-    if (file.error != FileAccess::ReadError::NONE) {
-        Log::error("Could not read level file: " + TextPreview::of(path, PATH_PREVIEW_CHARS) + " is " +
-                   std::string(FileAccess::describe(file.error)) + " (a level is a regular file of at most " +
-                   std::to_string(MAX_TEXT_BYTES) + " bytes)");
+    if (const std::string why = read_refusal(path, file); !why.empty()) {
+        Log::error(why);
         return {};
     }
     return parse_level(file.text, board);
+}
+
+std::string LevelLoader::refusal(std::string_view text) {
+    std::vector<std::string_view> lines;
+    return text_refusal(text, lines);
+}
+
+std::string LevelLoader::file_refusal(std::string_view path) {
+    const FileAccess::ReadResult file = FileAccess::read_file(path, MAX_TEXT_BYTES);
+    const std::string why = read_refusal(path, file);
+    return why.empty() ? refusal(file.text) : why;
 }
 
 LevelRecord LevelLoader::load_level_from_clipboard(HexGrid& board) {
@@ -290,6 +311,11 @@ std::string LevelLoader::save_level(const HexGrid& board, std::string_view title
     for (const auto& row : rows) {
         text += row;
         text += '\n';
+    }
+    // What the reader would refuse is no level file: the same words say why.
+    if (const std::string why = refusal(text); !why.empty()) {
+        Log::error(why);
+        return {};
     }
     return text;
 }

@@ -9,6 +9,7 @@
 namespace combrite {
 
 class HexGrid;
+class Hint;
 
 // "title", "author", "info1", "info2"; empty means the level could not be read.
 using LevelRecord = std::map<std::string, std::string>;
@@ -28,10 +29,16 @@ public:
     static LevelRecord parse_level(std::string_view text, HexGrid& board);
     static LevelRecord load_level(std::string_view path, HexGrid& board);
     static LevelRecord load_level_from_clipboard(HexGrid& board);
+    // Why the text, or the file at `path`, cannot be read as a level, in the words the reader
+    // logs; "" when it reads.
+    static std::string refusal(std::string_view text);
+    static std::string file_refusal(std::string_view path);
     // The reader's checks without its log lines, and no hint whose stored togetherness the cells
     // contradict: true for a text that reads into a consistent level.
     static bool is_valid_level_content(std::string_view text);
-    // Names the first hint whose stored togetherness its cells' contents contradict, or "".
+    // The first hint whose stored togetherness its cells' contents contradict, or null; and the
+    // log's line naming it, or "".
+    static const Hint* contradicting_hint(const HexGrid& board);
     static std::string togetherness_contradiction(const HexGrid& board);
     static std::string save_level(const HexGrid& board, std::string_view title, std::string_view author,
                                   std::string_view info1 = {}, std::string_view info2 = {});

@@ -1,7 +1,7 @@
 // A hint over an explicit cell set, made by the solver; owned by its maker.
 #pragma once
 
-#include "Hint.hpp"
+#include "model/Hint.hpp"
 
 namespace combrite {
 

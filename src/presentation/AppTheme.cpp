@@ -1,8 +1,8 @@
 // Theme switching and the box-style factories.
-#include "AppTheme.hpp"
+#include "presentation/AppTheme.hpp"
 
-#include "Button.hpp"
-#include "Label.hpp"
+#include "gui/Button.hpp"
+#include "gui/Label.hpp"
 
 namespace combrite {
 

@@ -4,10 +4,10 @@
 
 #include <optional>
 
-#include "Color.hpp"
-#include "Signal.hpp"
-#include "StyleBoxFlat.hpp"
-#include "ThemeMode.hpp"
+#include "core/Signal.hpp"
+#include "draw/StyleBoxFlat.hpp"
+#include "math/Color.hpp"
+#include "presentation/ThemeMode.hpp"
 
 namespace combrite {
 

@@ -1,9 +1,9 @@
 // The drawn item makers of a board.
-#include "BoardVisuals.hpp"
+#include "presentation/BoardVisuals.hpp"
 
-#include "HexCellVisual.hpp"
-#include "HexColumnVisual.hpp"
-#include "HexGrid.hpp"
+#include "model/HexGrid.hpp"
+#include "presentation/HexCellVisual.hpp"
+#include "presentation/HexColumnVisual.hpp"
 
 namespace combrite {
 

@@ -1,11 +1,11 @@
 // Building the flower outline and animating it in and out.
-#include "FlowerOverlay.hpp"
+#include "presentation/FlowerOverlay.hpp"
 
 #include <array>
 #include <initializer_list>
 
-#include "HexCorners.hpp"
-#include "HexGrid.hpp"
+#include "model/HexGrid.hpp"
+#include "presentation/HexCorners.hpp"
 
 namespace combrite {
 

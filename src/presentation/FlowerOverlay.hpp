@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "Line2D.hpp"
-#include "Node2D.hpp"
-#include "Polygon2D.hpp"
-#include "Tween.hpp"
+#include "anim/Tween.hpp"
+#include "core/Node2D.hpp"
+#include "scene/Line2D.hpp"
+#include "scene/Polygon2D.hpp"
 
 namespace combrite {
 

@@ -1,7 +1,7 @@
 // Start-up, redraw, fades and the mark bounce of a drawn cell.
-#include "HexCellVisual.hpp"
+#include "presentation/HexCellVisual.hpp"
 
-#include "HexCorners.hpp"
+#include "presentation/HexCorners.hpp"
 
 namespace combrite {
 

@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "ClickArea.hpp"
-#include "FlowerOverlay.hpp"
-#include "HexCell.hpp"
-#include "Label2D.hpp"
-#include "Polygon2D.hpp"
-#include "Tween.hpp"
+#include "anim/Tween.hpp"
+#include "model/HexCell.hpp"
+#include "presentation/FlowerOverlay.hpp"
+#include "scene/ClickArea.hpp"
+#include "scene/Label2D.hpp"
+#include "scene/Polygon2D.hpp"
 
 namespace combrite {
 

@@ -1,11 +1,11 @@
 // Start-up, redraw, theme changes, the hint line and fades of a drawn line marker.
-#include "HexColumnVisual.hpp"
+#include "presentation/HexColumnVisual.hpp"
 
 #include <cmath>
 #include <numbers>
 
-#include "HexGrid.hpp"
-#include "Tween.hpp"
+#include "anim/Tween.hpp"
+#include "model/HexGrid.hpp"
 
 namespace combrite {
 

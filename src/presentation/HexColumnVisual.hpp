@@ -4,12 +4,12 @@
 
 #include <array>
 
-#include "AppTheme.hpp"
-#include "ClickArea.hpp"
-#include "HexColumn.hpp"
-#include "Label2D.hpp"
-#include "Line2D.hpp"
-#include "Polygon2D.hpp"
+#include "model/HexColumn.hpp"
+#include "presentation/AppTheme.hpp"
+#include "scene/ClickArea.hpp"
+#include "scene/Label2D.hpp"
+#include "scene/Line2D.hpp"
+#include "scene/Polygon2D.hpp"
 
 namespace combrite {
 

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-#include "Vec2.hpp"
+#include "math/Vec2.hpp"
 
 namespace combrite {
 

@@ -1,11 +1,11 @@
 // Shrinking crowded marker numbers until every pair stands apart.
-#include "MarkerNumberLayout.hpp"
+#include "presentation/MarkerNumberLayout.hpp"
 
 #include <vector>
 
-#include "FontBackend.hpp"
-#include "HexColumnVisual.hpp"
-#include "HexGrid.hpp"
+#include "draw/FontBackend.hpp"
+#include "model/HexGrid.hpp"
+#include "presentation/HexColumnVisual.hpp"
 
 namespace combrite {
 

@@ -3,7 +3,7 @@
 // geometry keeps clear. Run it whenever the numbers' texts change.
 #pragma once
 
-#include "Rect2.hpp"
+#include "math/Rect2.hpp"
 
 namespace combrite {
 

@@ -1,10 +1,10 @@
 // Pixels per millimetre and the sizes that follow from them.
-#include "ScreenDensity.hpp"
+#include "presentation/ScreenDensity.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Screen.hpp"
+#include "core/Screen.hpp"
 
 namespace combrite {
 

@@ -3,7 +3,7 @@
 // 160 pixels per inch times the display scale the platform reports.
 #pragma once
 
-#include "Vec2.hpp"
+#include "math/Vec2.hpp"
 
 namespace combrite {
 

@@ -1,11 +1,11 @@
 // The safe-area computation and the start-up summary.
-#include "UIScaler.hpp"
+#include "presentation/UIScaler.hpp"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "Log.hpp"
-#include "Screen.hpp"
+#include "base/Log.hpp"
+#include "core/Screen.hpp"
 
 namespace combrite {
 
@@ -52,11 +52,11 @@ void UIScaler::compute_dimensions(Vec2 viewport_size) {
 }
 
 void UIScaler::log_summary() const {
-    Log::info("UIScaler: viewport " + fixed(viewport_width, 0) + "x" + fixed(viewport_height, 0));
-    Log::info("UIScaler: aspect ratio " + fixed(viewport_aspect, 3));
-    Log::info("UIScaler: safe area " + fixed(safe_width, 1) + "x" + fixed(safe_height, 1));
-    Log::info("UIScaler: scale " + fixed(scale_x, 3) + ", " + fixed(scale_y, 3));
-    Log::info("UIScaler: uniform scale " + fixed(scale_uniform, 3));
+    Log::debug("UIScaler: viewport " + fixed(viewport_width, 0) + "x" + fixed(viewport_height, 0));
+    Log::debug("UIScaler: aspect ratio " + fixed(viewport_aspect, 3));
+    Log::debug("UIScaler: safe area " + fixed(safe_width, 1) + "x" + fixed(safe_height, 1));
+    Log::debug("UIScaler: scale " + fixed(scale_x, 3) + ", " + fixed(scale_y, 3));
+    Log::debug("UIScaler: uniform scale " + fixed(scale_uniform, 3));
 }
 
 std::map<std::string, int> UIScaler::get_font_sizes() const {

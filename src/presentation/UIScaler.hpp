@@ -5,10 +5,10 @@
 #include <map>
 #include <string>
 
-#include "Rect2.hpp"
-#include "Signal.hpp"
-#include "Trackable.hpp"
-#include "Vec2.hpp"
+#include "core/Signal.hpp"
+#include "core/Trackable.hpp"
+#include "math/Rect2.hpp"
+#include "math/Vec2.hpp"
 
 namespace combrite {
 

@@ -1,10 +1,10 @@
 // Addresses of the board's listing and search, and the handling of each reply.
-#include "CommunityLevels.hpp"
+#include "services/CommunityLevels.hpp"
 
-#include "CommunityListing.hpp"
-#include "GameSettings.hpp"
-#include "Log.hpp"
-#include "RedditLevelParser.hpp"
+#include "base/Log.hpp"
+#include "services/CommunityListing.hpp"
+#include "services/GameSettings.hpp"
+#include "services/RedditLevelParser.hpp"
 
 namespace combrite {
 
@@ -39,7 +39,7 @@ void CommunityLevels::fetch_levels(const std::string& sort, const std::string& a
         });
     if (!request->request(url)) {
         remove_child(request);
-        load_failed.emit("Failed to start request");
+        load_failed.emit("Failed to start request", "the request could not be started");
     }
 }
 
@@ -51,19 +51,25 @@ void CommunityLevels::_on_request_completed(HttpRequest* request, HttpRequest::R
     // Every outcome passes through the reading queue, so each reply is answered in arrival order
     // even while a large one before it is still being read.
     if (result != HttpRequest::Result::SUCCESS || body.size() > MAX_REPLY_BYTES) {
-        reading_.start([this](const std::atomic<bool>&) { return [this] { load_failed.emit("Request failed"); }; });
+        const std::string cause =
+            result == HttpRequest::Result::SUCCESS ? _cause_of(HttpRequest::Result::BODY_SIZE_LIMIT_EXCEEDED) : _cause_of(result);
+        reading_.start([this, cause](const std::atomic<bool>&) {
+            return [this, cause] { load_failed.emit("Request failed", cause); };
+        });
         return;
     }
     if (status != 200) {
-        reading_.start([this, status](const std::atomic<bool>&) {
-            return [this, status] { load_failed.emit("HTTP error: " + std::to_string(status)); };
+        const std::string cause = status == 429 ? "it is busy and asks for a pause (HTTP 429)"
+                                                : "it answered with HTTP error " + std::to_string(status);
+        reading_.start([this, status, cause](const std::atomic<bool>&) {
+            return [this, status, cause] { load_failed.emit("HTTP error: " + std::to_string(status), cause); };
         });
         return;
     }
     reading_.start([this, body](const std::atomic<bool>& stop) -> BackgroundQueue::Finish {
         std::optional<CommunityListing::Page> page = CommunityListing::read(body, &stop);
         if (stop) return {};
-        if (!page) return [this] { load_failed.emit("Failed to parse JSON"); };
+        if (!page) return [this] { load_failed.emit("Failed to parse JSON", "its reply was not a list of posts"); };
         if (page->posts.size() > MAX_POSTS_PER_PAGE) page->posts.resize(MAX_POSTS_PER_PAGE);
         LevelDataList levels;
         levels.reserve(page->posts.size());
@@ -74,6 +80,19 @@ void CommunityLevels::_on_request_completed(HttpRequest* request, HttpRequest::R
         }
         return [this, levels = std::move(levels), after = std::move(page->after)] { _emit_page(levels, after); };
     });
+}
+
+std::string CommunityLevels::_cause_of(HttpRequest::Result result) {
+    switch (result) {
+        case HttpRequest::Result::CANT_CONNECT: return "the connection was refused or there is no network";
+        case HttpRequest::Result::TLS_HANDSHAKE_ERROR: return "the secure connection failed";
+        case HttpRequest::Result::TIMEOUT: return "it did not answer in time";
+        case HttpRequest::Result::BODY_SIZE_LIMIT_EXCEEDED: return "its reply was too large";
+        case HttpRequest::Result::REDIRECT_LIMIT_REACHED: return "it sent the request round too many redirects";
+        case HttpRequest::Result::SUCCESS:
+        case HttpRequest::Result::REQUEST_FAILED: break;
+    }
+    return "the request failed";
 }
 
 void CommunityLevels::_emit_page(const LevelDataList& levels, const std::optional<std::string>& after) {

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "BackgroundQueue.hpp"
-#include "GameSettings.hpp"
-#include "HttpRequest.hpp"
-#include "LevelData.hpp"
-#include "Node.hpp"
-#include "Signal.hpp"
+#include "core/Node.hpp"
+#include "core/Signal.hpp"
+#include "io/HttpRequest.hpp"
+#include "jobs/BackgroundQueue.hpp"
+#include "services/GameSettings.hpp"
+#include "services/LevelData.hpp"
 
 namespace combrite {
 
@@ -36,7 +36,9 @@ public:
     std::string search_query;
 
     Signal<const LevelDataList&> levels_loaded;
-    Signal<const std::string&> load_failed;
+    // The error as logged, and what went wrong in the player's words ("the connection was
+    // refused or there is no network").
+    Signal<const std::string&, const std::string&> load_failed;
 
     // One page: sort "new" or "top"; `after` a paging token or ""; `search` a text or "".
     void fetch_levels(const std::string& sort = "new", const std::string& after = "", const std::string& search = "");
@@ -49,6 +51,7 @@ public:
 
 private:
     void _on_request_completed(HttpRequest* request, HttpRequest::Result result, int status, const std::string& body);
+    static std::string _cause_of(HttpRequest::Result result);
     void _emit_page(const LevelDataList& levels, const std::optional<std::string>& after);
 
     const std::string base_url_;

@@ -1,6 +1,6 @@
 // A streaming reader of listing replies: follows data.children[].data and data.after, and reads
 // every other member only far enough to step over it. A member given twice counts as its last.
-#include "CommunityListing.hpp"
+#include "services/CommunityListing.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Json.hpp"
+#include "io/Json.hpp"
 
 namespace combrite {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "LevelData.hpp"
+#include "services/LevelData.hpp"
 
 namespace combrite {
 

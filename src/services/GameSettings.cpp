@@ -1,15 +1,15 @@
 // Loading and saving the settings, the community address and the music level.
-#include "GameSettings.hpp"
+#include "services/GameSettings.hpp"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
-#include "FileSystem.hpp"
-#include "Json.hpp"
-#include "Log.hpp"
-#include "SaveDocument.hpp"
+#include "base/Log.hpp"
+#include "io/FileSystem.hpp"
+#include "io/Json.hpp"
+#include "services/SaveDocument.hpp"
 
 namespace combrite {
 
@@ -104,9 +104,11 @@ void GameSettings::_save_settings() const {
     document["sfx_volume"] = sfx_volume;
     document["theme"] = static_cast<int>(theme);
     document["auto_count"] = auto_count;
-    if (!SaveDocument::write(document)) return;
-    Log::info("Settings saved: music=" + number_text(music_volume) + " sfx=" + number_text(sfx_volume) +
-              " theme=" + std::to_string(static_cast<int>(theme)));
+    const std::string saved = "Settings saved: music=" + number_text(music_volume) + " sfx=" +
+                              number_text(sfx_volume) + " theme=" + std::to_string(static_cast<int>(theme));
+    SaveDocument::write(std::move(document), [saved](const FileSystem::WriteResult& result) {
+        if (result) Log::info(saved);
+    });
 }
 
 void GameSettings::_apply_music_level() {

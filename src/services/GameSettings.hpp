@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "AppTheme.hpp"
-#include "AudioPlayer.hpp"
-#include "SaveDocument.hpp"
-#include "ThemeMode.hpp"
+#include "audio/AudioPlayer.hpp"
+#include "presentation/AppTheme.hpp"
+#include "presentation/ThemeMode.hpp"
+#include "services/SaveDocument.hpp"
 
 namespace combrite {
 

@@ -3,10 +3,10 @@
 // music), then the scaler. Make it once the audio server and the screen are in place.
 #pragma once
 
-#include "AppTheme.hpp"
-#include "GameSettings.hpp"
-#include "Screen.hpp"
-#include "UIScaler.hpp"
+#include "core/Screen.hpp"
+#include "presentation/AppTheme.hpp"
+#include "presentation/UIScaler.hpp"
+#include "services/GameSettings.hpp"
 
 namespace combrite {
 

@@ -1,7 +1,7 @@
 // Level texts out of markdown post bodies: split at the rule, find the header, drop the indent.
-#include "RedditLevelParser.hpp"
+#include "services/RedditLevelParser.hpp"
 
-#include "LevelLoader.hpp"
+#include "model/LevelLoader.hpp"
 
 namespace combrite {
 

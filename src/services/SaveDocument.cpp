@@ -1,132 +1,348 @@
-// Procedures R and W of the save document, with the copies of damaged documents and the
-// document a failed write leaves unsaved.
-#include "SaveDocument.hpp"
+// Procedures R and W of the save document: the newest document kept in memory, writes handed to
+// the save writer, damaged files moved aside, and the merge with what another instance wrote.
+#include "services/SaveDocument.hpp"
 
-#include <algorithm>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <condition_variable>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
-#include "FileAccess.hpp"
-#include "FileSystem.hpp"
-#include "Json.hpp"
-#include "Log.hpp"
-#include "ResourcePaths.hpp"
+#include "base/FileAccess.hpp"
+#include "io/Json.hpp"
+#include "base/Log.hpp"
+#include "base/ResourcePaths.hpp"
+#include "services/SaveMembers.hpp"
+#include "services/SaveWriter.hpp"
 
 namespace combrite {
 
 namespace {
 
 namespace fs = std::filesystem;
+using Document = std::shared_ptr<const nlohmann::json>;
 
-// What a failed write meant to store, for the save file of that moment's user folder.
-struct Unsaved {
-    fs::path file;
-    nlohmann::json document;
+// Enough of a file's identity to tell that someone else replaced or changed it.
+struct FileStamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    long long modified_ns = 0;
+    long long changed_ns = 0;
+    bool operator==(const FileStamp&) const = default;
 };
-std::optional<Unsaved> g_unsaved;
 
-bool has_unsaved() { return g_unsaved && g_unsaved->file == ResourcePaths::globalize(SaveDocument::PATH); }
-
-std::optional<nlohmann::json> parse_object(const std::string& text) {
-    auto value = Json::parse(text);
-    if (!value || !value->is_object()) return std::nullopt;
-    return value;
+FileStamp stamp_of(const fs::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) return {};
+    return {true,
+            info.st_dev,
+            info.st_ino,
+            info.st_size,
+            info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec,
+            info.st_ctim.tv_sec * 1000000000LL + info.st_ctim.tv_nsec};
 }
 
-std::string copy_name(std::string_view path) { return fs::path(path.substr(path.find("//") + 2)).string(); }
+// Everything below is shared by the main loop and the writing thread, under `mutex`, except
+// `file`, which only the main loop changes.
+struct Store {
+    std::mutex mutex;
+    std::condition_variable settled;
+    fs::path file;
+    Document latest = std::make_shared<const nlohmann::json>(nlohmann::json::object());
+    std::optional<FileStamp> stamp;  // the file as `latest` was read from or written to it
+    bool unsaved = false;            // the last write failed: `latest` is what it meant to store
+    bool queued = false;             // `latest` waits to be written
+    std::vector<SaveDocument::Done> waiting;
+    bool writing = false;
+    bool worker_running = false;
+    SaveWriter* writer = nullptr;
+};
 
-// Moves every kept copy one place down, dropping the oldest, to free the first place.
-void shift_copies() {
+Store& store() {
+    static Store s;
+    return s;
+}
+
+fs::path copy_place(const fs::path& file, std::size_t i) {
+    const std::string_view path = SaveDocument::CORRUPT_COPY_PATHS[i];
+    return file.parent_path() / fs::path(path.substr(path.find("//") + 2)).filename();
+}
+
+// Renames the damaged file to the first copy's place, each older copy one place down. A rename
+// never reads the file, however large it is.
+std::string move_aside(const fs::path& file) {
     std::error_code ec;
-    const auto& copies = SaveDocument::CORRUPT_COPY_PATHS;
-    for (std::size_t i = std::size(copies) - 1; i > 0; --i) {
-        fs::rename(ResourcePaths::globalize(copies[i - 1]), ResourcePaths::globalize(copies[i]), ec);
+    for (std::size_t i = std::size(SaveDocument::CORRUPT_COPY_PATHS) - 1; i > 0; --i) {
+        fs::rename(copy_place(file, i - 1), copy_place(file, i), ec);
     }
+    fs::rename(file, copy_place(file, 0), ec);
+    return ec ? ec.message() : std::string();
 }
 
-// Compared in a stream: a damaged document may be larger than a save is ever read.
-bool same_bytes(const fs::path& a, const fs::path& b) {
-    std::error_code ec_a, ec_b;
-    if (!fs::is_regular_file(b, ec_b) || fs::file_size(a, ec_a) != fs::file_size(b, ec_b) || ec_a || ec_b) {
-        return false;
+// The file's document, or an empty object with the reason it cannot be read.
+struct Loaded {
+    nlohmann::json document = nlohmann::json::object();
+    FileStamp stamp;
+    std::vector<std::string> errors;
+    bool replaceable = true;  // false when a damaged file could not be moved aside
+};
+
+std::string damage_of(const FileAccess::ReadResult& read, std::optional<nlohmann::json>& parsed) {
+    switch (read.error) {
+        case FileAccess::ReadError::NONE: break;
+        case FileAccess::ReadError::TOO_LARGE:
+            return "it is larger than " + std::to_string(SaveDocument::MAX_BYTES) + " bytes";
+        default: return "it is " + std::string(FileAccess::describe(read.error));
     }
-    std::ifstream first(a, std::ios::binary), second(b, std::ios::binary);
-    return std::equal(std::istreambuf_iterator<char>(first), std::istreambuf_iterator<char>(),
-                      std::istreambuf_iterator<char>(second), std::istreambuf_iterator<char>());
+    parsed = Json::parse(read.text);
+    if (!parsed) return "it is not valid JSON";
+    if (!parsed->is_object()) return "it is not a JSON object";
+    return {};
+}
+
+Loaded load(const fs::path& file, bool move_damaged) {
+    Loaded loaded;
+    loaded.stamp = stamp_of(file);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(file, ec))) return loaded;
+    const FileAccess::ReadResult read = FileAccess::read_file(file.string(), SaveDocument::MAX_BYTES);
+    std::optional<nlohmann::json> parsed;
+    const std::string damage = damage_of(read, parsed);
+    if (damage.empty()) {
+        loaded.document = std::move(*parsed);
+        SaveMembers::bound(loaded.document);
+        return loaded;
+    }
+    if (!move_damaged) return loaded;
+    if (!fs::is_regular_file(file, ec)) {
+        loaded.errors.push_back("ERROR: Save file cannot be read: " + damage);
+        return loaded;
+    }
+    if (const std::string failed = move_aside(file); !failed.empty()) {
+        loaded.errors.push_back("ERROR: Save file is unreadable (" + damage + ") and could not be moved aside (" +
+                                failed + "); it is left unchanged");
+        loaded.replaceable = false;
+        return loaded;
+    }
+    loaded.errors.push_back("ERROR: Save file is unreadable (" + damage + "); its old content is kept in " +
+                            copy_place(file, 0).filename().string());
+    loaded.stamp = stamp_of(file);
+    return loaded;
+}
+
+// Other instances of the program write the same file: each read, merge and replace is theirs
+// alone while it runs. The kernel drops the lock with a killed process.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& file)
+        : fd_(::open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+    }
+    ~FolderLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd_;
+};
+
+struct Written {
+    FileSystem::WriteResult result;
+    bool refused = false;     // over the bound: not kept for a retry, since every retry would fail too
+    nlohmann::json document;  // as written, with what the file held merged in
+    FileStamp stamp;
+    std::vector<std::string> errors;
+};
+
+Written put_on_disk(const fs::path& file, const nlohmann::json& document) {
+    const FolderLock lock(file);
+    Loaded on_disk = load(file, true);
+    Written written;
+    written.document = document;
+    written.errors = std::move(on_disk.errors);
+    if (!on_disk.replaceable) {
+        written.result = {"the unreadable old file could not be kept"};
+        return written;
+    }
+    SaveMembers::merge_added(written.document, on_disk.document);
+    const std::string text = Json::stringify(written.document);
+    if (text.size() > SaveDocument::MAX_BYTES) {
+        written.result = {"the document would be " + std::to_string(text.size()) + " bytes, more than the " +
+                          std::to_string(SaveDocument::MAX_BYTES) + " a save may hold"};
+        written.refused = true;
+    } else {
+        written.result = FileSystem::write_text(file.string(), text);
+    }
+    written.stamp = stamp_of(file);
+    return written;
+}
+
+// The store follows the user folder of the moment (tests change it); what was handed over for
+// the folder before is written there first.
+void follow_user_folder() {
+    const fs::path file = ResourcePaths::globalize(SaveDocument::PATH);
+    Store& s = store();
+    if (s.file == file) return;
+    SaveDocument::flush();
+    const std::lock_guard lock(s.mutex);
+    s.file = file;
+    s.latest = std::make_shared<const nlohmann::json>(nlohmann::json::object());
+    s.stamp.reset();
+    s.unsaved = false;
+}
+
+void log_errors(const std::vector<std::string>& errors) {
+    for (const std::string& line : errors) Log::error(line);
 }
 
 }  // namespace
 
 void SaveDocument::check_at_start() {
     FileSystem::remove_stale_temporaries(PATH);
-    if (_damage().empty()) return;
-    _keep_unreadable_copy();
+    follow_user_folder();
+    Store& s = store();
+    std::unique_lock lock(s.mutex);
+    if (s.queued || s.writing || s.unsaved) return;
+    Loaded loaded = load(s.file, true);
+    s.latest = std::make_shared<const nlohmann::json>(std::move(loaded.document));
+    s.stamp = loaded.stamp;
+    lock.unlock();
+    log_errors(loaded.errors);
 }
 
 nlohmann::json SaveDocument::read() {
-    if (has_unsaved()) return g_unsaved->document;
-    const FileAccess::ReadResult file = FileAccess::read_file(PATH, MAX_BYTES);
-    if (file.error != FileAccess::ReadError::NONE) return nlohmann::json::object();
-    return parse_object(file.text).value_or(nlohmann::json::object());
+    follow_user_folder();
+    Store& s = store();
+    const std::lock_guard lock(s.mutex);
+    if (s.queued || s.writing || s.unsaved) return *s.latest;
+    const FileStamp now = stamp_of(s.file);
+    if (s.stamp == now) return *s.latest;
+    Loaded loaded = load(s.file, false);
+    s.latest = std::make_shared<const nlohmann::json>(std::move(loaded.document));
+    s.stamp = loaded.stamp;
+    return *s.latest;
 }
 
-bool SaveDocument::write(const nlohmann::json& document) {
-    const FileSystem::WriteResult result =
-        _keep_unreadable_copy() ? FileSystem::write_text(PATH, Json::stringify(document))
-                                : FileSystem::WriteResult{"the unreadable old file could not be kept"};
-    if (!result) {
-        Log::error("ERROR: Could not open save file for writing: " + result.error +
-                   "; the changes are kept and written at the next save");
-        g_unsaved = Unsaved{ResourcePaths::globalize(PATH), document};
+void SaveDocument::write(nlohmann::json document, Done done) {
+    follow_user_folder();
+    SaveMembers::bound(document);
+    Store& s = store();
+    bool in_background = false;
+    bool start_worker = false;
+    {
+        const std::lock_guard lock(s.mutex);
+        s.latest = std::make_shared<const nlohmann::json>(std::move(document));
+        s.queued = true;
+        s.waiting.push_back(std::move(done));
+        in_background = s.writer != nullptr;
+        start_worker = in_background && !s.worker_running;
+        if (start_worker) s.worker_running = true;
+    }
+    if (start_worker) SaveWriter::_start_worker();
+    if (!in_background) _write_next(false);
+}
+
+bool SaveDocument::_write_next(bool as_worker) {
+    Store& s = store();
+    std::unique_lock lock(s.mutex);
+    if (!s.queued || s.writing) {
+        if (as_worker) s.worker_running = false;
         return false;
     }
-    if (has_unsaved()) g_unsaved.reset();
+    const Document document = s.latest;
+    const fs::path file = s.file;
+    std::vector<Done> done;
+    done.swap(s.waiting);
+    s.queued = false;
+    s.writing = true;
+    lock.unlock();
+
+    Written written = put_on_disk(file, *document);
+
+    lock.lock();
+    s.writing = false;
+    if (written.result) {
+        s.unsaved = false;
+        if (!s.queued) {
+            s.latest = std::make_shared<const nlohmann::json>(std::move(written.document));
+        } else {
+            nlohmann::json newer = *s.latest;
+            SaveMembers::merge_added(newer, written.document);
+            s.latest = std::make_shared<const nlohmann::json>(std::move(newer));
+        }
+        s.stamp = written.stamp;
+    } else if (written.refused) {
+        s.unsaved = false;
+        s.stamp.reset();  // the next read takes the file, which is kept as it was
+    } else {
+        s.unsaved = true;
+    }
+    // Log lines are written on the main loop, before the writers hear the outcome.
+    done.insert(done.begin(), [errors = std::move(written.errors), refused = written.refused](
+                                  const FileSystem::WriteResult& result) {
+        log_errors(errors);
+        if (refused) {
+            Log::error("ERROR: Save file not written: " + result.error + "; the save on disk is kept as it was");
+        } else if (!result) {
+            Log::error("ERROR: Could not open save file for writing: " + result.error +
+                       "; the changes are kept and written at the next save");
+        }
+    });
+    SaveWriter* writer = s.writer;
+    if (writer) writer->_hand_back(std::move(done), written.result);
+    s.settled.notify_all();
+    lock.unlock();
+    if (!writer) {
+        for (auto& d : done) {
+            if (d) d(written.result);
+        }
+    }
     return true;
 }
 
-// Why the document on disk cannot be read, or "" when it is missing or a readable object.
-std::string SaveDocument::_damage() {
-    const fs::path file = ResourcePaths::globalize(PATH);
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(file, ec))) return {};
-    const FileAccess::ReadResult read = FileAccess::read_file(PATH, MAX_BYTES);
-    switch (read.error) {
-        case FileAccess::ReadError::NONE: break;
-        case FileAccess::ReadError::TOO_LARGE: return "it is larger than " + std::to_string(MAX_BYTES) + " bytes";
-        default: return "it is " + std::string(FileAccess::describe(read.error));
+void SaveDocument::flush() {
+    Store& s = store();
+    std::unique_lock lock(s.mutex);
+    while (s.queued || s.writing) {
+        if (s.writing) {
+            s.settled.wait(lock);
+            continue;
+        }
+        lock.unlock();
+        _write_next(false);
+        lock.lock();
     }
-    const auto value = Json::parse(read.text);
-    if (!value) return "it is not valid JSON";
-    if (!value->is_object()) return "it is not a JSON object";
-    return {};
 }
 
-// True when the document may be replaced: it is missing, a readable object, not a file whose
-// bytes could be kept, or its bytes are safe in the first copy.
-bool SaveDocument::_keep_unreadable_copy() {
-    const std::string damage = _damage();
-    if (damage.empty()) return true;
-    const fs::path file = ResourcePaths::globalize(PATH);
-    const fs::path first_copy = ResourcePaths::globalize(CORRUPT_COPY_PATHS[0]);
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) {
-        Log::error("ERROR: Save file cannot be read: " + damage);
-        return true;
-    }
-    if (same_bytes(file, first_copy)) return true;  // kept at an earlier start or write
-    shift_copies();
-    if (const FileSystem::WriteResult copied = FileSystem::copy_file(PATH, CORRUPT_COPY_PATHS[0]); !copied) {
-        Log::error("ERROR: Save file is unreadable (" + damage + ") and could not be copied aside (" + copied.error +
-                   "); it is left unchanged");
-        return false;
-    }
-    Log::error("ERROR: Save file is unreadable (" + damage + "); its old content is kept in " +
-               copy_name(CORRUPT_COPY_PATHS[0]));
-    return true;
+bool SaveDocument::erase() {
+    follow_user_folder();
+    flush();
+    Store& s = store();
+    const std::lock_guard lock(s.mutex);
+    const bool gone = FileSystem::remove_file(s.file.string());
+    s.latest = std::make_shared<const nlohmann::json>(nlohmann::json::object());
+    s.stamp = stamp_of(s.file);
+    s.unsaved = false;
+    return gone;
+}
+
+void SaveDocument::_use_writer(SaveWriter* writer) {
+    const std::lock_guard lock(store().mutex);
+    store().writer = writer;
+    store().worker_running = false;  // a worker of the writer before may never have run
 }
 
 }  // namespace combrite

@@ -2,37 +2,54 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <functional>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "io/FileSystem.hpp"
+
 namespace combrite {
+
+class SaveWriter;
 
 class SaveDocument {
 public:
     static constexpr std::string_view PATH = "user://save_data.json";
-    // Copies of unreadable documents, the newest first; older ones are dropped past the last.
+    // Places for unreadable documents, the newest first; older ones are dropped past the last.
     static constexpr std::string_view CORRUPT_COPY_PATHS[] = {
         "user://save_data.corrupt.1.json", "user://save_data.corrupt.2.json", "user://save_data.corrupt.3.json"};
-    // Settings, progress and a pack of a few dozen level texts take well under 1 MB.
-    static constexpr std::size_t MAX_BYTES = 4 * 1024 * 1024;
+    // The most a save may hold, read or written alike. Members with text from outside are bounded
+    // (SaveMembers), so a save stays far below it; older versions stored packs unbounded, and what
+    // they could write from one community reply still reads.
+    static constexpr std::size_t MAX_BYTES = 32 * 1024 * 1024;
 
-    // At program start: removes temporary files of killed writes, and logs and copies aside a
-    // document that cannot be read, at once rather than at the first write.
+    // The outcome of a write, on the main loop: true, or false with the reason.
+    using Done = std::function<void(const FileSystem::WriteResult&)>;
+
+    // At program start: removes temporary files of killed writes, reads the document, and logs
+    // and moves aside one that cannot be read, at once rather than at the first write.
     static void check_at_start();
-    // The parsed object; an empty object when the file is missing, unreadable, too large, not
-    // JSON or not an object. After a failed write it is the document that could not be written,
-    // so the next writer merges into it and the unsaved changes are retried.
+    // The newest document of this program: the one last handed to write() (written or not yet),
+    // or the file as it is when another program changed it since. An empty object when the file is
+    // missing, unreadable, too large, not JSON or not an object.
     static nlohmann::json read();
-    // Replaces the file with the compact text of the object. An existing file that is not a JSON
-    // object is first copied aside, so a damaged save can still be recovered by hand. False, with
-    // an error line giving the reason, when nothing was written.
-    static bool write(const nlohmann::json& document);
+    // Replaces the file with the compact text of the document, bounded, with the add-only members
+    // that another instance wrote meanwhile merged in. While a SaveWriter lives this happens off
+    // the main loop, in order, the last document handed over winning; otherwise at once. A file
+    // that cannot be read is moved aside first. A failure is logged with its reason; the document
+    // is kept and retried by the next write, except one over the bound, which is dropped, the
+    // old file staying as it was.
+    static void write(nlohmann::json document, Done done = {});
+    // Deletes the file once every write handed over before is done; true when it is gone.
+    static bool erase();
+    // Returns once every document handed over is written or has failed.
+    static void flush();
 
 private:
-    static std::string _damage();
-    static bool _keep_unreadable_copy();
+    friend class SaveWriter;
+    static void _use_writer(SaveWriter* writer);
+    static bool _write_next(bool as_worker);
 };
 
 }  // namespace combrite

@@ -1,15 +1,15 @@
 // The solve step, the exact-count rule, applying marks, and the four togetherness rule sets.
-#include "HexSolver.hpp"
+#include "solver/HexSolver.hpp"
 
 #include <algorithm>
 
-#include "CellHint.hpp"
-#include "ColumnHint.hpp"
-#include "HexCell.hpp"
-#include "HexColumn.hpp"
-#include "HexGrid.hpp"
-#include "HexSolverAdvanced.hpp"
-#include "HexSolverUtil.hpp"
+#include "model/CellHint.hpp"
+#include "model/ColumnHint.hpp"
+#include "model/HexCell.hpp"
+#include "model/HexColumn.hpp"
+#include "model/HexGrid.hpp"
+#include "solver/HexSolverAdvanced.hpp"
+#include "solver/HexSolverUtil.hpp"
 
 namespace combrite {
 

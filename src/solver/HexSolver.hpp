@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "SolutionEntry.hpp"
+#include "solver/SolutionEntry.hpp"
 
 namespace combrite {
 

@@ -4,14 +4,14 @@
 // member sets only grows, and a set's blue count is fixed), so each ordered pair is judged once:
 // later passes only replay whether a hint's earlier pairs produced marks, which is all the pass
 // flag needs of them. The pairs are still taken in group order, as the rules require.
-#include "HexSolverAdvanced.hpp"
+#include "solver/HexSolverAdvanced.hpp"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <unordered_map>
 
-#include "HexCell.hpp"
+#include "model/HexCell.hpp"
 
 namespace combrite {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "HintGroup.hpp"
-#include "SolutionEntry.hpp"
-#include "TransientHint.hpp"
+#include "model/HintGroup.hpp"
+#include "model/TransientHint.hpp"
+#include "solver/SolutionEntry.hpp"
 
 namespace combrite {
 

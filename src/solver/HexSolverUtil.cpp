@@ -1,5 +1,5 @@
 // Ring and line index arithmetic for the togetherness rules; pure functions of their arguments.
-#include "HexSolverUtil.hpp"
+#include "solver/HexSolverUtil.hpp"
 
 #include <algorithm>
 

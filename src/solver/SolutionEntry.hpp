@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "HintRule.hpp"
-#include "MarkType.hpp"
+#include "model/MarkType.hpp"
+#include "solver/HintRule.hpp"
 
 namespace combrite {
 

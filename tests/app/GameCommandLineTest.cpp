@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "base/ResourcePaths.hpp"
 #include "ProjectVersion.hpp"
-#include "ResourcePaths.hpp"
 
 namespace {
 
@@ -32,8 +34,10 @@ std::string read_file(const fs::path& path) {
 }
 
 GameRun run(const std::string& program, const std::string& args) {
+    // Test runs of other builds on the machine share the folder.
     const fs::path err = fs::path(testing::TempDir()) /
-                         ("combrite-err-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                         ("combrite-err-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                          "-" + std::to_string(::getpid()));
     const std::string command = program + " " + args + " 2>" + err.string();
     GameRun r;
     FILE* pipe = popen(command.c_str(), "r");
@@ -111,6 +115,22 @@ TEST(GameCommandLine, WithoutItsResourcesTheGameSaysWhereItLookedAndExitsOne) {
     for (const fs::path& folder : searched) EXPECT_TRUE(contains(r.err, "\n  " + folder.string() + "\n")) << folder;
     EXPECT_FALSE(fs::exists(shot));
     fs::remove_all(dir.parent_path());
+}
+
+// A file far past what a level may be is refused from its size, without reading it: as the level
+// to play, and as the editor's.
+TEST(GameCommandLine, AHugeLevelFileIsRefusedAsTooLargeWithoutBeingRead) {
+    const fs::path dir = fs::path(testing::TempDir()) / ("combrite-huge-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path huge = dir / "huge.combrite";
+    std::ofstream(huge) << "Combrite level v1\n";
+    fs::resize_file(huge, 10ull << 30);  // 10 GiB, sparse
+    for (const std::string& args : {huge.string(), "--editor " + huge.string()}) {
+        const GameRun r = run_game(args + " --size 320x240 --after 0 --screenshot " + (dir / "shot.png").string());
+        EXPECT_EQ(r.status, 3) << args << "\n" << r.err;
+        EXPECT_TRUE(contains(r.err, "too large")) << args << "\n" << r.err;
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Log.hpp"
 #include "LevelCommands.hpp"
-#include "Log.hpp"
 
 namespace combrite {
 namespace {

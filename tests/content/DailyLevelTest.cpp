@@ -1,11 +1,15 @@
 // The daily level: one date always gives the same fair level, another date another level, and
-// the week's days rise in size.
+// the week's days rise in size and grade within a bound on the widest deduction.
 #include <gtest/gtest.h>
 
-#include "DailyLevel.hpp"
-#include "LevelLoader.hpp"
-#include "LevelVerifier.hpp"
-#include "Log.hpp"
+#include <cstdlib>
+#include <vector>
+
+#include "analysis/DailyLevel.hpp"
+#include "analysis/LessonReport.hpp"
+#include "analysis/LevelVerifier.hpp"
+#include "base/Log.hpp"
+#include "model/LevelLoader.hpp"
 
 namespace combrite {
 namespace {
@@ -33,14 +37,38 @@ TEST(DailyLevel, OneDateAlwaysGivesTheSameFairLevelAndAnotherDateAnother) {
     EXPECT_TRUE(LevelVerifier::verify(board).fair());
 }
 
-TEST(DailyLevel, SundaysBoardIsLargerThanMondays) {
+TEST(DailyLevel, EveryDayOfTheWeekHasMoreCellsAndNoEasierGradeThanTheDayBeforeAndStaysWithinSixHints) {
     Log::set_info_to_console(false);
-    auto cells = [](const CalendarDate& d) {
-        HexGrid board;
-        LevelLoader::parse_level(DailyLevel::make(d), board);
-        return board.cells.size();
-    };
-    EXPECT_LT(cells({2027, 1, 4}), cells({2027, 1, 10}));
+    // A few weeks through the year; scripts/check-all-levels checks every week of 2027.
+    const bool all = std::getenv("COMBRITE_CHECK_ALL_LEVELS") != nullptr;
+    std::vector<CalendarDate> year;  // from the first Monday of 2027
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= 31; ++day) {
+            if (const auto date = CalendarDate::parse(CalendarDate{2027, month, day}.text())) year.push_back(*date);
+        }
+    }
+    ASSERT_EQ(year.size(), 365u);
+    year.erase(year.begin(), year.begin() + 3);
+    for (std::size_t week = 0; week < 52; week += all ? 1 : 13) {
+        std::size_t cells = 0;
+        LevelGrade grade = LevelGrade::EXACT;
+        for (int day = 0; day < 7; ++day) {
+            const CalendarDate date = year[week * 7 + static_cast<std::size_t>(day)];
+            ASSERT_EQ(date.weekday(), day) << date.text();
+            HexGrid board;
+            ASSERT_FALSE(LevelLoader::parse_level(DailyLevel::make(date), board).empty()) << date.text();
+            const VerifierBoard flat(board);
+            const VerifyReport r = LevelVerifier(flat).run(false);
+            ASSERT_TRUE(r.fair()) << date.text();
+            if (day > 0) {
+                EXPECT_GT(board.cells.size(), cells) << date.text();
+                EXPECT_GE(r.grade, grade) << date.text();
+            }
+            EXPECT_TRUE(LessonReport::widest_step(flat, 6).within(6)) << date.text();
+            cells = board.cells.size();
+            grade = r.grade;
+        }
+    }
 }
 
 }  // namespace

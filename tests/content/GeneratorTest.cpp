@@ -1,9 +1,9 @@
 // The generator: the same seed gives the same level, and what it makes is fair and of the grade asked.
 #include <gtest/gtest.h>
 
-#include "LevelGenerator.hpp"
+#include "analysis/LevelGenerator.hpp"
+#include "base/Log.hpp"
 #include "LevelFile.hpp"
-#include "Log.hpp"
 
 namespace combrite {
 namespace {

@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
-#include "HintSearch.hpp"
-#include "LevelFile.hpp"
-#include "Log.hpp"
 #include "../solver/SolverBoard.hpp"
+#include "analysis/HintSearch.hpp"
+#include "base/Log.hpp"
+#include "LevelFile.hpp"
 
 namespace combrite::test {
 namespace {

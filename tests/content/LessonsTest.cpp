@@ -2,13 +2,16 @@
 // lesson report tells a needed kind from one that is merely on the board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "LessonReport.hpp"
+#include "analysis/LessonReport.hpp"
+#include "base/Log.hpp"
+#include "services/GameSettings.hpp"
 #include "LevelFile.hpp"
-#include "Log.hpp"
 
 namespace combrite {
 namespace {
@@ -24,7 +27,7 @@ const Lesson TEACHING_LEVELS[] = {
     {"tutorial1", {K::RING_NUMBER}},
     {"simple1", {K::RING_NUMBER}},
     {"simple2", {K::FLOWER_NUMBER}},
-    {"simple3", {K::LINE_NUMBER}},
+    {"simple3", {K::LINE_NUMBER, K::LINE_ACROSS_HOLE}},
     {"simple4_pre", {K::RING_TOGETHERNESS}},
     {"simple4", {K::RING_TOGETHERNESS}},
     {"simple5", {K::LINE_TOGETHERNESS, K::RUN_ACROSS_HOLE}},
@@ -39,6 +42,48 @@ const Lesson TEACHING_LEVELS[] = {
     {"harder6", {K::REMAINING_COUNT}},
 };
 
+// The levels whose info lines teach reading several numbers at once (whole-board rounds).
+const char* const SEVERAL_NUMBERS_TEACHERS[] = {"split1", "collapse"};
+
+Lessons lessons_of(const std::string& file) {
+    LevelFile level(std::string(COMBRITE_SOURCE_DIR) + "/levels/" + file + ".combrite");
+    EXPECT_TRUE(level.ok()) << file << ": " << level.error;
+    return LessonReport::of(level.board);
+}
+
+bool needs_several_numbers(const Lessons& l) { return l.report.rounds[static_cast<int>(LevelGrade::MANY_HINTS)] > 0; }
+
+TEST(Lessons, NoCampaignLevelNeedsAKindOfClueBeforeALevelTeachesIt) {
+    Log::set_info_to_console(false);
+    std::vector<std::string> order;
+    for (std::string_view entry : GameSettings::CAMPAIGN_LEVELS) order.emplace_back(entry.substr(0, entry.find('.')));
+    auto first_place = [&](const std::string& file) {
+        return static_cast<int>(std::find(order.begin(), order.end(), file) - order.begin());
+    };
+    std::map<HintKind, int> taught;
+    for (const Lesson& lesson : TEACHING_LEVELS) {
+        for (HintKind k : lesson.kinds) {
+            const int place = first_place(lesson.file);
+            if (!taught.count(k) || place < taught[k]) taught[k] = place;
+        }
+    }
+    int several_taught = static_cast<int>(order.size());
+    for (const char* file : SEVERAL_NUMBERS_TEACHERS) several_taught = std::min(several_taught, first_place(file));
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        const Lessons found = lessons_of(order[place]);
+        ASSERT_TRUE(found.report.fair()) << order[place];
+        for (HintKind k : found.needed_kinds()) {
+            EXPECT_TRUE(taught.count(k) && taught[k] <= static_cast<int>(place))
+                << order[place] << " at place " << place + 1 << " needs " << hint_kind_name(k) << ", taught at place "
+                << (taught.count(k) ? taught[k] + 1 : 0);
+        }
+        if (needs_several_numbers(found)) {
+            EXPECT_LE(several_taught, static_cast<int>(place))
+                << order[place] << " at place " << place + 1 << " needs several numbers at once";
+        }
+    }
+}
+
 TEST(Lessons, EveryTeachingLevelNeedsWhatItsInfoLineTeaches) {
     Log::set_info_to_console(false);
     for (const Lesson& lesson : TEACHING_LEVELS) {
@@ -50,6 +95,7 @@ TEST(Lessons, EveryTeachingLevelNeedsWhatItsInfoLineTeaches) {
             EXPECT_TRUE(found.needs(k)) << lesson.file << " can do without " << hint_kind_name(k);
         }
     }
+    for (const char* file : SEVERAL_NUMBERS_TEACHERS) EXPECT_TRUE(needs_several_numbers(lessons_of(file))) << file;
 }
 
 // easy1 shows braces on rings and on lines but is solved without reading either: shown is not
@@ -90,7 +136,9 @@ TEST(Lessons, TheLastThirdOfTheCampaignRisesInDifficulty) {
         ASSERT_TRUE(report.fair()) << name;
         int rounds = 0;
         for (int r : report.rounds) rounds += r;
-        const std::tuple<int, int, int> key{static_cast<int>(report.grade), LessonReport::widest_step(board), rounds};
+        const Width widest = LessonReport::widest_step(board);
+        EXPECT_TRUE(widest.exact) << name;
+        const std::tuple<int, int, int> key{static_cast<int>(report.grade), widest.hints, rounds};
         EXPECT_GE(key, last) << name << " is easier than " << last_name << ": grade " << std::get<0>(key)
                              << ", widest " << std::get<1>(key) << ", rounds " << std::get<2>(key);
         last = key;

@@ -8,16 +8,16 @@
 #include <filesystem>
 #include <map>
 
-#include "Clipboard.hpp"
-#include "HexGrid.hpp"
+#include "analysis/LevelVerifier.hpp"
+#include "analysis/StepSolverRun.hpp"
+#include "base/LogCapture.hpp"
+#include "base/TextPreview.hpp"
+#include "core/Clipboard.hpp"
+#include "core/MemoryClipboard.hpp"
 #include "LevelFile.hpp"
-#include "LevelLoader.hpp"
-#include "LevelVerifier.hpp"
-#include "LogCapture.hpp"
-#include "MemoryClipboard.hpp"
-#include "RedditLevelParser.hpp"
-#include "StepSolverRun.hpp"
-#include "TextPreview.hpp"
+#include "model/HexGrid.hpp"
+#include "model/LevelLoader.hpp"
+#include "services/RedditLevelParser.hpp"
 
 namespace combrite {
 namespace {
@@ -114,7 +114,7 @@ TEST(LevelFormatDocument, ListsTheReadersErrorLinesAsTheReaderWritesThem) {
         {"Level text too large: N bytes (limit 65536)", {{"N", std::to_string(big.size())}}, big, ""},
         {"Level too large: the item at (X, Y) lies outside the 50 x 50 slots the line markers count",
          {{"(X, Y)", "(50, 0)"}}, header + std::string(100, '.') + "x.\n", ""},
-        {"Could not open file: PATH", {{"PATH", missing}}, "", missing},
+        {"Could not open file: PATH (REASON)", {{"PATH", missing}, {"REASON", "No such file or directory"}}, "", missing},
         {"Could not read level file: PATH is not a regular file (a level is a regular file of at most 65536 bytes)",
          {{"PATH", folder}}, "", folder},
         {"Clipboard is empty", {}, "", ""},

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <set>
 
+#include "analysis/LevelVerifier.hpp"
+#include "analysis/StepSolverRun.hpp"
+#include "base/Log.hpp"
 #include "LevelFile.hpp"
-#include "LevelVerifier.hpp"
-#include "Log.hpp"
-#include "StepSolverRun.hpp"
 
 namespace combrite {
 namespace {

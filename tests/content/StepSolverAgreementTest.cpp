@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "HexSolver.hpp"
-#include "LevelGenerator.hpp"
-#include "LevelLoader.hpp"
-#include "Log.hpp"
+#include "analysis/LevelGenerator.hpp"
+#include "base/Log.hpp"
+#include "model/LevelLoader.hpp"
+#include "solver/HexSolver.hpp"
 
 namespace combrite {
 namespace {

@@ -4,11 +4,11 @@
 #include <bit>
 #include <set>
 
+#include "analysis/LevelVerifier.hpp"
+#include "analysis/SatOracle.hpp"
+#include "analysis/SeededRandom.hpp"
+#include "base/Log.hpp"
 #include "LevelFile.hpp"
-#include "LevelVerifier.hpp"
-#include "SatOracle.hpp"
-#include "Log.hpp"
-#include "SeededRandom.hpp"
 
 namespace combrite {
 namespace {

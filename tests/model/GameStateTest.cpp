@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "BoardText.hpp"
-#include "GameState.hpp"
-#include "HexGrid.hpp"
-#include "LevelLoader.hpp"
+#include "model/GameState.hpp"
+#include "model/HexGrid.hpp"
+#include "model/LevelLoader.hpp"
 
 namespace combrite {
 namespace {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "BoardText.hpp"
-#include "HexGrid.hpp"
-#include "LevelLoader.hpp"
-#include "SceneTree.hpp"
+#include "core/SceneTree.hpp"
+#include "model/HexGrid.hpp"
+#include "model/LevelLoader.hpp"
 
 namespace combrite {
 namespace {

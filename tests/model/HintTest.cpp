@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "BoardText.hpp"
-#include "HexGrid.hpp"
-#include "HintGroup.hpp"
-#include "LevelLoader.hpp"
-#include "TransientHint.hpp"
+#include "model/HexGrid.hpp"
+#include "model/HintGroup.hpp"
+#include "model/LevelLoader.hpp"
+#include "model/TransientHint.hpp"
 
 namespace combrite {
 namespace {

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/LogCapture.hpp"
 #include "BoardText.hpp"
-#include "Clipboard.hpp"
-#include "HexGrid.hpp"
-#include "LevelLoader.hpp"
-#include "LogCapture.hpp"
-#include "MemoryClipboard.hpp"
+#include "core/Clipboard.hpp"
+#include "core/MemoryClipboard.hpp"
+#include "model/HexGrid.hpp"
+#include "model/LevelLoader.hpp"
 
 namespace combrite {
 namespace {
@@ -133,7 +133,7 @@ TEST(LevelLoader, MissingFileAndEmptyClipboardLeaveTheBoard) {
     LevelLoader::parse_level(level_text({"x+"}), g);
     LogCapture log;
     EXPECT_TRUE(LevelLoader::load_level("/nonexistent/level.combrite", g).empty());
-    EXPECT_TRUE(log.contains("Could not open file: /nonexistent/level.combrite"));
+    EXPECT_TRUE(log.contains("Could not open file: /nonexistent/level.combrite (No such file or directory)"));
     MemoryClipboard clipboard;
     Clipboard::set_current(&clipboard);
     EXPECT_TRUE(LevelLoader::load_level_from_clipboard(g).empty());
@@ -299,6 +299,19 @@ TEST(LevelLoader, WriterRefusesABoardSpreadTooWideToWrite) {
     LogCapture log;
     EXPECT_EQ(LevelLoader::save_level(g, "T", "A"), "");
     EXPECT_EQ(log.errors(), std::vector<std::string>{"ERROR: Level too large to write: 100001 x 100001 slots"});
+}
+
+// Writing pads the rows, so a text just under the reader's bound can come out over it.
+TEST(LevelLoader, WriterRefusesWhatTheReaderWouldRefuseInTheReadersWords) {
+    const std::string near_bound = "Combrite level v1\n" + std::string(64000, 'T') + "\nMe\n\n\nX+o.\n";
+    ASSERT_LE(near_bound.size(), LevelLoader::MAX_TEXT_BYTES);
+    HexGrid g;
+    ASSERT_FALSE(LevelLoader::parse_level(near_bound, g).empty());
+    LogCapture log;
+    EXPECT_EQ(LevelLoader::save_level(g, std::string(64000, 'T'), "Me"), "");
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_EQ(log.errors()[0], "Level text too large: 66235 bytes (limit 65536)");
+    EXPECT_EQ(LevelLoader::refusal(std::string(66235, 'x')), log.errors()[0]) << "the reader's own words";
 }
 
 TEST(LevelLoader, RoundTripKeepsItemsShiftedToTheCorner) {

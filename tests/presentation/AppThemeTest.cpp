@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "AppTheme.hpp"
-#include "Button.hpp"
-#include "Label.hpp"
-#include "Panel.hpp"
+#include "gui/Button.hpp"
+#include "gui/Label.hpp"
+#include "gui/Panel.hpp"
+#include "presentation/AppTheme.hpp"
 
 namespace combrite {
 namespace {

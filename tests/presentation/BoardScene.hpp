@@ -4,15 +4,15 @@
 #include <string_view>
 #include <vector>
 
-#include "AppTheme.hpp"
+#include "anim/TweenRunner.hpp"
 #include "BoardText.hpp"
-#include "BoardVisuals.hpp"
-#include "HexCellVisual.hpp"
-#include "HexColumnVisual.hpp"
-#include "HexGrid.hpp"
-#include "LevelLoader.hpp"
-#include "MainLoop.hpp"
-#include "TweenRunner.hpp"
+#include "loop/MainLoop.hpp"
+#include "model/HexGrid.hpp"
+#include "model/LevelLoader.hpp"
+#include "presentation/AppTheme.hpp"
+#include "presentation/BoardVisuals.hpp"
+#include "presentation/HexCellVisual.hpp"
+#include "presentation/HexColumnVisual.hpp"
 
 namespace combrite::test {
 

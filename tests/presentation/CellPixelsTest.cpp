@@ -3,15 +3,15 @@
 
 #include <algorithm>
 
-#include "AppTheme.hpp"
 #include "BoardText.hpp"
-#include "BoardVisuals.hpp"
-#include "HeadlessRunner.hpp"
-#include "HexCellVisual.hpp"
-#include "HexColumnVisual.hpp"
-#include "HexGrid.hpp"
-#include "LevelLoader.hpp"
-#include "PolygonMath.hpp"
+#include "model/HexGrid.hpp"
+#include "model/LevelLoader.hpp"
+#include "presentation/AppTheme.hpp"
+#include "presentation/BoardVisuals.hpp"
+#include "presentation/HexCellVisual.hpp"
+#include "presentation/HexColumnVisual.hpp"
+#include "scene/PolygonMath.hpp"
+#include "sdl/HeadlessRunner.hpp"
 
 namespace combrite {
 namespace {

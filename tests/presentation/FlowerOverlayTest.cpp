@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "BoardScene.hpp"
-#include "FlowerOverlay.hpp"
+#include "presentation/FlowerOverlay.hpp"
 
 namespace combrite {
 namespace {

@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "AppTheme.hpp"
+#include "base/ResourcePaths.hpp"
 #include "BoardText.hpp"
-#include "BoardVisuals.hpp"
-#include "HeadlessRunner.hpp"
-#include "HexColumnVisual.hpp"
-#include "HexGrid.hpp"
-#include "LevelLoader.hpp"
-#include "MarkerNumberLayout.hpp"
-#include "ResourcePaths.hpp"
+#include "model/HexGrid.hpp"
+#include "model/LevelLoader.hpp"
+#include "presentation/AppTheme.hpp"
+#include "presentation/BoardVisuals.hpp"
+#include "presentation/HexColumnVisual.hpp"
+#include "presentation/MarkerNumberLayout.hpp"
+#include "sdl/HeadlessRunner.hpp"
 
 namespace combrite {
 namespace {

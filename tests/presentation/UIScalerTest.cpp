@@ -1,8 +1,8 @@
 // The scaler's safe area, scales, fonts, buttons and margins for the worked screen sizes.
 #include <gtest/gtest.h>
 
-#include "Screen.hpp"
-#include "UIScaler.hpp"
+#include "core/Screen.hpp"
+#include "presentation/UIScaler.hpp"
 
 namespace combrite {
 namespace {

@@ -2,9 +2,9 @@
 // auto-count numbers, the camera on a one-cell board, a screen configured for the editor.
 #include <gtest/gtest.h>
 
-#include "HexCellVisual.hpp"
-#include "HexColumnVisual.hpp"
 #include "PlaySession.hpp"
+#include "presentation/HexCellVisual.hpp"
+#include "presentation/HexColumnVisual.hpp"
 
 namespace combrite {
 namespace {

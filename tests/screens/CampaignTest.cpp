@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuSession.hpp"
-#include "PlayScreenUi.hpp"
+#include "play/PlayScreenUi.hpp"
 
 namespace combrite {
 namespace {

@@ -8,19 +8,21 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "CommunityListItem.hpp"
-#include "CommunityPanel.hpp"
 #include "CommunityServer.hpp"
-#include "CurlHttpTransport.hpp"
-#include "ExtraPanel.hpp"
-#include "Label.hpp"
-#include "MenuMetrics.hpp"
-#include "LineEdit.hpp"
-#include "ManualWorkRunner.hpp"
+#include "gui/Label.hpp"
+#include "gui/LineEdit.hpp"
+#include "gui/MessageDialog.hpp"
+#include "gui/ScrollContainer.hpp"
+#include "jobs/ManualWorkRunner.hpp"
+#include "menu/CommunityListItem.hpp"
+#include "menu/CommunityPanel.hpp"
+#include "menu/ExtraPanel.hpp"
+#include "menu/MenuMetrics.hpp"
 #include "MenuSession.hpp"
-#include "MessageDialog.hpp"
-#include "PlayScreenUi.hpp"
-#include "ScrollContainer.hpp"
+#include "play/PlayScreenUi.hpp"
+#include "services/LevelPack.hpp"
+#include "services/RedditLevelParser.hpp"
+#include "sdl/CurlHttpTransport.hpp"
 
 namespace combrite {
 namespace {
@@ -225,6 +227,81 @@ TEST(CommunityBrowser, AFailedPageIsLoggedAndChangesNothingInTheList) {
     EXPECT_TRUE(dynamic_cast<Button*>(b.panel().list_elements().back())->is_disabled());
 }
 
+TEST(CommunityBrowser, WhileAPageIsOnItsWayThePanelSaysLoading) {
+    Browser b("/held");
+    b.s.open_menu();
+    b.s.press(b.s.at(b.menu(), {"MenuContainer", "ExtraButton"}));
+    b.s.wait(0.4);
+    b.s.press(b.menu().extra_panel().community_button());
+    b.s.wait(0.4);
+    EXPECT_TRUE(b.panel().status_shown());
+    EXPECT_EQ(b.panel().status_text(), "Loading...");
+    EXPECT_FALSE(b.panel().retry_button().is_visible());
+    b.server.release_held();
+    b.arrive();
+    EXPECT_FALSE(b.panel().status_shown()) << "the page came";
+    EXPECT_EQ(b.list(), FIRST_PAGE);
+    // Load More says it on its own button: no second "Loading..." above the list.
+    b.s.press(*b.panel().first_load_more_button());
+    EXPECT_FALSE(b.panel().status_shown());
+    b.arrive();
+}
+
+TEST(CommunityBrowser, AFailureSaysWhatFailedAboveTheListWithARetryThatAsksAgain) {
+    struct Case {
+        std::string prefix, line;
+    };
+    for (const Case& c : {Case{"/busy", "Could not reach the community board: it is busy and asks for a pause (HTTP 429)"},
+                          Case{"/broken", "Could not reach the community board: its reply was not a list of posts"},
+                          Case{"/flaky", "Could not reach the community board: it is busy and asks for a pause (HTTP 429)"}}) {
+        Browser b(c.prefix);
+        b.open_community();
+        EXPECT_TRUE(b.panel().status_shown()) << c.prefix;
+        EXPECT_EQ(b.panel().status_text(), c.line);
+        ASSERT_TRUE(b.panel().retry_button().is_visible_in_tree()) << c.prefix;
+        b.s.press(b.panel().retry_button());
+        b.arrive();
+        EXPECT_EQ(b.server.requests().size(), 2u) << "Retry asks for the same page again";
+        EXPECT_EQ(b.server.requests().front(), b.server.requests().back());
+        if (c.prefix == "/flaky") {
+            EXPECT_EQ(b.list(), FIRST_PAGE) << "the second try is answered";
+            EXPECT_FALSE(b.panel().status_shown());
+        } else {
+            EXPECT_EQ(b.panel().status_text(), c.line) << "failed again, and says so again";
+        }
+    }
+    // A site that is gone refuses the connection.
+    Browser b;
+    b.server.close();
+    b.open_community();
+    EXPECT_EQ(b.panel().status_text(),
+              "Could not reach the community board: the connection was refused or there is no network");
+    EXPECT_TRUE(b.list().empty());
+}
+
+TEST(CommunityBrowser, APostWhoseLevelDoesNotReadSaysSoAndOkReturnsToTheBoard) {
+    Browser b;
+    b.open_community();
+    auto broken = std::make_shared<LevelData>();
+    broken->title = "Half a level";
+    broken->selftext = "    Combrite level v1\n    Half\n";
+    broken->level_texts = {"Combrite level v1\nHalf\n"};
+    b.panel().add_item(broken);
+    b.s.step();
+    b.s.press(b.item(2).cover());
+    b.s.press(b.panel().play_button());
+    b.s.step();
+    ASSERT_NE(b.s.play(), nullptr);
+    PlayScreenUi& ui = b.s.play()->ui();
+    ASSERT_TRUE(ui.is_clipboard_error_open());
+    EXPECT_EQ(ui.load_error_title(), "This post's level could not be read");
+    EXPECT_TRUE(ui.clipboard_error_text().starts_with("Invalid level format - need at least 5 lines, got 2")) << ui.clipboard_error_text();
+    b.s.key(Key::ENTER);
+    b.s.step();
+    ASSERT_NE(b.s.menu(), nullptr);
+    EXPECT_EQ(b.s.visible(), Texts{"community"});
+}
+
 TEST(CommunityBrowser, APostOfThreeLevelsPlaysAsAPackAndTheWayBackShowsAnEmptyCommunityPanel) {
     Browser b;
     b.open_community();
@@ -405,6 +482,61 @@ TEST(PasteButton, APasteStartsTheClipboardsLevelAndAClipboardGoneBadIsRefused) {
     ASSERT_NE(s.play(), nullptr);
     EXPECT_EQ(s.play()->current_level_data.at("title"), "From the clipboard");
     EXPECT_EQ(s.save()["last_menu_state"], "extra");
+}
+
+// Posts that hold far more than a level: a flood of small levels, one huge level text, and bytes
+// that grow when they are made valid text. Playing them never costs the progress or the settings.
+TEST(CommunityBrowser, PostsTooLargeForTheSaveNeverCostTheProgressOrTheSettings) {
+    Browser b("/quiet");  // a page without level posts: the list holds only the posts below
+    b.s.write_save({{"level_progress", {{"tutorial1.combrite", true}, {"simple1.combrite", true}}}});
+    b.s.settings->set_music_volume(0.3);
+    b.s.settings->set_theme(ThemeMode::DARK);
+    b.open_community();
+
+    const auto post = [&](const std::string& title, std::string body) {
+        auto level = std::make_shared<LevelData>();
+        level->title = title;
+        level->selftext = std::move(body);
+        level->level_texts = RedditLevelParser::parse_reddit_post(level->selftext);
+        b.panel().add_item(level);
+    };
+    std::string flood = "A flood of levels\n***\n";
+    for (int i = 0; i < 100000; ++i) flood += "Combrite level v1\nFlood level\nMe\n\n\nX+o.\n***\n";
+    post("Huge level", "Combrite level v1\nHuge\nMe\n\n\n" + std::string(4900000, 'o'));
+    post("Invalid bytes", "Combrite level v1\n" + std::string(2000000, '\xff'));
+    post("Flood", flood);
+    b.s.step();
+
+    for (std::size_t i : {0u, 1u}) {  // each one level too large to read: nothing to play
+        b.s.press(b.item(i).cover());
+        b.s.press(b.panel().play_button());
+        ASSERT_NE(b.panel().parse_error_dialog(), nullptr) << i;
+        b.s.key(Key::ENTER);
+        b.s.step();
+    }
+    b.s.press(b.item(2).cover());
+    b.s.press(b.panel().play_button());
+    b.s.step();
+    ASSERT_NE(b.s.play(), nullptr);
+    EXPECT_EQ(b.s.play()->pack_total_count, static_cast<int>(LevelPack::MAX_LEVELS));
+    EXPECT_TRUE(b.s.log.contains("Pack cut to 100 of 100000 levels: a pack keeps at most 100 levels of at most "
+                                 "65536 bytes each, 1048576 bytes in all"));
+    EXPECT_LT(b.s.user.read("save_data.json").size(), LevelPack::MAX_STORED_BYTES);
+
+    // The program ends and starts again.
+    while (!b.s.runner.root().children().empty()) {
+        b.s.runner.root().remove_child(b.s.runner.root().children().back().get());
+    }
+    b.s.settings = std::make_unique<GameSettings>(b.s.theme);
+    EXPECT_DOUBLE_EQ(b.s.settings->music_volume, 0.3);
+    EXPECT_EQ(b.s.settings->theme, ThemeMode::DARK);
+    AndroidMainMenu& menu = b.s.open_menu();
+    b.s.press(b.s.at(menu, {"MenuContainer", "CampaignButton"}));
+    b.s.wait(0.4);
+    EXPECT_TRUE(b.s.level_text(1).ends_with("✓"));
+    EXPECT_TRUE(b.s.level_text(2).ends_with("✓"));
+    EXPECT_FALSE(b.s.level_button(3).is_disabled());
+    EXPECT_EQ(menu.current_level_pack.size(), LevelPack::MAX_LEVELS);
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <functional>
 
-#include "HexCellVisual.hpp"
-#include "HexColumnVisual.hpp"
-#include "Label.hpp"
+#include "gui/Label.hpp"
 #include "PlaySession.hpp"
+#include "presentation/HexCellVisual.hpp"
+#include "presentation/HexColumnVisual.hpp"
 
 namespace combrite {
 namespace {

@@ -2,8 +2,8 @@
 // the check mark on the button until the date changes.
 #include <gtest/gtest.h>
 
-#include "DailyLevel.hpp"
-#include "ExtraPanel.hpp"
+#include "analysis/DailyLevel.hpp"
+#include "menu/ExtraPanel.hpp"
 #include "MenuSession.hpp"
 
 namespace combrite {

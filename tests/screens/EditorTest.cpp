@@ -9,9 +9,10 @@
 #include <fstream>
 #include <numbers>
 
-#include "FileDialog.hpp"
-#include "LevelEditor.hpp"
-#include "ManualWorkRunner.hpp"
+#include "editor/LevelEditor.hpp"
+#include "gui/ConfirmationDialog.hpp"
+#include "gui/FileDialog.hpp"
+#include "jobs/ManualWorkRunner.hpp"
 #include "PlaySession.hpp"
 
 namespace combrite {
@@ -374,17 +375,18 @@ TEST(EditorSaving, AnEmptyBoardDoesNotReplaceAFile) {
     EXPECT_EQ(read_file(folder.file("kept.combrite")), "kept");
 }
 
-TEST(EditorDialogs, CtrlOOpensALoadDialogInTheLevelsFolderThatLoadsTheChosenFile) {
+TEST(EditorDialogs, CtrlOOpensALoadDialogInTheMakersLevelsFolderThatLoadsTheChosenFile) {
     PlaySession s;
     start_editor(s);
+    std::filesystem::create_directories(s.user.file("levels"));
+    std::filesystem::copy(std::filesystem::path(COMBRITE_FIXTURES_DIR) / "screens/res/levels/marker.combrite",
+                          s.user.file("levels"));
     s.key(Key::O, true);
     FileDialog* dialog = s.game->editor().open_dialog();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->file_mode(), FileDialog::FileMode::OPEN_FILE);
-    EXPECT_TRUE(std::filesystem::equivalent(dialog->current_dir(), ResourcePaths::globalize("res://levels")));
-    const auto entries = dialog->listed_entries();
-    EXPECT_NE(std::ranges::find(entries, "marker.combrite"), entries.end());
-    EXPECT_TRUE(std::ranges::all_of(entries, [](const std::string& e) { return e.ends_with(".combrite") || e.ends_with("/"); }));
+    EXPECT_TRUE(std::filesystem::equivalent(dialog->current_dir(), s.user.file("levels")));
+    EXPECT_EQ(dialog->listed_entries(), std::vector<std::string>{"marker.combrite"});
     // Choosing a file: a tap on its entry, a tap on the dialog's button.
     dialog->set_current_file("marker.combrite");
     press_control(s, *dialog->ok_button());
@@ -396,7 +398,6 @@ TEST(EditorDialogs, CtrlOOpensALoadDialogInTheLevelsFolderThatLoadsTheChosenFile
 
 TEST(EditorDialogs, TheSaveButtonProposesANameAndEachPressMakesANewDialog) {
     PlaySession s;
-    TempFolder folder;
     start_editor(s);
     press_editor_button(s, "SaveButton");
     FileDialog* first = s.game->editor().open_dialog();
@@ -409,31 +410,46 @@ TEST(EditorDialogs, TheSaveButtonProposesANameAndEachPressMakesANewDialog) {
     FileDialog* second = s.game->editor().open_dialog();
     ASSERT_TRUE(second);
     EXPECT_NE(second, first);
-    second->set_current_dir(folder.path.string());
     press_control(s, *second->ok_button());
-    EXPECT_EQ(lines_of(read_file(folder.file("new_level.combrite")))[1], "Five");
-    // The shipped levels are where both dialogs start while that folder can be written.
-    EXPECT_EQ(s.game->editor().dialog_folder(true), "res://levels/");
+    EXPECT_EQ(lines_of(read_file(s.user.file("levels/new_level.combrite")))[1], "Five");
+    EXPECT_EQ(s.game->ui().status_text(), "Mode: EDITOR | Saved as new_level.combrite");
 }
 
-TEST(EditorDialogs, ASaveDialogStartsInUserStorageWhenTheShippedLevelsAreReadOnly) {
+// A quick save (Ctrl+S, Enter) lands in the maker's folder, which the first use makes, even
+// where the shipped levels could be written; a name already there is replaced only when asked.
+TEST(EditorDialogs, AQuickSaveNeverReachesTheShippedLevelsAndReplacingAsksFirst) {
     PlaySession s;
     TempFolder shipped;
-    std::filesystem::create_directories(shipped.path / "levels");
-    std::filesystem::copy(std::filesystem::path(COMBRITE_FIXTURES_DIR) / "screens/res/levels/five.combrite",
-                          shipped.path / "levels");
-    std::filesystem::permissions(shipped.path / "levels",
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    if (::access((shipped.path / "levels").c_str(), W_OK) == 0) GTEST_SKIP() << "a superuser writes anywhere";
+    std::filesystem::copy(std::filesystem::path(COMBRITE_FIXTURES_DIR) / "screens/res", shipped.path,
+                          std::filesystem::copy_options::recursive);
     ResourcePaths::set_resource_root(shipped.path);
+    const std::string shipped_five = read_file((shipped.path / "levels/five.combrite").string());
     start_editor(s);
-    EXPECT_EQ(s.game->editor().dialog_folder(false), "res://levels/");
-    EXPECT_EQ(s.game->editor().dialog_folder(true), "user://levels");
-    EXPECT_TRUE(std::filesystem::is_directory(s.user.file("levels")));
-    const std::string shipped_path = (shipped.path / "levels" / "five.combrite").string();
-    EXPECT_FALSE(s.game->editor().save_level_file(shipped_path));
-    EXPECT_TRUE(s.log.contains("Could not save file: " + shipped_path));
-    std::filesystem::permissions(shipped.path / "levels", std::filesystem::perms::owner_all);
+    ASSERT_FALSE(std::filesystem::exists(s.user.file("levels")));
+    s.key(Key::S, true);
+    FileDialog* dialog = s.game->editor().open_dialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(std::filesystem::equivalent(dialog->current_dir(), s.user.file("levels")));
+    dialog->set_current_file("five.combrite");
+    s.key(Key::ENTER);
+    EXPECT_EQ(lines_of(read_file(s.user.file("levels/five.combrite")))[1], "Five");
+    EXPECT_EQ(read_file((shipped.path / "levels/five.combrite").string()), shipped_five);
+
+    // The same name again: the question comes first, and Cancel keeps the file as it was.
+    s.click_cell(HIDDEN_BLUE);  // a number on the hidden blue cell: the text differs now
+    const std::string first_save = read_file(s.user.file("levels/five.combrite"));
+    for (bool replace : {false, true}) {
+        s.key(Key::S, true);
+        dialog = s.game->editor().open_dialog();
+        ASSERT_TRUE(dialog);
+        dialog->set_current_file("five.combrite");
+        press_control(s, *dialog->ok_button());
+        auto* question = dynamic_cast<ConfirmationDialog*>(dialog->find_child("ReplaceDialog"));
+        ASSERT_TRUE(question && question->is_visible_in_tree());
+        EXPECT_EQ(question->text(), "A file named \"five.combrite\" already exists. Replace it?");
+        press_control(s, replace ? *question->ok_button() : *question->cancel_button());
+        EXPECT_EQ(read_file(s.user.file("levels/five.combrite")) == first_save, !replace);
+    }
 }
 
 TEST(EditorClipboard, CtrlCCopiesALevelTextThatReadsBackAsTheSameBoard) {
@@ -465,7 +481,8 @@ TEST_F(EditorVerify, VShowsWhetherTheBoardIsFairWithoutWaitingForTheAnswer) {
         const char* answer;
     };
     for (const Case c : {Case{"marker.combrite", "Verify: fair, grade exact"},
-                         {"five.combrite", "Verify: more than one solution, stuck at (2, 0) (3 cells stay hidden)"}}) {
+                         {"five.combrite", "Verify: more than one solution, 2 cells can differ, first the hidden blue cell 2nd from "
+                          "the left in the 1st row (ringed in orange; 3 cells stay undecided)"}}) {
         PlaySession s;
         start_editor(s, c.level);
         const std::string before = LevelLoader::save_level(s.game->board(), "t", "a");

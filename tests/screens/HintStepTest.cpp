@@ -4,12 +4,14 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
 
-#include "HintFeedback.hpp"
-#include "HintHighlight.hpp"
-#include "HintSearch.hpp"
-#include "LevelEditor.hpp"
+#include "analysis/HintSearch.hpp"
+#include "editor/LevelEditor.hpp"
+#include "play/HintFeedback.hpp"
+#include "play/HintHighlight.hpp"
 #include "PlaySession.hpp"
+#include "presentation/PlayTexts.hpp"
 
 namespace combrite::test {
 namespace {
@@ -50,6 +52,84 @@ TEST(HintStep, ALevelWithTwoAnswersSaysThereIsNoStep) {
     EXPECT_TRUE(s.log.contains("No logical step found - puzzle may require guessing or be unsolvable"));
     EXPECT_EQ(s.plays_of("error.wav"), 1);
     EXPECT_EQ(marked_cells(*s.game), 0);
+    EXPECT_EQ(s.game->ui().info_text(), PlayTexts::NO_STEP_TWO_SOLUTIONS);
+}
+
+TEST(HintStep, EveryMarkOfAStepIsExplainedAndEveryNumberUsedGlows) {
+    struct Case {
+        std::string level;
+        std::string explained;
+        int rings, marks;
+    };
+    const std::string zero = "0 around this cell: all its blue cells are found, so the rest are black";
+    for (const Case& c : {
+             // The 0 makes its two neighbours black; the line's 2 needs both its hidden cells.
+             Case{"tworeasons.combrite", zero + "\n2 on this line: it needs every hidden cell it has, so they are blue", 2, 4},
+             // Four zeros, each with a hidden neighbour: two worded, the rest counted.
+             Case{"fourzeros.combrite", zero + "\n" + zero + "\nand 2 more", 4, 4},
+         }) {
+        PlaySession s;
+        s.start_level(c.level);
+        press_hint(s);
+        EXPECT_EQ(marked_cells(*s.game), c.marks) << c.level;
+        EXPECT_EQ(s.game->ui().info_text(), c.explained) << c.level;
+        EXPECT_EQ(s.game->hint_feedback().highlight().ring_count(), c.rings) << c.level;
+    }
+}
+
+TEST(HintStep, ABoardThatNeedsAGuessSaysSo) {
+    PlaySession s;
+    // The line's one blue cell is either of two, and nothing in view tells which; the lower
+    // cell's hidden number would, so the level has one answer and the player must guess here.
+    s.start_level("needsguess.combrite");
+    press_hint(s);
+    EXPECT_EQ(s.plays_of("error.wav"), 1);
+    EXPECT_EQ(marked_cells(*s.game), 0);
+    EXPECT_EQ(s.game->ui().info_text(), PlayTexts::NO_STEP_NEEDS_GUESS);
+    s.wait(GameManager::SENTENCE_HOLD);
+    EXPECT_EQ(s.game->ui().info_text(), PlayTexts::DESKTOP_HELP);
+}
+
+// The program's loop sleeps while nothing asks for a frame; this runs frames only when it would
+// not be asleep, with no input at all. False when the loop would sleep until an event first.
+bool idle_until(PlaySession& s, const std::function<bool()>& done) {
+    for (int frame = 0; frame < 6000 && !done(); ++frame) {
+        if (std::isinf(s.runner.loop().time_to_next_frame())) return false;
+        s.step();
+    }
+    return done();
+}
+
+TEST(HintStep, AStepBeingWorkedOutArrivesWithoutAnyInput) {
+    PlaySession s;
+    s.start_level("stuck20.combrite");
+    HintSearch at_once(s.game->board());
+    at_once.advance(INT_MAX);
+    s.key(Key::H);
+    ASSERT_TRUE(s.game->is_working_out_hint());
+    EXPECT_EQ(s.runner.loop().time_to_next_frame(), 0.0) << "the loop must not sleep while a step is pending";
+    EXPECT_TRUE(idle_until(s, [&] { return !s.game->is_working_out_hint(); }));
+    EXPECT_EQ(marked_cells(*s.game), static_cast<int>(at_once.marks().size()));
+}
+
+TEST(HintStep, ASlowStepShowsTheThinkingSignOnlyAfterAMoment) {
+    PlaySession s;
+    s.start_level("stuck20.combrite");
+    s.key(Key::H);
+    ASSERT_TRUE(s.game->is_working_out_hint());
+    const double pressed = s.clock.now();  // the key's frame, where the search began
+    bool seen = false;
+    while (s.game->is_working_out_hint()) {
+        const double waited = s.clock.now() - pressed;
+        if (waited < GameManager::THINKING_SIGN_DELAY) EXPECT_FALSE(s.game->ui().thinking_shown()) << waited;
+        else EXPECT_TRUE(s.game->ui().thinking_shown()) << waited;
+        seen = seen || s.game->ui().thinking_shown();
+        // Time passes between frames as on a busy machine: the step is slow whatever its slices.
+        s.clock.advance(0.1);
+        s.step();
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(s.game->ui().thinking_shown()) << "the sign goes with the step's arrival";
 }
 
 TEST(HintStep, ALongStepRunsOverFramesAndTheKeyWaitsForIt) {

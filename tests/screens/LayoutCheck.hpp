@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "Button.hpp"
-#include "HSlider.hpp"
-#include "Label.hpp"
-#include "LineEdit.hpp"
-#include "MessageDialog.hpp"
-#include "ScreenDensity.hpp"
-#include "ScrollContainer.hpp"
+#include "gui/Button.hpp"
+#include "gui/HSlider.hpp"
+#include "gui/Label.hpp"
+#include "gui/LineEdit.hpp"
+#include "gui/MessageDialog.hpp"
+#include "gui/ScrollContainer.hpp"
+#include "presentation/ScreenDensity.hpp"
 
 namespace combrite::test {
 

@@ -3,11 +3,11 @@
 // every save writer keeping the members it does not own.
 #include <gtest/gtest.h>
 
-#include "ExtraPanel.hpp"
-#include "HSlider.hpp"
+#include "gui/HSlider.hpp"
+#include "menu/ExtraPanel.hpp"
 #include "MenuSession.hpp"
-#include "PlayScreenUi.hpp"
-#include "ProgressRecord.hpp"
+#include "play/PlayScreenUi.hpp"
+#include "shared/ProgressRecord.hpp"
 
 namespace combrite {
 namespace {

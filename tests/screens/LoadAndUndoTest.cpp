@@ -1,10 +1,16 @@
 // Where levels come from, what every load resets, undo, restart and the solve-step key.
 #include <gtest/gtest.h>
 
-#include "AndroidMainMenu.hpp"
-#include "Main.hpp"
-#include "MenuColumn.hpp"
+#include <filesystem>
+#include <fstream>
+
+#include "menu/AndroidMainMenu.hpp"
+#include "menu/Main.hpp"
+#include "menu/MenuColumn.hpp"
 #include "PlaySession.hpp"
+#include "play/HintFeedback.hpp"
+#include "play/HintHighlight.hpp"
+#include "presentation/PlayTexts.hpp"
 
 namespace combrite {
 namespace {
@@ -109,6 +115,52 @@ TEST(ClipboardError, InvalidTextShowsItsFirstFiveHundredCharacters) {
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->controller().main_column().is_visible());
     EXPECT_EQ(s.runner.root().children().size(), 1u) << "the play screen is gone";
+}
+
+TEST(FileError, ALevelFileNamedByThePlayerThatDoesNotReadSaysWhyInADialogForFiles) {
+    const std::string folder = testing::TempDir();
+    const struct {
+        std::string name, text, reason;
+    } cases[] = {
+        {"empty.combrite", "", "Invalid level format - the text is empty"},
+        {"header.combrite", "Combrite level 2\nT\nA\n\n\nx.\n",
+         "Unsupported level format: 'Combrite level 2' (expected 'Combrite level v1')"},
+        {"short.combrite", "Combrite level v1\nT\n", "Invalid level format - need at least 5 lines, got 2"},
+        {"cr.combrite", "Combrite level v1\rT\rA\r\r\rx.\r",
+         "Invalid level format - lines end in a bare carriage return; use \\n or \\r\\n line ends"},
+        {"big.combrite", std::string(LevelLoader::MAX_TEXT_BYTES + 1, 'x'), "is too large"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = folder + c.name;
+        std::ofstream(path, std::ios::binary) << c.text;
+        PlaySession s;
+        s.start([&](GameManager& g) {
+            g.selected_level_file = path;
+            g.standalone = true;
+        });
+        ASSERT_TRUE(s.game->ui().is_clipboard_error_open()) << c.name;
+        EXPECT_EQ(s.game->ui().load_error_title(), "Could not open level");
+        const std::string message = s.game->ui().clipboard_error_text();
+        EXPECT_TRUE(message.starts_with(path + "\n\n")) << message;
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        s.key(Key::ENTER);  // back to the menu's top
+        auto* menu = dynamic_cast<Main*>(s.runner.root().find_child("Main"));
+        ASSERT_NE(menu, nullptr) << c.name;
+        EXPECT_TRUE(menu->controller().main_column().is_visible());
+        std::filesystem::remove(path);
+    }
+}
+
+TEST(Loading, ALevelWhoseNumberLiesAboutItsCellsSaysSoAndRingsTheNumber) {
+    PlaySession s;
+    s.start_level("lying.combrite");  // the line's {2}: its two blue cells have a black one between
+    EXPECT_EQ(s.game->ui().info_text(), "This level is broken: its {2} says its blue cells lie together, but they do not");
+    EXPECT_EQ(s.game->hint_feedback().highlight().ring_count(), 1);
+    s.wait(GameManager::LYING_CLUE_HOLD);
+    EXPECT_EQ(s.game->ui().info_text(), PlayTexts::DESKTOP_HELP);
+    s.close();
+    s.start_level("five.combrite");
+    EXPECT_EQ(s.game->ui().info_text(), PlayTexts::DESKTOP_HELP) << "an honest level opens with its help";
 }
 
 TEST(ClipboardError, AnEmptyClipboardSaysSoInADialogOfTheLightTheme) {

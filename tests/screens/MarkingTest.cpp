@@ -1,8 +1,9 @@
 // Marking, confirmation, reveal, mistakes and the win, played with clicks, keys and time.
 #include <gtest/gtest.h>
 
-#include "HexCellVisual.hpp"
 #include "PlaySession.hpp"
+#include "presentation/PlayTexts.hpp"
+#include "presentation/HexCellVisual.hpp"
 
 namespace combrite {
 namespace {
@@ -64,6 +65,7 @@ TEST(Marking, ThreeRightAndOneWrongRevealNothingAndCountOneMistake) {
     EXPECT_EQ(s.game->ui().mistakes_text(), "1");
     EXPECT_EQ(s.plays_of("fail.wav"), 1);
     EXPECT_TRUE(s.log.contains("Some marks are incorrect!"));
+    EXPECT_EQ(s.game->ui().info_text(), "A mark is wrong: one mistake counted");
     s.wait(0.2);
     // Every marked cell shakes, right ones too.
     for (Vec2i c : {BLUE_A, BLUE_B, BLACK_A, BLACK_B}) {
@@ -75,6 +77,8 @@ TEST(Marking, ThreeRightAndOneWrongRevealNothingAndCountOneMistake) {
         EXPECT_FALSE(s.cell(c)->revealed);
         EXPECT_NE(s.cell(c)->mark_type, MarkType::NONE);
     }
+    s.wait(GameManager::SENTENCE_HOLD);
+    EXPECT_EQ(s.game->ui().info_text(), PlayTexts::DESKTOP_HELP) << "the help line comes back";
 }
 
 TEST(Marking, ConfirmingWithoutMarksDoesNothing) {

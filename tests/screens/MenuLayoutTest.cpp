@@ -3,13 +3,13 @@
 // main buttons keep to their share of the screen; after a resize as well as from the start.
 #include <gtest/gtest.h>
 
-#include "CanvasLayer.hpp"
-#include "CommunityPanel.hpp"
+#include "core/Screen.hpp"
 #include "LayoutCheck.hpp"
+#include "menu/CommunityPanel.hpp"
+#include "menu/SettingsPanel.hpp"
 #include "MenuSession.hpp"
-#include "Screen.hpp"
-#include "ScreenDensity.hpp"
-#include "SettingsPanel.hpp"
+#include "presentation/ScreenDensity.hpp"
+#include "scene/CanvasLayer.hpp"
 
 namespace combrite {
 namespace {

@@ -3,13 +3,13 @@
 // after a level, and the hexagons behind it all.
 #include <gtest/gtest.h>
 
-#include "ExtraPanel.hpp"
-#include "MenuHexagons.hpp"
-#include "Polygon2D.hpp"
-#include "SettingsPanel.hpp"
+#include "menu/ExtraPanel.hpp"
+#include "menu/MenuHexagons.hpp"
+#include "menu/SettingsPanel.hpp"
+#include "menu/VaultPanel.hpp"
+#include "menu/VaultStatsPanel.hpp"
 #include "MenuSession.hpp"
-#include "VaultPanel.hpp"
-#include "VaultStatsPanel.hpp"
+#include "scene/Polygon2D.hpp"
 
 namespace combrite {
 namespace {

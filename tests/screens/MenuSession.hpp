@@ -5,17 +5,17 @@
 #include <initializer_list>
 #include <string>
 
-#include "AndroidMainMenu.hpp"
-#include "Button.hpp"
-#include "CampaignPanel.hpp"
-#include "GridContainer.hpp"
-#include "LoopState.hpp"
-#include "Main.hpp"
-#include "MenuColumn.hpp"
-#include "MenuPanel.hpp"
-#include "PanelContainer.hpp"
+#include "gui/Button.hpp"
+#include "gui/GridContainer.hpp"
+#include "gui/PanelContainer.hpp"
+#include "loop/LoopState.hpp"
+#include "menu/AndroidMainMenu.hpp"
+#include "menu/CampaignPanel.hpp"
+#include "menu/Main.hpp"
+#include "menu/MenuColumn.hpp"
+#include "menu/MenuPanel.hpp"
 #include "PlaySession.hpp"
-#include "SaveDocument.hpp"
+#include "services/SaveDocument.hpp"
 
 namespace combrite::test {
 

@@ -4,14 +4,14 @@
 
 #include <filesystem>
 
-#include "ConfirmationDialog.hpp"
-#include "HSlider.hpp"
-#include "Label.hpp"
+#include "gui/ConfirmationDialog.hpp"
+#include "gui/HSlider.hpp"
+#include "gui/Label.hpp"
+#include "menu/SettingsPanel.hpp"
+#include "menu/VaultStatsPanel.hpp"
 #include "MenuSession.hpp"
-#include "PlayTexts.hpp"
+#include "presentation/PlayTexts.hpp"
 #include "ProjectVersion.hpp"
-#include "SettingsPanel.hpp"
-#include "VaultStatsPanel.hpp"
 
 namespace combrite {
 namespace {

@@ -2,14 +2,14 @@
 // level-complete overlay, the info line and the description, the theme and the layout.
 #include <gtest/gtest.h>
 
-#include "Button.hpp"
-#include "Control.hpp"
-#include "HSlider.hpp"
-#include "HexCellVisual.hpp"
-#include "Label.hpp"
+#include "gui/Button.hpp"
+#include "gui/Control.hpp"
+#include "gui/HSlider.hpp"
+#include "gui/Label.hpp"
 #include "PlaySession.hpp"
-#include "PlayTexts.hpp"
-#include "SaveDocument.hpp"
+#include "presentation/HexCellVisual.hpp"
+#include "presentation/PlayTexts.hpp"
+#include "services/SaveDocument.hpp"
 
 namespace combrite {
 namespace {
@@ -470,7 +470,7 @@ TEST(InfoLine, DesktopAndMobileTextsAndOnePairOfMobileButtons) {
     phone.start_level("five.combrite");
     EXPECT_EQ(phone.game->ui().info_text(), PlayTexts::TOUCH_HELP);
     const int buttons = phone.game->ui().editor_button_count();
-    EXPECT_EQ(buttons, 7);  // the five editor buttons, then the two mobile ones
+    EXPECT_EQ(buttons, 14);  // the twelve editor buttons, then the two mobile ones
     EXPECT_TRUE(phone.game->ui().editor_button("RevealButton"));
     EXPECT_TRUE(phone.game->ui().editor_button("ClearButton"));
     phone.game->_update_info_label();

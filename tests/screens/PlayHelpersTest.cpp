@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "CameraFit.hpp"
-#include "PlayScreenMetrics.hpp"
-#include "ScreenDensity.hpp"
-#include "TouchGesture.hpp"
-#include "PlayTexts.hpp"
+#include "play/PlayScreenMetrics.hpp"
+#include "presentation/CameraFit.hpp"
+#include "presentation/PlayTexts.hpp"
+#include "presentation/ScreenDensity.hpp"
+#include "presentation/TouchGesture.hpp"
 
 namespace combrite {
 namespace {

@@ -6,12 +6,12 @@
 
 #include <fstream>
 
-#include "Camera2D.hpp"
 #include "LayoutCheck.hpp"
-#include "PlayScreenUi.hpp"
+#include "play/PlayScreenUi.hpp"
 #include "PlaySession.hpp"
-#include "ScreenDensity.hpp"
-#include "TouchGesture.hpp"
+#include "presentation/ScreenDensity.hpp"
+#include "presentation/TouchGesture.hpp"
+#include "scene/Camera2D.hpp"
 
 namespace combrite {
 namespace {

@@ -1,10 +1,10 @@
 // Swipe thresholds, direction bands and the time limit, as the tracker sees motion.
 #include <gtest/gtest.h>
 
-#include "HexCell.hpp"
-#include "SceneTree.hpp"
-#include "SwipeTracker.hpp"
-#include "TouchGesture.hpp"
+#include "core/SceneTree.hpp"
+#include "model/HexCell.hpp"
+#include "play/SwipeTracker.hpp"
+#include "presentation/TouchGesture.hpp"
 
 namespace combrite {
 namespace {

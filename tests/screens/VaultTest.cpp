@@ -2,11 +2,11 @@
 // played, and the counts that follow it from unplayed to skipped to completed.
 #include <gtest/gtest.h>
 
-#include "Label.hpp"
+#include "gui/Label.hpp"
+#include "menu/VaultCatalog.hpp"
+#include "menu/VaultStatsPanel.hpp"
 #include "MenuSession.hpp"
-#include "PlayScreenUi.hpp"
-#include "VaultCatalog.hpp"
-#include "VaultStatsPanel.hpp"
+#include "play/PlayScreenUi.hpp"
 
 namespace combrite {
 namespace {

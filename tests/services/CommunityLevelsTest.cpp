@@ -12,11 +12,11 @@
 #include <variant>
 #include <vector>
 
-#include "CommunityLevels.hpp"
+#include "base/LogCapture.hpp"
 #include "CommunityServer.hpp"
-#include "CurlHttpTransport.hpp"
-#include "LogCapture.hpp"
-#include "MainLoop.hpp"
+#include "loop/MainLoop.hpp"
+#include "sdl/CurlHttpTransport.hpp"
+#include "services/CommunityLevels.hpp"
 
 namespace combrite {
 namespace {
@@ -36,7 +36,7 @@ protected:
     CommunityLevels& client_at(const std::string& base) {
         auto made = std::make_unique<CommunityLevels>(base);
         made->levels_loaded.connect([this](const LevelDataList& levels) { heard_.emplace_back(levels); });
-        made->load_failed.connect([this](const std::string& error) { heard_.emplace_back(error); });
+        made->load_failed.connect([this](const std::string& error, const std::string&) { heard_.emplace_back(error); });
         return *loop_.tree().root().add_child(std::move(made));
     }
 

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <string>
 
-#include "CommunityListing.hpp"
+#include "services/CommunityListing.hpp"
 
 namespace combrite {
 namespace {

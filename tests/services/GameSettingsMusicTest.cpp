@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "AppTheme.hpp"
-#include "GameSettings.hpp"
-#include "LogCapture.hpp"
-#include "NullAudioServer.hpp"
+#include "audio/NullAudioServer.hpp"
+#include "base/LogCapture.hpp"
+#include "presentation/AppTheme.hpp"
+#include "services/GameSettings.hpp"
 #include "UserFolder.hpp"
 
 namespace combrite {

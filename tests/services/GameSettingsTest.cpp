@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "AppTheme.hpp"
-#include "GameSettings.hpp"
-#include "LogCapture.hpp"
+#include "base/LogCapture.hpp"
+#include "presentation/AppTheme.hpp"
+#include "services/GameSettings.hpp"
 #include "UserFolder.hpp"
 
 namespace combrite {

@@ -1,7 +1,7 @@
 // The program's start-up services: made in order, the stored theme in force before any screen.
 #include <gtest/gtest.h>
 
-#include "ProcessServices.hpp"
+#include "services/ProcessServices.hpp"
 #include "UserFolder.hpp"
 
 namespace combrite {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "RedditLevelParser.hpp"
+#include "services/RedditLevelParser.hpp"
 
 namespace combrite {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "AppTheme.hpp"
-#include "GameSettings.hpp"
-#include "LogCapture.hpp"
-#include "SaveDocument.hpp"
+#include "base/LogCapture.hpp"
+#include "presentation/AppTheme.hpp"
+#include "services/GameSettings.hpp"
+#include "services/SaveDocument.hpp"
 #include "UserFolder.hpp"
 
 namespace combrite {
@@ -47,7 +47,7 @@ TEST(SaveDocument, TopLevelArrayIsKeptAsideAndReplacedByTheWritersOwnMembers) {
     EXPECT_TRUE(log.errors().empty()) << testing::PrintToString(log.errors());
 }
 
-TEST(SaveDocument, DamageFoundAtStartIsLoggedAndCopiedAtOnceAndOnlyOnce) {
+TEST(SaveDocument, DamageFoundAtStartIsLoggedAndMovedAsideAtOnceAndOnlyOnce) {
     struct Case {
         std::string bytes;
         std::string reason;
@@ -56,7 +56,7 @@ TEST(SaveDocument, DamageFoundAtStartIsLoggedAndCopiedAtOnceAndOnlyOnce) {
         {"{not json", "it is not valid JSON"},
         {std::string("{\"theme\":0}\0garbage", 19), "it is not valid JSON"},
         {"[1]", "it is not a JSON object"},
-        {std::string(SaveDocument::MAX_BYTES + 1, ' '), "it is larger than 4194304 bytes"},
+        {std::string(SaveDocument::MAX_BYTES + 1, ' '), "it is larger than 33554432 bytes"},
     };
     for (const Case& c : cases) {
         UserFolder user;
@@ -67,6 +67,7 @@ TEST(SaveDocument, DamageFoundAtStartIsLoggedAndCopiedAtOnceAndOnlyOnce) {
         EXPECT_EQ(log.errors(), std::vector<std::string>{"ERROR: Save file is unreadable (" + c.reason +
                                                          "); its old content is kept in save_data.corrupt.1.json"});
         EXPECT_EQ(user.read("save_data.corrupt.1.json"), c.bytes) << c.reason;
+        EXPECT_FALSE(user.exists("save_data.json")) << "moved, not copied";
         EXPECT_EQ(settings.theme, ThemeMode::LIGHT);
 
         log.clear();
@@ -81,7 +82,7 @@ TEST(SaveDocument, TheLastThreeDamagedDocumentsAreKeptNewestFirst) {
     UserFolder user;
     for (const char* damage : {"one", "two", "three", "four"}) {
         user.write("save_data.json", damage);
-        ASSERT_TRUE(SaveDocument::write({{"theme", 0}}));
+        SaveDocument::write({{"theme", 0}});
     }
     EXPECT_EQ(user.read("save_data.corrupt.1.json"), "four");
     EXPECT_EQ(user.read("save_data.corrupt.2.json"), "three");
@@ -123,7 +124,8 @@ TEST(SaveDocument, TemporaryFilesOfKilledWritersAreRemovedAtStart) {
 
 TEST(SaveDocument, MissingDocumentLeavesNoCopy) {
     UserFolder user;
-    ASSERT_TRUE(SaveDocument::write({{"theme", 1}}));
+    SaveDocument::write({{"theme", 1}});
+    ASSERT_EQ(user.read_json("save_data.json"), (nlohmann::json{{"theme", 1}}));
     EXPECT_FALSE(user.exists("save_data.corrupt.1.json"));
 }
 

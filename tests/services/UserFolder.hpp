@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ResourcePaths.hpp"
+#include "base/ResourcePaths.hpp"
 
 namespace combrite {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "HexSolverAdvanced.hpp"
+#include "solver/HexSolverAdvanced.hpp"
 #include "SolverBoard.hpp"
 
 namespace combrite::test {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "HexSolver.hpp"
-#include "HexSolverAdvanced.hpp"
+#include "solver/HexSolver.hpp"
+#include "solver/HexSolverAdvanced.hpp"
 #include "SolverBoard.hpp"
 
 namespace combrite::test {

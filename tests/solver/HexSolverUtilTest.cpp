@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "HexSolverUtil.hpp"
+#include "solver/HexSolverUtil.hpp"
 #include "SolverBoard.hpp"
 
 namespace combrite::test {

@@ -6,11 +6,11 @@
 #include <sstream>
 #include <string>
 
-#include "CellHint.hpp"
-#include "ColumnHint.hpp"
-#include "HexSolver.hpp"
-#include "HexSolverAdvanced.hpp"
-#include "LevelLoader.hpp"
+#include "model/CellHint.hpp"
+#include "model/ColumnHint.hpp"
+#include "model/LevelLoader.hpp"
+#include "solver/HexSolver.hpp"
+#include "solver/HexSolverAdvanced.hpp"
 #include "SolverBoard.hpp"
 
 namespace combrite::test {

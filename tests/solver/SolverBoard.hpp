@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "HexCell.hpp"
-#include "HexColumn.hpp"
-#include "HexGrid.hpp"
-#include "SolutionEntry.hpp"
+#include "model/HexCell.hpp"
+#include "model/HexColumn.hpp"
+#include "model/HexGrid.hpp"
+#include "solver/SolutionEntry.hpp"
 
 namespace combrite {
 inline void PrintTo(MarkType m, std::ostream* os) {

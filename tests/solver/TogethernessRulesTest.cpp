@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "HexSolver.hpp"
+#include "model/TransientHint.hpp"
+#include "solver/HexSolver.hpp"
 #include "SolverBoard.hpp"
-#include "TransientHint.hpp"
 
 namespace combrite::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Vec2i.hpp"
+#include "math/Vec2i.hpp"
 
 namespace combrite {
 // Readable coordinates in test failures.

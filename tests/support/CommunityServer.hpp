@@ -2,7 +2,7 @@
 // tests/fixtures/community. The site prefix picks the behaviour: "" answers, "/busy" says 429,
 // "/broken" sends text that is not JSON, "/quiet" sends a page without level posts, "/hostile" a post whose title and author hold
 // terminal escapes, "/huge" sends
-// more than the reply cap, "/flood" a page of 150 level posts, "/held" answers the newest listing only once release_held() is called. Every request's
+// more than the reply cap, "/flood" a page of 150 level posts, "/flaky" says 429 to the first request and answers the later ones, "/held" answers the newest listing only once release_held() is called. Every request's
 // path and query is recorded.
 #pragma once
 
@@ -84,7 +84,12 @@ private:
             std::lock_guard lock(mutex_);
             requests_.push_back(req.target);
         }
-        if (prefix == "/busy") {
+        bool first = false;
+        {
+            std::lock_guard lock(mutex_);
+            first = requests_.size() == 1;
+        }
+        if (prefix == "/busy" || (prefix == "/flaky" && first)) {
             res.status = 429;
             res.set_content("{\"message\": \"Too Many Requests\", \"error\": 429}", "application/json");
             return;

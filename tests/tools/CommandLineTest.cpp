@@ -124,3 +124,34 @@ TEST_F(GenerateIntoFolder, ALevelThatCannotBeWrittenIsAnErrorAndExitsOne) {
 }
 
 }  // namespace
+
+TEST(LevelToolRandom, ACodeOfTheOptionsPrintsTheSameLevelAsTheCodeItself) {
+    const LevelToolRun by_options = run_level_tool("random --size small --grade togetherness --seed 99");
+    ASSERT_EQ(by_options.status, 0);
+    const std::string code = by_options.out.substr(0, by_options.out.find('\n'));
+    const std::string text = by_options.out.substr(code.size() + 1);
+    EXPECT_TRUE(text.starts_with("Combrite level v1\nRandom " + code + "\n")) << by_options.out;
+    const LevelToolRun by_code = run_level_tool("random " + code);
+    ASSERT_EQ(by_code.status, 0);
+    EXPECT_EQ(by_code.out, text);
+}
+
+TEST(LevelToolRandom, ABadCodeOrOptionSaysWhatIsWrongAndExitsTwo) {
+    const struct {
+        const char* args;
+        const char* says;
+    } cases[] = {
+        {"random", "a code is needed"},
+        {"random S1-0000-0 S1-0000-0", "one code at a time"},
+        {"random S1-0000", "seven letters and digits"},
+        {"random --size huge --grade exact --seed 1", "--size takes quick, small, medium or large"},
+        {"random --size large --grade exact --seed 1", "large levels are not made at the grade exact"},
+        {"random --size small --grade exact --seed 1048576", "--seed takes a whole number from 0 to 1048575"},
+        {"random --size small --grade exact", "--size, --grade and --seed go together"},
+    };
+    for (const auto& c : cases) {
+        const LevelToolRun run = run_level_tool(c.args, Captured::STDERR);
+        EXPECT_EQ(run.status, 2) << c.args;
+        EXPECT_NE(run.out.find(c.says), std::string::npos) << c.args << " said: " << run.out;
+    }
+}

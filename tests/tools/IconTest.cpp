@@ -1,5 +1,6 @@
 // The icon tool: every size of the hicolor theme, transparent around seven cells in the board's colours.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -14,7 +15,7 @@
 #define STB_IMAGE_STATIC
 #include <stb/stb_image.h>
 
-#include "HexCellVisual.hpp"
+#include "presentation/HexCellVisual.hpp"
 
 namespace {
 
@@ -53,9 +54,11 @@ protected:
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
     void TearDown() override { fs::remove_all(dir); }
-    // ctest runs the tests side by side: each draws into its own folder.
+    // ctest runs the tests side by side, and other checkouts' runs may share the folder: each
+    // test of each process draws into its own.
     const fs::path dir = fs::path(testing::TempDir()) /
-                         ("combrite-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                         ("combrite-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                          "-" + std::to_string(getpid()));
 };
 
 TEST_F(IconTool, DrawsEverySizeTransparentAroundABlueCentre) {

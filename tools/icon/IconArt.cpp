@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "HexCellVisual.hpp"
-#include "HexCorners.hpp"
+#include "presentation/HexCellVisual.hpp"
+#include "presentation/HexCorners.hpp"
 
 namespace combrite {
 

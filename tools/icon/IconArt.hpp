@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Color.hpp"
-#include "Vec2.hpp"
+#include "math/Color.hpp"
+#include "math/Vec2.hpp"
 
 namespace combrite {
 

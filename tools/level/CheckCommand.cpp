@@ -3,13 +3,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ExitCode.hpp"
+#include "base/ExitCode.hpp"
+#include "base/TextPreview.hpp"
 #include "FileArgs.hpp"
+#include "io/Json.hpp"
 #include "LevelCommands.hpp"
-#include "Json.hpp"
 #include "LevelFile.hpp"
 #include "LevelToolHelp.hpp"
-#include "TextPreview.hpp"
 
 namespace combrite {
 

@@ -11,13 +11,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CommunityLevels.hpp"
-#include "CurlHttpTransport.hpp"
-#include "ExitCode.hpp"
-#include "GameSettings.hpp"
+#include "base/ExitCode.hpp"
 #include "LevelCommands.hpp"
 #include "LevelToolHelp.hpp"
-#include "MainLoop.hpp"
+#include "loop/MainLoop.hpp"
+#include "sdl/CurlHttpTransport.hpp"
+#include "services/CommunityLevels.hpp"
+#include "services/GameSettings.hpp"
 
 namespace combrite {
 
@@ -124,7 +124,7 @@ struct PageResult {
 PageResult wait_for_page(MainLoop& loop, CurlHttpTransport& transport, CommunityLevels& client) {
     std::optional<PageResult> result;
     Connection loaded = client.levels_loaded.connect([&](const LevelDataList& l) { result = PageResult{l, ""}; });
-    Connection failed = client.load_failed.connect([&](const std::string& e) { result = PageResult{{}, e}; });
+    Connection failed = client.load_failed.connect([&](const std::string& e, const std::string&) { result = PageResult{{}, e}; });
     const auto deadline = std::chrono::steady_clock::now() + PAGE_DEADLINE;
     while (!result && std::chrono::steady_clock::now() < deadline) {
         // Returns early when a reply arrives; a read page waits at most this long for its frame.

@@ -1,12 +1,12 @@
 // format: prints a level as the writer writes it.
 #include <iostream>
 
-#include "ExitCode.hpp"
+#include "base/ExitCode.hpp"
+#include "base/TextPreview.hpp"
 #include "FileArgs.hpp"
 #include "LevelCommands.hpp"
 #include "LevelFile.hpp"
 #include "LevelToolHelp.hpp"
-#include "TextPreview.hpp"
 
 namespace combrite {
 

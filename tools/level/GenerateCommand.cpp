@@ -12,12 +12,13 @@
 #include <iterator>
 #include <sstream>
 
-#include "ExitCode.hpp"
+#include "analysis/DeductionWidth.hpp"
+#include "analysis/LevelGenerator.hpp"
+#include "analysis/SeededRandom.hpp"
+#include "base/ExitCode.hpp"
 #include "LevelCommands.hpp"
 #include "LevelFile.hpp"
-#include "LevelGenerator.hpp"
 #include "LevelToolHelp.hpp"
-#include "SeededRandom.hpp"
 
 namespace combrite {
 
@@ -89,7 +90,7 @@ void vary_by_seed(const Request& r, GeneratorOptions& o) {
 constexpr std::string_view VALUE_OPTIONS[] = {
     "--size",  "--seed",    "--count",   "--first",   "--out",          "--title", "--info1",
     "--info2", "--shape",   "--flowers", "--markers", "--togetherness", "--blue",  "--reveal", "--grade",
-    "--figure",
+    "--figure", "--widest",
 };
 
 Request parse(const Args& args) {
@@ -130,6 +131,7 @@ Request parse(const Args& args) {
         else if (a == "--reveal") good = parse_share(v, r.options.reveal_share.emplace());
         else if (a == "--grade") good = parse_grades(v, r);
         else if (a == "--figure") good = parse_figure(v, r.options);
+        else if (a == "--widest") good = parse_number(v, r.options.widest_step.emplace()) && *r.options.widest_step >= 1 && *r.options.widest_step <= DeductionWidth::LIMIT;
         if (!good) {
             r.error = "bad value for " + a + ": " + v;
             return r;

@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ExitCode.hpp"
+#include "analysis/LessonReport.hpp"
+#include "base/ExitCode.hpp"
 #include "FileArgs.hpp"
-#include "LessonReport.hpp"
 #include "LevelCommands.hpp"
 #include "LevelFile.hpp"
 #include "LevelToolHelp.hpp"
@@ -42,7 +42,8 @@ int run_lessons(const Args& args) {
             std::cout << nlohmann::json{{"file", f},
                                         {"fair", lessons.report.fair()},
                                         {"grade", std::string(grade_name(lessons.report.grade))},
-                                        {"widest_step", lessons.widest_step},
+                                        {"widest_step", lessons.widest_step.hints},
+                                        {"widest_step_exact", lessons.widest_step.exact},
                                         {"rounds", lessons.rounds},
                                         {"present", kind_list(lessons.present)},
                                         {"needs", kind_list(lessons.needed)}}
@@ -55,8 +56,10 @@ int run_lessons(const Args& args) {
             std::cout << "NOT FAIR\n";
             continue;
         }
-        std::cout << "grade " << grade_name(lessons.report.grade) << ", widest step " << lessons.widest_step
-                  << " hints, " << lessons.rounds << " rounds; needs";
+        std::cout << "grade " << grade_name(lessons.report.grade) << ", widest step "
+                  << (lessons.widest_step.exact ? "" : "at least ") << lessons.widest_step.hints << " hints"
+                  << (lessons.widest_step.exact ? "" : " (the search stopped there)") << ", " << lessons.rounds
+                  << " rounds; needs";
         const auto needed = lessons.needed_kinds();
         if (needed.empty()) std::cout << " no single kind";
         for (HintKind k : needed) std::cout << ' ' << hint_kind_name(k);

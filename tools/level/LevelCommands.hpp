@@ -16,5 +16,7 @@ int run_generate(const Args& args);
 int run_render(const Args& args);
 int run_community(const Args& args);
 int run_lessons(const Args& args);
+int run_daily(const Args& args);
+int run_random(const Args& args);
 
 }  // namespace combrite

@@ -1,7 +1,7 @@
 // Reading a level for a tool, keeping the reader's error line.
 #include "LevelFile.hpp"
 
-#include "LogCapture.hpp"
+#include "base/LogCapture.hpp"
 
 namespace combrite {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "HexGrid.hpp"
-#include "LevelLoader.hpp"
+#include "model/HexGrid.hpp"
+#include "model/LevelLoader.hpp"
 
 namespace combrite {
 

@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-#include "ExitCode.hpp"
+#include "base/ExitCode.hpp"
 
 namespace combrite {
 
@@ -69,6 +69,8 @@ std::vector<HelpText> make_commands() {
             {"--grade G", "the grade the level must have: exact, togetherness, interaction, many_hints or "
                           "remaining_count (any grade when absent); a list such as interaction,many_hints lets "
                           "each level take one by its seed"},
+            {"--widest N", "the most hints one deduction may need together, 1 to 16, as lessons counts its "
+                           "widest step (no bound when absent)"},
             {"--figure F", "the outline of a random board: ragged (the default), hexagon, ring, islands, "
                            "diagonal, mirrored or lattice"},
             {"--vary", "each level takes its figure and its share of blue cells by its seed"},
@@ -94,10 +96,33 @@ std::vector<HelpText> make_commands() {
          {"[--json] FILE..."},
          {"Takes each kind of clue away in turn (ring, flower and line numbers, their togetherness, lines "
           "across holes and runs broken by them, the count of blue cells) and says which the level then can "
-          "no longer be solved without, within its grade; also the widest step, the fewest hints one "
-          "deduction of the hardest round needs, and the number of rounds."},
+          "no longer be solved without, within its grade; also the widest step, the fewest hints that "
+          "together settle a cell in the hardest round (the count of blue cells counted as one), and the "
+          "number of rounds. The widest step is searched up to 16 hints; \"at least\" marks one where the "
+          "search stopped first."},
          {{"Options", {JSON_OPTION, HELP_OPTION}},
           exit_status({{"0", "every file reads"}, {"3", "a file cannot be read"}})}},
+        {"combrite-level daily",
+         "print the daily level of a date",
+         {"YYYY-MM-DD"},
+         {"Makes the daily level of the date, as the game makes it for that day on every device, and prints "
+          "it as a level text."},
+         {{"Options", {HELP_OPTION}},
+          exit_status({{"0", "the level is printed"}, {"2", "the date is missing or names no day"}})}},
+        {"combrite-level random",
+         "print the level a random-level code names",
+         {"CODE", "--size S --grade G --seed N"},
+         {"Prints the level text of a random-level code such as M3-8F2K-Q, the same level the game's "
+          "\"Enter code\" plays on any device. With --size, --grade and --seed, prints the code of that "
+          "level on a line of its own, then its text."},
+         {{"Options",
+           {{"--size S", "quick, small, medium or large (7, 11, 13 or 20 columns)"},
+            {"--grade G", "a grade made at that size: quick exact or togetherness; small exact, togetherness "
+                          "or interaction; medium togetherness, interaction or many_hints; large interaction, "
+                          "many_hints or remaining_count"},
+            {"--seed N", "the seed, 0 to 1048575"},
+            HELP_OPTION}},
+          exit_status({{"0", "the level is printed"}, {"2", "the code or the options do not read"}})}},
         {"combrite-level render",
          "draw the level as it is played into a PNG",
          {"FILE -o OUT.png [--solution] [--theme dark|light] [--size WxH]"},

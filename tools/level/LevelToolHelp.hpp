@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "HelpText.hpp"
+#include "base/HelpText.hpp"
 
 namespace combrite {
 

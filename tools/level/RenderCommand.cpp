@@ -7,23 +7,23 @@
 #include <optional>
 #include <vector>
 
-#include "AppTheme.hpp"
-#include "BoardVisuals.hpp"
-#include "Camera2D.hpp"
-#include "CameraFit.hpp"
-#include "ExitCode.hpp"
-#include "FileAccess.hpp"
-#include "HeadlessRunner.hpp"
-#include "HexGrid.hpp"
-#include "Label.hpp"
-#include "Label2D.hpp"
+#include "base/ExitCode.hpp"
+#include "base/FileAccess.hpp"
+#include "base/LogCapture.hpp"
+#include "base/TextPreview.hpp"
+#include "gui/Label.hpp"
 #include "LevelCommands.hpp"
-#include "LevelLoader.hpp"
 #include "LevelToolHelp.hpp"
-#include "LogCapture.hpp"
-#include "MarkerNumberLayout.hpp"
-#include "PlayTexts.hpp"
-#include "TextPreview.hpp"
+#include "model/HexGrid.hpp"
+#include "model/LevelLoader.hpp"
+#include "presentation/AppTheme.hpp"
+#include "presentation/BoardVisuals.hpp"
+#include "presentation/CameraFit.hpp"
+#include "presentation/MarkerNumberLayout.hpp"
+#include "presentation/PlayTexts.hpp"
+#include "scene/Camera2D.hpp"
+#include "scene/Label2D.hpp"
+#include "sdl/HeadlessRunner.hpp"
 
 namespace combrite {
 

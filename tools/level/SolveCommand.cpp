@@ -4,14 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ExitCode.hpp"
+#include "analysis/StepSolverRun.hpp"
+#include "base/ExitCode.hpp"
+#include "base/TextPreview.hpp"
 #include "FileArgs.hpp"
+#include "io/Json.hpp"
 #include "LevelCommands.hpp"
-#include "Json.hpp"
 #include "LevelFile.hpp"
 #include "LevelToolHelp.hpp"
-#include "TextPreview.hpp"
-#include "StepSolverRun.hpp"
 
 namespace combrite {
 

@@ -3,10 +3,10 @@
 #include <iostream>
 #include <string_view>
 
-#include "ExitCode.hpp"
+#include "base/ExitCode.hpp"
+#include "base/Log.hpp"
 #include "LevelCommands.hpp"
 #include "LevelToolHelp.hpp"
-#include "Log.hpp"
 #include "ProjectVersion.hpp"
 
 namespace {
@@ -21,6 +21,8 @@ struct Command {
 constexpr Command COMMANDS[] = {
     {"check", run_check},   {"format", run_format},     {"solve", run_solve},         {"verify", run_verify},
     {"generate", run_generate}, {"render", run_render}, {"lessons", run_lessons}, {"community", run_community},
+    {"daily", run_daily},
+    {"random", run_random},
 };
 
 bool asks_for_help(const Args& args) {

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <string>
 
-#include "GameHelp.hpp"
+#include "app/GameHelp.hpp"
 #include "LevelToolHelp.hpp"
 #include "ProjectVersion.hpp"
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "Tweener.hpp"
+#include "anim/Tweener.hpp"
 
 namespace combrite {
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "Node.hpp"
-#include "NodeHandle.hpp"
+#include "core/Node.hpp"
+#include "core/NodeHandle.hpp"
 
 namespace combrite {
 

@@ -1,5 +1,5 @@
 // The easing formulas.
-#include "Easing.hpp"
+#include "anim/Easing.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // A track that only takes time: a pause in a sequence.
 #pragma once
 
-#include "Tweener.hpp"
+#include "anim/Tweener.hpp"
 
 namespace combrite {
 

@@ -4,10 +4,10 @@
 // once the node is gone.
 #pragma once
 
-#include "Color.hpp"
-#include "NodeHandle.hpp"
-#include "Tweener.hpp"
-#include "Vec2.hpp"
+#include "anim/Tweener.hpp"
+#include "core/NodeHandle.hpp"
+#include "math/Color.hpp"
+#include "math/Vec2.hpp"
 
 namespace combrite {
 

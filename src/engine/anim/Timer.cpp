@@ -1,12 +1,12 @@
 // Timers, next-frame waits and deferred calls.
-#include "Timer.hpp"
+#include "anim/Timer.hpp"
 
 #include <limits>
 
-#include "Deferred.hpp"
-#include "Log.hpp"
-#include "SceneTree.hpp"
-#include "Timers.hpp"
+#include "anim/Deferred.hpp"
+#include "anim/Timers.hpp"
+#include "base/Log.hpp"
+#include "core/SceneTree.hpp"
 
 namespace combrite {
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-#include "Node.hpp"
-#include "NodeHandle.hpp"
+#include "core/Node.hpp"
+#include "core/NodeHandle.hpp"
 
 namespace combrite {
 

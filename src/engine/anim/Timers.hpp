@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "NodeHandle.hpp"
+#include "core/NodeHandle.hpp"
 
 namespace combrite {
 

@@ -1,13 +1,13 @@
 // Steps, tracks and the life of a tween.
-#include "Tween.hpp"
+#include "anim/Tween.hpp"
 
 #include <algorithm>
 
-#include "CallbackTweener.hpp"
-#include "IntervalTweener.hpp"
-#include "Log.hpp"
-#include "SceneTree.hpp"
-#include "TweenRunner.hpp"
+#include "anim/CallbackTweener.hpp"
+#include "anim/IntervalTweener.hpp"
+#include "anim/TweenRunner.hpp"
+#include "base/Log.hpp"
+#include "core/SceneTree.hpp"
 
 namespace combrite {
 

@@ -18,12 +18,12 @@
 #include <type_traits>
 #include <vector>
 
-#include "Easing.hpp"
-#include "Node.hpp"
-#include "NodeHandle.hpp"
-#include "PropertyTweener.hpp"
-#include "Signal.hpp"
-#include "Tweener.hpp"
+#include "anim/Easing.hpp"
+#include "anim/PropertyTweener.hpp"
+#include "anim/Tweener.hpp"
+#include "core/Node.hpp"
+#include "core/NodeHandle.hpp"
+#include "core/Signal.hpp"
 
 namespace combrite {
 

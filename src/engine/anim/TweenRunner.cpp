@@ -1,10 +1,10 @@
 // Advancing the tree's tweens and the one-track-per-field rule.
-#include "TweenRunner.hpp"
+#include "anim/TweenRunner.hpp"
 
 #include <algorithm>
 
-#include "PropertyTweener.hpp"
-#include "Tween.hpp"
+#include "anim/PropertyTweener.hpp"
+#include "anim/Tween.hpp"
 
 namespace combrite {
 

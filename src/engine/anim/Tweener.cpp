@@ -1,5 +1,5 @@
 // Delay, progress and completion of one track.
-#include "Tweener.hpp"
+#include "anim/Tweener.hpp"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // each may wait a start delay first. Setters return the track so calls can be chained.
 #pragma once
 
-#include "Easing.hpp"
+#include "anim/Easing.hpp"
 
 namespace combrite {
 

@@ -1,5 +1,5 @@
 // One voice at a time through the current audio server.
-#include "AudioPlayer.hpp"
+#include "audio/AudioPlayer.hpp"
 
 namespace combrite {
 

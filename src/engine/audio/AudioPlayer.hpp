@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "AudioServer.hpp"
-#include "Node.hpp"
-#include "Signal.hpp"
+#include "audio/AudioServer.hpp"
+#include "core/Node.hpp"
+#include "core/Signal.hpp"
 
 namespace combrite {
 

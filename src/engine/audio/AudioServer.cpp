@@ -1,9 +1,9 @@
 // Voice bookkeeping shared by every audio backend.
-#include "AudioServer.hpp"
+#include "audio/AudioServer.hpp"
 
 #include <cmath>
 
-#include "NullAudioServer.hpp"
+#include "audio/NullAudioServer.hpp"
 
 namespace combrite {
 

@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "AudioStream.hpp"
-#include "CompletedIoSource.hpp"
-#include "EchoEffect.hpp"
+#include "audio/AudioStream.hpp"
+#include "audio/EchoEffect.hpp"
+#include "jobs/CompletedIoSource.hpp"
 
 namespace combrite {
 

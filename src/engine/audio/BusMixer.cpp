@@ -1,7 +1,7 @@
 // Voices summed per bus in floats, sub-buses through their echo into "Master", then clipped.
-#include "BusMixer.hpp"
+#include "audio/BusMixer.hpp"
 
-#include "CompletedIoSource.hpp"
+#include "jobs/CompletedIoSource.hpp"
 
 #include <algorithm>
 #include <utility>

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "EchoEffect.hpp"
+#include "audio/EchoEffect.hpp"
 
 namespace combrite {
 

@@ -1,5 +1,5 @@
 // The echo's two delay lines.
-#include "EchoEffect.hpp"
+#include "audio/EchoEffect.hpp"
 
 #include <algorithm>
 #include <cmath>

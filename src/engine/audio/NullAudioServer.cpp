@@ -1,10 +1,10 @@
 // Silent voices that end only when told.
-#include "NullAudioServer.hpp"
+#include "audio/NullAudioServer.hpp"
 
 #include <utility>
 
-#include "FileSystem.hpp"
-#include "Log.hpp"
+#include "base/Log.hpp"
+#include "io/FileSystem.hpp"
 
 namespace combrite {
 

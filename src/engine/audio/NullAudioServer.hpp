@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "AudioServer.hpp"
+#include "audio/AudioServer.hpp"
 
 namespace combrite {
 

@@ -1,7 +1,7 @@
 // The current clipboard.
-#include "Clipboard.hpp"
+#include "core/Clipboard.hpp"
 
-#include "MemoryClipboard.hpp"
+#include "core/MemoryClipboard.hpp"
 
 namespace combrite {
 

@@ -1,7 +1,7 @@
 // A clipboard that lives in memory.
 #pragma once
 
-#include "Clipboard.hpp"
+#include "core/Clipboard.hpp"
 
 namespace combrite {
 

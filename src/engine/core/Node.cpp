@@ -1,9 +1,9 @@
 // Ownership and lookup of the scene tree's nodes.
-#include "Node.hpp"
+#include "core/Node.hpp"
 
 #include <algorithm>
 
-#include "SceneTree.hpp"
+#include "core/SceneTree.hpp"
 
 namespace combrite {
 

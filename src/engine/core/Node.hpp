@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "NodeHandle.hpp"
-#include "Trackable.hpp"
+#include "core/NodeHandle.hpp"
+#include "core/Trackable.hpp"
 
 namespace combrite {
 

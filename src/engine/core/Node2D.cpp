@@ -1,5 +1,5 @@
 // Transforms and tints inherited through the tree.
-#include "Node2D.hpp"
+#include "core/Node2D.hpp"
 
 namespace combrite {
 

@@ -2,10 +2,10 @@
 // Children inherit the transform and multiply the tint (alpha included).
 #pragma once
 
-#include "Color.hpp"
-#include "Node.hpp"
-#include "Transform2D.hpp"
-#include "Vec2.hpp"
+#include "core/Node.hpp"
+#include "math/Color.hpp"
+#include "math/Transform2D.hpp"
+#include "math/Vec2.hpp"
 
 namespace combrite {
 

@@ -1,5 +1,5 @@
 // The end-of-frame release of nodes.
-#include "SceneTree.hpp"
+#include "core/SceneTree.hpp"
 
 #include <unordered_set>
 

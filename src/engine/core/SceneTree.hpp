@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Node.hpp"
-#include "NodeHandle.hpp"
+#include "core/Node.hpp"
+#include "core/NodeHandle.hpp"
 
 namespace combrite {
 

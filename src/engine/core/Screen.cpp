@@ -1,5 +1,5 @@
 // Screen size and feature flags.
-#include "Screen.hpp"
+#include "core/Screen.hpp"
 
 namespace combrite {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "Signal.hpp"
-#include "Vec2.hpp"
+#include "core/Signal.hpp"
+#include "math/Vec2.hpp"
 
 namespace combrite {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "Connection.hpp"
-#include "Trackable.hpp"
+#include "core/Connection.hpp"
+#include "core/Trackable.hpp"
 
 namespace combrite {
 

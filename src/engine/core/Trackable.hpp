@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "Connection.hpp"
+#include "core/Connection.hpp"
 
 namespace combrite {
 

@@ -1,5 +1,5 @@
 // Building and joining drawing lists.
-#include "DrawList.hpp"
+#include "draw/DrawList.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Color.hpp"
-#include "Rect2.hpp"
+#include "math/Color.hpp"
+#include "math/Rect2.hpp"
 
 namespace combrite {
 

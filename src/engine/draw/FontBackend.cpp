@@ -1,5 +1,5 @@
 // The current font backend.
-#include "FontBackend.hpp"
+#include "draw/FontBackend.hpp"
 
 namespace combrite {
 

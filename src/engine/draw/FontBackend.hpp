@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "TextLayout.hpp"
-#include "Vec2.hpp"
+#include "draw/TextLayout.hpp"
+#include "math/Vec2.hpp"
 
 namespace combrite {
 

@@ -1,7 +1,7 @@
 // Polygons with feathered edges, strips, boxes and glyph quads, in screen space.
-#include "Painter.hpp"
+#include "draw/Painter.hpp"
 
-#include "PolygonMesh.hpp"
+#include "draw/PolygonMesh.hpp"
 
 #include <algorithm>
 #include <cmath>

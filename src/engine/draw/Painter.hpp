@@ -6,14 +6,14 @@
 #include <span>
 #include <string_view>
 
-#include "Color.hpp"
-#include "DrawList.hpp"
-#include "Rect2.hpp"
-#include "StyleBoxFlat.hpp"
-#include "TextAlignment.hpp"
-#include "TextLayout.hpp"
-#include "Transform2D.hpp"
-#include "Vec2.hpp"
+#include "draw/DrawList.hpp"
+#include "draw/StyleBoxFlat.hpp"
+#include "draw/TextAlignment.hpp"
+#include "draw/TextLayout.hpp"
+#include "math/Color.hpp"
+#include "math/Rect2.hpp"
+#include "math/Transform2D.hpp"
+#include "math/Vec2.hpp"
 
 namespace combrite {
 

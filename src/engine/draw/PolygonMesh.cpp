@@ -1,5 +1,5 @@
 // Triangulation (a fan when convex, else ear clipping) and miter offsets of one outline.
-#include "PolygonMesh.hpp"
+#include "draw/PolygonMesh.hpp"
 
 #include <cmath>
 

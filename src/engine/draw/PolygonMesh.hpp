@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "Vec2.hpp"
+#include "math/Vec2.hpp"
 
 namespace combrite {
 

@@ -3,7 +3,7 @@
 // reaches it.
 #pragma once
 
-#include "Color.hpp"
+#include "math/Color.hpp"
 
 namespace combrite {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "DrawList.hpp"
+#include "draw/DrawList.hpp"
 
 namespace combrite {
 

@@ -1,5 +1,5 @@
 // Column and row layout.
-#include "BoxContainer.hpp"
+#include "gui/BoxContainer.hpp"
 
 #include <algorithm>
 

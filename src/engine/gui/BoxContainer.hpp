@@ -3,7 +3,7 @@
 // when none expands, `alignment` places the group at the beginning, centre or end.
 #pragma once
 
-#include "Container.hpp"
+#include "gui/Container.hpp"
 
 namespace combrite {
 

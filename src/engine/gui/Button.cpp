@@ -1,10 +1,10 @@
 // Button states, press on release inside, and drawing.
-#include "Button.hpp"
+#include "gui/Button.hpp"
 
 #include <algorithm>
 
-#include "DefaultLook.hpp"
-#include "Painter.hpp"
+#include "draw/Painter.hpp"
+#include "gui/DefaultLook.hpp"
 
 namespace combrite {
 

@@ -1,5 +1,5 @@
 // Centring layout.
-#include "CenterContainer.hpp"
+#include "gui/CenterContainer.hpp"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Keeps each child at its minimum size in its own centre.
 #pragma once
 
-#include "Container.hpp"
+#include "gui/Container.hpp"
 
 namespace combrite {
 

@@ -1,7 +1,7 @@
 // Drawing a colour rectangle.
-#include "ColorRect.hpp"
+#include "gui/ColorRect.hpp"
 
-#include "Painter.hpp"
+#include "draw/Painter.hpp"
 
 namespace combrite {
 

@@ -1,7 +1,7 @@
 // A rectangle filled with one colour.
 #pragma once
 
-#include "Control.hpp"
+#include "gui/Control.hpp"
 
 namespace combrite {
 

@@ -1,5 +1,5 @@
 // The cancel button.
-#include "ConfirmationDialog.hpp"
+#include "gui/ConfirmationDialog.hpp"
 
 namespace combrite {
 

@@ -1,7 +1,7 @@
 // A message dialog with a second, cancelling button beside the confirm button.
 #pragma once
 
-#include "MessageDialog.hpp"
+#include "gui/MessageDialog.hpp"
 
 namespace combrite {
 

@@ -1,5 +1,5 @@
 // Placing a child in the room its container gives it.
-#include "Container.hpp"
+#include "gui/Container.hpp"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // by their anchors. It passes the mouse on to what lies under it.
 #pragma once
 
-#include "Control.hpp"
+#include "gui/Control.hpp"
 
 namespace combrite {
 

@@ -1,16 +1,16 @@
 // Control layout (anchors, offsets, minimum sizes), overrides and shared drawing helpers.
-#include "Control.hpp"
+#include "gui/Control.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "CanvasTransforms.hpp"
-#include "FontBackend.hpp"
-#include "GuiInput.hpp"
-#include "Painter.hpp"
-#include "SceneTree.hpp"
-#include "Screen.hpp"
+#include "core/SceneTree.hpp"
+#include "core/Screen.hpp"
+#include "draw/FontBackend.hpp"
+#include "draw/Painter.hpp"
+#include "gui/GuiInput.hpp"
+#include "scene/CanvasTransforms.hpp"
 
 namespace combrite {
 

@@ -18,16 +18,16 @@
 #include <string>
 #include <string_view>
 
-#include "CanvasItem.hpp"
-#include "Color.hpp"
-#include "InputEvent.hpp"
-#include "Node.hpp"
-#include "Rect2.hpp"
-#include "Signal.hpp"
-#include "StyleBoxFlat.hpp"
-#include "TextAlignment.hpp"
-#include "TextLayout.hpp"
-#include "Vec2.hpp"
+#include "core/Node.hpp"
+#include "core/Signal.hpp"
+#include "draw/StyleBoxFlat.hpp"
+#include "draw/TextAlignment.hpp"
+#include "draw/TextLayout.hpp"
+#include "input/InputEvent.hpp"
+#include "math/Color.hpp"
+#include "math/Rect2.hpp"
+#include "math/Vec2.hpp"
+#include "scene/CanvasItem.hpp"
 
 namespace combrite {
 

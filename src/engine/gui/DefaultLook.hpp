@@ -1,7 +1,7 @@
 // The plain look of controls that were given no overrides: dark boxes, light text.
 #pragma once
 
-#include "StyleBoxFlat.hpp"
+#include "draw/StyleBoxFlat.hpp"
 
 namespace combrite {
 

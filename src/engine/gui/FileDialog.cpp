@@ -1,11 +1,11 @@
 // Browsing folders, filtering files and confirming a choice.
-#include "FileDialog.hpp"
+#include "gui/FileDialog.hpp"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
-#include "ResourcePaths.hpp"
+#include "base/ResourcePaths.hpp"
 
 namespace combrite {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "ConfirmationDialog.hpp"
-#include "LineEdit.hpp"
-#include "ScrollContainer.hpp"
+#include "gui/ConfirmationDialog.hpp"
+#include "gui/LineEdit.hpp"
+#include "gui/ScrollContainer.hpp"
 
 namespace combrite {
 

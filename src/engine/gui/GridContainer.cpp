@@ -1,5 +1,5 @@
 // Grid layout by column and row.
-#include "GridContainer.hpp"
+#include "gui/GridContainer.hpp"
 
 #include <algorithm>
 #include <numeric>

@@ -3,7 +3,7 @@
 // (vertically) share the room left over.
 #pragma once
 
-#include "Container.hpp"
+#include "gui/Container.hpp"
 
 namespace combrite {
 

@@ -1,14 +1,14 @@
 // Hit testing, capture, hover, focus and modal dialogs for controls.
-#include "GuiInput.hpp"
+#include "gui/GuiInput.hpp"
 
 #include <algorithm>
 #include <tuple>
 
-#include "CanvasLayer.hpp"
-#include "Control.hpp"
-#include "InputRouter.hpp"
-#include "Node2D.hpp"
-#include "SceneTree.hpp"
+#include "core/Node2D.hpp"
+#include "core/SceneTree.hpp"
+#include "gui/Control.hpp"
+#include "scene/CanvasLayer.hpp"
+#include "scene/InputRouter.hpp"
 
 namespace combrite {
 

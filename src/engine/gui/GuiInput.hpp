@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "InputEvent.hpp"
-#include "NodeHandle.hpp"
+#include "core/NodeHandle.hpp"
+#include "input/InputEvent.hpp"
 
 namespace combrite {
 

@@ -1,7 +1,7 @@
 // A row of children, left to right.
 #pragma once
 
-#include "BoxContainer.hpp"
+#include "gui/BoxContainer.hpp"
 
 namespace combrite {
 

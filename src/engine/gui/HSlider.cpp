@@ -1,11 +1,11 @@
 // Slider value rules, pointer dragging and drawing.
-#include "HSlider.hpp"
+#include "gui/HSlider.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "DefaultLook.hpp"
-#include "Painter.hpp"
+#include "draw/Painter.hpp"
+#include "gui/DefaultLook.hpp"
 
 namespace combrite {
 

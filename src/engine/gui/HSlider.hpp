@@ -5,7 +5,7 @@
 // "grabber_area" (the filled part) and a round grabber in "grabber_color".
 #pragma once
 
-#include "Control.hpp"
+#include "gui/Control.hpp"
 
 namespace combrite {
 

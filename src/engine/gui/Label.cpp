@@ -1,10 +1,10 @@
 // Label sizing, word wrapping and drawing.
-#include "Label.hpp"
+#include "gui/Label.hpp"
 
 #include <algorithm>
 #include <string_view>
 
-#include "Painter.hpp"
+#include "draw/Painter.hpp"
 
 namespace combrite {
 

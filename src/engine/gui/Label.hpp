@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Control.hpp"
+#include "gui/Control.hpp"
 
 namespace combrite {
 

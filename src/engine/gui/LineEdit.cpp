@@ -1,12 +1,12 @@
 // Editing at the end of the text, submission, and drawing with a caret.
-#include "LineEdit.hpp"
+#include "gui/LineEdit.hpp"
 
 #include <algorithm>
 
-#include "Clipboard.hpp"
-#include "DefaultLook.hpp"
-#include "Painter.hpp"
-#include "TextInput.hpp"
+#include "core/Clipboard.hpp"
+#include "draw/Painter.hpp"
+#include "gui/DefaultLook.hpp"
+#include "gui/TextInput.hpp"
 
 namespace combrite {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "Control.hpp"
+#include "gui/Control.hpp"
 
 namespace combrite {
 

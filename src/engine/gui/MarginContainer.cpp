@@ -1,5 +1,5 @@
 // Margin layout.
-#include "MarginContainer.hpp"
+#include "gui/MarginContainer.hpp"
 
 #include <algorithm>
 

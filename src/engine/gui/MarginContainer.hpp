@@ -1,7 +1,7 @@
 // Fills its children into its own rectangle less a margin on each side.
 #pragma once
 
-#include "Container.hpp"
+#include "gui/Container.hpp"
 
 namespace combrite {
 

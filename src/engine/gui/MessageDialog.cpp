@@ -1,10 +1,10 @@
 // Building, showing and closing a message dialog.
-#include "MessageDialog.hpp"
+#include "gui/MessageDialog.hpp"
 
-#include "DefaultLook.hpp"
-#include "GuiInput.hpp"
-#include "Painter.hpp"
-#include "SceneTree.hpp"
+#include "core/SceneTree.hpp"
+#include "draw/Painter.hpp"
+#include "gui/DefaultLook.hpp"
+#include "gui/GuiInput.hpp"
 
 namespace combrite {
 

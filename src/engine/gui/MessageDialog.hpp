@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "Button.hpp"
-#include "HBoxContainer.hpp"
-#include "Label.hpp"
-#include "PanelContainer.hpp"
-#include "VBoxContainer.hpp"
+#include "gui/Button.hpp"
+#include "gui/HBoxContainer.hpp"
+#include "gui/Label.hpp"
+#include "gui/PanelContainer.hpp"
+#include "gui/VBoxContainer.hpp"
 
 namespace combrite {
 

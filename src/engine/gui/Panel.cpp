@@ -1,8 +1,8 @@
 // Drawing a panel's box.
-#include "Panel.hpp"
+#include "gui/Panel.hpp"
 
-#include "DefaultLook.hpp"
-#include "Painter.hpp"
+#include "draw/Painter.hpp"
+#include "gui/DefaultLook.hpp"
 
 namespace combrite {
 

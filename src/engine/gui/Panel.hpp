@@ -1,7 +1,7 @@
 // A plain box drawn with the "panel" box style; it stops the mouse so nothing under it is hit.
 #pragma once
 
-#include "Control.hpp"
+#include "gui/Control.hpp"
 
 namespace combrite {
 

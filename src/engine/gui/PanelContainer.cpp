@@ -1,10 +1,10 @@
 // Panel container layout and drawing.
-#include "PanelContainer.hpp"
+#include "gui/PanelContainer.hpp"
 
 #include <algorithm>
 
-#include "DefaultLook.hpp"
-#include "Painter.hpp"
+#include "draw/Painter.hpp"
+#include "gui/DefaultLook.hpp"
 
 namespace combrite {
 

@@ -2,7 +2,7 @@
 // Like a Panel it stops the mouse.
 #pragma once
 
-#include "Container.hpp"
+#include "gui/Container.hpp"
 
 namespace combrite {
 

@@ -1,11 +1,11 @@
 // Scrolling layout, gestures and the scrollbar.
-#include "ScrollContainer.hpp"
+#include "gui/ScrollContainer.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "DefaultLook.hpp"
-#include "Painter.hpp"
+#include "draw/Painter.hpp"
+#include "gui/DefaultLook.hpp"
 
 namespace combrite {
 

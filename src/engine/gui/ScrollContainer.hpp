@@ -5,7 +5,7 @@
 // the content changes, so appending or removing items does not move what is shown.
 #pragma once
 
-#include "Container.hpp"
+#include "gui/Container.hpp"
 
 namespace combrite {
 

@@ -1,5 +1,5 @@
 // Forwarding text-entry requests to the current backend.
-#include "TextInput.hpp"
+#include "gui/TextInput.hpp"
 
 namespace combrite {
 

@@ -3,7 +3,7 @@
 // real one; without one, requests only change active().
 #pragma once
 
-#include "Rect2.hpp"
+#include "math/Rect2.hpp"
 
 namespace combrite {
 

@@ -1,10 +1,10 @@
 // The switch's state and its track and knob.
-#include "ToggleSwitch.hpp"
+#include "gui/ToggleSwitch.hpp"
 
 #include <algorithm>
 
-#include "DefaultLook.hpp"
-#include "Painter.hpp"
+#include "draw/Painter.hpp"
+#include "gui/DefaultLook.hpp"
 
 namespace combrite {
 

@@ -3,7 +3,7 @@
 // accent) when on. Otherwise looks like a Button.
 #pragma once
 
-#include "Button.hpp"
+#include "gui/Button.hpp"
 
 namespace combrite {
 

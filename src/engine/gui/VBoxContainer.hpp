@@ -1,7 +1,7 @@
 // A column of children, top to bottom.
 #pragma once
 
-#include "BoxContainer.hpp"
+#include "gui/BoxContainer.hpp"
 
 namespace combrite {
 

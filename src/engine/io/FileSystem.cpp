@@ -1,5 +1,5 @@
 // File operations over the resolved "res://" and "user://" paths.
-#include "FileSystem.hpp"
+#include "io/FileSystem.hpp"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -13,9 +13,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "FileAccess.hpp"
-#include "ResourcePaths.hpp"
-#include "StorageSync.hpp"
+#include "base/FileAccess.hpp"
+#include "base/ResourcePaths.hpp"
+#include "io/StorageSync.hpp"
 
 namespace combrite {
 

@@ -1,5 +1,5 @@
 // Starting a GET and handing its reply to the subscribers.
-#include "HttpRequest.hpp"
+#include "io/HttpRequest.hpp"
 
 namespace combrite {
 

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "HttpReply.hpp"
-#include "HttpTransport.hpp"
-#include "Node.hpp"
-#include "Signal.hpp"
+#include "core/Node.hpp"
+#include "core/Signal.hpp"
+#include "io/HttpReply.hpp"
+#include "io/HttpTransport.hpp"
 
 namespace combrite {
 

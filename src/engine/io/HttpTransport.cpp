@@ -1,5 +1,5 @@
 // The current HTTP transport.
-#include "HttpTransport.hpp"
+#include "io/HttpTransport.hpp"
 
 namespace combrite {
 

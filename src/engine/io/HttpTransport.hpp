@@ -10,8 +10,8 @@
 #include <string>
 #include <utility>
 
-#include "CompletedIoSource.hpp"
-#include "HttpReply.hpp"
+#include "io/HttpReply.hpp"
+#include "jobs/CompletedIoSource.hpp"
 
 namespace combrite {
 

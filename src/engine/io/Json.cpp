@@ -1,5 +1,5 @@
 // Tolerant JSON reads over nlohmann/json.
-#include "Json.hpp"
+#include "io/Json.hpp"
 
 #include <cmath>
 #include <limits>

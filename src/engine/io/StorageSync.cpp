@@ -1,5 +1,5 @@
 // The current storage sync.
-#include "StorageSync.hpp"
+#include "io/StorageSync.hpp"
 
 namespace combrite {
 

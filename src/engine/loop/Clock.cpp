@@ -1,9 +1,9 @@
 // The current clock and the system clock.
-#include "Clock.hpp"
+#include "loop/Clock.hpp"
 
 #include <chrono>
 
-#include "SystemClock.hpp"
+#include "loop/SystemClock.hpp"
 
 namespace combrite {
 

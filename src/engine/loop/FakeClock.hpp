@@ -1,7 +1,7 @@
 // A clock that moves only by advance(): tests and headless frames decide what time it is.
 #pragma once
 
-#include "Clock.hpp"
+#include "loop/Clock.hpp"
 
 namespace combrite {
 

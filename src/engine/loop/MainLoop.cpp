@@ -1,12 +1,12 @@
 // One frame of the scene, stage by stage.
-#include "MainLoop.hpp"
+#include "loop/MainLoop.hpp"
 
-#include "CompletedIoSource.hpp"
-#include "Deferred.hpp"
-#include "InputRouter.hpp"
-#include "LoopState.hpp"
-#include "Timers.hpp"
-#include "TweenRunner.hpp"
+#include "anim/Deferred.hpp"
+#include "anim/Timers.hpp"
+#include "anim/TweenRunner.hpp"
+#include "jobs/CompletedIoSource.hpp"
+#include "loop/LoopState.hpp"
+#include "scene/InputRouter.hpp"
 
 namespace combrite {
 

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "DrawList.hpp"
-#include "InputEvent.hpp"
-#include "SceneDrawer.hpp"
-#include "SceneTree.hpp"
+#include "core/SceneTree.hpp"
+#include "draw/DrawList.hpp"
+#include "input/InputEvent.hpp"
+#include "scene/SceneDrawer.hpp"
 
 namespace combrite {
 

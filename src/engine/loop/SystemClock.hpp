@@ -1,7 +1,7 @@
 // The real wall clock.
 #pragma once
 
-#include "Clock.hpp"
+#include "loop/Clock.hpp"
 
 namespace combrite {
 

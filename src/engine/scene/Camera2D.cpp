@@ -1,8 +1,8 @@
 // The camera's view transform.
-#include "Camera2D.hpp"
+#include "scene/Camera2D.hpp"
 
-#include "SceneTree.hpp"
-#include "Viewport.hpp"
+#include "core/SceneTree.hpp"
+#include "scene/Viewport.hpp"
 
 namespace combrite {
 

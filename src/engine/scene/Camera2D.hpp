@@ -3,9 +3,9 @@
 // the last one made current, else the world is drawn unscaled with its origin at the top-left.
 #pragma once
 
-#include "Node2D.hpp"
-#include "Transform2D.hpp"
-#include "Vec2.hpp"
+#include "core/Node2D.hpp"
+#include "math/Transform2D.hpp"
+#include "math/Vec2.hpp"
 
 namespace combrite {
 

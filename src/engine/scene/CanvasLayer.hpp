@@ -2,7 +2,7 @@
 // layer, below) the world. Higher layers draw later; the world is layer 0.
 #pragma once
 
-#include "Node.hpp"
+#include "core/Node.hpp"
 
 namespace combrite {
 

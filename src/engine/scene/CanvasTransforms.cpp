@@ -1,11 +1,11 @@
 // Screen placement of a node, walking up its ancestors.
-#include "CanvasTransforms.hpp"
+#include "scene/CanvasTransforms.hpp"
 
-#include "CanvasItem.hpp"
-#include "CanvasLayer.hpp"
-#include "Node2D.hpp"
-#include "SceneTree.hpp"
-#include "Viewport.hpp"
+#include "core/Node2D.hpp"
+#include "core/SceneTree.hpp"
+#include "scene/CanvasItem.hpp"
+#include "scene/CanvasLayer.hpp"
+#include "scene/Viewport.hpp"
 
 namespace combrite {
 

@@ -2,8 +2,8 @@
 // and the camera that the drawer walks down.
 #pragma once
 
-#include "Color.hpp"
-#include "Transform2D.hpp"
+#include "math/Color.hpp"
+#include "math/Transform2D.hpp"
 
 namespace combrite {
 

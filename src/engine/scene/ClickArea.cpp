@@ -1,7 +1,7 @@
 // Clickable polygons.
-#include "ClickArea.hpp"
+#include "scene/ClickArea.hpp"
 
-#include "PolygonMath.hpp"
+#include "scene/PolygonMath.hpp"
 
 namespace combrite {
 

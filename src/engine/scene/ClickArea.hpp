@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "MouseButton.hpp"
-#include "Node2D.hpp"
-#include "Signal.hpp"
-#include "Vec2.hpp"
+#include "core/Node2D.hpp"
+#include "core/Signal.hpp"
+#include "input/MouseButton.hpp"
+#include "math/Vec2.hpp"
 
 namespace combrite {
 

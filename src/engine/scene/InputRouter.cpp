@@ -1,13 +1,13 @@
 // Delivery of input events: screen-level handlers, controls, then clickable areas.
-#include "InputRouter.hpp"
+#include "scene/InputRouter.hpp"
 
 #include <tuple>
 #include <vector>
 
-#include "CanvasTransforms.hpp"
-#include "ClickArea.hpp"
-#include "SceneTree.hpp"
-#include "Viewport.hpp"
+#include "core/SceneTree.hpp"
+#include "scene/CanvasTransforms.hpp"
+#include "scene/ClickArea.hpp"
+#include "scene/Viewport.hpp"
 
 namespace combrite {
 

@@ -10,8 +10,8 @@
 #include <functional>
 #include <vector>
 
-#include "InputEvent.hpp"
-#include "NodeHandle.hpp"
+#include "core/NodeHandle.hpp"
+#include "input/InputEvent.hpp"
 
 namespace combrite {
 

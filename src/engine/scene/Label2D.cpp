@@ -1,11 +1,11 @@
 // Board-space text laid out at its on-screen pixel size.
-#include "Label2D.hpp"
+#include "scene/Label2D.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "FontBackend.hpp"
-#include "Painter.hpp"
+#include "draw/FontBackend.hpp"
+#include "draw/Painter.hpp"
 
 namespace combrite {
 

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "CanvasItem.hpp"
-#include "Color.hpp"
-#include "Node2D.hpp"
-#include "Rect2.hpp"
-#include "TextAlignment.hpp"
-#include "TextLayout.hpp"
+#include "core/Node2D.hpp"
+#include "draw/TextAlignment.hpp"
+#include "draw/TextLayout.hpp"
+#include "math/Color.hpp"
+#include "math/Rect2.hpp"
+#include "scene/CanvasItem.hpp"
 
 namespace combrite {
 

@@ -1,7 +1,7 @@
 // Line strips.
-#include "Line2D.hpp"
+#include "scene/Line2D.hpp"
 
-#include "Painter.hpp"
+#include "draw/Painter.hpp"
 
 namespace combrite {
 

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "CanvasItem.hpp"
-#include "Color.hpp"
-#include "Node2D.hpp"
-#include "Vec2.hpp"
+#include "core/Node2D.hpp"
+#include "math/Color.hpp"
+#include "math/Vec2.hpp"
+#include "scene/CanvasItem.hpp"
 
 namespace combrite {
 

@@ -1,8 +1,8 @@
 // Filled polygons and the point-in-polygon test shared with clickable areas.
-#include "Polygon2D.hpp"
+#include "scene/Polygon2D.hpp"
 
-#include "Painter.hpp"
-#include "PolygonMath.hpp"
+#include "draw/Painter.hpp"
+#include "scene/PolygonMath.hpp"
 
 namespace combrite {
 

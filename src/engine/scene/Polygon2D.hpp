@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "CanvasItem.hpp"
-#include "Color.hpp"
-#include "Node2D.hpp"
-#include "PolygonMesh.hpp"
-#include "Vec2.hpp"
+#include "core/Node2D.hpp"
+#include "draw/PolygonMesh.hpp"
+#include "math/Color.hpp"
+#include "math/Vec2.hpp"
+#include "scene/CanvasItem.hpp"
 
 namespace combrite {
 

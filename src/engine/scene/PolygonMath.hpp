@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "Vec2.hpp"
+#include "math/Vec2.hpp"
 
 namespace combrite {
 

@@ -1,17 +1,17 @@
 // The walk from scene tree to drawing list, with per-item caches.
-#include "SceneDrawer.hpp"
+#include "scene/SceneDrawer.hpp"
 
 #include <algorithm>
 #include <cstring>
 #include <numeric>
 
-#include "CanvasItem.hpp"
-#include "CanvasLayer.hpp"
-#include "FontBackend.hpp"
-#include "Node2D.hpp"
-#include "Painter.hpp"
-#include "SceneTree.hpp"
-#include "Viewport.hpp"
+#include "core/Node2D.hpp"
+#include "core/SceneTree.hpp"
+#include "draw/FontBackend.hpp"
+#include "draw/Painter.hpp"
+#include "scene/CanvasItem.hpp"
+#include "scene/CanvasLayer.hpp"
+#include "scene/Viewport.hpp"
 
 namespace combrite {
 

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "DrawList.hpp"
-#include "Color.hpp"
-#include "Rect2.hpp"
-#include "Transform2D.hpp"
+#include "draw/DrawList.hpp"
+#include "math/Color.hpp"
+#include "math/Rect2.hpp"
+#include "math/Transform2D.hpp"
 
 namespace combrite {
 

@@ -1,7 +1,7 @@
 // Screen size, camera and pointer of a tree.
-#include "Viewport.hpp"
+#include "scene/Viewport.hpp"
 
-#include "Screen.hpp"
+#include "core/Screen.hpp"
 
 namespace combrite {
 

@@ -2,11 +2,11 @@
 // pointer's last position, and the colour the frame is cleared with.
 #pragma once
 
-#include "Camera2D.hpp"
-#include "Color.hpp"
-#include "NodeHandle.hpp"
-#include "Transform2D.hpp"
-#include "Vec2.hpp"
+#include "core/NodeHandle.hpp"
+#include "math/Color.hpp"
+#include "math/Transform2D.hpp"
+#include "math/Vec2.hpp"
+#include "scene/Camera2D.hpp"
 
 namespace combrite {
 

@@ -1,13 +1,13 @@
 // The libcurl worker: a multi handle driven by curl_multi_poll, woken when work arrives.
-#include "CurlHttpTransport.hpp"
+#include "sdl/CurlHttpTransport.hpp"
 
 #include <curl/curl.h>
 
 #include <memory>
 #include <vector>
 
-#include "CompletedIoSource.hpp"
-#include "HttpRequest.hpp"
+#include "io/HttpRequest.hpp"
+#include "jobs/CompletedIoSource.hpp"
 
 namespace combrite {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <thread>
 
-#include "HttpRequest.hpp"
-#include "HttpTransport.hpp"
+#include "io/HttpRequest.hpp"
+#include "io/HttpTransport.hpp"
 
 namespace combrite {
 

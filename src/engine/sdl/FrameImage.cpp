@@ -1,10 +1,10 @@
 // Pixel reads and PNG output of a frame.
-#include "FrameImage.hpp"
+#include "sdl/FrameImage.hpp"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
-#include "Log.hpp"
+#include "base/Log.hpp"
 
 namespace combrite {
 

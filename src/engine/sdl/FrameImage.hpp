@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Color.hpp"
+#include "math/Color.hpp"
 
 namespace combrite {
 

@@ -1,10 +1,10 @@
 // Fake-clock frames, injected input and offscreen rendering.
-#include "HeadlessRunner.hpp"
+#include "sdl/HeadlessRunner.hpp"
 
 #include <cmath>
 
-#include "Log.hpp"
-#include "Screen.hpp"
+#include "base/Log.hpp"
+#include "core/Screen.hpp"
 
 namespace combrite {
 

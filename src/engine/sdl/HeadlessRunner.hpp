@@ -9,14 +9,14 @@
 #include <memory>
 #include <string>
 
-#include "FakeClock.hpp"
-#include "FrameImage.hpp"
-#include "InputEvent.hpp"
-#include "MainLoop.hpp"
-#include "SdlFonts.hpp"
-#include "SdlRenderer.hpp"
-#include "Vec2i.hpp"
-#include "Viewport.hpp"
+#include "input/InputEvent.hpp"
+#include "loop/FakeClock.hpp"
+#include "loop/MainLoop.hpp"
+#include "math/Vec2i.hpp"
+#include "scene/Viewport.hpp"
+#include "sdl/FrameImage.hpp"
+#include "sdl/SdlFonts.hpp"
+#include "sdl/SdlRenderer.hpp"
 
 namespace combrite {
 

@@ -1,5 +1,5 @@
 // Installing and removing the windowed run's services.
-#include "PlatformBackends.hpp"
+#include "sdl/PlatformBackends.hpp"
 
 namespace combrite {
 

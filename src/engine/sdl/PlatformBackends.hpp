@@ -2,10 +2,10 @@
 // Installed as the current ones while this lives; the defaults come back when it ends.
 #pragma once
 
-#include "CurlHttpTransport.hpp"
-#include "SdlAudioServer.hpp"
-#include "SdlClipboard.hpp"
-#include "SdlTextInput.hpp"
+#include "sdl/CurlHttpTransport.hpp"
+#include "sdl/SdlAudioServer.hpp"
+#include "sdl/SdlClipboard.hpp"
+#include "sdl/SdlTextInput.hpp"
 
 namespace combrite {
 

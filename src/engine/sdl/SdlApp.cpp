@@ -1,5 +1,5 @@
 // Window, renderer and the frame pacing of the game.
-#include "SdlApp.hpp"
+#include "sdl/SdlApp.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -8,12 +8,12 @@
 #include <mutex>
 #include <string_view>
 
-#include "CompletedIoSource.hpp"
+#include "jobs/CompletedIoSource.hpp"
 
-#include "FontBackend.hpp"
-#include "Log.hpp"
-#include "Screen.hpp"
-#include "Viewport.hpp"
+#include "base/Log.hpp"
+#include "core/Screen.hpp"
+#include "draw/FontBackend.hpp"
+#include "scene/Viewport.hpp"
 
 namespace combrite {
 

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "MainLoop.hpp"
-#include "SdlFonts.hpp"
-#include "SdlInput.hpp"
-#include "SdlRenderer.hpp"
-#include "Vec2i.hpp"
+#include "loop/MainLoop.hpp"
+#include "math/Vec2i.hpp"
+#include "sdl/SdlFonts.hpp"
+#include "sdl/SdlInput.hpp"
+#include "sdl/SdlRenderer.hpp"
 
 namespace combrite {
 

@@ -1,5 +1,5 @@
 // Opening the device, decoding files, and the post-mix hook that runs our buses.
-#include "SdlAudioServer.hpp"
+#include "sdl/SdlAudioServer.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -8,9 +8,9 @@
 #include <atomic>
 #include <utility>
 
-#include "CompletedIoSource.hpp"
-#include "Log.hpp"
-#include "ResourcePaths.hpp"
+#include "base/Log.hpp"
+#include "base/ResourcePaths.hpp"
+#include "jobs/CompletedIoSource.hpp"
 
 namespace combrite {
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <set>
 
-#include "AudioServer.hpp"
-#include "BusMixer.hpp"
+#include "audio/AudioServer.hpp"
+#include "audio/BusMixer.hpp"
 
 namespace combrite {
 

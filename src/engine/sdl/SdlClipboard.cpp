@@ -1,9 +1,9 @@
 // Clipboard text via SDL_GetClipboardText / SDL_SetClipboardText.
-#include "SdlClipboard.hpp"
+#include "sdl/SdlClipboard.hpp"
 
 #include <SDL.h>
 
-#include "Log.hpp"
+#include "base/Log.hpp"
 
 namespace combrite {
 

@@ -2,7 +2,7 @@
 // and stops again when destroyed.
 #pragma once
 
-#include "Clipboard.hpp"
+#include "core/Clipboard.hpp"
 
 namespace combrite {
 

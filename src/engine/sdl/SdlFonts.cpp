@@ -1,10 +1,10 @@
 // Glyph fallback, rasterising into atlas pages, and text layout.
-#include "SdlFonts.hpp"
+#include "sdl/SdlFonts.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Log.hpp"
+#include "base/Log.hpp"
 
 namespace combrite {
 

@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "FontBackend.hpp"
+#include "draw/FontBackend.hpp"
 
 namespace combrite {
 

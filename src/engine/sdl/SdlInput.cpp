@@ -1,5 +1,5 @@
 // SDL event translation.
-#include "SdlInput.hpp"
+#include "sdl/SdlInput.hpp"
 
 #include <algorithm>
 #include <cstdlib>

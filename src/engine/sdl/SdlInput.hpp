@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-#include "InputEvent.hpp"
+#include "input/InputEvent.hpp"
 
 namespace combrite {
 

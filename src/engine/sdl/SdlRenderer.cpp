@@ -1,10 +1,10 @@
 // Drawing lists to SDL_RenderGeometry.
-#include "SdlRenderer.hpp"
+#include "sdl/SdlRenderer.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "SdlFonts.hpp"
+#include "sdl/SdlFonts.hpp"
 
 namespace combrite {
 

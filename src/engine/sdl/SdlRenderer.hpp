@@ -9,8 +9,8 @@
 
 #include <vector>
 
-#include "Color.hpp"
-#include "DrawList.hpp"
+#include "draw/DrawList.hpp"
+#include "math/Color.hpp"
 
 namespace combrite {
 

@@ -1,5 +1,5 @@
 // SDL text input on request.
-#include "SdlTextInput.hpp"
+#include "sdl/SdlTextInput.hpp"
 
 #include <SDL.h>
 

@@ -3,7 +3,7 @@
 // field asks.
 #pragma once
 
-#include "TextInput.hpp"
+#include "gui/TextInput.hpp"
 
 namespace combrite {
 

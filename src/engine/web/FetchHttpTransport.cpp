@@ -1,5 +1,5 @@
 // Browser transfers: one emscripten_fetch each, loaded into memory, closed when they end.
-#include "FetchHttpTransport.hpp"
+#include "web/FetchHttpTransport.hpp"
 
 #include <emscripten.h>
 

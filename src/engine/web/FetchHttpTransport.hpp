@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "HttpTransport.hpp"
+#include "io/HttpTransport.hpp"
 
 namespace combrite {
 

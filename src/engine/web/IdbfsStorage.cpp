@@ -1,10 +1,10 @@
 // The two directions of FS.syncfs, one at a time: a change that arrives during a copy is copied
 // by one more pass when that copy ends.
-#include "IdbfsStorage.hpp"
+#include "web/IdbfsStorage.hpp"
 
 #include <emscripten.h>
 
-#include "Log.hpp"
+#include "base/Log.hpp"
 
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void combrite_idbfs_synced(combrite::IdbfsStorage* storage, int loading, int ok) {

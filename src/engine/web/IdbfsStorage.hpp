@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "StorageSync.hpp"
+#include "io/StorageSync.hpp"
 
 namespace combrite {
 

@@ -1,7 +1,7 @@
 // Reading the platform out of a user agent text.
-#include "UserAgentFeatures.hpp"
+#include "web/UserAgentFeatures.hpp"
 
-#include "Screen.hpp"
+#include "core/Screen.hpp"
 
 namespace combrite {
 

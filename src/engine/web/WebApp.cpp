@@ -1,5 +1,5 @@
 // The browser's frame callback steps the game.
-#include "WebApp.hpp"
+#include "web/WebApp.hpp"
 
 #include <emscripten.h>
 
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "UserAgentFeatures.hpp"
+#include "web/UserAgentFeatures.hpp"
 
 namespace combrite {
 

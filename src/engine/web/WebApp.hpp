@@ -5,7 +5,7 @@
 // in the loop's step alone.
 #pragma once
 
-#include "SdlApp.hpp"
+#include "sdl/SdlApp.hpp"
 
 namespace combrite {
 

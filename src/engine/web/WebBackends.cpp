@@ -1,5 +1,5 @@
 // Installing and removing the browser run's services.
-#include "WebBackends.hpp"
+#include "web/WebBackends.hpp"
 
 namespace combrite {
 

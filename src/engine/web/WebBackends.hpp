@@ -3,12 +3,12 @@
 // frames. Installed as the current ones while this lives.
 #pragma once
 
-#include "FetchHttpTransport.hpp"
-#include "IdbfsStorage.hpp"
-#include "SdlAudioServer.hpp"
-#include "WebClipboard.hpp"
-#include "WebTextInput.hpp"
-#include "WebWorkRunner.hpp"
+#include "sdl/SdlAudioServer.hpp"
+#include "web/FetchHttpTransport.hpp"
+#include "web/IdbfsStorage.hpp"
+#include "web/WebClipboard.hpp"
+#include "web/WebTextInput.hpp"
+#include "web/WebWorkRunner.hpp"
 
 namespace combrite {
 

@@ -1,5 +1,5 @@
 // The page's side of the clipboard copy, kept on the Module object.
-#include "WebClipboard.hpp"
+#include "web/WebClipboard.hpp"
 
 #include <emscripten.h>
 

@@ -5,7 +5,7 @@
 // get_text() answers the copy at once; what a read brings arrives a moment later.
 #pragma once
 
-#include "Clipboard.hpp"
+#include "core/Clipboard.hpp"
 
 namespace combrite {
 

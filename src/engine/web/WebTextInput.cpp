@@ -1,5 +1,5 @@
 // The hidden field: placed over the game's field (in CSS pixels), emptied after every commit.
-#include "WebTextInput.hpp"
+#include "web/WebTextInput.hpp"
 
 #include <SDL.h>
 #include <emscripten.h>

@@ -3,7 +3,7 @@
 // as SDL text events, and the keys that edit (backspace, arrows, enter) reach SDL as they are.
 #pragma once
 
-#include "TextInput.hpp"
+#include "gui/TextInput.hpp"
 
 namespace combrite {
 

@@ -1,5 +1,5 @@
 // Work queued behind the current frame with emscripten_async_call.
-#include "WebWorkRunner.hpp"
+#include "web/WebWorkRunner.hpp"
 
 #include <emscripten.h>
 

@@ -3,7 +3,7 @@
 // as soon as the current frame is over, so its answer still reaches the loop as a completion.
 #pragma once
 
-#include "WorkRunner.hpp"
+#include "jobs/WorkRunner.hpp"
 
 namespace combrite {
 

@@ -1,11 +1,11 @@
 // Timers, next-frame waits and deferred calls on the fake clock, and the frame order.
 #include <gtest/gtest.h>
 
-#include "Deferred.hpp"
-#include "HeadlessRunner.hpp"
-#include "LoopState.hpp"
-#include "Timer.hpp"
-#include "Tween.hpp"
+#include "anim/Deferred.hpp"
+#include "anim/Timer.hpp"
+#include "anim/Tween.hpp"
+#include "loop/LoopState.hpp"
+#include "sdl/HeadlessRunner.hpp"
 
 using namespace combrite;
 

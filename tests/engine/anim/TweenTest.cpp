@@ -1,10 +1,10 @@
 // Property animation: easing curves, sequences, parallel tracks, delays, callbacks, stop and replace.
 #include <gtest/gtest.h>
 
-#include "Easing.hpp"
-#include "HeadlessRunner.hpp"
-#include "Node2D.hpp"
-#include "Tween.hpp"
+#include "anim/Easing.hpp"
+#include "anim/Tween.hpp"
+#include "core/Node2D.hpp"
+#include "sdl/HeadlessRunner.hpp"
 
 using namespace combrite;
 

@@ -11,11 +11,11 @@
 #include <fstream>
 #include <thread>
 
-#include "AudioPlayer.hpp"
-#include "BusMixer.hpp"
-#include "EchoEffect.hpp"
-#include "NullAudioServer.hpp"
-#include "SdlAudioServer.hpp"
+#include "audio/AudioPlayer.hpp"
+#include "audio/BusMixer.hpp"
+#include "audio/EchoEffect.hpp"
+#include "audio/NullAudioServer.hpp"
+#include "sdl/SdlAudioServer.hpp"
 
 namespace combrite {
 namespace {

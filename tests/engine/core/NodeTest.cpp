@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Node2D.hpp"
-#include "SceneTree.hpp"
-#include "Signal.hpp"
+#include "core/Node2D.hpp"
+#include "core/SceneTree.hpp"
+#include "core/Signal.hpp"
 
 namespace combrite {
 namespace {

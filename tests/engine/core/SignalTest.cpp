@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "Node.hpp"
-#include "Signal.hpp"
+#include "core/Node.hpp"
+#include "core/Signal.hpp"
 
 namespace combrite {
 namespace {

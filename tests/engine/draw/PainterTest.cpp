@@ -4,9 +4,9 @@
 
 #include <numbers>
 
-#include "DrawList.hpp"
-#include "Painter.hpp"
-#include "PolygonMesh.hpp"
+#include "draw/DrawList.hpp"
+#include "draw/Painter.hpp"
+#include "draw/PolygonMesh.hpp"
 
 using namespace combrite;
 

@@ -5,14 +5,14 @@
 #include <cmath>
 #include <numbers>
 
-#include "Camera2D.hpp"
-#include "CanvasItem.hpp"
-#include "CanvasLayer.hpp"
-#include "HeadlessRunner.hpp"
+#include "draw/Painter.hpp"
 #include "HexagonPoints.hpp"
-#include "Label2D.hpp"
-#include "Painter.hpp"
-#include "Polygon2D.hpp"
+#include "scene/Camera2D.hpp"
+#include "scene/CanvasItem.hpp"
+#include "scene/CanvasLayer.hpp"
+#include "scene/Label2D.hpp"
+#include "scene/Polygon2D.hpp"
+#include "sdl/HeadlessRunner.hpp"
 
 using namespace combrite;
 

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "CanvasLayer.hpp"
-#include "ConfirmationDialog.hpp"
-#include "FileDialog.hpp"
-#include "GuiInput.hpp"
-#include "HeadlessRunner.hpp"
-#include "MessageDialog.hpp"
+#include "gui/ConfirmationDialog.hpp"
+#include "gui/FileDialog.hpp"
+#include "gui/GuiInput.hpp"
+#include "gui/MessageDialog.hpp"
+#include "scene/CanvasLayer.hpp"
+#include "sdl/HeadlessRunner.hpp"
 
 namespace combrite {
 namespace {

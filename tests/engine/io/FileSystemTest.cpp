@@ -9,9 +9,9 @@
 #include <fstream>
 #include <functional>
 
-#include "FileSystem.hpp"
-#include "ResourcePaths.hpp"
-#include "StorageSync.hpp"
+#include "base/ResourcePaths.hpp"
+#include "io/FileSystem.hpp"
+#include "io/StorageSync.hpp"
 
 namespace combrite {
 namespace {

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <thread>
 
-#include "CurlHttpTransport.hpp"
-#include "HttpRequest.hpp"
+#include "io/HttpRequest.hpp"
+#include "sdl/CurlHttpTransport.hpp"
 
 namespace combrite {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "Json.hpp"
+#include "io/Json.hpp"
 
 namespace combrite {
 namespace {

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "BackgroundJob.hpp"
-#include "HeadlessRunner.hpp"
-#include "LoopState.hpp"
-#include "SdlApp.hpp"
-#include "Timer.hpp"
-#include "Tween.hpp"
+#include "anim/Timer.hpp"
+#include "anim/Tween.hpp"
+#include "jobs/BackgroundJob.hpp"
+#include "loop/LoopState.hpp"
+#include "sdl/HeadlessRunner.hpp"
+#include "sdl/SdlApp.hpp"
 
 using namespace combrite;
 

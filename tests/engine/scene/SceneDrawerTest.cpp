@@ -5,16 +5,16 @@
 #include <cstring>
 #include <numbers>
 
-#include "Camera2D.hpp"
-#include "CanvasLayer.hpp"
-#include "HeadlessRunner.hpp"
+#include "gui/Label.hpp"
+#include "gui/ScrollContainer.hpp"
+#include "gui/VBoxContainer.hpp"
 #include "HexagonPoints.hpp"
-#include "Line2D.hpp"
-#include "Label.hpp"
-#include "Label2D.hpp"
-#include "Polygon2D.hpp"
-#include "ScrollContainer.hpp"
-#include "VBoxContainer.hpp"
+#include "scene/Camera2D.hpp"
+#include "scene/CanvasLayer.hpp"
+#include "scene/Label2D.hpp"
+#include "scene/Line2D.hpp"
+#include "scene/Polygon2D.hpp"
+#include "sdl/HeadlessRunner.hpp"
 
 using namespace combrite;
 

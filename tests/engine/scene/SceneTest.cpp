@@ -4,11 +4,11 @@
 
 #include <numbers>
 
-#include "Camera2D.hpp"
-#include "CanvasLayer.hpp"
-#include "ClickArea.hpp"
-#include "HeadlessRunner.hpp"
-#include "InputRouter.hpp"
+#include "scene/Camera2D.hpp"
+#include "scene/CanvasLayer.hpp"
+#include "scene/ClickArea.hpp"
+#include "scene/InputRouter.hpp"
+#include "sdl/HeadlessRunner.hpp"
 
 using namespace combrite;
 

@@ -9,12 +9,12 @@
 
 #include <unistd.h>
 
-#include "HeadlessRunner.hpp"
-#include "LoopState.hpp"
-#include "Random.hpp"
-#include "Screen.hpp"
-#include "SdlApp.hpp"
-#include "SdlInput.hpp"
+#include "core/Screen.hpp"
+#include "loop/LoopState.hpp"
+#include "math/Random.hpp"
+#include "sdl/HeadlessRunner.hpp"
+#include "sdl/SdlApp.hpp"
+#include "sdl/SdlInput.hpp"
 
 using namespace combrite;
 
@@ -273,6 +273,24 @@ TEST(GameProgram, EveryMenuStateCanBePicturedAndEachLooksItsOwn) {
     EXPECT_NE(out.find("--menu wants one of"), std::string::npos) << out;
 }
 
+TEST(GameProgram, TracesOfTheScalerAndTheLineMarkersAreLeftToVerbose) {
+    const std::string pid = std::to_string(::getpid());
+    const auto level = std::filesystem::temp_directory_path() / ("combrite_test_quiet" + pid + ".combrite");
+    std::ofstream(level) << "Combrite level v1\nQuiet\nTester\n\n\n|+\n\nx.\n\no.\n";
+    const auto shot = std::filesystem::temp_directory_path() / ("combrite_test_quiet" + pid + ".png");
+    const std::string args = level.string() + " --size 320x240 --screenshot " + shot.string() + " --after 0.1";
+    const auto [status, out] = run_game_output(args);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_EQ(out.find("UIScaler: "), std::string::npos) << out;
+    EXPECT_EQ(out.find("Column at "), std::string::npos) << out;
+    const auto [verbose_status, verbose] = run_game_output("--verbose " + args);
+    EXPECT_EQ(verbose_status, 0);
+    EXPECT_NE(verbose.find("UIScaler: viewport 320x240"), std::string::npos) << verbose;
+    EXPECT_NE(verbose.find("Column at (0, 0) angle 0: 2 members"), std::string::npos) << verbose;
+    std::filesystem::remove(shot);
+    std::filesystem::remove(level);
+}
+
 TEST(GameProgram, ALevelFileOpensOnThePlayScreen) {
     const std::string pid = std::to_string(::getpid());  // test runs of other builds share the folder
     const auto level = std::filesystem::temp_directory_path() / ("combrite_test_level" + pid + ".combrite");
@@ -280,16 +298,32 @@ TEST(GameProgram, ALevelFileOpensOnThePlayScreen) {
     const auto shot = std::filesystem::temp_directory_path() / ("combrite_test_level" + pid + ".png");
     const auto [status, out] = run_game_output(level.string() + " --size 320x240 --screenshot " + shot.string() + " --after 0.1");
     EXPECT_EQ(status, 0) << out;
-    EXPECT_NE(out.find("Loading level from text"), std::string::npos) << out;
+    EXPECT_NE(out.find("Parsing level: 6 lines, first line 'Combrite level v1'"), std::string::npos) << out;
     EXPECT_TRUE(std::filesystem::exists(shot));
     std::filesystem::remove(shot);
     std::filesystem::remove(level);
 
-    const auto [missing, why] = run_game_output("/nonexistent/level.combrite --screenshot " + shot.string());
-    EXPECT_EQ(missing, 3);  // an input that cannot be read
-    EXPECT_NE(why.find("cannot read /nonexistent/level.combrite"), std::string::npos) << why;
-    EXPECT_FALSE(std::filesystem::exists(shot));
+    for (const std::string args : {"/nonexistent/level.combrite", "--editor /nonexistent/level.combrite"}) {
+        const auto [missing, why] = run_game_output(args + " --screenshot " + shot.string());
+        EXPECT_EQ(missing, 3) << args;  // an input that cannot be read
+        EXPECT_NE(why.find("combrite: cannot read /nonexistent/level.combrite: No such file or directory"),
+                  std::string::npos) << why;
+        EXPECT_FALSE(std::filesystem::exists(shot)) << "no window for a file that is not there";
+    }
     EXPECT_EQ(run_game_output("a.combrite b.combrite").first, 2) << "one level file at most";
+
+    // A file that opens but is no level: the reason on the console, the dialog in the picture, 3.
+    std::ofstream(level) << "Combrite level 2\nFrom A File\nTester\n\n\nX+..x.\n";
+    for (const std::string args : {level.string(), "--editor " + level.string()}) {
+        const auto [broken, why] = run_game_output(args + " --size 320x240 --screenshot " + shot.string() + " --after 0.1");
+        EXPECT_EQ(broken, 3) << args << "\n" << why;
+        EXPECT_NE(why.find("combrite: cannot read " + level.string() +
+                           ": Unsupported level format: 'Combrite level 2' (expected 'Combrite level v1')"),
+                  std::string::npos) << why;
+        EXPECT_TRUE(std::filesystem::exists(shot)) << args;
+        std::filesystem::remove(shot);
+    }
+    std::filesystem::remove(level);
     EXPECT_EQ(run_game_output("a.combrite --menu main").first, 2);
 }
 

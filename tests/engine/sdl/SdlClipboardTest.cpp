@@ -1,7 +1,7 @@
 // The system clipboard through SDL keeps the text it is given.
 #include <gtest/gtest.h>
 
-#include "SdlClipboard.hpp"
+#include "sdl/SdlClipboard.hpp"
 
 namespace combrite {
 namespace {

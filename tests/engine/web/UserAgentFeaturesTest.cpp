@@ -1,8 +1,8 @@
 // The browser's platform flags read from real user agent texts, set on the screen.
 #include <gtest/gtest.h>
 
-#include "Screen.hpp"
-#include "UserAgentFeatures.hpp"
+#include "core/Screen.hpp"
+#include "web/UserAgentFeatures.hpp"
 
 namespace combrite {
 namespace {

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "FetchHttpTransport.hpp"
+#include "web/FetchHttpTransport.hpp"
 
 using namespace combrite;
 

@@ -1,0 +1,59 @@
+// The texts the play screen composes: status line, clipboard error, times, volumes, theme button.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/LevelLoader.hpp"
+#include "presentation/ThemeMode.hpp"
+
+namespace combrite {
+
+class PlayTexts {
+public:
+    static constexpr std::size_t CLIPBOARD_PREVIEW_CHARS = 500;
+
+    static std::string title_of(const LevelRecord& record);
+    static std::string author_of(const LevelRecord& record);
+    // "Mode: PLAYER | title by author".
+    static std::string status_line(bool editor, const LevelRecord& record);
+    // The pause menu's "title\nby author".
+    static std::string level_info(const LevelRecord& record);
+    // info1 and info2 without the empty ones, joined by a line break.
+    static std::string level_description(const LevelRecord& record);
+    static std::string clipboard_error_message(std::string_view text);
+    // The dialogs for a level file or a post's level that does not read: what failed and the
+    // reader's reason for it.
+    static constexpr std::string_view FILE_ERROR_TITLE = "Could not open level";
+    static constexpr std::string_view POST_ERROR_TITLE = "This post's level could not be read";
+    static std::string file_error_message(std::string_view path, std::string_view reason);
+    static std::string post_error_message(std::string_view reason, std::string_view text);
+    // "Time: 01:05" from seconds, truncated to whole seconds.
+    static std::string completion_time(double seconds);
+    // "80%" from 0.8: the percentage truncated toward zero.
+    static std::string volume_percent(double volume);
+    // Names the theme in force.
+    static std::string theme_button(ThemeMode theme);
+    static std::string auto_count_button(bool on);
+    // The info line's answer when the hint finds no step, by why, and after a wrong confirm.
+    static constexpr std::string_view NO_STEP_NEEDS_GUESS =
+        "No step follows from the numbers in view: from here the board needs a guess";
+    static constexpr std::string_view NO_STEP_TWO_SOLUTIONS =
+        "No step follows: this level has more than one solution";
+    static constexpr std::string_view NO_STEP = "No step follows from the numbers in view";
+    static constexpr std::string_view WRONG_CONFIRM = "A mark is wrong: one mistake counted";
+    // The warning for a level whose number `number` ("{3}", "-3-") says the wrong thing about
+    // how its blue cells lie.
+    static std::string lying_clue(std::string_view number, bool marked_together);
+    // The help line names every control once, in the words the buttons use.
+    static constexpr std::string_view DESKTOP_HELP =
+        "Left click: blue→black→none | Right click: black→blue→none | Swipe right/left on a cell: blue/black "
+        "and confirm | Swipe up/down on the background: confirm/clear | Enter: confirm | Z: undo | H: hint | "
+        "A: auto-count | Wheel: zoom | Middle drag: pan | F: fit view | 0: zoom 100% | Ctrl+O/Ctrl+S: open/save "
+        "level | Esc: menu";
+    static constexpr std::string_view TOUCH_HELP =
+        "Tap: blue→black→none | Swipe right/left on a cell: blue/black and confirm | Swipe up/down: "
+        "confirm/clear | Pinch: zoom | Two-finger drag: pan | Two-finger double tap: fit view | Back: menu";
+};
+
+}  // namespace combrite

@@ -1,0 +1,524 @@
+// The menu screen's start-up, navigation, back request, restore, level starts and progress.
+#include "menu/AndroidMainMenu.hpp"
+
+#include <algorithm>
+
+#include "analysis/DailyLevel.hpp"
+#include "anim/Timer.hpp"
+#include "base/Log.hpp"
+#include "core/Clipboard.hpp"
+#include "core/SceneTree.hpp"
+#include "core/Screen.hpp"
+#include "gui/Button.hpp"
+#include "gui/ColorRect.hpp"
+#include "gui/GridContainer.hpp"
+#include "gui/GuiInput.hpp"
+#include "gui/MessageDialog.hpp"
+#include "io/FileSystem.hpp"
+#include "io/Json.hpp"
+#include "loop/Clock.hpp"
+#include "loop/LoopState.hpp"
+#include "menu/CampaignPanel.hpp"
+#include "menu/CommunityListItem.hpp"
+#include "menu/CommunityPanel.hpp"
+#include "menu/ExtraPanel.hpp"
+#include "menu/MenuColumn.hpp"
+#include "menu/MenuHexagons.hpp"
+#include "menu/MenuMetrics.hpp"
+#include "menu/SettingsPanel.hpp"
+#include "menu/VaultCatalog.hpp"
+#include "menu/VaultPanel.hpp"
+#include "menu/VaultStatsPanel.hpp"
+#include "model/LevelLoader.hpp"
+#include "play/GameManager.hpp"
+#include "presentation/AppTheme.hpp"
+#include "services/CommunityLevels.hpp"
+#include "services/GameSettings.hpp"
+#include "services/LevelPack.hpp"
+#include "services/SaveDocument.hpp"
+#include "shared/ProgressRecord.hpp"
+#include "shared/SceneSwitch.hpp"
+
+namespace combrite {
+
+AndroidMainMenu::AndroidMainMenu() : CanvasLayer("AndroidMainMenu", 0) {
+    background_ = add_child(std::make_unique<ColorRect>("BackgroundGradient"));
+    background_->set_anchors_and_offsets_preset(Control::LayoutPreset::FULL_RECT);
+    background_->set_mouse_filter(Control::MouseFilter::IGNORE);
+    hexagons_ = add_child(std::make_unique<MenuHexagons>());
+    main_column_ = add_child(std::make_unique<MenuColumn>());
+    campaign_ = _add_panel(std::make_unique<CampaignPanel>());
+    extra_ = _add_panel(std::make_unique<ExtraPanel>());
+    vault_ = _add_panel(std::make_unique<VaultPanel>());
+    vault_stats_ = _add_panel(std::make_unique<VaultStatsPanel>());
+    community_ = _add_panel(std::make_unique<CommunityPanel>());
+    settings_ = _add_panel(std::make_unique<SettingsPanel>());
+}
+
+AndroidMainMenu::~AndroidMainMenu() = default;
+
+template <typename T>
+T* AndroidMainMenu::_add_panel(std::unique_ptr<T> panel) {
+    T* added = add_child(std::move(panel));
+    panels_.push_back(added);
+    return added;
+}
+
+MenuPanel* AndroidMainMenu::panel(std::string_view state) const {
+    auto it = std::ranges::find_if(panels_, [&](MenuPanel* p) { return p->state() == state; });
+    return it == panels_.end() ? nullptr : *it;
+}
+
+bool AndroidMainMenu::is_menu_state(std::string_view state) {
+    return std::ranges::find(MENU_STATES, state) != MENU_STATES.end();
+}
+
+// ---- Start-up ----------------------------------------------------------------------------------
+
+void AndroidMainMenu::on_ready() {
+    _load_progress();
+    extra_->show_daily_done(ProgressRecord::is_daily_completed(today()));
+    level_files.assign(GameSettings::CAMPAIGN_LEVELS.begin(), GameSettings::CAMPAIGN_LEVELS.end());
+    _apply_menu_scale();
+    hexagons_->start();
+    campaign_->update_column_count();
+    _apply_theme_styling();
+    // The scaler follows the screen first (it was made before any screen): sizes read it afresh.
+    Screen::current().size_changed.connect(*this, [this](Vec2) {
+        _apply_menu_scale();
+        _apply_theme_styling();
+        // Buttons built for the old size are made again at the new one.
+        if (campaign_->grid().children().empty()) campaign_->update_column_count();
+        else campaign_->build_grid(level_files, level_progress);
+    });
+    _connect();
+    _connect_community();
+    for (MenuPanel* p : panels_) {
+        p->hide();
+        if (p->dark_overlay()) p->dark_overlay()->hide();
+    }
+    if (AppTheme* theme = AppTheme::instance()) {
+        theme->theme_changed.connect(*this, [this](ThemeMode) { _apply_theme_styling(); });
+    }
+}
+
+void AndroidMainMenu::_connect() {
+    main_column_->campaign_pressed.connect(*this, [this] { _on_campaign_pressed(); });
+    main_column_->extra_pressed.connect(*this, [this] { _on_extra_pressed(); });
+    main_column_->settings_pressed.connect(*this, [this] { _on_settings_pressed(); });
+    for (MenuPanel* p : panels_) p->back_pressed.connect(*this, [this, p] { _on_panel_back(*p); });
+    extra_->vault_button().pressed.connect(*this, [this] { _on_vault_pressed(); });
+    extra_->daily_button().pressed.connect(*this, [this] { _on_daily_pressed(); });
+    campaign_->level_selected.connect(*this, [this](int i, std::string f) { _on_level_selected(i, f); });
+    vault_->size_selected.connect(*this, [this](std::string s, std::string f) { _on_vault_size_selected(s, f); });
+    vault_stats_->play_random.connect(*this, [this](std::string state) { _on_vault_play_random(state); });
+    settings_->erase_confirmed.connect(*this, [this] { _on_erase_confirmed(); });
+}
+
+void AndroidMainMenu::_connect_community() {
+    extra_->community_button().pressed.connect(*this, [this] { _on_community_pressed(); });
+    extra_->paste_button().pressed.connect(*this, [this] { _on_paste_pressed(); });
+    community_->sort_changed.connect(*this, [this](const std::string& sort) { _on_sort_changed(sort); });
+    community_->search_submitted.connect(*this, [this](const std::string& text) { _on_search_submitted(text); });
+    community_->load_more_pressed.connect(*this, [this] { _on_load_more_pressed(); });
+    community_->play_pressed.connect(*this, [this] { _on_community_play_pressed(); });
+    community_->retry_pressed.connect(*this, [this] { _on_retry_pressed(); });
+    community_->level_selected.connect(
+        *this, [this](std::shared_ptr<const LevelData> level, CommunityListItem* item) {
+            _on_community_level_selected(level, *item);
+        });
+    const GameSettings* settings = GameSettings::instance();
+    community_loader = add_child(std::make_unique<CommunityLevels>(settings ? settings->REDDIT_API_URL
+                                                                            : GameSettings::community_address()));
+    community_loader->levels_loaded.connect(*this, [this](const LevelDataList& l) { _on_community_levels_loaded(l); });
+    community_loader->load_failed.connect(
+        *this, [this](const std::string& error, const std::string& cause) { _on_community_load_failed(error, cause); });
+}
+
+// The main column and the scaled panels' contents, drawn larger about their centres.
+void AndroidMainMenu::_apply_menu_scale() {
+    const double scale = MenuMetrics::unit();
+    main_column_->set_menu_scale(scale);
+    for (MenuPanel* p : {static_cast<MenuPanel*>(extra_), static_cast<MenuPanel*>(settings_),
+                         static_cast<MenuPanel*>(vault_), static_cast<MenuPanel*>(vault_stats_)}) {
+        p->set_content_scale(scale);
+    }
+}
+
+void AndroidMainMenu::_apply_theme_styling() {
+    const AppTheme* theme = AppTheme::instance();
+    if (!theme) return;
+    background_->set_color(theme->COLOR_BG_DARK());
+    main_column_->apply_theme(*theme);
+    for (MenuPanel* p : panels_) p->apply_theme(*theme);
+}
+
+// ---- Progress ----------------------------------------------------------------------------------
+
+void AndroidMainMenu::_load_progress() {
+    const nlohmann::json document = SaveDocument::read();
+    if (auto it = document.find("level_progress"); it != document.end() && it->is_object()) {
+        for (const auto& [name, done] : it->items()) {
+            if (done.is_boolean()) level_progress[name] = done.get<bool>();
+        }
+    }
+    if (auto state = Json::get_string(document, "last_menu_state")) last_menu_state = *state;
+    if (auto it = document.find("current_level_pack"); it != document.end() && it->is_array()) {
+        current_level_pack.clear();
+        for (const auto& text : *it) {
+            if (text.is_string()) current_level_pack.push_back(text.get<std::string>());
+        }
+    }
+    if (auto index = Json::get_integer(document, "current_pack_index")) current_pack_index = static_cast<int>(*index);
+    if (auto it = document.find("vault_progress"); it != document.end() && it->is_object()) {
+        for (const auto& [name, state] : it->items()) {
+            if (state.is_string()) vault_progress[name] = state.get<std::string>();
+        }
+    }
+    if (auto folder = Json::get_string(document, "current_vault_folder")) current_vault_folder = *folder;
+}
+
+void AndroidMainMenu::_save_progress() const {
+    nlohmann::json document = SaveDocument::read();
+    document["level_progress"] = level_progress;
+    document["last_menu_state"] = last_menu_state;
+    document["current_level_pack"] = current_level_pack;
+    document["current_pack_index"] = current_pack_index;
+    document["vault_progress"] = vault_progress;
+    document["current_vault_folder"] = current_vault_folder;
+    SaveDocument::write(std::move(document), [](const FileSystem::WriteResult& result) {
+        if (!result) Log::error("ERROR: Could not open save file for writing");
+    });
+}
+
+// ---- Navigation --------------------------------------------------------------------------------
+
+void AndroidMainMenu::_open_from_main(MenuPanel& panel) {
+    main_column_->fade().prepare(1.0);
+    main_column_->fade().fade_out();
+    panel.show_panel();
+    panel.fade().prepare(0.0);
+    panel.fade().fade_in();
+}
+
+void AndroidMainMenu::_back_to_main(MenuPanel& panel) {
+    panel.fade().fade_out();
+    panel.hide_later(TRANSITION_DURATION, [this] {
+        main_column_->show();
+        main_column_->fade().prepare(0.0);
+        main_column_->fade().fade_in();
+    });
+}
+
+void AndroidMainMenu::_cross_fade(MenuPanel& from, MenuPanel& to) {
+    from.fade().fade_out();
+    to.show_panel();
+    to.fade().prepare(0.0);
+    to.fade().fade_in();
+    from.hide_later(TRANSITION_DURATION);
+}
+
+void AndroidMainMenu::_on_campaign_pressed() {
+    last_menu_state = "campaign";
+    _open_from_main(*campaign_);
+    _build_grid_next_frame();
+}
+
+void AndroidMainMenu::_on_extra_pressed() {
+    last_menu_state = "extra";
+    _open_from_main(*extra_);
+    _update_paste_button_state();
+}
+
+void AndroidMainMenu::_on_settings_pressed() {
+    last_menu_state = "settings";
+    settings_->refresh();
+    _open_from_main(*settings_);
+}
+
+void AndroidMainMenu::_on_vault_pressed() {
+    last_menu_state = "vault";
+    _cross_fade(*extra_, *vault_);
+}
+
+void AndroidMainMenu::_on_community_pressed() {
+    last_menu_state = "community";
+    _clear_level_list();
+    _fetch_levels("new");
+    _cross_fade(*extra_, *community_);
+}
+
+void AndroidMainMenu::_on_panel_back(MenuPanel& from) {
+    last_menu_state = from.back_state();
+    MenuPanel* to = panel(from.back_state());
+    if (to) _cross_fade(from, *to);
+    else _back_to_main(from);
+}
+
+void AndroidMainMenu::on_input(combrite::InputEvent& event) {
+    if (starting_level_) {
+        // On its way out: nothing more may start (closing the window still may).
+        if (!event.is<QuitRequestEvent>()) event.handled = true;
+        return;
+    }
+    const auto* key = event.get<KeyEvent>();
+    const bool escape = key && key->pressed && key->key == Key::ESCAPE;
+    if (!escape && !event.is<BackRequestEvent>()) return;
+    // An open dialog takes Escape for itself.
+    if (tree() && GuiInput::has_modal(*tree())) return;
+    event.handled = true;
+    _on_back_request();
+}
+
+void AndroidMainMenu::_on_back_request() {
+    for (std::string_view state : BACK_ORDER) {
+        MenuPanel* p = panel(state);
+        if (p && p->is_visible()) {
+            _on_panel_back(*p);
+            return;
+        }
+    }
+    if (tree()) tree()->service<LoopState>().request_quit();
+}
+
+void AndroidMainMenu::_build_grid_next_frame() {
+    Timer::next_frame(*this, [this] { campaign_->build_grid(level_files, level_progress); });
+}
+
+// ---- Restore -----------------------------------------------------------------------------------
+
+void AndroidMainMenu::restore_last_state() {
+    if (last_menu_state == "settings") {
+        main_column_->fade().show_at_once();
+        return;
+    }
+    show_state_at_once(last_menu_state);
+}
+
+void AndroidMainMenu::show_state_at_once(const std::string& state) {
+    MenuPanel* shown = panel(state);
+    if (!shown) {
+        main_column_->fade().show_at_once();
+        return;
+    }
+    main_column_->hide();
+    if (shown == settings_) settings_->refresh();
+    shown->show_at_once();
+    if (shown == campaign_) _build_grid_next_frame();
+    if (shown == extra_) _update_paste_button_state();
+    if (shown == vault_stats_) {
+        _set_vault_stats_title();
+        _update_vault_stats();
+    }
+}
+
+// ---- Levels --------------------------------------------------------------------------------------
+
+void AndroidMainMenu::start_level(const std::function<void(GameManager&)>& configure) {
+    if (starting_level_) return;
+    starting_level_ = true;
+    _save_progress();
+    auto screen = std::make_shared<std::unique_ptr<GameManager>>(std::make_unique<GameManager>());
+    configure(**screen);
+    Timer::next_frame(*this, [this, screen] { SceneSwitch::replace(*parent(), std::move(*screen)); });
+}
+
+void AndroidMainMenu::_on_level_selected(int index, const std::string& level_file) {
+    // The grid's position travels with the level, so Next Level follows the list from there.
+    auto wire = [&](GameManager& game) {
+        game.selected_level_file = level_file;
+        game.came_from_campaign = true;
+        game.campaign_index = index;
+        game.level_completed.connect(*this, [this, level_file] { _on_level_completed(level_file); });
+    };
+    start_level(wire);
+}
+
+std::string AndroidMainMenu::today() { return DailyLevel::date_at(Clock::current().now()).text(); }
+
+// Made here from the date alone, so every player meets the same board today.
+void AndroidMainMenu::_on_daily_pressed() {
+    const CalendarDate date = DailyLevel::date_at(Clock::current().now());
+    const std::string text = DailyLevel::make(date);
+    Log::info("Starting the daily level of " + date.text());
+    start_level([&](GameManager& game) {
+        game.load_from_clipboard = true;
+        game.clipboard_content = text;
+        game.daily_date = date.text();
+    });
+}
+
+void AndroidMainMenu::_on_level_completed(const std::string& level_file) {
+    level_progress[level_file] = true;
+    _save_progress();
+}
+
+void AndroidMainMenu::_on_vault_size_selected(const std::string& /*size*/, const std::string& vault_folder) {
+    current_vault_folder = vault_folder;
+    last_menu_state = "vault_stats";
+    _set_vault_stats_title();
+    _update_vault_stats();
+    _cross_fade(*vault_, *vault_stats_);
+}
+
+void AndroidMainMenu::_set_vault_stats_title() {
+    vault_stats_->set_title(VaultCatalog::_get_stats_title(current_vault_folder));
+}
+
+void AndroidMainMenu::_update_vault_stats() {
+    vault_stats_->show_counts(VaultCatalog::_get_vault_stats(current_vault_folder, vault_progress));
+}
+
+void AndroidMainMenu::_on_vault_play_random(const std::string& state) {
+    const std::string reference = VaultCatalog::_get_random_vault_level(current_vault_folder, state, vault_progress);
+    if (!reference.empty()) _load_vault_level(reference);
+}
+
+void AndroidMainMenu::_load_vault_level(const std::string& level_path) {
+    last_menu_state = "vault_stats";
+    start_level([&](GameManager& game) {
+        Log::info("Loading vault level: " + level_path);  // after the progress is saved
+        game.selected_level_file = level_path;
+        game.came_from_campaign = false;
+    });
+}
+
+// ---- Community -----------------------------------------------------------------------------------
+
+void AndroidMainMenu::_clear_level_list() { community_->clear_list(); }
+
+void AndroidMainMenu::_on_sort_changed(const std::string& sort) {
+    _clear_level_list();
+    _fetch_levels(sort);
+}
+
+void AndroidMainMenu::_on_search_submitted(const std::string& search_text) {
+    _clear_level_list();
+    _fetch_levels("new", search_text);
+}
+
+// The panel says "Loading..." until the reply comes.
+void AndroidMainMenu::_fetch_levels(const std::string& sort, const std::string& search) {
+    community_->request_started();
+    community_loader->fetch_levels(sort, "", search);
+}
+
+void AndroidMainMenu::_on_community_levels_loaded(const LevelDataList& levels) {
+    community_->request_answered();
+    community_->remove_page_buttons();
+    for (const auto& level : levels) {
+        // The reply's reading found the post's level texts already.
+        if (level->level_texts.empty()) {
+            Log::info("Skipping post '" + CommunityListItem::shown_text(level->title) + "' - no valid levels found");
+            continue;
+        }
+        community_->add_item(level);
+    }
+    community_->add_load_more_button();
+}
+
+// Logged, and said above the list with a Retry: an empty list alone would read as a quiet board.
+void AndroidMainMenu::_on_community_load_failed(const std::string& error, const std::string& cause) {
+    Log::error("Failed to load community levels: " + error);
+    community_->request_failed("Could not reach the community board: " + cause);
+}
+
+void AndroidMainMenu::_on_load_more_pressed() {
+    if (Button* button = community_->first_load_more_button()) {
+        button->set_text(CommunityPanel::LOADING_TEXT);
+        button->set_disabled(true);
+    }
+    community_->request_started();
+    community_loader->get_next_page();
+}
+
+// A failed fetch left the client's paging as that fetch set it: the next page is the same request.
+void AndroidMainMenu::_on_retry_pressed() {
+    community_->request_started();
+    community_loader->get_next_page();
+}
+
+void AndroidMainMenu::_on_community_level_selected(const std::shared_ptr<const LevelData>& level_data,
+                                                   CommunityListItem& item) {
+    if (selected_community_level == level_data) {
+        _on_community_play_pressed();
+        return;
+    }
+    selected_community_level = level_data;
+    community_->play_button().set_disabled(false);
+    community_->show_selection(item);
+}
+
+void AndroidMainMenu::_on_community_play_pressed() {
+    if (!selected_community_level) return;
+    const LevelData& post = *selected_community_level;
+    Log::info("Loading community post: " + CommunityListItem::shown_text(post.title));
+    Log::info("Post body length: " + std::to_string(post.selftext.size()));
+    Log::info("Found " + std::to_string(post.level_texts.size()) + " levels in post");
+    // The pack goes into the save: what a post can hold is bounded before it is stored.
+    LevelPack::Bounded pack = LevelPack::bounded(post.level_texts);
+    if (pack.left_out > 0) Log::error(LevelPack::cut_line(pack));
+    if (pack.texts.empty()) {
+        Log::error("No valid levels found in post");
+        community_->show_parse_error();
+        return;
+    }
+    current_level_pack = std::move(pack.texts);
+    current_pack_index = 0;
+    Log::info("Starting pack of " + std::to_string(current_level_pack.size()) + " levels");
+    _load_community_level_from_pack();
+}
+
+void AndroidMainMenu::_load_community_level_from_pack() {
+    if (current_pack_index < 0 || current_pack_index >= static_cast<int>(current_level_pack.size())) {
+        Log::error("ERROR: Pack index out of bounds");
+        return;
+    }
+    last_menu_state = "community";
+    start_level([this](GameManager& game) {
+        game.load_from_clipboard = true;
+        game.clipboard_content = current_level_pack[static_cast<std::size_t>(current_pack_index)];
+        game.came_from_campaign = false;
+        game.is_level_pack = true;
+        game.pack_current_index = current_pack_index;
+        game.pack_total_count = static_cast<int>(current_level_pack.size());
+        game.pack_levels = current_level_pack;
+    });
+}
+
+// ---- Paste ---------------------------------------------------------------------------------------
+
+void AndroidMainMenu::_update_paste_button_state() {
+    const bool valid = LevelLoader::is_valid_level_content(Clipboard::current().get_text());
+    Button& paste = extra_->paste_button();
+    paste.set_disabled(!valid);
+    paste.set_text(valid ? ExtraPanel::PASTE_TEXT : ExtraPanel::NO_PASTE_TEXT);
+}
+
+void AndroidMainMenu::_on_paste_pressed() {
+    if (!LevelLoader::is_valid_level_content(Clipboard::current().get_text())) {
+        _update_paste_button_state();
+        return;
+    }
+    last_menu_state = "extra";
+    // No text handed over: the play screen reads the clipboard itself as it starts.
+    start_level([](GameManager& game) {
+        game.load_from_clipboard = true;
+        game.came_from_campaign = false;
+    });
+}
+
+// ---- Erase ---------------------------------------------------------------------------------------
+
+void AndroidMainMenu::_on_erase_confirmed() {
+    SaveDocument::erase();
+    level_progress.clear();
+    vault_progress.clear();
+    current_level_pack.clear();
+    current_pack_index = 0;
+    last_menu_state = "main";
+    Log::info("User data erased");
+    campaign_->build_grid(level_files, level_progress);
+}
+
+}  // namespace combrite

@@ -1,0 +1,117 @@
+// The list item's controls, its frames and its labels' look.
+#include "menu/CommunityListItem.hpp"
+
+#include "gui/Button.hpp"
+#include "gui/HBoxContainer.hpp"
+#include "gui/Label.hpp"
+#include "gui/MarginContainer.hpp"
+#include "gui/VBoxContainer.hpp"
+#include "menu/MenuMetrics.hpp"
+#include "presentation/AppTheme.hpp"
+
+namespace combrite {
+
+namespace {
+
+template <typename T, typename... Args>
+T* make(Node& parent, Args&&... args) {
+    T* made = parent.add_child(std::make_unique<T>(std::forward<Args>(args)...));
+    made->set_mouse_filter(Control::MouseFilter::IGNORE);
+    return made;
+}
+
+// Menu units to pixels: the list is not drawn scaled.
+int scaled(int reference_size) { return static_cast<int>(reference_size * MenuMetrics::unit()); }
+
+bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+}  // namespace
+
+CommunityListItem::CommunityListItem(std::shared_ptr<const LevelData> level)
+    : PanelContainer("CommunityItem"), level_(std::move(level)) {
+    set_mouse_filter(MouseFilter::IGNORE);
+    set_custom_minimum_size({0, MIN_HEIGHT * MenuMetrics::unit()});
+    auto* margins = make<MarginContainer>(*this, "Margins");
+    margins->set_margins(15, 10, 15, 10);
+    auto* row = make<HBoxContainer>(*margins, "Row");
+    row->set_separation(15);
+    auto* info = make<VBoxContainer>(*row, "Info");
+    info->set_size_flags_horizontal(SIZE_EXPAND_FILL);
+    title_ = make<Label>(*info, "TitleLabel", shown_text(level_->title));
+    title_->set_autowrap(true);
+    author_ = make<Label>(*info, "AuthorLabel", "by " + shown_text(level_->author));
+    if (level_->level_texts.size() > 1) pack_ = make<Label>(*info, "PackLabel", pack_text(level_->level_texts.size()));
+    if (!level_->difficulty.empty()) {
+        difficulty_ = make<Label>(*row, "DifficultyLabel", level_->difficulty);
+        difficulty_->set_vertical_alignment(VerticalAlignment::CENTER);
+    }
+    auto* stats = make<VBoxContainer>(*row, "Stats");
+    upvotes_ = make<Label>(*stats, "UpvotesLabel", "▲ " + std::to_string(level_->upvotes));
+    comments_ = make<Label>(*stats, "CommentsLabel", "💬 " + std::to_string(level_->comments));
+    // Added last, so it lies over the rest and takes the taps.
+    cover_ = add_child(std::make_unique<Button>("Cover"));
+    cover_->set_flat(true);  // draws nothing: the frame below shows through
+    cover_->set_focus_mode(FocusMode::NONE);
+    cover_->pressed.connect(*this, [this] { pressed.emit(); });
+    if (const AppTheme* theme = AppTheme::instance()) {
+        _style_labels(*theme);
+        set_normal_frame(*theme);
+    }
+}
+
+std::string CommunityListItem::pack_text(std::size_t level_count) {
+    return level_count > 1 ? "📦 " + std::to_string(level_count) + " levels" : "";
+}
+
+std::string CommunityListItem::shown_text(std::string_view text) {
+    std::string shown;
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!is_continuation(c) && ++chars > MAX_SHOWN_CHARS) return shown + "…";
+        shown += c == '\n' || c == '\r' || c == '\t' ? ' ' : c;
+    }
+    return shown;
+}
+
+bool CommunityListItem::has_selected_frame() const {
+    const StyleBoxFlat* frame = get_theme_stylebox_override("panel");
+    return frame && frame->border_width_top == SELECTED_BORDER;
+}
+
+void CommunityListItem::set_normal_frame(const AppTheme& theme) {
+    StyleBoxFlat frame = theme.create_panel_style();
+    frame.set_border_width_all(NORMAL_BORDER);
+    add_theme_stylebox_override("panel", frame);
+}
+
+void CommunityListItem::set_selected_frame(const AppTheme& theme) {
+    StyleBoxFlat frame = theme.create_panel_style();
+    frame.set_border_width_all(SELECTED_BORDER);
+    frame.border_color = theme.COLOR_ACCENT_PRIMARY();
+    add_theme_stylebox_override("panel", frame);
+}
+
+void CommunityListItem::apply_theme(const AppTheme& theme) {
+    _style_labels(theme);
+    if (has_selected_frame()) {
+        set_selected_frame(theme);
+        return;
+    }
+    StyleBoxFlat frame = theme.create_panel_style();
+    frame.set_border_width_all(NORMAL_BORDER);
+    frame.set_corner_radius_all(THEMED_CORNER_RADIUS);
+    add_theme_stylebox_override("panel", frame);
+}
+
+void CommunityListItem::_style_labels(const AppTheme& theme) {
+    // No text below the body size (22 units: 2.2 mm on a phone).
+    theme.style_label(*title_, scaled(26), theme.COLOR_TEXT_PRIMARY());
+    theme.style_label(*author_, scaled(22), theme.COLOR_TEXT_MUTED());
+    if (pack_) theme.style_label(*pack_, scaled(22), theme.COLOR_ACCENT_PRIMARY());
+    if (difficulty_) theme.style_label(*difficulty_, scaled(22), theme.COLOR_ACCENT_PRIMARY());
+    theme.style_label(*upvotes_, scaled(22), theme.COLOR_TEXT_SECONDARY());
+    theme.style_label(*comments_, scaled(22), theme.COLOR_TEXT_SECONDARY());
+}
+
+}  // namespace combrite

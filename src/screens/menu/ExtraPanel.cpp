@@ -1,0 +1,33 @@
+// The Extra panel's controls and look.
+#include "menu/ExtraPanel.hpp"
+
+#include "gui/Button.hpp"
+#include "gui/Label.hpp"
+#include "gui/VBoxContainer.hpp"
+#include "presentation/AppTheme.hpp"
+
+namespace combrite {
+
+ExtraPanel::ExtraPanel() : MenuPanel("ExtraPanel", "extra", "main", "Extra") {
+    desc_ = column().add_child(std::make_unique<Label>("DescLabel", "More levels beyond the campaign"));
+    desc_->set_horizontal_alignment(HorizontalAlignment::CENTER);
+    vault_ = add_button(column(), "VaultButton", "⬢ Vault");
+    paste_ = add_button(column(), "PasteButton", NO_PASTE_TEXT);
+    paste_->set_disabled(true);
+    community_ = add_button(column(), "CommunityButton", "Community Levels");
+    daily_ = add_button(column(), "DailyButton", "Daily");
+    for (Button* button : {vault_, paste_, community_, daily_}) button->set_size_flags_horizontal(SIZE_SHRINK_CENTER);
+}
+
+void ExtraPanel::apply_theme(const AppTheme& theme) {
+    MenuPanel::apply_theme(theme);
+    theme.style_label(*desc_, DESC_FONT_SIZE, theme.COLOR_TEXT_SECONDARY());
+    for (Button* button : {vault_, paste_, community_, daily_}) {
+        style_menu_button(theme, *button, BUTTON_FONT_SIZE);
+        button->set_custom_minimum_size({BUTTON_WIDTH, BUTTON_HEIGHT});
+    }
+}
+
+void ExtraPanel::show_daily_done(bool done) { daily_->set_text(done ? "Daily ✓" : "Daily"); }
+
+}  // namespace combrite

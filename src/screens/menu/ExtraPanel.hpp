@@ -1,0 +1,37 @@
+// The Extra panel: a description and the ways to more levels beyond the campaign, the Vault,
+// PasteButton (a level from the clipboard), CommunityButton (levels posted by players) and
+// DailyButton (today's level, the same for every player).
+#pragma once
+
+#include "menu/MenuPanel.hpp"
+
+namespace combrite {
+
+class ExtraPanel : public MenuPanel {
+public:
+    static constexpr double BUTTON_WIDTH = 360.0;
+    static constexpr double BUTTON_HEIGHT = 64.0;
+    static constexpr const char* PASTE_TEXT = "◎ PASTE";
+    // Also the caption before the first test of the clipboard: enabled only after one.
+    static constexpr const char* NO_PASTE_TEXT = "◎ PASTE (No Valid Level)";
+
+    ExtraPanel();
+
+    Button& vault_button() const { return *vault_; }
+    Button& paste_button() const { return *paste_; }
+    Button& community_button() const { return *community_; }
+    Button& daily_button() const { return *daily_; }
+    // The Daily button wears a check mark once today's level is done.
+    void show_daily_done(bool done);
+
+    void apply_theme(const AppTheme& theme) override;
+
+private:
+    Label* desc_ = nullptr;
+    Button* vault_ = nullptr;
+    Button* paste_ = nullptr;
+    Button* community_ = nullptr;
+    Button* daily_ = nullptr;
+};
+
+}  // namespace combrite

@@ -1,0 +1,10 @@
+// The menu unit from the screen's density.
+#include "menu/MenuMetrics.hpp"
+
+#include "presentation/ScreenDensity.hpp"
+
+namespace combrite {
+
+double MenuMetrics::unit() { return ScreenDensity::current().main_button_px() / REFERENCE_BUTTON_HEIGHT; }
+
+}  // namespace combrite

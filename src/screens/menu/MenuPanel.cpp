@@ -1,0 +1,111 @@
+// The frame every menu panel shares, its visibility and its look.
+#include "menu/MenuPanel.hpp"
+
+#include "anim/Timer.hpp"
+#include "gui/Button.hpp"
+#include "gui/ColorRect.hpp"
+#include "gui/HBoxContainer.hpp"
+#include "gui/Label.hpp"
+#include "gui/PanelContainer.hpp"
+#include "gui/VBoxContainer.hpp"
+#include "presentation/AppTheme.hpp"
+
+namespace combrite {
+
+namespace {
+template <typename T, typename... Args>
+T* make(Node& parent, Args&&... args) {
+    return parent.add_child(std::make_unique<T>(std::forward<Args>(args)...));
+}
+}  // namespace
+
+MenuPanel::MenuPanel(std::string name, std::string state, std::string back_state, std::string title)
+    : Control(std::move(name)), state_(std::move(state)), back_state_(std::move(back_state)) {
+    set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
+    set_mouse_filter(MouseFilter::IGNORE);
+    dark_overlay_ = make<ColorRect>(*this, "DarkOverlay", Color{0, 0, 0, 0.5});
+    dark_overlay_->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
+    dark_overlay_->set_mouse_filter(MouseFilter::IGNORE);
+    content_ = make<PanelContainer>(*this, "PanelBackground");
+    content_->set_anchors_and_offsets_preset(LayoutPreset::CENTER);
+    content_->set_grow_direction(GrowDirection::BOTH, GrowDirection::BOTH);
+    fade_.emplace(*content_);
+    column_ = make<VBoxContainer>(*content_, "Column");
+    column_->set_separation(COLUMN_SEPARATION);
+    top_bar_ = make<HBoxContainer>(*column_, "TopBar");
+    back_button_ = add_button(*top_bar_, "BackButton", "←");
+    title_label_ = make<Label>(*top_bar_, "TitleLabel", std::move(title));
+    title_label_->set_horizontal_alignment(HorizontalAlignment::CENTER);
+    title_label_->set_vertical_alignment(VerticalAlignment::CENTER);
+    title_label_->set_size_flags_horizontal(SIZE_EXPAND_FILL);
+    // As wide as the back button, so the title stands in the middle of the bar.
+    top_bar_balance_ = make<Control>(*top_bar_, "Balance");
+    top_bar_balance_->set_mouse_filter(MouseFilter::IGNORE);
+    back_button_->pressed.connect(*this, [this] { back_pressed.emit(); });
+}
+
+MenuPanel::~MenuPanel() = default;
+
+void MenuPanel::on_ready() {
+    Control::on_ready();
+    content_->resized.connect(*this, [this] { _centre_pivot(); });
+}
+
+Button* MenuPanel::add_button(Control& parent, const std::string& name, const std::string& text) {
+    Button* button = make<Button>(parent, name, text);
+    button->set_focus_mode(FocusMode::NONE);
+    return button;
+}
+
+void MenuPanel::style_menu_button(const AppTheme& theme, Button& button, int font_size) {
+    theme.style_button(button, font_size);
+    StyleBoxFlat disabled = theme.create_button_style_normal();
+    disabled.bg_color = disabled.bg_color.with_alpha(disabled.bg_color.a * 0.5);
+    disabled.border_color = disabled.border_color.with_alpha(disabled.border_color.a * 0.5);
+    button.add_theme_stylebox_override("disabled", disabled);
+    button.add_theme_color_override("font_disabled_color", theme.COLOR_TEXT_MUTED());
+}
+
+void MenuPanel::set_content_scale(double factor) {
+    content_->scale = {factor, factor};
+    _centre_pivot();
+}
+
+void MenuPanel::_centre_pivot() { content_->pivot_offset = content_->size() / 2.0; }
+
+void MenuPanel::show_panel() {
+    if (hide_timer_) hide_timer_->stop();
+    show();
+    content_->show();
+}
+
+void MenuPanel::show_at_once() {
+    show_panel();
+    fade_->show_at_once();
+}
+
+void MenuPanel::hide_later(double seconds, std::function<void()> then) {
+    if (hide_timer_) hide_timer_->stop();
+    hide_timer_ = Timer::once(*this, seconds, [this, then = std::move(then)] {
+        hide();
+        if (then) then();
+    });
+}
+
+void MenuPanel::style_top_bar(const AppTheme& theme, double unit) {
+    style_menu_button(theme, *back_button_, static_cast<int>(TITLE_FONT_SIZE * unit));
+    back_button_->set_custom_minimum_size({BACK_BUTTON_SIZE * unit, BACK_BUTTON_SIZE * unit});
+    top_bar_balance_->set_custom_minimum_size({BACK_BUTTON_SIZE * unit, 0});
+    theme.style_label(*title_label_, static_cast<int>(TITLE_FONT_SIZE * unit), theme.COLOR_ACCENT_PRIMARY());
+}
+
+void MenuPanel::apply_theme(const AppTheme& theme) {
+    style_top_bar(theme, 1.0);
+    // The panels lie on the menu's own background: no box of their own.
+    StyleBoxFlat clear;
+    clear.bg_color = {0, 0, 0, 0};
+    clear.set_border_width_all(0);
+    content_->add_theme_stylebox_override("panel", clear);
+}
+
+}  // namespace combrite

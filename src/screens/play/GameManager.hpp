@@ -1,0 +1,236 @@
+// The play screen: one level on one board, with marking and reveal, undo and restart, gestures
+// and camera, overlays and the solve step. A fresh screen is made for every level; its creator
+// fills the launch parameters before adding it to the tree.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Node2D.hpp"
+#include "core/NodeHandle.hpp"
+#include "core/Signal.hpp"
+#include "input/InputEvent.hpp"
+#include "model/GameState.hpp"
+#include "model/HexGrid.hpp"
+#include "model/LevelLoader.hpp"
+#include "play/LevelSequence.hpp"
+#include "play/PlayInput.hpp"
+#include "play/RevealAnimator.hpp"
+#include "presentation/CameraFit.hpp"
+
+namespace combrite {
+
+class Camera2D;
+class Label2D;
+class LevelEditor;
+class PlayScreenUi;
+class AudioPlayer;
+class AudioStream;
+class HintFeedback;
+class HintSearch;
+class InfoSentence;
+class Timer;
+
+class GameManager : public Node2D {
+public:
+    enum class Mode { PLAYER = 0, EDITOR = 1 };
+
+    static constexpr std::string_view DEFAULT_LEVEL_PATH = "res://levels/minicascade.combrite";
+    static constexpr std::string_view LEVELS_FOLDER = "res://levels/";
+    static constexpr std::string_view ASSETS_FOLDER = "res://assets/";
+    static constexpr const char* CELL_CLICKS_BUS = "CellClicks";
+    // Screen pixels between the board and its description.
+    static constexpr double LEVEL_DESCRIPTION_GAP = 12.0;
+    static constexpr int UI_DESCRIPTION_FONT_SIZE = 28;
+    static constexpr std::size_t max_undo_steps = 50;
+    static constexpr double WHEEL_ZOOM_IN = 1.1;
+    static constexpr double WHEEL_ZOOM_OUT = 0.9;
+    // The solved board, its hints faded, is seen for this long before the level-complete overlay.
+    static constexpr double COMPLETE_OVERLAY_DELAY = 1.0;
+    // A hint still being worked out after this long says so beside the stats.
+    static constexpr double THINKING_SIGN_DELAY = 0.3;
+    // How long the info line holds a sentence about what just happened.
+    static constexpr double SENTENCE_HOLD = 4.0;
+    static constexpr double LYING_CLUE_HOLD = 12.0;
+
+    static constexpr std::string_view SOUND_CORRECT = "sitarchord.wav";
+    static constexpr std::string_view SOUND_WRONG = "fail.wav";
+    static constexpr std::string_view SOUND_ERROR = "error.wav";
+    static constexpr std::string_view SOUND_COMPLETE = "sitarcomplete.wav";
+    using NoteList = std::array<std::string_view, 3>;
+    static constexpr NoteList sounds_marked_full{"sitarE.wav", "sitarE.wav", "sitarF.wav"};
+    static constexpr NoteList sounds_marked_empty{"sitarF.wav", "sitarG.wav", "sitarCplus.wav"};
+    static constexpr NoteList sounds_marked_none{"sitarG.wav", "sitarCplus.wav", "sitarBplus.wav"};
+
+    GameManager();
+    ~GameManager() override;
+
+    // Launch parameters.
+    std::string selected_level_file;
+    bool load_from_clipboard = false;
+    std::string clipboard_content;
+    bool came_from_campaign = false;
+    bool is_level_pack = false;
+    int pack_current_index = 0;
+    int pack_total_count = 1;
+    std::vector<std::string> pack_levels;
+    // The campaign position the level was started at (from 0), or -1 when not known.
+    int campaign_index = -1;
+    // A level opened on its own (a file given to the program): nothing is recorded, and the way
+    // back is the plain one to the menu's main column.
+    bool standalone = false;
+    // Today's level, given as text: its completion is kept under this date ("YYYY-MM-DD").
+    std::string daily_date;
+
+    // Configuration of the screen, set before it starts.
+    Mode mode = Mode::PLAYER;
+
+    LevelRecord current_level_data;
+    double level_start_time = 0.0;
+    int mistake_count = 0;
+    bool auto_count_mode = false;
+    std::deque<GameState> undo_stack;
+
+    // Sent once per completion, after the level-complete overlay is shown.
+    Signal<> level_completed;
+
+    HexGrid& board() { return *board_; }
+    Camera2D& camera() { return *camera_; }
+    PlayScreenUi& ui() { return *ui_; }
+    Label2D& level_description_label() { return *level_description_label_; }
+    PlayInput& input() { return input_; }
+    LevelSequence& sequence() { return sequence_; }
+    // Editor mode: its clicks, placing, files, clipboard copy and verifier.
+    LevelEditor& editor() { return *editor_; }
+
+    void on_ready() override;
+    void on_process(double dt) override;
+    // Gestures, keys and camera; sees every event before cells and controls, never consumes it.
+    void on_input(combrite::InputEvent& event) override;  // qualified: Node declares a private InputEvent
+
+    // Loading.
+    void load_test_level();
+    void load_level_file(const std::string& path);
+    // A level text, with all common load steps.
+    void load_level_text(const std::string& text);
+    // An empty board with these details, with all common load steps.
+    void start_blank_level(LevelRecord record);
+    void play_sound(std::string_view sound, bool use_delay = false);
+
+    // Marking, reveal and mistakes.
+    void _on_cell_clicked(HexCell* cell, MouseButton button);
+    void _on_column_clicked(HexColumn* column, MouseButton button);
+    void _check_and_reveal_marks();
+    void clear_all_marks();
+    void _on_clear_button_pressed() { clear_all_marks(); }
+    bool _has_marked_cells() const;
+    void _on_auto_count_pressed();
+    void _set_auto_count_mode(bool on);
+    void _update_all_hint_displays();
+    void _check_and_fade_completed_hints();
+    void _update_remaining_counter();
+    void _update_mistakes_display();
+    void _check_win_condition();
+    void hide_all_hint_lines();
+    int remaining_blue_count() const;
+
+    // Undo and restart.
+    void save_game_state();
+    void undo_last_action();
+    void _unfade_all_hints();
+    void _restart_current_level();
+
+    // The H key. A step is worked out over frames when it takes long; meanwhile the key does nothing.
+    void _on_solve_step_pressed();
+    bool is_working_out_hint() const { return hint_search_ != nullptr; }
+    const HintFeedback& hint_feedback() const { return *hint_feedback_; }
+
+    // Camera.
+    void _zoom_camera(double factor);
+    void _center_camera();
+    // The fit itself, without the frame's wait; nothing for a board without cells.
+    std::optional<CameraFit::Result> _compute_camera_fit() const;
+    // Frames the board at once (the F key, a two-finger double tap, a resize).
+    void _apply_camera_fit();
+    // The camera stands where the last fit put it: the player has not zoomed or panned since.
+    bool _camera_still_fitted() const;
+
+    // Overlays.
+    void _on_back_pressed();
+    void _on_menu_button_pressed();
+    void _on_menu_settings_pressed();
+    void _on_replay_level();
+    void _update_action_buttons_visibility();
+    void _show_level_complete_screen(double completion_time);
+    void _update_level_description();
+    void _update_info_label();
+    void _update_ui_visibility();
+    bool buttons_target_state = false;
+
+    // The level reference that start-up and restart load.
+    std::string level_path() const;
+
+    // What input needs of the screen.
+    Vec2 pointer_position() const;
+    HexGrid::Slot slot_at_screen(Vec2 screen) const;
+    // A horizontal cell swipe: set the mark, then confirm all marks.
+    void _swipe_mark(HexCell* cell, MarkType mark);
+
+private:
+    void _build_scene();
+    void _common_load_steps(LevelRecord record);
+    void _reset_play_state();
+    void _show_text_error();
+    LevelRecord _read_system_clipboard();
+    void _handle_player_click(HexCell* cell, MouseButton button);
+    void _set_mark(HexCell* cell, MarkType mark, const NoteList& notes);
+    void _play_note(const NoteList& notes);
+    std::vector<HexCell*> _marked_cells() const;
+    void _show_wrong_marks_feedback(const std::vector<HexCell*>& cells);
+    void _reveal_marked_cells_with_animation(const std::vector<HexCell*>& cells);
+    void _after_reveal(int count);
+    void _on_screen_resized();
+    std::vector<std::string> _description_lines(double width) const;
+    double _description_room(double width) const;
+    void _place_level_description(const CameraFit::Result& fit);
+    std::string level_description_text_;  // unwrapped; the label holds it wrapped
+    void _on_board_covered_changed(bool covered);
+    // Seconds of play: the time since the load while the board was shown.
+    double _level_elapsed() const;
+    void _connect_controls();
+    void _advance_hint_search();
+    void _cancel_hint();
+    void _say_no_step(const HintSearch& search);
+    void _warn_of_lying_clue();
+
+    HexGrid* board_ = nullptr;
+    Camera2D* camera_ = nullptr;
+    PlayScreenUi* ui_ = nullptr;
+    Label2D* level_description_label_ = nullptr;
+    AudioPlayer* sound_player_ = nullptr;
+    std::map<std::string, std::shared_ptr<AudioStream>, std::less<>> sounds_;
+    PlayInput input_{*this};
+    LevelSequence sequence_{*this};
+    std::unique_ptr<LevelEditor> editor_;
+
+    RevealAnimator animator_{*this};
+    std::unique_ptr<HintSearch> hint_search_;
+    double hint_started_at_ = 0.0;
+    std::unique_ptr<InfoSentence> info_sentence_;
+    std::unique_ptr<HintFeedback> hint_feedback_;
+    bool completion_announced_ = false;
+    std::shared_ptr<Timer> complete_overlay_timer_;
+    // Since when the pause menu or the settings hide the board; the level's time stands still.
+    std::optional<double> clock_paused_since_;
+    std::optional<TouchGesture::CameraPlacement> fitted_view_;
+    // The text a level read from the system clipboard came from, kept for restarts.
+    std::string started_clipboard_text_;
+};
+
+}  // namespace combrite

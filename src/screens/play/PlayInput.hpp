@@ -1,0 +1,59 @@
+// The play screen's input: keys, pointer buttons, wheel zoom, middle-button pan, one-finger
+// swipes on cells and background, two-finger pinch and pan. It turns events into the screen's
+// commands and camera moves; it never consumes an event.
+#pragma once
+
+#include "core/NodeHandle.hpp"
+#include "input/InputEvent.hpp"
+#include "play/SwipeTracker.hpp"
+#include "play/TwoFingerTap.hpp"
+#include "presentation/TouchGesture.hpp"
+
+namespace combrite {
+
+class GameManager;
+class HexCell;
+
+class PlayInput {
+public:
+    explicit PlayInput(GameManager& screen) : screen_(screen) {}
+
+    bool is_dragging = false;
+    Vec2 drag_start_pos;
+    SwipeTracker swipe;
+    TouchGesture touches;
+    TwoFingerTap two_finger_tap;
+    // The modifiers of the pointer button event being handled: cells and markers hear of a press
+    // after the screen has seen it, and the editor reads Ctrl and Shift here.
+    KeyModifiers pointer_modifiers;
+    // A cell or marker took the last left press: its release places nothing, even where the
+    // point lies in the empty slot beside the item.
+    bool press_hit_item = false;
+
+    void handle(const InputEvent& event);
+    // A left press on an unrevealed cell in play mode, reported before it cycles the mark.
+    void start_cell_swipe(HexCell* cell);
+    // No cell shows the hover (the board is covered, or the pointer is a finger).
+    void clear_hover();
+    HexCell* hovered_cell() const { return hovered_.get(); }
+
+private:
+    void _handle_key(const KeyEvent& key);
+    void _handle_mouse_button(const MouseButtonEvent& button);
+    void _place_in_editor(const MouseButtonEvent& release);
+    void _handle_mouse_motion(const MouseMotionEvent& motion);
+    void _handle_touch_event(const TouchEvent& touch);
+    void _handle_drag_event(const DragEvent& drag);
+    void _run_swipe_test(Vec2 position);
+    void _trigger_swipe_action(Vec2 swipe_vector);
+    void _end_swipe() { swipe.clear(); }
+    // A double tap with two fingers refits the camera.
+    void _after_finger_lifted();
+    // The desktop pointer lights the hidden cell under it.
+    void _update_hover(const InputEvent& event);
+
+    GameManager& screen_;
+    NodeHandle<HexCell> hovered_;
+};
+
+}  // namespace combrite
