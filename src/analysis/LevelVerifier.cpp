@@ -15,12 +15,6 @@ constexpr double ENUMERATION_LIMIT = 250000;
 // An apart number's view of a partner is worked out setting by setting up to this many shared cells.
 constexpr std::size_t APART_SHARED_LIMIT = 12;
 
-double choose(int n, int k) {
-    double r = 1;
-    for (int i = 1; i <= k; ++i) r = r * (n - k + i) / i;
-    return r;
-}
-
 // n choose k, exact for n up to 64; 0 outside 0 <= k <= n.
 std::uint64_t binomial(int n, int k) {
     static const auto table = [] {
@@ -474,24 +468,6 @@ std::optional<bool> LevelVerifier::proves(int cell, bool with_count, int conflic
     if (!*other_colouring) return true;
     keep_model(sat.model());
     return false;
-}
-
-double LevelVerifier::pair_cost(int a, int b) const {
-    auto listing = [&](int hint) {
-        if (board_.hints[hint].togetherness == Togetherness::NONE) return 0.0;  // judged by its count
-        const std::uint64_t hidden = hidden_mask(hint);
-        if (memory_->patterns.contains({hint, hidden})) return 0.0;
-        const int need = board_.hints[hint].value - std::popcount(blue_revealed_mask(hint));
-        const int free = std::popcount(hidden);
-        return need < 0 || need > free ? 0.0 : std::min(choose(free, need), ENUMERATION_LIMIT);
-    };
-    // Each side marks which settings of the shared hidden cells it allows: two tables of 2^shared.
-    int shared = 0;
-    for (int m : board_.hints[a].members) {
-        const auto& mb = board_.hints[b].members;
-        shared += !board_.cells[m].revealed && std::find(mb.begin(), mb.end(), m) != mb.end();
-    }
-    return listing(a) + listing(b) + (shared <= 20 ? 2.0 * static_cast<double>(1 << shared) : 0.0);
 }
 
 const std::vector<char>& LevelVerifier::last_model() const { return memory_->models.back(); }

@@ -69,9 +69,6 @@ public:
     // solver gave up after `conflicts` (asking again goes on). When not, the colouring that shows
     // it is kept as last_model().
     std::optional<bool> proves(int cell, bool with_count, int conflicts);
-    // About how many entries pair_forces lists and marks for the pair: the colourings of each
-    // number with togetherness not listed yet, and the settings of their shared hidden cells.
-    double pair_cost(int a, int b) const;
     const std::vector<char>& last_model() const;
     void reveal(int cell);
     // One colouring meets every number of the level, the hidden ones too, as if all were in view.

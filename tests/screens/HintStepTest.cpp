@@ -2,7 +2,6 @@
 // a level with two answers, a step worked out over frames, and the glow around the numbers used.
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cmath>
 #include <functional>
 
@@ -103,8 +102,10 @@ bool idle_until(PlaySession& s, const std::function<bool()>& done) {
 TEST(HintStep, AStepBeingWorkedOutArrivesWithoutAnyInput) {
     PlaySession s;
     s.start_level("stuck20.combrite");
+    s.clock.advance_per_reading(HintSearch::SLICE_SECONDS);  // each question spends a slice
+    s.clock.advance_per_reading(HintSearch::SLICE_SECONDS);  // a question spends a frame's slice
     HintSearch at_once(s.game->board());
-    at_once.advance(INT_MAX);
+    at_once.advance(INFINITY);
     s.key(Key::H);
     ASSERT_TRUE(s.game->is_working_out_hint());
     EXPECT_EQ(s.runner.loop().time_to_next_frame(), 0.0) << "the loop must not sleep while a step is pending";
@@ -115,9 +116,11 @@ TEST(HintStep, AStepBeingWorkedOutArrivesWithoutAnyInput) {
 TEST(HintStep, ASlowStepShowsTheThinkingSignOnlyAfterAMoment) {
     PlaySession s;
     s.start_level("stuck20.combrite");
+    s.clock.advance_per_reading(HintSearch::SLICE_SECONDS);  // each question spends a slice
+    s.clock.advance_per_reading(HintSearch::SLICE_SECONDS);  // a question spends a frame's slice
+    const double pressed = s.clock.now();  // the key's frame, where the search begins
     s.key(Key::H);
     ASSERT_TRUE(s.game->is_working_out_hint());
-    const double pressed = s.clock.now();  // the key's frame, where the search began
     bool seen = false;
     while (s.game->is_working_out_hint()) {
         const double waited = s.clock.now() - pressed;
@@ -134,9 +137,11 @@ TEST(HintStep, ASlowStepShowsTheThinkingSignOnlyAfterAMoment) {
 
 TEST(HintStep, ALongStepRunsOverFramesAndTheKeyWaitsForIt) {
     PlaySession s;
-    s.start_level("stuck20.combrite");  // a large level where the step solver alone is stuck
+    s.start_level("stuck20.combrite");
+    s.clock.advance_per_reading(HintSearch::SLICE_SECONDS);  // each question spends a slice
+    s.clock.advance_per_reading(HintSearch::SLICE_SECONDS);  // a question spends a frame's slice  // a large level where the step solver alone is stuck
     HintSearch at_once(s.game->board());
-    at_once.advance(INT_MAX);
+    at_once.advance(INFINITY);
     ASSERT_FALSE(at_once.marks().empty());
     s.key(Key::H);
     ASSERT_TRUE(s.game->is_working_out_hint());
@@ -156,6 +161,7 @@ TEST(HintStep, ALongStepRunsOverFramesAndTheKeyWaitsForIt) {
 TEST(HintStep, SwitchingToTheEditorDropsAStepBeingWorkedOut) {
     PlaySession s;
     s.start_level("stuck20.combrite");
+    s.clock.advance_per_reading(HintSearch::SLICE_SECONDS);  // each question spends a slice
     s.key(Key::H);
     ASSERT_TRUE(s.game->is_working_out_hint());
     s.game->editor().toggle_mode();  // what the mode button does
