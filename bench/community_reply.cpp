@@ -87,7 +87,7 @@ public:
         if (!handler_) return;
         ReplyHandler handler = std::move(handler_);
         handler_ = nullptr;
-        handler(HttpReply{HttpReply::Result::SUCCESS, 200, {}, body_});
+        handler(HttpReply{HttpReply::Result::SUCCESS, 200, {}, body_, {}});
     }
 
 private:

@@ -13,7 +13,7 @@
 #include "play/GameManager.hpp"
 #include "sdl/PlatformBackends.hpp"
 #include "sdl/SdlApp.hpp"
-#include "services/ProcessServices.hpp"
+#include "presentation/ProcessServices.hpp"
 
 namespace combrite {
 namespace {

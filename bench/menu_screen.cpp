@@ -23,6 +23,7 @@
 #include "menu/MenuColumn.hpp"
 #include "menu/MenuHexagons.hpp"
 #include "play/GameManager.hpp"
+#include "wiring/ScreenWiring.hpp"
 #include "presentation/AppTheme.hpp"
 #include "presentation/UIScaler.hpp"
 #include "sdl/HeadlessRunner.hpp"
@@ -42,6 +43,7 @@ struct Session {
     std::filesystem::path user = std::filesystem::temp_directory_path() / "combrite-bench-menu";
 
     Session() {
+        ScreenWiring::install(runner.tree());
         Log::set_info_to_console(false);
         Log::set_errors_to_console(false);
         ResourcePaths::set_resource_root(COMBRITE_SOURCE_DIR);

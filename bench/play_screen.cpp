@@ -57,10 +57,7 @@ struct Session {
         Clipboard::set_current(&clipboard);
         AudioServer::set_current(&audio);
         scaler.compute_dimensions({1920, 1080});
-        auto screen = std::make_unique<GameManager>();
-        screen->load_from_clipboard = true;
-        screen->clipboard_content = largest_level();
-        game = runner.root().add_child(std::move(screen));
+        game = runner.root().add_child(std::make_unique<GameManager>(LevelLaunch::text(largest_level())));
         runner.step(3);
     }
     ~Session() {

@@ -13,7 +13,6 @@
 #include "FuzzCheck.hpp"
 #include "io/FileSystem.hpp"
 #include "io/Json.hpp"
-#include "presentation/AppTheme.hpp"
 #include "services/GameSettings.hpp"
 #include "services/SaveDocument.hpp"
 #include "services/SaveMembers.hpp"
@@ -80,6 +79,11 @@ void check_nothing_lost(std::string_view original, const nlohmann::json& saved) 
 }
 
 }  // namespace
+// The settings hand the stored theme over at start-up; here nothing draws with it.
+struct UnusedTheme : ThemeHolder {
+    void set_theme(ThemeMode) override {}
+};
+
 }  // namespace combrite
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -89,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     folder.start_with(original);
 
     fuzz_check(SaveDocument::read().is_object(), "reading always gives an object");
-    AppTheme theme;
+    UnusedTheme theme;
     double music_volume = 0;
     ThemeMode stored_theme{};
     {

@@ -23,8 +23,8 @@ constexpr std::array<DayPlan, 7> WEEK{{
     {7, LevelGrade::EXACT, 1, 28, "Monday"},
     {8, LevelGrade::TOGETHERNESS, 29, 44, "Tuesday"},
     {10, LevelGrade::TOGETHERNESS, 45, 60, "Wednesday"},
-    {11, LevelGrade::INTERACTION, 61, 70, "Thursday"},
-    {12, LevelGrade::INTERACTION, 71, 82, "Friday"},
+    {11, LevelGrade::PAIRS, 61, 70, "Thursday"},
+    {12, LevelGrade::PAIRS, 71, 82, "Friday"},
     {13, LevelGrade::MANY_HINTS, 83, 95, "Saturday"},
     {14, LevelGrade::MANY_HINTS, 96, 200, "Sunday"},
 }};

@@ -60,7 +60,7 @@ Width LessonReport::widest_step(const VerifierBoard& board, int limit) {
         LevelGrade used = LevelGrade::EXACT;
         const std::vector<int> found = verifier.next_round(used);
         if (found.empty()) break;
-        Width width{used == LevelGrade::INTERACTION ? 2 : 1, true};
+        Width width{used == LevelGrade::PAIRS ? 2 : 1, true};
         if (used >= LevelGrade::MANY_HINTS) {
             width = measure.of_round(verifier.board(), found, used == LevelGrade::REMAINING_COUNT);
         }

@@ -630,7 +630,7 @@ bool LevelVerifier::reveal_forced(LevelGrade hardest, const std::vector<int>& en
     auto enqueue = [&](int h) {
         if (!board_.visible(h)) return;
         alone.push(h);
-        if (hardest >= LevelGrade::INTERACTION) paired.push(h);
+        if (hardest >= LevelGrade::PAIRS) paired.push(h);
     };
     auto reveal_all = [&](const std::vector<int>& found) {
         for (int c : found) {

@@ -13,9 +13,9 @@ namespace {
 constexpr std::string_view SYMBOLS = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 
 constexpr std::array QUICK_GRADES{LevelGrade::EXACT, LevelGrade::TOGETHERNESS};
-constexpr std::array SMALL_GRADES{LevelGrade::EXACT, LevelGrade::TOGETHERNESS, LevelGrade::INTERACTION};
-constexpr std::array MEDIUM_GRADES{LevelGrade::TOGETHERNESS, LevelGrade::INTERACTION, LevelGrade::MANY_HINTS};
-constexpr std::array LARGE_GRADES{LevelGrade::INTERACTION, LevelGrade::MANY_HINTS, LevelGrade::REMAINING_COUNT};
+constexpr std::array SMALL_GRADES{LevelGrade::EXACT, LevelGrade::TOGETHERNESS, LevelGrade::PAIRS};
+constexpr std::array MEDIUM_GRADES{LevelGrade::TOGETHERNESS, LevelGrade::PAIRS, LevelGrade::MANY_HINTS};
+constexpr std::array LARGE_GRADES{LevelGrade::PAIRS, LevelGrade::MANY_HINTS, LevelGrade::REMAINING_COUNT};
 
 const std::array<RandomLevelSize, 4> SIZES{{
     {'Q', 7, "quick", QUICK_GRADES},

@@ -48,14 +48,21 @@ const HelpText& GameHelp::help() {
            {"share/combrite", "the shipped levels, vault folders, sounds and music, beside the program's folder "
                               "or under the install prefix"}}},
          {"Environment",
-          {{"COMBRITE_COMMUNITY_URL", "the community board's address, for a mirror or a test server"},
-           {"COMBRITE_LOG", "debug prints per-click traces too"}}},
+          {{"COMBRITE_COMMUNITY_URL", "the community board's site, for a mirror or a test server; the "
+                                      "board's path and query are added to it (community-server.md in the "
+                                      "documentation tells what the server must answer)"},
+           {"COMBRITE_LOG", "debug prints per-click traces too"},
+           {"XDG_DATA_HOME", "the folder of user data that holds combrite/save_data.json; ignored unless an "
+                             "absolute path"}}},
          {"Exit status",
           {{"0", "the game ended normally or the screenshot was written"},
            {"1", "the game's resources were not found (the folders looked in are printed), the window did not "
                  "open, or the screenshot could not be written"},
            {"2", "the command line is wrong (the usage is printed)"},
-           {"3", "the level file cannot be read"}}}}};
+           {"3", "the level file cannot be read"}}},
+         {"See also",
+          {{"combrite-level(1)", "check, prove, make and draw levels"},
+           {"/usr/share/doc/combrite/docs/level-format.md", "the level format, for writing levels by hand"}}}}};
     return text;
 }
 

@@ -50,6 +50,7 @@ GameOptions GameOptions::parse(int argc, const char* const* argv) {
     const auto fail = [&](std::string why) {
         if (options.error.empty()) options.error = std::move(why);
     };
+    bool after_given = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool takes_value = arg == "--screenshot" || arg == "--after" || arg == "--size" || arg == "--menu";
@@ -65,6 +66,7 @@ GameOptions GameOptions::parse(int argc, const char* const* argv) {
             options.screenshot = argv[++i];
         } else if (arg == "--after") {
             const auto seconds = parse_number(argv[++i]);
+            after_given = true;
             if (seconds && *seconds >= 0 && *seconds <= MAX_AFTER) options.after = *seconds;
             else fail("--after wants a number of seconds from 0 to 3600");
         } else if (arg == "--size") {
@@ -84,7 +86,7 @@ GameOptions GameOptions::parse(int argc, const char* const* argv) {
             }
         } else if (arg.size() > 1 && arg.starts_with('-')) {
             fail("unknown option " + std::string(arg));
-        } else if (!options.level_file.empty()) {
+        } else if (!options.level_file.empty() || !options.editor_level.empty()) {
             fail("one level file only");
         } else {
             options.level_file = arg;
@@ -93,6 +95,7 @@ GameOptions GameOptions::parse(int argc, const char* const* argv) {
     if (!options.menu_state.empty() + !options.level_file.empty() + options.editor > 1) {
         fail("--menu, a level file and --editor exclude each other");
     }
+    if (after_given && options.screenshot.empty()) fail("--after needs --screenshot");
     return options;
 }
 

@@ -7,21 +7,28 @@
 
 #include "app/GameOptions.hpp"
 #include "base/ExitCode.hpp"
-#include "base/Log.hpp"
 #include "base/FileAccess.hpp"
-#include "model/LevelLoader.hpp"
+#include "base/Log.hpp"
+#include "core/SceneTree.hpp"
 #include "menu/AndroidMainMenu.hpp"
 #include "menu/Main.hpp"
+#include "model/LevelLoader.hpp"
 #include "play/GameManager.hpp"
+#include "presentation/IconArt.hpp"
+#include "presentation/IconRaster.hpp"
 #include "sdl/HeadlessRunner.hpp"
 #include "sdl/PlatformBackends.hpp"
 #include "sdl/SdlApp.hpp"
-#include "services/ProcessServices.hpp"
+#include "presentation/ProcessServices.hpp"
 #include "services/SaveWriter.hpp"
+#include "wiring/ScreenWiring.hpp"
 
 using namespace combrite;
 
 namespace {
+
+// Drawn once at start: big enough for a dock, small enough to cost nothing.
+constexpr int WINDOW_ICON_SIDE = 64;
 
 // What the program makes of the level file named on its command line.
 enum class FileCheck { NONE_NAMED, READS, NO_LEVEL, CANNOT_OPEN };
@@ -49,16 +56,15 @@ std::string named_file(const GameOptions& options) {
 // The menu (on the asked panel), the level file on a play screen of its own, or the editor. A
 // named file stands alone: nothing is recorded for it, and its failure is said in a dialog.
 void make_first_screen(Node& root, const GameOptions& options) {
+    ScreenWiring::install(*root.tree());
     if (!options.editor && options.level_file.empty()) {
         Main* menu = root.add_child(std::make_unique<Main>());
         if (!options.menu_state.empty()) menu->controller().show_state_at_once(options.menu_state);
         return;
     }
-    auto screen = std::make_unique<GameManager>();
-    if (options.editor) screen->mode = GameManager::Mode::EDITOR;
-    screen->selected_level_file = named_file(options);
-    screen->standalone = !screen->selected_level_file.empty();
-    root.add_child(std::move(screen));
+    const std::string file = named_file(options);
+    root.add_child(std::make_unique<GameManager>(file.empty() ? LevelLaunch{} : LevelLaunch::standalone_file(file),
+                                                 options.editor ? GameManager::Mode::EDITOR : GameManager::Mode::PLAYER));
 }
 
 // A level file that is no level makes the program's answer 3, whatever happens after the dialog.
@@ -85,8 +91,9 @@ int main(int argc, char** argv) {
     if (!options.screenshot.empty()) return take_screenshot(options, check);
     // Screens and services release their sounds before the audio server that loaded them goes.
     PlatformBackends backends;
-    SdlApp app(options.size);
+    SdlApp app(options.size, "Combrite", COMBRITE_APP_ID);
     if (!app.ok()) return ExitCode::NO;
+    app.set_icon(IconRaster::draw(IconArt::shapes(), WINDOW_ICON_SIDE), WINDOW_ICON_SIDE);
     SaveWriter save_writer;    // saves are written off the loop; its end waits for the last one
     ProcessServices services;  // after the window and audio exist, before the first screen
     make_first_screen(app.tree().root(), options);

@@ -12,13 +12,15 @@
 
 #include "base/Log.hpp"
 #include "base/ResourcePaths.hpp"
+#include "core/SceneTree.hpp"
 #include "io/FileSystem.hpp"
 #include "menu/Main.hpp"
 #include "play/GameManager.hpp"
 #include "services/GameSettings.hpp"
-#include "services/ProcessServices.hpp"
+#include "presentation/ProcessServices.hpp"
 #include "web/WebApp.hpp"
 #include "web/WebBackends.hpp"
+#include "wiring/ScreenWiring.hpp"
 
 using namespace combrite;
 
@@ -60,13 +62,10 @@ std::optional<std::string> shipped_level_text(std::string_view name) {
 // The menu, or the named level on a play screen of its own (as a level file given to the
 // desktop program); the menu too when the name is no shipped level.
 void make_first_screen(Node& root, const Options& options) {
+    ScreenWiring::install(*root.tree());
     if (!options.level.empty()) {
         if (auto text = shipped_level_text(options.level)) {
-            auto game = std::make_unique<GameManager>();
-            game->load_from_clipboard = true;
-            game->clipboard_content = std::move(*text);
-            game->standalone = true;
-            root.add_child(std::move(game));
+            root.add_child(std::make_unique<GameManager>(LevelLaunch::standalone_text(std::move(*text))));
             return;
         }
         Log::error("ERROR: No shipped level named " + options.level);

@@ -2,6 +2,7 @@
 #include "model/LevelLoader.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "base/FileAccess.hpp"
@@ -86,6 +87,24 @@ constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 std::string coord_text(Vec2i c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
 
+// Neighbours differ by one column and one half-row, or by two half-rows, so items on slots of
+// the other parity of k + r would overlap the board by half a cell and never meet its cells.
+std::string parity_refusal(const std::vector<std::string_view>& lines) {
+    std::optional<Vec2i> first;
+    for (std::size_t r = 5; r < lines.size(); ++r) {
+        const std::string_view row = trim(lines[r]);
+        for (std::size_t i = 0; i + 1 < row.size(); i += 2) {
+            if (!is_cell(row[i]) && !is_marker(row[i])) continue;
+            const Vec2i at{static_cast<int>(i / 2), static_cast<int>(r - 5)};
+            if (!first) first = at;
+            if ((at.x + at.y) % 2 == (first->x + first->y) % 2) continue;
+            return "Level breaks the row parity: the item at " + coord_text(at) + " stands half a row off the item at " +
+                   coord_text(*first) + "; all the cells and markers of a level use slots where k + r has the same parity";
+        }
+    }
+    return {};
+}
+
 // Why the text cannot be a level before any board is built, or "" when it may be one; `lines`
 // then holds its lines.
 std::string text_refusal(std::string_view text, std::vector<std::string_view>& lines) {
@@ -112,6 +131,7 @@ std::string text_refusal(std::string_view text, std::vector<std::string_view>& l
         }
         return "Unsupported level format: " + shown;
     }
+    if (std::string off = parity_refusal(lines); !off.empty()) return off;
     const auto bound = HexGrid::COORD_BOUNDS_LIMIT;
     for (std::size_t r = 5; r < lines.size(); ++r) {
         const std::string_view row = trim(lines[r]);

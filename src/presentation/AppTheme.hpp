@@ -7,7 +7,8 @@
 #include "core/Signal.hpp"
 #include "draw/StyleBoxFlat.hpp"
 #include "math/Color.hpp"
-#include "presentation/ThemeMode.hpp"
+#include "services/ThemeHolder.hpp"
+#include "services/ThemeMode.hpp"
 
 namespace combrite {
 
@@ -15,7 +16,7 @@ class Button;
 class Control;
 class Label;
 
-class AppTheme {
+class AppTheme : public ThemeHolder {
 public:
     static constexpr Color DARK_BG_DARK{0.08, 0.12, 0.18, 1};
     static constexpr Color DARK_BG_MEDIUM{0.1, 0.15, 0.2, 0.98};
@@ -50,7 +51,7 @@ public:
     ThemeMode current_theme = ThemeMode::LIGHT;
     Signal<ThemeMode> theme_changed;
 
-    void set_theme(ThemeMode theme);
+    void set_theme(ThemeMode theme) override;
 
     // Each read gives the colour of the theme current at that moment.
     Color COLOR_BG_DARK() const { return pick(DARK_BG_DARK, LIGHT_BG_DARK); }

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "model/LevelLoader.hpp"
-#include "presentation/ThemeMode.hpp"
+#include "services/ThemeMode.hpp"
 
 namespace combrite {
 

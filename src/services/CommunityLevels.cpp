@@ -30,6 +30,7 @@ void CommunityLevels::fetch_levels(const std::string& sort, const std::string& a
     current_sort = sort;
     current_after = after;
     search_query = search;
+    transport_words.clear();
     const std::string url = request_url(sort, after, search);
     Log::info("Fetching from URL: " + url);
     HttpRequest* request = add_child(std::make_unique<HttpRequest>());
@@ -53,8 +54,11 @@ void CommunityLevels::_on_request_completed(HttpRequest* request, HttpRequest::R
     if (result != HttpRequest::Result::SUCCESS || body.size() > MAX_REPLY_BYTES) {
         const std::string cause =
             result == HttpRequest::Result::SUCCESS ? _cause_of(HttpRequest::Result::BODY_SIZE_LIMIT_EXCEEDED) : _cause_of(result);
-        reading_.start([this, cause](const std::atomic<bool>&) {
-            return [this, cause] { load_failed.emit("Request failed", cause); };
+        reading_.start([this, cause, words = request->failure()](const std::atomic<bool>&) {
+            return [this, cause, words] {
+                transport_words = words;
+                load_failed.emit("Request failed", cause);
+            };
         });
         return;
     }

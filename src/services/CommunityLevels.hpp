@@ -39,6 +39,9 @@ public:
     // The error as logged, and what went wrong in the player's words ("the connection was
     // refused or there is no network").
     Signal<const std::string&, const std::string&> load_failed;
+    // The transport's own words for the failure of the last request that got no reply ("Failed
+    // to connect to ... port 1"), set before load_failed, for the tools; the player is shown the cause.
+    std::string transport_words;
 
     // One page: sort "new" or "top"; `after` a paging token or ""; `search` a text or "".
     void fetch_levels(const std::string& sort = "new", const std::string& after = "", const std::string& search = "");

@@ -40,7 +40,7 @@ std::string GameSettings::community_address() {
     return site + std::string(COMMUNITY_BOARD_PATH);
 }
 
-GameSettings::GameSettings(AppTheme& app_theme) : REDDIT_API_URL(community_address()), app_theme_(app_theme) {
+GameSettings::GameSettings(ThemeHolder& app_theme) : REDDIT_API_URL(community_address()), app_theme_(app_theme) {
     g_instance = this;
     music_player = std::make_unique<AudioPlayer>("MusicPlayer");
     // A missing file is expected until the music ships: it simply leaves the player silent.

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "audio/AudioPlayer.hpp"
-#include "presentation/AppTheme.hpp"
-#include "presentation/ThemeMode.hpp"
 #include "services/SaveDocument.hpp"
+#include "services/ThemeHolder.hpp"
+#include "services/ThemeMode.hpp"
 
 namespace combrite {
 
@@ -35,7 +35,7 @@ public:
     static constexpr std::string_view MUSIC_FILE = "res://assets/Celestial Drift.mp3";
 
     // Start-up: reads the save document, hands the stored theme to `app_theme`, starts the music.
-    explicit GameSettings(AppTheme& app_theme);
+    explicit GameSettings(ThemeHolder& app_theme);
     ~GameSettings();
     GameSettings(const GameSettings&) = delete;
     GameSettings& operator=(const GameSettings&) = delete;
@@ -74,7 +74,7 @@ private:
     void _apply_music_level();
     void _on_music_finished();
 
-    AppTheme& app_theme_;
+    ThemeHolder& app_theme_;
 };
 
 }  // namespace combrite

@@ -41,6 +41,18 @@ RecordUpdate LevelRecords::add(nlohmann::json& document, const std::string& key,
     return update;
 }
 
+void LevelRecords::keep_better(nlohmann::json& mine, const nlohmann::json& theirs) {
+    const auto a = record_of(mine);
+    const auto b = record_of(theirs);
+    if (!b) return;
+    if (!a) {
+        mine = theirs;
+        return;
+    }
+    mine = {{"best_time", std::min(a->best_time, b->best_time)},
+            {"fewest_mistakes", std::min(a->fewest_mistakes, b->fewest_mistakes)}};
+}
+
 int LevelRecords::perfect_count(const nlohmann::json& document, std::string_view prefix) {
     const auto records = document.find(MEMBER);
     if (records == document.end() || !records->is_object()) return 0;

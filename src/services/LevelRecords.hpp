@@ -35,6 +35,9 @@ public:
     static std::optional<LevelRecord> of(const nlohmann::json& document, const std::string& key);
     // Keeps the better of the stored record and this completion, for time and mistakes apart.
     static RecordUpdate add(nlohmann::json& document, const std::string& key, double seconds, int mistakes);
+    // Of two stored entries of one level, the better time and the fewer mistakes into `mine`;
+    // an entry of the wrong shape gives way to the other.
+    static void keep_better(nlohmann::json& mine, const nlohmann::json& theirs);
     // How many of the levels whose key starts with `prefix` were solved without a mistake.
     static int perfect_count(const nlohmann::json& document, std::string_view prefix);
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "services/LevelPack.hpp"
+#include "services/LevelRecords.hpp"
 
 namespace combrite {
 
@@ -29,21 +30,28 @@ constexpr BoundedMember BOUNDED_MEMBERS[] = {
     {"current_level_pack", bound_pack},
 };
 
-// How far an entry has come; an entry never goes back, so the higher one is the newer.
-int completion_rank(const nlohmann::json& entry) {
-    if (entry == true || entry == "completed") return 2;
-    return entry == "skipped" ? 1 : 0;
+// How far an entry has come; an entry never goes back, so the further one is the newer, and of
+// two alike the one on disk stays.
+void keep_further(nlohmann::json& mine, const nlohmann::json& theirs) {
+    const auto rank = [](const nlohmann::json& entry) {
+        if (entry == true || entry == "completed") return 2;
+        return entry == "skipped" ? 1 : 0;
+    };
+    if (rank(mine) <= rank(theirs)) mine = theirs;
 }
-int first_stands(const nlohmann::json&) { return 0; }
+// The first completion of a date stands: the one on disk was there first.
+void keep_theirs(nlohmann::json& mine, const nlohmann::json& theirs) { mine = theirs; }
 
 struct AddOnlyMember {
     std::string_view name;
-    int (*rank)(const nlohmann::json& entry);
+    // Of an entry both documents hold, what this one keeps.
+    void (*keep)(nlohmann::json& mine, const nlohmann::json& theirs);
 };
 constexpr AddOnlyMember ADD_ONLY_MEMBERS[] = {
-    {"level_progress", completion_rank},
-    {"vault_progress", completion_rank},
-    {"daily", first_stands},  // the first completion of a date stands
+    {"level_progress", keep_further},
+    {"vault_progress", keep_further},
+    {"daily", keep_theirs},
+    {LevelRecords::MEMBER, LevelRecords::keep_better},
 };
 
 }  // namespace
@@ -65,7 +73,8 @@ void SaveMembers::merge_added(nlohmann::json& document, const nlohmann::json& on
         if (!ours.is_object()) continue;
         for (const auto& [name, entry] : theirs->items()) {
             const auto mine = ours.find(name);
-            if (mine == ours.end() || m.rank(*mine) <= m.rank(entry)) ours[name] = entry;
+            if (mine == ours.end()) ours[name] = entry;
+            else m.keep(*mine, entry);
         }
     }
 }

@@ -13,8 +13,7 @@ public:
     // Cuts every bounded member of the document to its bound.
     static void bound(nlohmann::json& document);
     // Adds to `document` the entries of its add-only members that `on_disk` holds and it lacks; of
-    // an entry both hold, the further one (a completion over a skip) is kept, the one on disk
-    // when they are alike.
+    // an entry both hold, the further one (a completion over a skip, the better record) is kept.
     static void merge_added(nlohmann::json& document, const nlohmann::json& on_disk);
 };
 

@@ -24,14 +24,37 @@ std::map<std::string, std::string> exec_lines(const fs::path& entry) {
     return lines;
 }
 
-// The command with the program taken from the build and %f given `file` (empty: no file).
+// The command with the program taken from the build and %f given `file` (empty: no file). The
+// entry names the installed program by its full path, which a launcher finds whatever its PATH.
 std::string command_for(std::string exec, const std::string& file) {
-    EXPECT_TRUE(exec.starts_with("combrite ")) << exec;
-    exec.replace(0, std::string("combrite").size(), std::string(COMBRITE_BIN_DIR) + "/combrite");
+    const std::string program = exec.substr(0, exec.find(' '));
+    EXPECT_TRUE(program.starts_with('/') && program.ends_with("/combrite")) << exec;
+    exec.replace(0, program.size(), std::string(COMBRITE_BIN_DIR) + "/combrite");
     const auto field = exec.find("%f");
     EXPECT_NE(field, std::string::npos) << exec;
     if (field != std::string::npos) exec.replace(field, 2, file);
     return exec;
+}
+
+// Each key's value in the main group.
+std::map<std::string, std::string> entry_keys(const fs::path& entry) {
+    std::map<std::string, std::string> keys;
+    std::ifstream in(entry);
+    for (std::string line; std::getline(in, line) && line != "[Desktop Action edit]";) {
+        if (const auto eq = line.find('='); eq != std::string::npos) keys[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    return keys;
+}
+
+// A dock matches a window to its launcher by the window's class, which the game sets to the
+// entry's own name.
+TEST(DesktopEntryKeys, TheWindowClassAndTheIconAreTheEntrysName) {
+    const fs::path entry = COMBRITE_DESKTOP_ENTRY;
+    const std::map<std::string, std::string> keys = entry_keys(entry);
+    const std::string name = entry.stem().string();
+    EXPECT_EQ(keys.at("StartupWMClass"), name);
+    EXPECT_EQ(keys.at("Icon"), name);
+    EXPECT_EQ(keys.at("TryExec"), keys.at("Exec").substr(0, keys.at("Exec").find(' ')));
 }
 
 class DesktopEntry : public testing::Test {

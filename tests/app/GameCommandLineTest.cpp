@@ -85,6 +85,8 @@ TEST(GameCommandLine, AWrongCommandLineSaysWhatIsWrongAndShowsTheUsage) {
         {"--menu", "--menu needs a value"},
         {"a.combrite b.combrite", "one level file only"},
         {"a.combrite --editor", "--menu, a level file and --editor exclude each other"},
+        {"--editor a.combrite b.combrite", "one level file only"},
+        {"--after 2", "--after needs --screenshot"},
     };
     for (const auto& c : cases) {
         const GameRun r = run_game(c.args);
@@ -93,6 +95,19 @@ TEST(GameCommandLine, AWrongCommandLineSaysWhatIsWrongAndShowsTheUsage) {
         EXPECT_TRUE(contains(r.err, "\nusage: combrite [--size WxH] [--verbose]")) << r.err;
         EXPECT_TRUE(r.out.empty()) << r.out;
     }
+}
+
+TEST(GameCommandLine, ARelativeDataFolderIsIgnoredForTheOneInHome) {
+    const fs::path dir = fs::path(testing::TempDir()) / ("combrite-xdg-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "home");
+    const GameRun r = run("cd " + dir.string() + " && HOME=" + (dir / "home").string() +
+                              " XDG_DATA_HOME=relative " + std::string(COMBRITE_BIN_DIR) + "/combrite",
+                          "--menu settings --screenshot shot.png --after 0");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_directory(dir / "home" / ".local" / "share" / "combrite"));
+    EXPECT_FALSE(fs::exists(dir / "relative"));
+    fs::remove_all(dir);
 }
 
 TEST(GameCommandLine, WithoutItsResourcesTheGameSaysWhereItLookedAndExitsOne) {

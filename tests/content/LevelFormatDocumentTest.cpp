@@ -114,6 +114,9 @@ TEST(LevelFormatDocument, ListsTheReadersErrorLinesAsTheReaderWritesThem) {
         {"Level text too large: N bytes (limit 65536)", {{"N", std::to_string(big.size())}}, big, ""},
         {"Level too large: the item at (X, Y) lies outside the 50 x 50 slots the line markers count",
          {{"(X, Y)", "(50, 0)"}}, header + std::string(100, '.') + "x.\n", ""},
+        {"Level breaks the row parity: the item at (X, Y) stands half a row off the item at (A, B); all the cells "
+         "and markers of a level use slots where k + r has the same parity",
+         {{"(X, Y)", "(1, 0)"}, {"(A, B)", "(0, 0)"}}, header + "x.o.\nO+O+\n", ""},
         {"Could not open file: PATH (REASON)", {{"PATH", missing}, {"REASON", "No such file or directory"}}, "", missing},
         {"Could not read level file: PATH is not a regular file (a level is a regular file of at most 65536 bytes)",
          {{"PATH", folder}}, "", folder},

@@ -33,12 +33,12 @@ constexpr Promise CAMPAIGN[] = {
     {"simple2", G::EXACT, true},             {"simple3", G::EXACT, true},
     {"simple4_pre", G::TOGETHERNESS, true},  {"simple4", G::TOGETHERNESS, true},
     {"simple5", G::TOGETHERNESS, true},      {"simple6", G::TOGETHERNESS, true},
-    {"simple7_pre", G::INTERACTION, true},   {"simple7", G::INTERACTION, true},
-    {"simple8_pre", G::TOGETHERNESS, true},  {"simple8", G::INTERACTION, true},
-    {"simple9", G::INTERACTION, true},       {"simple10_pre", G::TOGETHERNESS, true},
-    {"simple10", G::INTERACTION, true},      {"simple11", G::INTERACTION, true},
-    {"simple12", G::INTERACTION, true},      {"dino", G::INTERACTION, true},
-    {"minicascade", G::TOGETHERNESS, true},  {"easy1", G::INTERACTION, true},
+    {"simple7_pre", G::PAIRS, true},   {"simple7", G::PAIRS, true},
+    {"simple8_pre", G::TOGETHERNESS, true},  {"simple8", G::PAIRS, true},
+    {"simple9", G::PAIRS, true},       {"simple10_pre", G::TOGETHERNESS, true},
+    {"simple10", G::PAIRS, true},      {"simple11", G::PAIRS, true},
+    {"simple12", G::PAIRS, true},      {"dino", G::PAIRS, true},
+    {"minicascade", G::TOGETHERNESS, true},  {"easy1", G::PAIRS, true},
     {"split1", G::REMAINING_COUNT, false},   {"collapse", G::MANY_HINTS, false},
     {"harder1", G::MANY_HINTS, false},       {"harder2", G::MANY_HINTS, false},
     {"harder3", G::MANY_HINTS, false},       {"harder4", G::MANY_HINTS, false},
@@ -58,9 +58,9 @@ struct Vault {
     LevelGrade hardest;
 };
 
-constexpr Vault VAULTS[] = {{"vault/medium_11_1000", 11, G::EXACT, G::INTERACTION},
+constexpr Vault VAULTS[] = {{"vault/medium_11_1000", 11, G::EXACT, G::PAIRS},
                             {"vault/medium_13_1000", 13, G::TOGETHERNESS, G::MANY_HINTS},
-                            {"vault/large_20_1000", 20, G::INTERACTION, G::REMAINING_COUNT}};
+                            {"vault/large_20_1000", 20, G::PAIRS, G::REMAINING_COUNT}};
 constexpr int VAULT_LEVELS = 1000;
 constexpr int SAMPLE_STEP = 10;
 

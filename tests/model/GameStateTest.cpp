@@ -18,7 +18,7 @@ public:
 TEST(GameState, RestoresRecordedCellsOnlyAndRedrawsThem) {
     HexGrid g;
     g.make_cell = [] { return std::make_unique<CountingCell>(); };
-    LevelLoader::parse_level(test::level_text({"x.o.x.", "..X+.."}), g);
+    LevelLoader::parse_level(test::level_text({"x...o...x.", "..X+.."}), g);
     GameState snapshot;
     snapshot.save_state(g);
     ASSERT_EQ(snapshot.cell_states.size(), 4u);
@@ -50,10 +50,10 @@ TEST(GameState, RestoresRecordedCellsOnlyAndRedrawsThem) {
 
 TEST(GameState, SavingAgainReplacesTheRecord) {
     HexGrid g;
-    LevelLoader::parse_level(test::level_text({"x.o."}), g);
+    LevelLoader::parse_level(test::level_text({"x...o."}), g);
     GameState s;
     s.save_state(g);
-    g.remove_cell({1, 0});
+    g.remove_cell({2, 0});
     s.save_state(g);
     EXPECT_EQ(s.cell_states.size(), 1u);
 }

@@ -182,7 +182,7 @@ TEST(HexGrid, ACellThatOutlivesItsBoardForwardsNothing) {
 TEST(HexGrid, ClearEmptiesTheBoardAndReleasesItemsAtTheEndOfTheFrame) {
     SceneTree tree;
     auto* g = tree.root().add_child(std::make_unique<HexGrid>());
-    LevelLoader::parse_level(test::level_text({"x+o.|."}), *g);
+    LevelLoader::parse_level(test::level_text({"x+..o...|."}), *g);
     ASSERT_EQ(g->cells.size(), 2u);
     NodeHandle<Node> cell = g->cells[0]->handle();
     g->clear();

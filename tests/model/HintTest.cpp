@@ -159,9 +159,9 @@ TEST(Hint, FlowerCountsEighteenCellsAtMostAndNeverItsOwnCell) {
 
 TEST(Hint, ItemsWithoutAHintAnswerTheDefaults) {
     HexGrid g;
-    load(g, {"X.|.o."});
+    load(g, {"X...o.", "..|."});
     const HexCell* cell = g.get_cell({0, 0});
-    const HexColumn* marker = g.get_column({1, 0});
+    const HexColumn* marker = g.get_column({1, 1});
     ASSERT_TRUE(cell && marker && !cell->hint && !marker->hint);
     EXPECT_EQ(cell->get_value(), -1);
     EXPECT_FALSE(cell->has_unrevealed_members());
@@ -177,9 +177,9 @@ TEST(Hint, ItemsWithoutAHintAnswerTheDefaults) {
 
 TEST(Hint, KeepsTheShowInfoItWasMadeWith) {
     HexGrid g;
-    load(g, {"X+o.", "..x."});
+    load(g, {"X+..o.", "..x."});
     HexCell* numbered = g.get_cell({0, 0});
-    HexCell* bare = g.get_cell({1, 0});
+    HexCell* bare = g.get_cell({2, 0});
     numbered->show_info = 2;
     bare->show_info = 1;
     EXPECT_EQ(numbered->hint->show_info, 1);

@@ -28,7 +28,7 @@ TEST(LevelLoader, FiveLinesMakeAnEmptyLevel) {
 }
 
 TEST(LevelLoader, SurroundingBlankLinesAndCrLfReadLikePlainText) {
-    const std::string plain = level_text({"x+O.", "..|c"});
+    const std::string plain = level_text({"x+..O.", "..|c"});
     std::string crlf;
     for (char c : plain) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     for (const std::string& text : {"\n\n  " + plain + "  \n\n", crlf}) {
@@ -69,12 +69,12 @@ TEST(LevelLoader, HeaderMayCarryTrailingSpaces) {
 
 TEST(LevelLoader, ReadsKindAndValueCharacters) {
     HexGrid g;
-    LevelLoader::parse_level(level_text({"..X+o.", "xc|n", "x?|?", "/.\\+xC"}), g);
+    LevelLoader::parse_level(level_text({"....X+..o.", "..xc..|n", "x?..|?", "../...\\+..xC"}), g);
     struct Expect { Vec2i at; CellType type; bool revealed; int show_info; };
     const Expect cells[] = {
-        {{1, 0}, CellType::FULL, true, 1},   {{2, 0}, CellType::EMPTY, false, 0},
-        {{0, 1}, CellType::FULL, false, 2},  {{0, 2}, CellType::FULL, false, 0},
-        {{2, 3}, CellType::FULL, false, 0},  // "C" is no value character: the default
+        {{2, 0}, CellType::FULL, true, 1},   {{4, 0}, CellType::EMPTY, false, 0},
+        {{1, 1}, CellType::FULL, false, 2},  {{0, 2}, CellType::FULL, false, 0},
+        {{5, 3}, CellType::FULL, false, 0},  // "C" is no value character: the default
     };
     EXPECT_EQ(g.get_cell({0, 0}), nullptr);
     for (const Expect& e : cells) {
@@ -85,13 +85,13 @@ TEST(LevelLoader, ReadsKindAndValueCharacters) {
         EXPECT_EQ(c->show_info, e.show_info);
         EXPECT_EQ(c->display_type, DisplayType::UNKNOWN);
     }
-    EXPECT_EQ(g.get_cell({0, 1})->hint->_togetherness_state, TogethernessState::CONSECUTIVE);
+    EXPECT_EQ(g.get_cell({1, 1})->hint->_togetherness_state, TogethernessState::CONSECUTIVE);
     struct Marker { Vec2i at; int angle; int show_info; TogethernessState state; };
     const Marker markers[] = {
-        {{1, 1}, 0, 2, TogethernessState::NON_CONSECUTIVE},
-        {{1, 2}, 0, 1, TogethernessState::UNKNOWN},
-        {{0, 3}, 60, 0, TogethernessState::UNKNOWN},
-        {{1, 3}, -60, 1, TogethernessState::UNKNOWN},
+        {{3, 1}, 0, 2, TogethernessState::NON_CONSECUTIVE},
+        {{2, 2}, 0, 1, TogethernessState::UNKNOWN},
+        {{1, 3}, 60, 0, TogethernessState::UNKNOWN},
+        {{3, 3}, -60, 1, TogethernessState::UNKNOWN},
     };
     for (const Marker& e : markers) {
         const HexColumn* m = g.get_column(e.at);
@@ -103,7 +103,7 @@ TEST(LevelLoader, ReadsKindAndValueCharacters) {
             EXPECT_EQ(m->hint->_togetherness_state, e.state);
         }
     }
-    EXPECT_EQ(g.get_column({1, 1})->get_display_text(), "-0-");
+    EXPECT_EQ(g.get_column({3, 1})->get_display_text(), "-0-");
 }
 
 TEST(LevelLoader, TogethernessShowsOnceTheCellIsRevealed) {
@@ -193,6 +193,11 @@ TEST(LevelLoader, RefusalsSayWhatIsWrongAndLeaveTheBoardAlone) {
         {header + std::string(50, '\n') + "|+",
          "Level too large: the item at (0, 50) lies outside the 50 x 50 slots the line markers count"},
         {header + std::string(70000, '.'), "Level text too large: 70026 bytes (limit 65536)"},
+        {header + "x.o.\nO+O+", "Level breaks the row parity: the item at (1, 0) stands half a row off the item at "
+                                 "(0, 0); all the cells and markers of a level use slots where k + r has the same parity"},
+        {header + "..|+\n..\n..x.\n..|.", "Level breaks the row parity: the item at (1, 3) stands half a row off the item "
+                                          "at (1, 0); all the cells and markers of a level use slots where k + r has the "
+                                          "same parity"},
     };
     for (const Case& c : cases) {
         HexGrid g;
@@ -214,7 +219,7 @@ TEST(LevelLoader, ABoardReachingTheLastCountedSlotReads) {
 TEST(LevelLoader, AContradictingLevelLoadsAsStoredButNamesTheHint) {
     HexGrid g;
     LogCapture log;
-    ASSERT_FALSE(LevelLoader::parse_level(level_text({"", "..xc", "x.o.x."}), g).empty());
+    ASSERT_FALSE(LevelLoader::parse_level(level_text({"", "..xc", "x...x."}), g).empty());
     EXPECT_EQ(log.errors(), std::vector<std::string>{"Contradicting level: the hint of the cell at (1, 1) is marked "
                                                      "together, but its blue cells lie apart"});
     EXPECT_EQ(LevelLoader::togetherness_contradiction(g), log.errors().front());
@@ -303,7 +308,7 @@ TEST(LevelLoader, WriterRefusesABoardSpreadTooWideToWrite) {
 
 // Writing pads the rows, so a text just under the reader's bound can come out over it.
 TEST(LevelLoader, WriterRefusesWhatTheReaderWouldRefuseInTheReadersWords) {
-    const std::string near_bound = "Combrite level v1\n" + std::string(64000, 'T') + "\nMe\n\n\nX+o.\n";
+    const std::string near_bound = "Combrite level v1\n" + std::string(64000, 'T') + "\nMe\n\n\nX+..o.\n";
     ASSERT_LE(near_bound.size(), LevelLoader::MAX_TEXT_BYTES);
     HexGrid g;
     ASSERT_FALSE(LevelLoader::parse_level(near_bound, g).empty());
@@ -316,15 +321,15 @@ TEST(LevelLoader, WriterRefusesWhatTheReaderWouldRefuseInTheReadersWords) {
 
 TEST(LevelLoader, RoundTripKeepsItemsShiftedToTheCorner) {
     HexGrid g;
-    LevelLoader::parse_level(level_text({"", "....X+o.xc", "..|n/+\\.Oc", "......x+"}, "Round"), g);
-    g.get_cell({4, 1})->hint->set_togetherness_state(TogethernessState::UNKNOWN);  // written from contents
+    LevelLoader::parse_level(level_text({"", "..X+..o...xc", "|n../+..\\...Oc", "......x+"}, "Round"), g);
+    g.get_cell({5, 1})->hint->set_togetherness_state(TogethernessState::UNKNOWN);  // written from contents
     const std::string text = LevelLoader::save_level(g, " Round ", "Me", "Learn", "and more");
     HexGrid back;
     const auto record = LevelLoader::parse_level(text, back);
     EXPECT_EQ(record, (LevelRecord{{"title", "Round"}, {"author", "Me"}, {"info1", "Learn"}, {"info2", "and more"}}));
     ASSERT_EQ(back.cells.size(), g.cells.size());
     ASSERT_EQ(back.columns.size(), g.columns.size());
-    const Vec2i shift{-1, -1};
+    const Vec2i shift{0, -1};
     for (const HexCell* c : g.cells) {
         const HexCell* b = back.get_cell(c->coord + shift);
         ASSERT_NE(b, nullptr);

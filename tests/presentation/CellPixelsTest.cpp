@@ -46,8 +46,8 @@ constexpr Vec2 RIM{-21, 0};
 constexpr Vec2 FACE{-14, 0};
 
 TEST_F(CellPixelsTest, RimAndFaceByStateAndMark) {
-    load({"x.o.x.O.X."});
-    cell({1, 0}).mark_type = MarkType::MARKED_FULL;
+    load({"x...x...X.", "..o...O."});
+    cell({1, 1}).mark_type = MarkType::MARKED_FULL;
     cell({2, 0}).mark_type = MarkType::MARKED_EMPTY;
     for (HexCell* c : board->cells) c->update_display();
     runner.step();
@@ -58,13 +58,13 @@ TEST_F(CellPixelsTest, RimAndFaceByStateAndMark) {
         Color face;
     } cases[] = {
         {{0, 0}, HexCellVisual::COLOR_YELLOW_BORDER, HexCellVisual::COLOR_YELLOW},
-        {{1, 0}, HexCellVisual::COLOR_MARK_BLUE, HexCellVisual::COLOR_YELLOW},
+        {{1, 1}, HexCellVisual::COLOR_MARK_BLUE, HexCellVisual::COLOR_YELLOW},
         {{2, 0}, HexCellVisual::COLOR_MARK_BLACK, HexCellVisual::COLOR_YELLOW},
-        {{3, 0}, HexCellVisual::COLOR_BLACK_BORDER, HexCellVisual::COLOR_BLACK},
+        {{3, 1}, HexCellVisual::COLOR_BLACK_BORDER, HexCellVisual::COLOR_BLACK},
         {{4, 0}, HexCellVisual::COLOR_BLUE_BORDER, HexCellVisual::COLOR_BLUE},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "cell " << c.coord.x);
+        SCOPED_TRACE(testing::Message() << "cell " << c.coord.x << ", " << c.coord.y);
         expect_pixel(pixel_at(frame, c.coord, RIM), c.rim);
         expect_pixel(pixel_at(frame, c.coord, FACE), c.face);
     }

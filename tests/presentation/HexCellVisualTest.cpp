@@ -70,7 +70,7 @@ TEST(HexCellVisual, LabelTextsAndTints) {
         {{"O.", ".."}, {0, 0}, "?", HexCellVisual::COLOR_QUESTION_TEXT},
         {{"X.", ".."}, {0, 0}, "", HexCellVisual::COLOR_WHITE},
         {{"x+", ".."}, {0, 0}, "", HexCellVisual::COLOR_DARK_TEXT},
-        {{"O+", "x."}, {0, 0}, "0", HexCellVisual::COLOR_WHITE},
+        {{"O+..x.", ".."}, {0, 0}, "0", HexCellVisual::COLOR_WHITE},
         {{"O+..", "..x."}, {0, 0}, "1", HexCellVisual::COLOR_WHITE},
         {{"Oc..", "..x.", "x."}, {0, 0}, "{2}", HexCellVisual::COLOR_WHITE},
     };
@@ -155,8 +155,8 @@ TEST(HexCellVisual, FlowerOfAFadedCellShowsAtOnceAtFadedStrength) {
 }
 
 TEST(HexCellVisual, FlowerIgnoresUnrevealedAndBlackCells) {
-    BoardScene scene({"x+O+"});
-    for (Vec2i coord : {Vec2i{0, 0}, Vec2i{1, 0}}) {
+    BoardScene scene({"x+..O+"});
+    for (Vec2i coord : {Vec2i{0, 0}, Vec2i{2, 0}}) {
         HexCellVisual& cell = scene.cell(coord);
         cell.toggle_flower();
         EXPECT_FALSE(cell.flower_visible);

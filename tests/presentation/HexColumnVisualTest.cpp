@@ -69,10 +69,10 @@ TEST(HexColumnVisual, TurnsTowardTheCellsItCountsAndItsLineEndsOneCellPastThem) 
 }
 
 TEST(HexColumnVisual, NumberShownOnlyWithInfo) {
-    BoardScene scene({"|+|.", "....", "x.x."});
+    BoardScene scene({"|+..|.", "....", "x...x."});
     EXPECT_EQ(scene.column({0, 0}).label->text(), "1");
-    EXPECT_EQ(scene.column({1, 0}).label->text(), "");
-    EXPECT_EQ(scene.column({1, 0}).polygon->polygon().size(), 4u);
+    EXPECT_EQ(scene.column({2, 0}).label->text(), "");
+    EXPECT_EQ(scene.column({2, 0}).polygon->polygon().size(), 4u);
     EXPECT_EQ(scene.column({0, 0}).label->font_size(), 20);
     EXPECT_EQ(scene.column({0, 0}).label->position, (Vec2{0.0, -HexColumnVisual::NUMBER_DISTANCE}));
 }

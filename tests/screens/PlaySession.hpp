@@ -27,6 +27,7 @@
 #include "scene/Viewport.hpp"
 #include "sdl/HeadlessRunner.hpp"
 #include "services/GameSettings.hpp"
+#include "wiring/ScreenWiring.hpp"
 
 namespace combrite::test {
 
@@ -41,6 +42,7 @@ public:
         Screen::current().set_feature("mobile", false);
         Random::current().seed(7);
         settings = std::make_unique<GameSettings>(theme);
+        ScreenWiring::install(runner.tree());
     }
     ~PlaySession() {
         close();  // the board goes before the theme it follows
@@ -49,12 +51,9 @@ public:
         Clipboard::set_current(nullptr);
     }
 
-    // Makes the screen; `configure` sets its launch parameters before it starts.
-    template <typename F>
-    GameManager& start(F&& configure) {
-        auto screen = std::make_unique<GameManager>();
-        configure(*screen);
-        game = runner.root().add_child(std::move(screen));
+    // Makes the screen on `launch` and lets it start.
+    GameManager& start(LevelLaunch launch = {}, GameManager::Mode mode = GameManager::Mode::PLAYER) {
+        game = runner.root().add_child(std::make_unique<GameManager>(std::move(launch), mode));
         step();  // the camera fit waits one frame
         step();
         return *game;
@@ -65,7 +64,7 @@ public:
         game = nullptr;
     }
     GameManager& start_level(const std::string& file) {
-        return start([&](GameManager& g) { g.selected_level_file = file; });
+        return start(LevelLaunch::file(file));
     }
 
     void step(int frames = 1) {

@@ -188,6 +188,7 @@ TEST(SaveWriters, TwoInstancesKeepEachOthersProgress) {
         document["vault_progress"]["res://vault/medium_11_1000/a.combrite"] = "skipped";
         document["vault_progress"]["res://vault/medium_11_1000/b.combrite"] = "completed";
         document["theme"] = 0;
+        document["records"]["simple1.combrite"] = {{"best_time", 50.0}, {"fewest_mistakes", 3}};
         SaveDocument::write(document);
         ::_exit(0);
     }
@@ -201,6 +202,7 @@ TEST(SaveWriters, TwoInstancesKeepEachOthersProgress) {
         document["level_progress"]["simple2.combrite"] = true;
         document["vault_progress"]["res://vault/medium_11_1000/a.combrite"] = "completed";
         document["daily"]["2026-12-30"] = {{"time", 61.5}, {"mistakes", 0}};
+        document["records"]["simple1.combrite"] = {{"best_time", 70.0}, {"fewest_mistakes", 0}};
         SaveDocument::write(document);
         ::_exit(0);
     }
@@ -219,6 +221,8 @@ TEST(SaveWriters, TwoInstancesKeepEachOthersProgress) {
     EXPECT_EQ(saved["vault_progress"], (nlohmann::json{{"res://vault/medium_11_1000/a.combrite", "completed"},
                                                         {"res://vault/medium_11_1000/b.combrite", "completed"}}));
     EXPECT_EQ(saved["daily"]["2026-12-30"]["time"], 61.5);
+    EXPECT_EQ(saved["records"]["simple1.combrite"], (nlohmann::json{{"best_time", 50.0}, {"fewest_mistakes", 0}}))
+        << "each instance's better half of the record";
     EXPECT_EQ(saved["theme"], 0) << "a setting is the last instance's";
     for (int fd : {to_stale[0], to_stale[1], from_stale[0], from_stale[1]}) ::close(fd);
 }

@@ -66,6 +66,7 @@ TEST(LevelToolCommandLine, UnknownOptionsAndMissingArgumentsPrintTheUsageAndExit
         {"render " + SMALL + " -o x.png --theme blue", "usage: combrite-level render", "--theme wants dark or light, not blue"},
         {"community --colour", "usage: combrite-level community", "unknown option --colour"},
         {"community --pages 0", "usage: combrite-level community", "--pages wants a whole number from 1, not 0"},
+        {"generate --size 5 --seed 1 --keep-colours", "usage: combrite-level generate", "--keep-colours needs --shape"},
     };
     for (const auto& c : cases) {
         const LevelToolRun r = run_level_tool(c.args, Captured::STDERR);
@@ -84,10 +85,7 @@ TEST(LevelToolCommandLine, AnUnreadableInputExitsThreeInEveryCommand) {
     for (const std::string& args : cases) {
         const LevelToolRun r = run_level_tool(args, Captured::STDERR);
         EXPECT_EQ(r.status, 3) << args;
-        // check and verify report the reader's line with the file's other results on standard output.
-        if (!args.starts_with("check") && !args.starts_with("verify")) {
-            EXPECT_TRUE(contains(r.out, "Could not open file")) << args << "\n" << r.out;
-        }
+        EXPECT_TRUE(contains(r.out, "Could not open file")) << args << "\n" << r.out;
     }
 }
 
@@ -112,6 +110,14 @@ TEST_F(GenerateIntoFolder, AFolderThatCannotBeMadeIsAnErrorAndExitsOne) {
         EXPECT_TRUE(contains(r.out, "cannot write levels into " + out.string() + ": ")) << r.out;
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);  // only the file in the way
+}
+
+TEST_F(GenerateIntoFolder, AFolderOfLevelsEndsWithOneLineSayingWhatWasWritten) {
+    const std::filesystem::path out = dir / "levels";
+    const LevelToolRun r = run_level_tool("generate --size 4 --seed 3 --count 2 --out " + out.string());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "2 levels written into " + out.string() + "\n");
+    EXPECT_TRUE(std::filesystem::exists(out / "level_0002.combrite"));
 }
 
 TEST_F(GenerateIntoFolder, ALevelThatCannotBeWrittenIsAnErrorAndExitsOne) {

@@ -114,14 +114,29 @@ TEST_F(CommunityCommand, AFailurePrintsTheClientsTextAndExitsOne) {
     struct Case {
         std::string prefix, expected;
     };
-    for (const Case& c : {Case{"/busy", "HTTP error: 429\n"}, Case{"/broken", "Failed to parse JSON\n"}}) {
+    const std::string board = "/z/uviravedizodud/new.json?limit=20: ";
+    for (const Case& c : {Case{"/busy", "HTTP error: 429: " + server_.site("/busy") + board + "it is busy and asks for a pause (HTTP 429)\n"},
+                          Case{"/broken", "Failed to parse JSON: " + server_.site("/broken") + board +
+                                              "its reply was not a list of posts\n"}}) {
         const LevelToolRun r = community("", c.prefix, Captured::STDERR);
         EXPECT_EQ(r.status, 1) << c.prefix;
-        EXPECT_EQ(r.out, c.expected) << c.prefix;
+        EXPECT_EQ(r.out, "combrite-level community: " + c.expected) << c.prefix;
     }
+    // Nothing listens on port 1: the address and the transport's words for the refusal.
     const LevelToolRun refused = run_level_tool_with_site("http://127.0.0.1:1", "", Captured::STDERR);
     EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.out, "Request failed\n");
+    EXPECT_TRUE(refused.out.starts_with("combrite-level community: Request failed: http://127.0.0.1:1" + board +
+                                        "the connection was refused or there is no network (Failed to connect to "))
+        << refused.out;
+}
+
+TEST_F(CommunityCommand, AnAddressThatIsNeitherHttpNorHttpsIsRefusedBeforeAnyRequest) {
+    for (const std::string site : {"ftp://127.0.0.1", "file:///etc", "127.0.0.1:8080"}) {
+        const LevelToolRun r = run_level_tool_with_site(site, "", Captured::STDERR);
+        EXPECT_EQ(r.status, 1) << site;
+        EXPECT_EQ(r.out, "combrite-level community: the board's address " + site +
+                             "/z/uviravedizodud is neither http:// nor https:// (COMBRITE_COMMUNITY_URL)\n");
+    }
 }
 
 TEST_F(CommunityCommand, BadArgumentsAreAUsageError) {

@@ -10,6 +10,7 @@
 
 namespace {
 
+using combrite::test::Captured;
 using combrite::test::LevelToolRun;
 using combrite::test::run_level_tool;
 
@@ -59,17 +60,28 @@ TEST(LevelTool, BadBytesInALevelNeverBreakTheJsonNorReachTheTerminalRaw) {
     EXPECT_NE(text.out.find(std::string(120, 'i') + "\u2026"), std::string::npos) << "a long line is cut";
 }
 
+TEST(LevelTool, ALevelOffTheRowParityIsUnreadableForEveryCommand) {
+    const std::string path = testing::TempDir() + "parity.combrite";
+    std::ofstream(path) << "Combrite level v1\nParity\nh6\nd\n\nx.o.\nO+O+\n";
+    for (const std::string command : {"check", "verify", "solve", "lessons", "format"}) {
+        const LevelToolRun r = run_level_tool(command + " " + path, Captured::STDERR);
+        EXPECT_EQ(r.status, 3) << command;
+        EXPECT_TRUE(r.out.find(": Level breaks the row parity: the item at (1, 0)") != std::string::npos) << r.out;
+    }
+    EXPECT_EQ(run_level_tool("render " + path + " -o " + testing::TempDir() + "parity.png").status, 3);
+}
+
 TEST(LevelTool, CheckExitsZeroWhenEveryFileReads) {
     const LevelToolRun r = run_level_tool("check " + FIXTURES + "small.combrite");
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("1 files, 1 read, 0 failed"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("1 file, 1 read, 0 failed"), std::string::npos) << r.out;
 }
 
 TEST(LevelTool, FormatPrintsTheWrittenForm) {
     const LevelToolRun r = run_level_tool("format " + FIXTURES + "small.combrite");
     ASSERT_EQ(r.status, 0);
-    EXPECT_EQ(r.out.substr(0, r.out.find("\n..X+o.") + 1), "Combrite level v1\nSmall\nTester\nFirst line\nSecond line\n");
-    EXPECT_NE(r.out.find("\n..X+o." + std::string(60, '.') + "\nxc|n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.substr(0, r.out.find("\nX+..o.") + 1), "Combrite level v1\nSmall\nTester\nFirst line\nSecond line\n");
+    EXPECT_NE(r.out.find("\nX+..o." + std::string(60, '.') + "\n..|n..xc"), std::string::npos) << r.out;
     EXPECT_EQ(run_level_tool("format /nonexistent.combrite").status, 3);
 }
 

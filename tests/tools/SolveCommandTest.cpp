@@ -66,7 +66,7 @@ TEST(SolveCommand, ALevelWhoseClaimItsCellsContradictIsBadInputNamedByItsHint) {
     const combrite::test::LevelToolRun r = combrite::test::run_level_tool("solve --json " + path,
                                                                           combrite::test::Captured::STDERR);
     EXPECT_EQ(r.status, 3);
-    EXPECT_EQ(r.out, path + ": Contradicting level: the hint of the line marker at (0, 0) is marked together, but "
+    EXPECT_EQ(r.out, "combrite-level solve: " + path + ": Contradicting level: the hint of the line marker at (0, 0) is marked together, but "
                             "its blue cells lie apart\n");
 }
 

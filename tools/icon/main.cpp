@@ -9,8 +9,8 @@
 #define STB_IMAGE_WRITE_STATIC
 #include <stb_image_write.h>
 
-#include "IconArt.hpp"
-#include "IconRaster.hpp"
+#include "presentation/IconArt.hpp"
+#include "presentation/IconRaster.hpp"
 
 namespace fs = std::filesystem;
 using namespace combrite;

@@ -5,6 +5,7 @@
 
 #include "base/ExitCode.hpp"
 #include "base/TextPreview.hpp"
+#include "Counted.hpp"
 #include "FileArgs.hpp"
 #include "io/Json.hpp"
 #include "LevelCommands.hpp"
@@ -46,11 +47,9 @@ Counts count(const HexGrid& board) {
 }
 
 nlohmann::json as_json(const LevelFile& level) {
-    nlohmann::json j{{"file", level.path}, {"ok", level.ok()}};
-    j["error"] = level.ok() ? nlohmann::json(nullptr) : nlohmann::json(level.error);
-    for (const char* key : {"title", "author", "info1", "info2"}) {
-        j[key] = level.ok() ? nlohmann::json(level.record.at(key)) : nlohmann::json(nullptr);
-    }
+    nlohmann::json j = level.json_record();
+    if (!level.ok()) return j;
+    for (const char* key : {"title", "author", "info1", "info2"}) j[key] = level.record.at(key);
     const Counts n = count(level.board);
     j.update({{"cells", n.cells}, {"blue", n.blue}, {"black", n.black}, {"revealed", n.revealed},
               {"markers", n.markers},
@@ -62,13 +61,8 @@ nlohmann::json as_json(const LevelFile& level) {
 std::string shown(const std::string& text) { return TextPreview::of(text, TITLE_PREVIEW_CHARS); }
 
 void print_text(const LevelFile& level) {
-    const std::string path = TextPreview::of(level.path, LevelLoader::PATH_PREVIEW_CHARS);
-    if (!level.ok()) {
-        std::cout << path << ": " << level.error << '\n';
-        return;
-    }
     const Counts n = count(level.board);
-    std::cout << path << ": \"" << shown(level.record.at("title")) << "\" by " << shown(level.record.at("author"))
+    std::cout << level.shown_path() << ": \"" << shown(level.record.at("title")) << "\" by " << shown(level.record.at("author"))
               << '\n'
               << "  " << shown(level.record.at("info1")) << (level.record.at("info2").empty() ? "" : " / ")
               << shown(level.record.at("info2")) << '\n'
@@ -82,16 +76,20 @@ void print_text(const LevelFile& level) {
 int run_check(const Args& args) {
     const FileArgs parsed = FileArgs::parse(args);
     if (const std::string fault = parsed.fault(1, SIZE_MAX); !fault.empty()) return LevelToolHelp::usage_error("check", fault);
-    const bool json = parsed.json;
+    const bool json = parsed.has("--json");
     const std::vector<std::string>& files = parsed.files;
     int failed = 0;
     for (const auto& f : files) {
         const LevelFile level(f);
         failed += !level.ok();
+        if (!level.ok()) LevelToolHelp::error("check", level.shown_path() + ": " + level.error);
         if (json) std::cout << Json::stringify(as_json(level)) << '\n';
-        else print_text(level);
+        else if (level.ok()) print_text(level);
     }
-    if (!json) std::cout << files.size() << " files, " << files.size() - failed << " read, " << failed << " failed\n";
+    if (!json) {
+        std::cout << counted(static_cast<std::int64_t>(files.size()), "file", "files") << ", "
+                  << files.size() - failed << " read, " << failed << " failed\n";
+    }
     return failed == 0 ? ExitCode::SUCCESS : ExitCode::UNREADABLE;
 }
 

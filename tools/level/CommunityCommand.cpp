@@ -3,7 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <iomanip>
 #include <iostream>
 #include <optional>
@@ -12,6 +12,10 @@
 #include <nlohmann/json.hpp>
 
 #include "base/ExitCode.hpp"
+#include "base/TextPreview.hpp"
+#include "Counted.hpp"
+#include "io/FileSystem.hpp"
+#include "io/Json.hpp"
 #include "LevelCommands.hpp"
 #include "LevelToolHelp.hpp"
 #include "loop/MainLoop.hpp"
@@ -74,10 +78,6 @@ std::string printable(std::string_view text) {
     return out;
 }
 
-std::string counted(std::int64_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
 void print_line(int position, const LevelData& post) {
     std::cout << std::setw(3) << position << "  \"" << printable(post.title) << "\" by " << printable(post.author)
               << ", " << counted(post.upvotes, "upvote", "upvotes") << ", "
@@ -90,7 +90,7 @@ void print_json(const LevelData& post) {
     const nlohmann::json j{{"title", post.title},       {"author", post.author},         {"upvotes", post.upvotes},
                            {"comments", post.comments}, {"difficulty", post.difficulty}, {"url", post.url},
                            {"levels", post.level_texts}};
-    std::cout << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    std::cout << Json::stringify(j) << '\n';
 }
 
 // File names come from the post's place in the listing and the level's place in the post only.
@@ -104,10 +104,8 @@ std::string file_name(int position, std::size_t level) {
 bool save(const std::filesystem::path& dir, int position, const LevelData& post, std::ostream& report) {
     for (std::size_t i = 0; i < post.level_texts.size(); ++i) {
         const std::filesystem::path path = dir / file_name(position, i);
-        std::ofstream out(path, std::ios::binary);
-        out << post.level_texts[i];
-        if (!out.flush()) {
-            std::cerr << "community: could not write " << path.string() << '\n';
+        if (const auto written = FileSystem::write_text(path.string(), post.level_texts[i]); !written) {
+            LevelToolHelp::error("community", "cannot write " + path.string() + ": " + written.error);
             return false;
         }
         report << "saved " << path.string() << '\n';
@@ -121,10 +119,20 @@ struct PageResult {
     std::string error;
 };
 
-PageResult wait_for_page(MainLoop& loop, CurlHttpTransport& transport, CommunityLevels& client) {
+// Asks for the page with `ask` and runs the frame loop until the client answers; a failure is
+// said with the address and its cause.
+PageResult fetch_page(MainLoop& loop, CurlHttpTransport& transport, CommunityLevels& client,
+                      const std::function<void()>& ask) {
     std::optional<PageResult> result;
     Connection loaded = client.levels_loaded.connect([&](const LevelDataList& l) { result = PageResult{l, ""}; });
-    Connection failed = client.load_failed.connect([&](const std::string& e, const std::string&) { result = PageResult{{}, e}; });
+    Connection failed = client.load_failed.connect([&](const std::string& error, const std::string& cause) {
+        // The token stays the one asked with until a page arrives.
+        const std::string url = client.request_url(client.current_sort, client.current_after, client.search_query);
+        const std::string words = client.transport_words.empty() ? "" : " (" + client.transport_words + ")";
+        result = PageResult{{}, error + ": " + url + ": " + cause + words};
+    });
+    // Connected first: a request that cannot start fails at once, inside `ask`.
+    ask();
     const auto deadline = std::chrono::steady_clock::now() + PAGE_DEADLINE;
     while (!result && std::chrono::steady_clock::now() < deadline) {
         // Returns early when a reply arrives; a read page waits at most this long for its frame.
@@ -133,7 +141,8 @@ PageResult wait_for_page(MainLoop& loop, CurlHttpTransport& transport, Community
     }
     loaded.disconnect();
     failed.disconnect();
-    return result.value_or(PageResult{{}, "Request failed"});
+    return result.value_or(PageResult{{}, "Request failed: no answer within " +
+                                              std::to_string(PAGE_DEADLINE.count()) + " s"});
 }
 
 }  // namespace
@@ -141,27 +150,34 @@ PageResult wait_for_page(MainLoop& loop, CurlHttpTransport& transport, Community
 int run_community(const Args& args) {
     const Request request = parse(args);
     if (!request.error.empty()) return LevelToolHelp::usage_error("community", request.error);
-        if (request.save_dir) {
+    const std::string address = GameSettings::community_address();
+    if (!CurlHttpTransport::is_http_address(address)) {
+        LevelToolHelp::error("community", "the board's address " + TextPreview::of(address) +
+                                              " is neither http:// nor https:// (COMBRITE_COMMUNITY_URL)");
+        return ExitCode::NO;
+    }
+    if (request.save_dir) {
         std::error_code ec;
         std::filesystem::create_directories(*request.save_dir, ec);
         if (ec) {
-            std::cerr << "community: cannot make " << request.save_dir->string() << ": " << ec.message() << '\n';
+            LevelToolHelp::error("community", "cannot make " + request.save_dir->string() + ": " + ec.message());
             return ExitCode::NO;
         }
     }
     CurlHttpTransport transport;
     HttpTransport::set_current(&transport);
     MainLoop loop;
-    CommunityLevels& client = *loop.tree().root().add_child(std::make_unique<CommunityLevels>(GameSettings::community_address()));
+    CommunityLevels& client = *loop.tree().root().add_child(std::make_unique<CommunityLevels>(address));
     std::ostream& report = request.json ? std::cerr : std::cout;
     int status = ExitCode::SUCCESS;
     int position = 0;
-    client.fetch_levels(request.sort, "", request.search);
     for (int page = 0; page < request.pages; ++page) {
-        if (page > 0) client.get_next_page();
-        const PageResult result = wait_for_page(loop, transport, client);
+        const PageResult result = fetch_page(loop, transport, client, [&] {
+            if (page == 0) client.fetch_levels(request.sort, "", request.search);
+            else client.get_next_page();
+        });
         if (!result.error.empty()) {
-            std::cerr << result.error << '\n';
+            LevelToolHelp::error("community", result.error);
             status = ExitCode::NO;
             break;
         }

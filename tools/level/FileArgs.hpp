@@ -1,7 +1,10 @@
-// The arguments most commands take: an optional --json and a list of level files.
+// The arguments most commands take: a few flags and a list of level files.
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "LevelCommands.hpp"
@@ -9,15 +12,21 @@
 namespace combrite {
 
 struct FileArgs {
-    bool json = false;
+    std::vector<std::string> flags;  // those given of the flags the command takes
     std::vector<std::string> files;
     std::string error;  // what is wrong with the arguments; empty when they are right
 
-    // Any other argument starting with '-' is an option the command does not know.
-    static FileArgs parse(const Args& args, bool takes_json = true) {
+    bool has(std::string_view flag) const { return std::ranges::find(flags, flag) != flags.end(); }
+
+    // Any other argument starting with '-' is an option the command does not know; after "--"
+    // every argument is a file, and "-" alone is standard input.
+    static FileArgs parse(const Args& args, std::initializer_list<std::string_view> takes = {"--json"}) {
         FileArgs out;
+        bool options_ended = false;
         for (const auto& a : args) {
-            if (a == "--json" && takes_json) out.json = true;
+            if (options_ended) out.files.push_back(a);
+            else if (a == "--") options_ended = true;
+            else if (std::ranges::find(takes, a) != takes.end()) out.flags.push_back(a);
             else if (a.size() > 1 && a.starts_with('-')) out.error = "unknown option " + a;
             else out.files.push_back(a);
             if (!out.error.empty()) break;

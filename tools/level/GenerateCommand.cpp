@@ -2,11 +2,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <iterator>
@@ -16,6 +13,8 @@
 #include "analysis/LevelGenerator.hpp"
 #include "analysis/SeededRandom.hpp"
 #include "base/ExitCode.hpp"
+#include "Counted.hpp"
+#include "io/FileSystem.hpp"
 #include "LevelCommands.hpp"
 #include "LevelFile.hpp"
 #include "LevelToolHelp.hpp"
@@ -52,7 +51,7 @@ bool parse_share(const std::string& text, double& out) {
 bool load_shape(const std::string& path, GeneratorOptions& o) {
     const LevelFile level(path);
     if (!level.ok()) {
-        std::cerr << "combrite-level generate: " << path << ": " << level.error << '\n';
+        LevelToolHelp::error("generate", level.shown_path() + ": " + level.error);
         return false;
     }
     for (const HexCell* c : level.board.cells) o.shape.push_back({c->coord, c->cell_type == CellType::FULL});
@@ -95,11 +94,12 @@ constexpr std::string_view VALUE_OPTIONS[] = {
 
 Request parse(const Args& args) {
     Request r;
-    bool sized = false, seeded = false;
+    bool sized = false, seeded = false, kept_colours = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--keep-colours" || a == "--vary") {
             (a == "--vary" ? r.vary : r.options.recolour) = a == "--vary";
+            kept_colours = kept_colours || a == "--keep-colours";
             continue;
         }
         if (std::ranges::find(VALUE_OPTIONS, a) == std::end(VALUE_OPTIONS)) {
@@ -141,6 +141,7 @@ Request parse(const Args& args) {
     else if (!sized && r.options.shape.empty()) r.error = "--size or --shape is needed";
     else if (r.counted && r.out.empty()) r.error = "--count needs --out";
     else if (!r.counted && !r.out.empty()) r.error = "--out needs --count";
+    else if (kept_colours && r.options.shape.empty()) r.error = "--keep-colours needs --shape";
     return r;
 }
 
@@ -161,15 +162,6 @@ std::string make_folder(const std::filesystem::path& folder) {
     return "";
 }
 
-// Nothing when the whole text reached the file; otherwise why not.
-std::string write_file(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    if (!out) return std::strerror(errno);
-    out << text;
-    out.close();
-    return out ? "" : std::strerror(errno);
-}
-
 std::string file_name(int index) {
     std::ostringstream name;
     name << "level_" << std::setw(4) << std::setfill('0') << index << ".combrite";
@@ -187,17 +179,22 @@ int run_generate(const Args& args) {
         vary_by_seed(request, o);
         const auto level = LevelGenerator::generate(o);
         if (!level) {
-            std::cerr << "combrite-level generate: no fair level of that grade found for seed " << request.options.seed << '\n';
+            LevelToolHelp::error("generate", "no fair level of that grade found for seed " + std::to_string(request.options.seed));
             return ExitCode::NO;
         }
         std::cout << level->text;
         return ExitCode::SUCCESS;
     }
     if (const std::string why = make_folder(request.out); !why.empty()) {
-        std::cerr << "combrite-level generate: cannot write levels into " << request.out << ": " << why << '\n';
+        LevelToolHelp::error("generate", "cannot write levels into " + request.out + ": " + why);
         return ExitCode::NO;
     }
     const bool terminal = isatty(STDERR_FILENO);
+    // A message starts on a line of its own below the progress bar.
+    const auto report = [terminal](int done, const std::string& message) {
+        if (terminal && done > 0) std::cerr << '\n';
+        LevelToolHelp::error("generate", message);
+    };
     int failed = 0;
     for (int i = 0; i < request.count; ++i) {
         const int index = request.first + i;
@@ -207,17 +204,20 @@ int run_generate(const Args& args) {
         vary_by_seed(request, o);
         const auto level = LevelGenerator::generate(o);
         if (!level) {
-            std::cerr << "\ncombrite-level generate: no fair level found for seed " << o.seed << '\n';
+            report(i, "no fair level found for seed " + std::to_string(o.seed));
             ++failed;
         } else {
             const std::filesystem::path path = std::filesystem::path(request.out) / file_name(index);
-            if (const std::string why = write_file(path, level->text); !why.empty()) {
-                std::cerr << "\ncombrite-level generate: cannot write " << path.string() << ": " << why << '\n';
+            if (const auto written = FileSystem::write_text(path.string(), level->text); !written) {
+                report(i, "cannot write " + path.string() + ": " + written.error);
                 return ExitCode::NO;
             }
         }
         if (terminal) show_progress(i + 1, request.count);
     }
+    std::cout << counted(request.count - failed, "level", "levels") << " written into " << request.out;
+    if (failed > 0) std::cout << ", " << counted(failed, "seed", "seeds") << " without a fair level";
+    std::cout << '\n';
     return failed == 0 ? ExitCode::SUCCESS : ExitCode::NO;
 }
 

@@ -6,7 +6,10 @@
 
 #include "analysis/LessonReport.hpp"
 #include "base/ExitCode.hpp"
+#include "Counted.hpp"
 #include "FileArgs.hpp"
+#include "GradeRounds.hpp"
+#include "io/Json.hpp"
 #include "LevelCommands.hpp"
 #include "LevelFile.hpp"
 #include "LevelToolHelp.hpp"
@@ -23,49 +26,58 @@ nlohmann::json kind_list(const std::array<bool, HINT_KIND_COUNT>& which) {
     return out;
 }
 
+nlohmann::json as_json(const LevelFile& level, const Lessons& lessons) {
+    nlohmann::json j = level.json_record();
+    if (!level.ok()) return j;
+    j["ok"] = lessons.report.fair();
+    if (!lessons.report.fair()) j["error"] = "NOT FAIR";
+    else j["grade"] = std::string(grade_name(lessons.report.grade));
+    j.update({{"widest_step", lessons.widest_step.hints},
+              {"widest_step_exact", lessons.widest_step.exact},
+              {"rounds", GradeRounds::json(lessons.report.rounds)},
+              {"present", kind_list(lessons.present)},
+              {"needs", kind_list(lessons.needed)}});
+    return j;
+}
+
+void print_text(const LevelFile& level, const Lessons& lessons) {
+    std::cout << level.shown_path() << ": ";
+    if (!lessons.report.fair()) {
+        std::cout << "NOT FAIR\n";
+        return;
+    }
+    std::cout << "grade " << grade_name(lessons.report.grade) << ", widest step "
+              << (lessons.widest_step.exact ? "" : "at least ") << counted(lessons.widest_step.hints, "hint", "hints")
+              << (lessons.widest_step.exact ? "" : " (the search stopped there)") << ", "
+              << counted(lessons.rounds, "round", "rounds") << "; needs";
+    const auto needed = lessons.needed_kinds();
+    if (needed.empty()) std::cout << " no single kind";
+    for (HintKind k : needed) std::cout << ' ' << hint_kind_name(k);
+    std::cout << '\n';
+}
+
 }  // namespace
 
 int run_lessons(const Args& args) {
     const FileArgs parsed = FileArgs::parse(args);
     if (const std::string fault = parsed.fault(1, SIZE_MAX); !fault.empty()) return LevelToolHelp::usage_error("lessons", fault);
-    const auto& [json, files, error] = parsed;
-    int unreadable = 0;
-    for (const auto& f : files) {
-        LevelFile level(f);
-        if (!level.ok()) {
-            std::cerr << f << ": " << level.error << '\n';
+    const bool json = parsed.has("--json");
+    int unreadable = 0, unfair = 0;
+    for (const auto& f : parsed.files) {
+        const LevelFile level(f);
+        Lessons lessons;
+        if (level.ok()) {
+            lessons = LessonReport::of(level.board);
+            unfair += !lessons.report.fair();
+        } else {
+            LevelToolHelp::error("lessons", level.shown_path() + ": " + level.error);
             ++unreadable;
-            continue;
         }
-        const Lessons lessons = LessonReport::of(level.board);
-        if (json) {
-            std::cout << nlohmann::json{{"file", f},
-                                        {"fair", lessons.report.fair()},
-                                        {"grade", std::string(grade_name(lessons.report.grade))},
-                                        {"widest_step", lessons.widest_step.hints},
-                                        {"widest_step_exact", lessons.widest_step.exact},
-                                        {"rounds", lessons.rounds},
-                                        {"present", kind_list(lessons.present)},
-                                        {"needs", kind_list(lessons.needed)}}
-                             .dump()
-                      << '\n';
-            continue;
-        }
-        std::cout << f << ": ";
-        if (!lessons.report.fair()) {
-            std::cout << "NOT FAIR\n";
-            continue;
-        }
-        std::cout << "grade " << grade_name(lessons.report.grade) << ", widest step "
-                  << (lessons.widest_step.exact ? "" : "at least ") << lessons.widest_step.hints << " hints"
-                  << (lessons.widest_step.exact ? "" : " (the search stopped there)") << ", " << lessons.rounds
-                  << " rounds; needs";
-        const auto needed = lessons.needed_kinds();
-        if (needed.empty()) std::cout << " no single kind";
-        for (HintKind k : needed) std::cout << ' ' << hint_kind_name(k);
-        std::cout << '\n';
+        if (json) std::cout << Json::stringify(as_json(level, lessons)) << '\n';
+        else if (level.ok()) print_text(level, lessons);
     }
-    return unreadable == 0 ? ExitCode::SUCCESS : ExitCode::UNREADABLE;
+    if (unreadable > 0) return ExitCode::UNREADABLE;
+    return unfair == 0 ? ExitCode::SUCCESS : ExitCode::NO;
 }
 
 }  // namespace combrite

@@ -52,7 +52,7 @@ std::vector<HelpText> make_commands() {
          {"[--json] FILE..."},
          {"Proves with a SAT solver that each level has exactly one solution and that the solution can be "
           "reached without guessing, grades it by the hardest reasoning it needs (exact, togetherness, "
-          "interaction, many_hints, remaining_count) and says whether the step solver alone finishes it. "
+          "pairs, many_hints, remaining_count) and says whether the step solver alone finishes it. "
           "Text output ends with the number of fair levels."},
          {{"Options", {JSON_OPTION, HELP_OPTION}},
           exit_status({{"0", "every level is fair"},
@@ -66,8 +66,8 @@ std::vector<HelpText> make_commands() {
          {{"Options",
            {{"--size N", "the board's width in columns, 2 to 30"},
             {"--seed S", "the seed of the random choices"},
-            {"--grade G", "the grade the level must have: exact, togetherness, interaction, many_hints or "
-                          "remaining_count (any grade when absent); a list such as interaction,many_hints lets "
+            {"--grade G", "the grade the level must have: exact, togetherness, pairs, many_hints or "
+                          "remaining_count (any grade when absent); a list such as pairs,many_hints lets "
                           "each level take one by its seed"},
             {"--widest N", "the most hints one deduction may need together, 1 to 16, as lessons counts its "
                            "widest step (no bound when absent)"},
@@ -101,7 +101,9 @@ std::vector<HelpText> make_commands() {
           "number of rounds. The widest step is searched up to 16 hints; \"at least\" marks one where the "
           "search stopped first."},
          {{"Options", {JSON_OPTION, HELP_OPTION}},
-          exit_status({{"0", "every file reads"}, {"3", "a file cannot be read"}})}},
+          exit_status({{"0", "every level is fair"},
+                       {"1", "a level is not fair"},
+                       {"3", "a file cannot be read (this outranks 1)"}})}},
         {"combrite-level daily",
          "print the daily level of a date",
          {"YYYY-MM-DD"},
@@ -118,7 +120,7 @@ std::vector<HelpText> make_commands() {
          {{"Options",
            {{"--size S", "quick, small, medium or large (7, 11, 13 or 20 columns)"},
             {"--grade G", "a grade made at that size: quick exact or togetherness; small exact, togetherness "
-                          "or interaction; medium togetherness, interaction or many_hints; large interaction, "
+                          "or pairs; medium togetherness, pairs or many_hints; large pairs, "
                           "many_hints or remaining_count"},
             {"--seed N", "the seed, 0 to 1048575"},
             HELP_OPTION}},
@@ -161,16 +163,24 @@ std::vector<HelpText> make_commands() {
 const HelpText& LevelToolHelp::tool() {
     static const HelpText help{
         "combrite-level",
-        "check, solve, prove, make and draw Combrite levels, and list the community board's",
+        "check, solve, prove, make and draw Combrite levels",
         {"COMMAND [OPTIONS] [FILE...]", "--help | --version"},
         {"Answers a level designer's questions about level files, the text files ending .combrite that the "
          "game plays and its editor saves: whether they read, how the writer writes them, how far the game's "
          "step solver gets, whether they are fair and how hard, and what they look like. It also makes new "
          "fair levels and lists the levels posted on the community board.",
-         "Answers go to standard output, errors to standard error. An option the command does not know is a "
-         "usage error."},
+         "Answers go to standard output, errors to standard error as \"combrite-level COMMAND: message\". "
+         "An option the command does not know is a usage error. A FILE of - is standard input, and -- ends the "
+         "options, so that the arguments after it are files whatever they start with."},
         {{"Options", {{"--help", "show this help; COMMAND --help shows a command's"}, {"--version", "print the version"}}},
-         ExitCode::help_section()}};
+         ExitCode::help_section(),
+         {"Environment",
+          {{"COMBRITE_COMMUNITY_URL", "the community board's site for community, as in the game"}}},
+         {"See also",
+          {{"combrite(6)", "the game and its level editor"},
+           {"/usr/share/doc/combrite/docs/level-format.md", "the level format and the reader's error lines"},
+           {"/usr/share/doc/combrite/docs/community-server.md", "what a server standing in for the community "
+                                                                "board must answer"}}}}};
     return help;
 }
 
@@ -191,6 +201,10 @@ int LevelToolHelp::usage_error(std::string_view name, const std::string& reason)
     const HelpText& shown = help ? *help : tool();
     std::cerr << shown.name << ": " << reason << '\n' << shown.usage() << "Try '" << shown.name << " --help'.\n";
     return ExitCode::USAGE;
+}
+
+void LevelToolHelp::error(std::string_view name, const std::string& message) {
+    std::cerr << tool().name << ' ' << name << ": " << message << '\n';
 }
 
 }  // namespace combrite

@@ -17,6 +17,8 @@ public:
     static const HelpText* command(std::string_view name);
     // Says what is wrong with a command's arguments, then its usage, on standard error; the usage exit code.
     static int usage_error(std::string_view name, const std::string& reason);
+    // One line on standard error in the tool's one form, "combrite-level COMMAND: message".
+    static void error(std::string_view name, const std::string& message);
 };
 
 }  // namespace combrite

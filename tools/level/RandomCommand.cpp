@@ -33,7 +33,7 @@ std::optional<RandomLevelCode> code_of_options(const Args& args, std::string& er
         if (option == "--size") {
             if (!(size = size_named(value))) error = "--size takes quick, small, medium or large (7, 11, 13 or 20)";
         } else if (option == "--grade") {
-            if (!(grade = grade_from_name(value))) error = "--grade takes a grade's name, such as interaction";
+            if (!(grade = grade_from_name(value))) error = "--grade takes a grade's name, such as pairs";
         } else if (option == "--seed") {
             std::uint32_t n = 0;
             const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "base/ExitCode.hpp"
-#include "base/FileAccess.hpp"
 #include "base/LogCapture.hpp"
 #include "base/TextPreview.hpp"
 #include "gui/Label.hpp"
+#include "io/FileSystem.hpp"
 #include "LevelCommands.hpp"
+#include "LevelFile.hpp"
 #include "LevelToolHelp.hpp"
 #include "model/HexGrid.hpp"
 #include "model/LevelLoader.hpp"
@@ -23,6 +24,7 @@
 #include "presentation/PlayTexts.hpp"
 #include "scene/Camera2D.hpp"
 #include "scene/Label2D.hpp"
+#include "sdl/FrameImage.hpp"
 #include "sdl/HeadlessRunner.hpp"
 
 namespace combrite {
@@ -62,24 +64,28 @@ std::optional<Vec2i> parse_size(std::string_view text) {
 
 RenderOptions parse_options(const Args& args) {
     RenderOptions options;
+    bool options_ended = false;  // after "--" the argument is the file, whatever it starts with
     for (std::size_t i = 0; i < args.size() && options.error.empty(); ++i) {
         const std::string& a = args[i];
-        const bool takes_value = a == "-o" || a == "--theme" || a == "--size";
-        if (takes_value && i + 1 >= args.size()) {
+        const bool takes_value = !options_ended && (a == "-o" || a == "--theme" || a == "--size");
+        const bool option = !options_ended && a.size() > 1 && a.starts_with('-');
+        if (!options_ended && a == "--") {
+            options_ended = true;
+        } else if (takes_value && i + 1 >= args.size()) {
             options.error = a + " needs a value";
-        } else if (a == "--solution") {
+        } else if (option && a == "--solution") {
             options.solution = true;
-        } else if (a == "-o") {
+        } else if (takes_value && a == "-o") {
             options.output = args[++i];
-        } else if (a == "--theme") {
+        } else if (takes_value && a == "--theme") {
             const std::string& theme = args[++i];
             if (theme != "dark" && theme != "light") options.error = "--theme wants dark or light, not " + theme;
             options.theme = theme == "dark" ? ThemeMode::DARK : ThemeMode::LIGHT;
-        } else if (a == "--size") {
+        } else if (takes_value && a == "--size") {
             const auto size = parse_size(args[++i]);
             if (!size) options.error = "--size wants WIDTHxHEIGHT up to 4096x4096, not " + args[i];
             else options.size = *size;
-        } else if (a.size() > 1 && a.starts_with('-')) {
+        } else if (option) {
             options.error = "unknown option " + a;
         } else if (!options.file.empty()) {
             options.error = "one level file only";
@@ -154,12 +160,18 @@ FrameImage downsampled(const FrameImage& frame) {
     return {width, height, std::move(rgba)};
 }
 
+// The picture replaces the file whole, or the file stays as it was.
+FileSystem::WriteResult write_png(const FrameImage& picture, const std::string& path) {
+    LogCapture quiet;  // the reason is said once, in the tool's own form
+    return picture.save_png(path);
+}
+
 }  // namespace
 
 int run_render(const Args& args) {
     const RenderOptions options = parse_options(args);
     if (!options.error.empty()) return LevelToolHelp::usage_error("render", options.error);
-        HeadlessRunner runner(options.size * SUPERSAMPLE);
+    HeadlessRunner runner(options.size * SUPERSAMPLE);
     AppTheme theme;
     theme.set_theme(options.theme);
     runner.viewport().clear_color = theme.COLOR_BG_DARK();
@@ -167,14 +179,8 @@ int run_render(const Args& args) {
     auto* board = runner.root().add_child(std::make_unique<HexGrid>());
     BoardVisuals::install(*board, theme);
     LevelRecord record;
-    std::string error = "Could not read level";
-    {
-        LogCapture capture;
-        record = LevelLoader::load_level(options.file, *board);
-        if (!capture.errors().empty()) error = capture.errors().back();
-    }
-    if (record.empty()) {
-        std::cerr << TextPreview::of(options.file, LevelLoader::PATH_PREVIEW_CHARS) << ": " << error << '\n';
+    if (const std::string error = LevelFile::read_into(options.file, *board, record); !error.empty()) {
+        LevelToolHelp::error("render", TextPreview::of(options.file, LevelLoader::PATH_PREVIEW_CHARS) + ": " + error);
         return ExitCode::UNREADABLE;
     }
     MarkerNumberLayout::arrange(*board);
@@ -197,8 +203,10 @@ int run_render(const Args& args) {
     }
 
     runner.step();
-    if (!downsampled(runner.render()).save_png(options.output)) {
-        std::cerr << options.output << ": could not write the image\n";
+    const FrameImage picture = downsampled(runner.render());
+    if (const FileSystem::WriteResult written = write_png(picture, options.output); !written) {
+        LevelToolHelp::error("render", "cannot write " + TextPreview::of(options.output, LevelLoader::PATH_PREVIEW_CHARS) +
+                                           ": " + written.error);
         return ExitCode::NO;
     }
     std::cout << options.output << ": " << options.size.x << "x" << options.size.y << '\n';

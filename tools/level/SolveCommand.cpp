@@ -6,7 +6,7 @@
 
 #include "analysis/StepSolverRun.hpp"
 #include "base/ExitCode.hpp"
-#include "base/TextPreview.hpp"
+#include "Counted.hpp"
 #include "FileArgs.hpp"
 #include "io/Json.hpp"
 #include "LevelCommands.hpp"
@@ -24,25 +24,32 @@ nlohmann::json per_stage(const std::array<int, HintSearch::STAGE_COUNT>& counts,
     return out;
 }
 
-nlohmann::json as_json(const StepSolverRun::Result& r, bool full) {
-    return {{"solved", r.solved},
-            {"steps", r.steps},
-            {"stages", per_stage(r.cells, full)},
-            {"stage_steps", per_stage(r.stage_steps, full)},
-            {"unrevealed", r.unrevealed},
-            {"wrong_marks", r.wrong_marks}};
+// The outcome's first line: how far the run got.
+std::string outcome(const StepSolverRun::Result& r) {
+    if (r.wrong_marks > 0) {
+        return "solver fault: " + counted(r.wrong_marks, "wrong mark", "wrong marks") + " at step " +
+               std::to_string(r.steps + 1);
+    }
+    if (r.solved) return "solved in " + counted(r.steps, "step", "steps");
+    return "stuck after " + counted(r.steps, "step", "steps") + ", " + counted(r.unrevealed, "cell", "cells") + " left";
 }
 
-void print_text(const std::string& path, const StepSolverRun::Result& r, bool full) {
-    std::cout << path << ": ";
-    if (r.wrong_marks > 0) {
-        std::cout << "solver fault: " << r.wrong_marks << " wrong marks at step " << r.steps + 1 << '\n';
-    } else if (r.solved) {
-        std::cout << "solved in " << r.steps << " steps\n";
-    } else {
-        std::cout << "stuck after " << r.steps << " steps, " << r.unrevealed << " cells left\n";
-    }
-    std::cout << "  cells deduced (steps):";
+nlohmann::json as_json(const LevelFile& level, const StepSolverRun::Result& r, bool full) {
+    nlohmann::json j = level.json_record();
+    if (!level.ok()) return j;
+    j["ok"] = r.solved && r.wrong_marks == 0;
+    if (!j["ok"]) j["error"] = outcome(r);
+    j.update({{"solved", r.solved},
+              {"steps", r.steps},
+              {"stages", per_stage(r.cells, full)},
+              {"stage_steps", per_stage(r.stage_steps, full)},
+              {"unrevealed", r.unrevealed},
+              {"wrong_marks", r.wrong_marks}});
+    return j;
+}
+
+void print_text(const LevelFile& level, const StepSolverRun::Result& r, bool full) {
+    std::cout << level.shown_path() << ": " << outcome(r) << "\n  cells deduced (steps):";
     const int stages = full ? HintSearch::STAGE_COUNT : 3;
     for (int i = 0; i < stages; ++i) {
         std::cout << (i ? ", " : " ") << HintSearch::STAGE_NAMES[i] << ' ' << r.cells[i] << " (" << r.stage_steps[i]
@@ -54,24 +61,16 @@ void print_text(const std::string& path, const StepSolverRun::Result& r, bool fu
 }  // namespace
 
 int run_solve(const Args& args) {
-    Args rest;
-    bool full = false;
-    for (const std::string& a : args) {
-        if (a == "--full") full = true;
-        else rest.push_back(a);
-    }
-    const FileArgs parsed = FileArgs::parse(rest);
+    const FileArgs parsed = FileArgs::parse(args, {"--json", "--full"});
     if (const std::string fault = parsed.fault(1, 1); !fault.empty()) return LevelToolHelp::usage_error("solve", fault);
-    const bool json = parsed.json;
-    const std::vector<std::string>& files = parsed.files;
-    LevelFile level(files[0]);
-    if (!level.ok()) {
-        std::cerr << TextPreview::of(level.path, LevelLoader::PATH_PREVIEW_CHARS) << ": " << level.error << '\n';
-        return ExitCode::UNREADABLE;
-    }
-    const StepSolverRun::Result r = StepSolverRun::run(level.board, full);
-    if (json) std::cout << Json::stringify(as_json(r, full)) << '\n';
-    else print_text(level.path, r, full);
+    const bool json = parsed.has("--json"), full = parsed.has("--full");
+    LevelFile level(parsed.files[0]);
+    StepSolverRun::Result r;
+    if (level.ok()) r = StepSolverRun::run(level.board, full);
+    else LevelToolHelp::error("solve", level.shown_path() + ": " + level.error);
+    if (json) std::cout << Json::stringify(as_json(level, r, full)) << '\n';
+    else if (level.ok()) print_text(level, r, full);
+    if (!level.ok()) return ExitCode::UNREADABLE;
     if (r.wrong_marks > 0) return ExitCode::FAULT;
     return r.solved ? ExitCode::SUCCESS : ExitCode::NO;
 }

@@ -7,7 +7,9 @@
 #include "analysis/StepSolverRun.hpp"
 #include "base/ExitCode.hpp"
 #include "base/TextPreview.hpp"
+#include "Counted.hpp"
 #include "FileArgs.hpp"
+#include "GradeRounds.hpp"
 #include "io/Json.hpp"
 #include "LevelCommands.hpp"
 #include "LevelFile.hpp"
@@ -17,40 +19,29 @@ namespace combrite {
 
 namespace {
 
-nlohmann::json rounds_json(const VerifyReport& r) {
-    nlohmann::json j = nlohmann::json::object();
-    for (int g = 0; g < GRADE_COUNT; ++g) j[std::string(GRADE_NAMES[g])] = r.rounds[g];
-    return j;
+std::string unfairness(const VerifyReport& r) {
+    return "NOT FAIR: stuck with " + counted(r.hidden_left, "hidden cell", "hidden cells") +
+           (r.unique ? " (one solution, but a guess is needed)" : " (more than one solution)");
 }
 
 nlohmann::json as_json(const LevelFile& level, const VerifyReport& r, bool step_solver_finishes) {
-    nlohmann::json j{{"file", level.path},
-                     {"ok", r.fair()},
-                     {"unique", r.unique},
-                     {"no_guess", r.no_guess},
-                     {"grade", std::string(grade_name(r.grade))},
-                     {"rounds", rounds_json(r)},
-                     {"step_solver_finishes", step_solver_finishes}};
-    if (!r.error.empty()) j["error"] = r.error;
-    if (!r.no_guess) j["hidden_left"] = r.hidden_left;
+    nlohmann::json j = level.json_record();
+    if (!level.ok()) return j;
+    j["ok"] = r.fair();
+    if (!r.fair()) j["error"] = unfairness(r);
+    j.update({{"unique", r.unique},
+              {"no_guess", r.no_guess},
+              {"rounds", GradeRounds::json(r.rounds)},
+              {"step_solver_finishes", step_solver_finishes}});
+    if (r.fair()) j["grade"] = std::string(grade_name(r.grade));
+    else j["hidden_left"] = r.hidden_left;
     return j;
 }
 
 void print_text(const LevelFile& level, const VerifyReport& r, bool step_solver_finishes) {
-    std::cout << TextPreview::of(level.path, LevelLoader::PATH_PREVIEW_CHARS) << ": ";
-    if (!r.error.empty()) {
-        std::cout << "NOT FAIR: " << r.error << '\n';
-        return;
-    }
-    if (r.fair()) {
-        std::cout << "fair, grade " << grade_name(r.grade);
-    } else {
-        std::cout << "NOT FAIR: stuck with " << r.hidden_left << " hidden cells"
-                  << (r.unique ? " (one solution, but a guess is needed)" : " (more than one solution)");
-    }
-    std::cout << "; rounds";
-    for (int g = 0; g < GRADE_COUNT; ++g) std::cout << ' ' << GRADE_NAMES[g] << ' ' << r.rounds[g];
-    std::cout << (step_solver_finishes ? "; the step solver finishes it\n" : "; the step solver alone gets stuck\n");
+    std::cout << level.shown_path() << ": " << (r.fair() ? "fair, grade " + std::string(grade_name(r.grade)) : unfairness(r))
+              << "; rounds " << GradeRounds::text(r.rounds)
+              << (step_solver_finishes ? "; the step solver finishes it\n" : "; the step solver alone gets stuck\n");
 }
 
 }  // namespace
@@ -58,22 +49,29 @@ void print_text(const LevelFile& level, const VerifyReport& r, bool step_solver_
 int run_verify(const Args& args) {
     const FileArgs parsed = FileArgs::parse(args);
     if (const std::string fault = parsed.fault(1, SIZE_MAX); !fault.empty()) return LevelToolHelp::usage_error("verify", fault);
-    const bool json = parsed.json;
-    const std::vector<std::string>& files = parsed.files;
+    const bool json = parsed.has("--json");
     int unfair = 0, unreadable = 0;
-    for (const auto& f : files) {
+    for (const auto& f : parsed.files) {
         LevelFile level(f);
         VerifyReport report;
-        if (!level.ok()) report.error = level.error;
-        else report = LevelVerifier::verify(level.board);
-        // The step solver's run reveals cells, so it comes after the verifier has read the board.
-        const bool finishes = level.ok() && StepSolverRun::run(level.board).solved;
-        unfair += !report.fair();
+        bool finishes = false;
+        if (level.ok()) {
+            report = LevelVerifier::verify(level.board);
+            // The step solver's run reveals cells, so it comes after the verifier has read the board.
+            finishes = StepSolverRun::run(level.board).solved;
+        } else {
+            LevelToolHelp::error("verify", level.shown_path() + ": " + level.error);
+        }
         unreadable += !level.ok();
+        unfair += level.ok() && !report.fair();
         if (json) std::cout << Json::stringify(as_json(level, report, finishes)) << '\n';
-        else print_text(level, report, finishes);
+        else if (level.ok()) print_text(level, report, finishes);
     }
-    if (!json) std::cout << files.size() << " files, " << files.size() - unfair << " fair, " << unfair << " not\n";
+    if (!json) {
+        const auto files = static_cast<std::int64_t>(parsed.files.size());
+        std::cout << counted(files, "file", "files") << ", " << files - unfair - unreadable << " fair, " << unfair
+                  << " not, " << unreadable << " unreadable\n";
+    }
     if (unreadable > 0) return ExitCode::UNREADABLE;
     return unfair == 0 ? ExitCode::SUCCESS : ExitCode::NO;
 }

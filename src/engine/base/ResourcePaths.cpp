@@ -30,8 +30,10 @@ fs::path find_resource_root() {
 }
 
 fs::path find_user_root() {
+    // The base-directory rules ask for a relative value to be ignored: it would depend on the
+    // folder the program was started in.
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) return fs::path(xdg) / "combrite";
+    if (xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "combrite";
     const char* home = std::getenv("HOME");
     return fs::path(home && *home ? home : ".") / ".local" / "share" / "combrite";
 }

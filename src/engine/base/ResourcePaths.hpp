@@ -25,7 +25,8 @@ public:
     // Beside the executable, then share/combrite beside its folder, then under the install prefix.
     static std::vector<std::filesystem::path> searched_roots();
     static bool holds_resources(const std::filesystem::path& root);
-    // $XDG_DATA_HOME/combrite, else ~/.local/share/combrite; created when first asked for.
+    // $XDG_DATA_HOME/combrite when that is an absolute path, else ~/.local/share/combrite;
+    // created when first asked for.
     static const std::filesystem::path& user_root();
 
     // Tests and tools point these elsewhere.

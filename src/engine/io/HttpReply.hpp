@@ -21,6 +21,7 @@ struct HttpReply {
     int status_code = 0;
     std::vector<std::string> headers;  // "Name: value" lines of the final response
     std::string body;
+    std::string error;  // the transport's own words for a failure, when it has them
 };
 
 }  // namespace combrite

@@ -28,6 +28,7 @@ bool HttpRequest::request(const std::string& url) {
 
 void HttpRequest::_on_transport_reply(HttpReply reply) {
     busy_ = false;
+    failure_ = std::move(reply.error);
     request_completed.emit(reply.result, reply.status_code, reply.headers, reply.body);
 }
 

@@ -23,6 +23,8 @@ public:
     // Starts a GET of `url`; false when it could not start (also while one is still in flight).
     bool request(const std::string& url);
     bool is_busy() const { return busy_; }
+    // The transport's words for why the last request failed; empty after a reply.
+    const std::string& failure() const { return failure_; }
 
     // result, status code, headers, body.
     Signal<Result, int, const std::vector<std::string>&, const std::string&> request_completed;
@@ -39,6 +41,7 @@ private:
     HttpTransport* transport_ = nullptr;
     HttpTransport::Id id_ = 0;
     bool busy_ = false;
+    std::string failure_;
 };
 
 }  // namespace combrite

@@ -77,15 +77,15 @@ std::string scheme_of(const std::string& url) {
     return out;
 }
 
-bool is_http_address(const std::string& url) {
-    const std::string scheme = scheme_of(url);
-    return scheme == "http" || scheme == "https";
-}
-
 // While nothing runs, the worker sleeps until a wake-up; curl shortens the wait for its own timers.
 constexpr int IDLE_POLL_MS = 24 * 60 * 60 * 1000;
 
 }  // namespace
+
+bool CurlHttpTransport::is_http_address(const std::string& url) {
+    const std::string scheme = scheme_of(url);
+    return scheme == "http" || scheme == "https";
+}
 
 const char* CurlHttpTransport::redirect_protocols(const std::string& url) {
     return scheme_of(url) == "https" ? "https" : "http,https";
@@ -208,7 +208,10 @@ void CurlHttpTransport::_run_worker() {
             std::unique_ptr<Transfer> t = finish(raw->id);
             t->reply.result = result_of(code, t->body_too_large);
             t->reply.status_code = static_cast<int>(status);
-            if (t->reply.result != HttpReply::Result::SUCCESS) t->reply.body.clear();
+            if (t->reply.result != HttpReply::Result::SUCCESS) {
+                t->reply.body.clear();
+                t->reply.error = t->error[0] != '\0' ? t->error : curl_easy_strerror(code);
+            }
             {
                 std::lock_guard lock(mutex_);
                 done_.emplace_back(t->id, std::move(t->reply));

@@ -34,6 +34,8 @@ public:
 
     // The schemes a redirect of this request may lead to: an https request never falls back to plain http.
     static const char* redirect_protocols(const std::string& url);
+    // Only these addresses can start; the scheme is read as curl reads it, in any case.
+    static bool is_http_address(const std::string& url);
 
     // Blocks until a reply is queued or the time passes; for tools and tests without a frame loop.
     void wait_for_reply(long timeout_ms);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "io/FileSystem.hpp"
 #include "math/Color.hpp"
 
 namespace combrite {
@@ -23,8 +24,11 @@ public:
     Color pixel(int x, int y) const;
     const std::vector<std::uint8_t>& rgba() const { return rgba_; }
 
-    // False (and an error logged) when the file cannot be written.
-    bool save_png(const std::string& path) const;
+    // The bytes of a PNG file of the image; empty for an empty image.
+    std::string encode_png() const;
+    // Replaces the file whole, so a failed write leaves no part of a picture behind; the
+    // reason (also logged) when it could not.
+    FileSystem::WriteResult save_png(const std::string& path) const;
 
 private:
     int width_ = 0;

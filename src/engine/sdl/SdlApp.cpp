@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <condition_variable>
 #include <mutex>
 #include <string_view>
@@ -54,7 +55,11 @@ bool without_display() {
 }
 }  // namespace
 
-SdlApp::SdlApp(Vec2i size, const std::string& title) {
+SdlApp::SdlApp(Vec2i size, const std::string& title, const std::string& window_class) {
+    if (!window_class.empty()) {
+        ::setenv("SDL_VIDEO_X11_WMCLASS", window_class.c_str(), 0);
+        ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", window_class.c_str(), 0);
+    }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -83,6 +88,15 @@ SdlApp::SdlApp(Vec2i size, const std::string& title) {
     const std::string platform = SDL_GetPlatform();
     Screen::current().set_feature("mobile", platform == "Android" || platform == "iOS");
     update_screen_size();
+}
+
+void SdlApp::set_icon(const std::vector<std::uint8_t>& rgba, int side) {
+    if (!window_ || rgba.size() != static_cast<std::size_t>(side) * side * 4) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), side, side, 32,
+                                                           side * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 SdlApp::~SdlApp() {

@@ -23,13 +23,18 @@ namespace combrite {
 
 class SdlApp {
 public:
-    explicit SdlApp(Vec2i size = {1280, 720}, const std::string& title = "Combrite");
+    // `window_class`: the name desktops match the window to its launcher by (the X11 class and the
+    // Wayland app id), unless the user set SDL's own variables for them.
+    explicit SdlApp(Vec2i size = {1280, 720}, const std::string& title = "Combrite",
+                    const std::string& window_class = "");
     ~SdlApp();
     SdlApp(const SdlApp&) = delete;
     SdlApp& operator=(const SdlApp&) = delete;
 
     // False when no window could be made (the reason is logged).
     bool ok() const { return renderer_ != nullptr; }
+    // The window's icon: `side` x `side` pixels of straight-alpha RGBA, rows top to bottom.
+    void set_icon(const std::vector<std::uint8_t>& rgba, int side);
     MainLoop& loop() { return loop_; }
     SceneTree& tree() { return loop_.tree(); }
     // Runs until a quit request; returns the process exit code.

@@ -8,6 +8,7 @@
 #include "core/Clipboard.hpp"
 #include "core/SceneTree.hpp"
 #include "editor/EditorHints.hpp"
+#include "editor/EditorScreen.hpp"
 #include "editor/LevelDetailsForm.hpp"
 #include "editor/VerifyRings.hpp"
 #include "editor/VerifyVerdict.hpp"
@@ -18,8 +19,6 @@
 #include "loop/LoopState.hpp"
 #include "math/Rect2i.hpp"
 #include "model/HexGrid.hpp"
-#include "play/GameManager.hpp"
-#include "play/PlayScreenUi.hpp"
 #include "presentation/PlayTexts.hpp"
 
 namespace combrite {
@@ -62,23 +61,20 @@ int cells_on_line(const HexGrid& board, Vec2i coord, int angle) {
 
 }  // namespace
 
-LevelEditor::LevelEditor(GameManager& screen) : screen_(screen) {}
+LevelEditor::LevelEditor(EditorScreen& screen) : screen_(screen) {}
 LevelEditor::~LevelEditor() = default;
 
 // ---- Mode ------------------------------------------------------------------------------------------
 
 void LevelEditor::toggle_mode() {
-    const bool editor = screen_.mode != GameManager::Mode::EDITOR;
-    screen_.mode = editor ? GameManager::Mode::EDITOR : GameManager::Mode::PLAYER;
+    const bool editor = !screen_.is_editor_mode();
+    screen_.set_editor_mode(editor);
     if (editor) show_hidden_contents();
     else hide_hidden_contents();
     if (VerifyRings* rings = rings_.get()) rings->clear();
-    screen_._update_ui_visibility();
-    screen_._update_info_label();
-    screen_._update_remaining_counter();
-    screen_._update_action_buttons_visibility();
+    screen_.show_mode();
     const char* name = editor ? "EDITOR" : "PLAYER";
-    screen_.ui().set_status(std::string("Mode: ") + name);
+    screen_.set_status(std::string("Mode: ") + name);
     Log::info(std::string("Switched to ") + name + " mode");
     _request_frame();
 }
@@ -129,7 +125,7 @@ void LevelEditor::_after_edit() {
 // Removed items leave the drawing at the end of the frame: without another frame an idle loop
 // would show them until the pointer next moved.
 void LevelEditor::_request_frame() {
-    if (SceneTree* tree = screen_.tree()) tree->service<LoopState>().request_frame();
+    if (SceneTree* tree = screen_.dialog_layer().tree()) tree->service<LoopState>().request_frame();
 }
 
 void LevelEditor::undo() {
@@ -147,12 +143,12 @@ void LevelEditor::undo() {
 }
 
 bool LevelEditor::has_unsaved_changes() const {
-    return BoardSnapshot::of(screen_.board()) != saved_board_ || screen_.current_level_data != saved_record_;
+    return BoardSnapshot::of(screen_.board()) != saved_board_ || screen_.level_data() != saved_record_;
 }
 
 void LevelEditor::_mark_saved() {
     saved_board_ = BoardSnapshot::of(screen_.board());
-    saved_record_ = screen_.current_level_data;
+    saved_record_ = screen_.level_data();
 }
 
 void LevelEditor::_on_level_loaded() {
@@ -173,8 +169,8 @@ void LevelEditor::_unless_unsaved_changes(const std::string& action, std::functi
     dialog->set_text("This board has changes that are not saved. " + action + " and lose them?");
     dialog->set_ok_button_text("Discard Changes");
     dialog->set_cancel_button_text("Keep Editing");
-    dialog->confirmed.connect(screen_, std::move(discard));
-    ConfirmationDialog* shown = screen_.ui().add_child(std::move(dialog));
+    dialog->confirmed.connect(screen_.dialog_layer(), std::move(discard));
+    ConfirmationDialog* shown = screen_.dialog_layer().add_child(std::move(dialog));
     question_ = shown->handle_as(shown);
     shown->popup_centered({500, 200});
 }
@@ -198,7 +194,7 @@ void LevelEditor::_start_blank_board() {
 
 void LevelEditor::next_tool() {
     tool_ = static_cast<Tool>((static_cast<int>(tool_) + 1) % 4);
-    if (Control* button = screen_.ui().editor_button("ToolButton")) {
+    if (Control* button = screen_.editor_button("ToolButton")) {
         if (auto* b = dynamic_cast<Button*>(button)) b->set_text(tool_caption(tool_));
     }
     _set_status(tool_caption(tool_));
@@ -310,14 +306,14 @@ void LevelEditor::create_column_at_position(Vec2 board_point) {
 
 void LevelEditor::open_details_form() {
     if (LevelDetailsForm* old = form_.get()) old->queue_free();
-    auto form = std::make_unique<LevelDetailsForm>(screen_.current_level_data);
-    form->applied.connect(screen_, [this](const LevelRecord& details) {
-        for (const auto& [key, value] : details) screen_.current_level_data[key] = value;
+    auto form = std::make_unique<LevelDetailsForm>(screen_.level_data());
+    form->applied.connect(screen_.dialog_layer(), [this](const LevelRecord& details) {
+        for (const auto& [key, value] : details) screen_.level_data()[key] = value;
         screen_._update_level_description();
-        screen_.ui().set_status(PlayTexts::status_line(true, screen_.current_level_data));
+        screen_.set_status(PlayTexts::status_line(true, screen_.level_data()));
         _request_frame();
     });
-    LevelDetailsForm* shown = screen_.ui().add_child(std::move(form));
+    LevelDetailsForm* shown = screen_.dialog_layer().add_child(std::move(form));
     form_ = shown->handle_as(shown);
     shown->popup_centered({600, 400});
 }
@@ -341,7 +337,7 @@ FileDialog& LevelEditor::_open_file_dialog(bool saving) {
     dialog->set_file_mode(saving ? FileDialog::FileMode::SAVE_FILE : FileDialog::FileMode::OPEN_FILE);
     dialog->add_filter(std::string(LEVEL_FILTER), std::string(LEVEL_FILTER_DESCRIPTION));
     dialog->set_current_dir(dialog_folder());
-    FileDialog* shown = screen_.ui().add_child(std::move(dialog));
+    FileDialog* shown = screen_.dialog_layer().add_child(std::move(dialog));
     dialog_ = shown->handle_as(shown);
     return *shown;
 }
@@ -349,7 +345,7 @@ FileDialog& LevelEditor::_open_file_dialog(bool saving) {
 void LevelEditor::_on_load_button_pressed() {
     _unless_unsaved_changes("Open another level", [this] {
         FileDialog& dialog = _open_file_dialog(false);
-        dialog.file_selected.connect(screen_, [this](const std::string& path) { _load_file(path); });
+        dialog.file_selected.connect(screen_.dialog_layer(), [this](const std::string& path) { _load_file(path); });
         dialog.popup_centered(FileDialog::DEFAULT_SIZE);
     });
 }
@@ -360,13 +356,13 @@ void LevelEditor::load_shipped(std::string_view path) {
 
 void LevelEditor::_load_file(const std::string& path) {
     screen_.load_level_file(path);
-    if (screen_.current_level_data.empty()) _set_status("Could not open " + file_name_of(path) + ": it is no level file");
+    if (screen_.level_data().empty()) _set_status("Could not open " + file_name_of(path) + ": it is no level file");
 }
 
 void LevelEditor::_on_save_button_pressed() {
     FileDialog& dialog = _open_file_dialog(true);
     dialog.set_current_file(std::string(PROPOSED_FILE_NAME));
-    dialog.file_selected.connect(screen_, [this](const std::string& path) { save_level_file(path); });
+    dialog.file_selected.connect(screen_.dialog_layer(), [this](const std::string& path) { save_level_file(path); });
     dialog.popup_centered(FileDialog::DEFAULT_SIZE);
 }
 
@@ -376,7 +372,7 @@ FileDialog* LevelEditor::open_dialog() const {
 }
 
 std::string LevelEditor::_level_text() const {
-    const LevelRecord& record = screen_.current_level_data;
+    const LevelRecord& record = screen_.level_data();
     return LevelLoader::save_level(screen_.board(), field(record, "title", "Untitled"),
                                    field(record, "author", "Unknown"), field(record, "info1", ""),
                                    field(record, "info2", ""));
@@ -404,7 +400,7 @@ bool LevelEditor::save_level_file(const std::string& path) {
 
 // ---- Clipboard and verifier ------------------------------------------------------------------------
 
-void LevelEditor::_set_status(const std::string& message) { screen_.ui().set_status("Mode: EDITOR | " + message); }
+void LevelEditor::_set_status(const std::string& message) { screen_.set_status("Mode: EDITOR | " + message); }
 
 void LevelEditor::copy_level_to_clipboard() {
     const std::string text = _level_text();
@@ -426,7 +422,7 @@ void LevelEditor::paste_level_from_clipboard() {
     }
     _unless_unsaved_changes("Paste the level from the clipboard", [this, text] {
         screen_.load_level_text(text);
-        if (screen_.current_level_data.empty()) _set_status("Could not paste: the clipboard holds no level text");
+        if (screen_.level_data().empty()) _set_status("Could not paste: the clipboard holds no level text");
     });
 }
 

@@ -21,8 +21,8 @@
 namespace combrite {
 
 class ConfirmationDialog;
+class EditorScreen;
 class FileDialog;
-class GameManager;
 class HexCell;
 class HexColumn;
 class LevelDetailsForm;
@@ -45,7 +45,7 @@ public:
     // and Shift, which a finger does not have.
     enum class Tool { PLACE, BLACK_OR_REMOVE, REVEAL, MARKER };
 
-    explicit LevelEditor(GameManager& screen);
+    explicit LevelEditor(EditorScreen& screen);
     ~LevelEditor();
 
     void toggle_mode();
@@ -122,7 +122,7 @@ private:
     void _load_file(const std::string& path);
     void _request_frame();
 
-    GameManager& screen_;
+    EditorScreen& screen_;
     NodeHandle<FileDialog> dialog_;
     NodeHandle<ConfirmationDialog> question_;
     NodeHandle<LevelDetailsForm> form_;

@@ -30,7 +30,6 @@
 #include "menu/VaultPanel.hpp"
 #include "menu/VaultStatsPanel.hpp"
 #include "model/LevelLoader.hpp"
-#include "play/GameManager.hpp"
 #include "presentation/AppTheme.hpp"
 #include "services/CommunityLevels.hpp"
 #include "services/GameSettings.hpp"
@@ -314,24 +313,17 @@ void AndroidMainMenu::show_state_at_once(const std::string& state) {
 
 // ---- Levels --------------------------------------------------------------------------------------
 
-void AndroidMainMenu::start_level(const std::function<void(GameManager&)>& configure) {
-    if (starting_level_) return;
+bool AndroidMainMenu::start_level(LevelLaunch launch) {
+    if (starting_level_) return false;
     starting_level_ = true;
     _save_progress();
-    auto screen = std::make_shared<std::unique_ptr<GameManager>>(std::make_unique<GameManager>());
-    configure(**screen);
-    Timer::next_frame(*this, [this, screen] { SceneSwitch::replace(*parent(), std::move(*screen)); });
+    Timer::next_frame(*this, [this, launch = std::move(launch)] { SceneSwitch::open_level(*parent(), launch); });
+    return true;
 }
 
 void AndroidMainMenu::_on_level_selected(int index, const std::string& level_file) {
     // The grid's position travels with the level, so Next Level follows the list from there.
-    auto wire = [&](GameManager& game) {
-        game.selected_level_file = level_file;
-        game.came_from_campaign = true;
-        game.campaign_index = index;
-        game.level_completed.connect(*this, [this, level_file] { _on_level_completed(level_file); });
-    };
-    start_level(wire);
+    start_level(LevelLaunch::campaign(level_file, index));
 }
 
 std::string AndroidMainMenu::today() { return DailyLevel::date_at(Clock::current().now()).text(); }
@@ -341,16 +333,7 @@ void AndroidMainMenu::_on_daily_pressed() {
     const CalendarDate date = DailyLevel::date_at(Clock::current().now());
     const std::string text = DailyLevel::make(date);
     Log::info("Starting the daily level of " + date.text());
-    start_level([&](GameManager& game) {
-        game.load_from_clipboard = true;
-        game.clipboard_content = text;
-        game.daily_date = date.text();
-    });
-}
-
-void AndroidMainMenu::_on_level_completed(const std::string& level_file) {
-    level_progress[level_file] = true;
-    _save_progress();
+    start_level(LevelLaunch::daily(text, date.text()));
 }
 
 void AndroidMainMenu::_on_vault_size_selected(const std::string& /*size*/, const std::string& vault_folder) {
@@ -376,11 +359,7 @@ void AndroidMainMenu::_on_vault_play_random(const std::string& state) {
 
 void AndroidMainMenu::_load_vault_level(const std::string& level_path) {
     last_menu_state = "vault_stats";
-    start_level([&](GameManager& game) {
-        Log::info("Loading vault level: " + level_path);  // after the progress is saved
-        game.selected_level_file = level_path;
-        game.came_from_campaign = false;
-    });
+    if (start_level(LevelLaunch::file(level_path))) Log::info("Loading vault level: " + level_path);
 }
 
 // ---- Community -----------------------------------------------------------------------------------
@@ -475,15 +454,7 @@ void AndroidMainMenu::_load_community_level_from_pack() {
         return;
     }
     last_menu_state = "community";
-    start_level([this](GameManager& game) {
-        game.load_from_clipboard = true;
-        game.clipboard_content = current_level_pack[static_cast<std::size_t>(current_pack_index)];
-        game.came_from_campaign = false;
-        game.is_level_pack = true;
-        game.pack_current_index = current_pack_index;
-        game.pack_total_count = static_cast<int>(current_level_pack.size());
-        game.pack_levels = current_level_pack;
-    });
+    start_level(LevelLaunch::pack(current_level_pack, current_pack_index));
 }
 
 // ---- Paste ---------------------------------------------------------------------------------------
@@ -502,10 +473,7 @@ void AndroidMainMenu::_on_paste_pressed() {
     }
     last_menu_state = "extra";
     // No text handed over: the play screen reads the clipboard itself as it starts.
-    start_level([](GameManager& game) {
-        game.load_from_clipboard = true;
-        game.came_from_campaign = false;
-    });
+    start_level(LevelLaunch::text(""));
 }
 
 // ---- Erase ---------------------------------------------------------------------------------------

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -16,6 +15,7 @@
 #include "menu/MenuFade.hpp"
 #include "scene/CanvasLayer.hpp"
 #include "services/LevelData.hpp"
+#include "shared/LevelLaunch.hpp"
 
 namespace combrite {
 
@@ -25,7 +25,6 @@ class CommunityLevels;
 class CommunityListItem;
 class CommunityPanel;
 class ExtraPanel;
-class GameManager;
 class MenuColumn;
 class MenuHexagons;
 class MenuPanel;
@@ -65,14 +64,13 @@ public:
     void show_state_at_once(const std::string& state);
     static bool is_menu_state(std::string_view state);
 
-    // Saves the progress and makes a play screen set up by `configure`; it takes this screen's
-    // place at the next frame, so the save's wait for the disk and the level's build fall in
-    // different frames. Until then the menu takes no input.
-    void start_level(const std::function<void(GameManager&)>& configure);
+    // Saves the progress and opens a play screen on `launch`; it takes this screen's place at the
+    // next frame, so the save's wait for the disk and the level's build fall in different frames.
+    // Until then the menu takes no input. False when a level is starting already.
+    bool start_level(LevelLaunch launch);
     bool is_starting_level() const { return starting_level_; }
 
     void _on_level_selected(int index, const std::string& level_file);
-    void _on_level_completed(const std::string& level_file);
     void _on_vault_size_selected(const std::string& size, const std::string& vault_folder);
     void _set_vault_stats_title();
     void _update_vault_stats();

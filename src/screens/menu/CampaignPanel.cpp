@@ -14,9 +14,9 @@
 #include "gui/VBoxContainer.hpp"
 #include "io/FileSystem.hpp"
 #include "menu/MenuMetrics.hpp"
-#include "play/GameManager.hpp"
 #include "presentation/AppTheme.hpp"
 #include "scene/Viewport.hpp"
+#include "shared/LevelLaunch.hpp"
 
 namespace combrite {
 
@@ -89,7 +89,7 @@ void CampaignPanel::update_column_count() {
 }
 
 std::string CampaignPanel::display_name(const std::string& level_file) {
-    const auto text = FileSystem::read_text(std::string(GameManager::LEVELS_FOLDER) + level_file);
+    const auto text = FileSystem::read_text(std::string(LevelLaunch::LEVELS_FOLDER) + level_file);
     if (text) {
         const std::string_view all = *text;
         const auto first_end = all.find('\n');

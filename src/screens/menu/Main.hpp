@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Node.hpp"
+#include "shared/SceneSwitch.hpp"
 
 namespace combrite {
 
@@ -13,6 +14,9 @@ public:
     static constexpr const char* CONTROLLER_NAME = "AndroidMainMenu";
 
     Main();
+
+    // A menu screen in the place of `current`, opened where `entry` says.
+    static void open(Node& current, SceneSwitch::MenuEntry entry);
 
     // The controller of a menu screen, or nullptr when the screen has none.
     static AndroidMainMenu* controller_of(Node& screen);

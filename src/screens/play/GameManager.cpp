@@ -72,7 +72,11 @@ bool is_back_request(const InputEvent& event) {
 std::string coord_text(Vec2i c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
 }  // namespace
 
-GameManager::GameManager() : Node2D("GameManager"), editor_(std::make_unique<LevelEditor>(*this)) {}
+GameManager::GameManager(LevelLaunch launch, Mode start_mode)
+    : Node2D("GameManager"),
+      mode(start_mode),
+      launch_(std::move(launch)),
+      editor_(std::make_unique<LevelEditor>(static_cast<EditorScreen&>(*this))) {}
 GameManager::~GameManager() = default;
 
 // ---- Start-up ----------------------------------------------------------------------------------
@@ -145,7 +149,7 @@ void GameManager::_connect_controls() {
     ui_->quit_pressed.connect(*this, [this] { sequence_._on_return_to_main_menu(); });
     // A post's broken level goes back to the board it came from; anything else to the menu's top.
     ui_->clipboard_error_confirmed.connect(*this, [this] {
-        if (is_level_pack) sequence_._on_return_to_main_menu();
+        if (launch_.is_level_pack) sequence_._on_return_to_main_menu();
         else sequence_._return_to_menu();
     });
     ui_->mode_pressed.connect(*this, [this] { editor_->toggle_mode(); });
@@ -193,21 +197,12 @@ void GameManager::on_input(combrite::InputEvent& event) {
 
 // ---- Loading ---------------------------------------------------------------------------------
 
-std::string GameManager::level_path() const {
-    if (selected_level_file.empty()) return std::string(DEFAULT_LEVEL_PATH);
-    // A shipped-resource path, or a file path the editor was opened on, stands as it is.
-    if (ResourcePaths::is_resource_path(selected_level_file) || selected_level_file.starts_with('/')) {
-        return selected_level_file;
-    }
-    return std::string(LEVELS_FOLDER) + selected_level_file;
-}
-
 void GameManager::load_test_level() {
-    if (load_from_clipboard) {
+    if (launch_.load_from_clipboard) {
         LevelRecord record;
-        if (!clipboard_content.empty()) {
-            Log::info("Loading level from text, length: " + std::to_string(clipboard_content.size()));
-            record = LevelLoader::parse_level(clipboard_content, *board_);
+        if (!launch_.clipboard_content.empty()) {
+            Log::info("Loading level from text, length: " + std::to_string(launch_.clipboard_content.size()));
+            record = LevelLoader::parse_level(launch_.clipboard_content, *board_);
         } else {
             record = _read_system_clipboard();
         }
@@ -217,14 +212,15 @@ void GameManager::load_test_level() {
         }
         _common_load_steps(std::move(record));
     } else {
-        load_level_file(level_path());
+        const std::string path = launch_.level_path();
+        load_level_file(path);
         // A file the player named themselves says why it failed; the shipped ones stay quiet.
-        if (standalone && current_level_data.empty()) {
+        if (launch_.standalone && current_level_data.empty()) {
             ui_->show_load_error(std::string(PlayTexts::FILE_ERROR_TITLE),
-                                 PlayTexts::file_error_message(level_path(), LevelLoader::file_refusal(level_path())));
+                                 PlayTexts::file_error_message(path, LevelLoader::file_refusal(path)));
             return;
         }
-        if (ProgressRecord::is_vault_reference(selected_level_file)) ProgressRecord::_mark_vault_level_as_skipped(selected_level_file);
+        if (ProgressRecord::is_vault_reference(launch_.selected_level_file)) ProgressRecord::_mark_vault_level_as_skipped(launch_.selected_level_file);
     }
     _update_info_label();
     _update_ui_visibility();
@@ -295,12 +291,13 @@ LevelRecord GameManager::_read_system_clipboard() {
 
 // A post's level is named as the post's; any other text is the clipboard's.
 void GameManager::_show_text_error() {
-    if (is_level_pack) {
+    if (launch_.is_level_pack) {
         ui_->show_load_error(std::string(PlayTexts::POST_ERROR_TITLE),
-                             PlayTexts::post_error_message(LevelLoader::refusal(clipboard_content), clipboard_content));
+                             PlayTexts::post_error_message(LevelLoader::refusal(launch_.clipboard_content),
+                                                           launch_.clipboard_content));
         return;
     }
-    const std::string& text = clipboard_content.empty() ? started_clipboard_text_ : clipboard_content;
+    const std::string& text = launch_.clipboard_content.empty() ? started_clipboard_text_ : launch_.clipboard_content;
     ui_->show_clipboard_error(PlayTexts::clipboard_error_message(text));
 }
 
@@ -506,8 +503,8 @@ void GameManager::_check_win_condition() {
     completion_announced_ = true;
     const double completion_time = _level_elapsed();
     // Saved at once: leaving while the solved board is on show loses nothing.
-    if (!daily_date.empty()) ProgressRecord::_mark_daily_completed(daily_date, completion_time, mistake_count);
-    else if (!standalone) ProgressRecord::_mark_level_completed(selected_level_file);
+    if (!launch_.daily_date.empty()) ProgressRecord::_mark_daily_completed(launch_.daily_date, completion_time, mistake_count);
+    else if (!launch_.standalone) ProgressRecord::_mark_level_completed(launch_.selected_level_file);
     complete_overlay_timer_ = Timer::once(*this, COMPLETE_OVERLAY_DELAY, [this, completion_time] {
         _show_level_complete_screen(completion_time);
         level_completed.emit();
@@ -556,9 +553,9 @@ void GameManager::undo_last_action() {
 
 void GameManager::_restart_current_level() {
     animator_.stop();  // nothing of the old board may act on the new one
-    if (load_from_clipboard) {
+    if (launch_.load_from_clipboard) {
         // A level read from the system clipboard replays the text the player started with.
-        const std::string& text = clipboard_content.empty() ? started_clipboard_text_ : clipboard_content;
+        const std::string& text = launch_.clipboard_content.empty() ? started_clipboard_text_ : launch_.clipboard_content;
         LevelRecord record = LevelLoader::parse_level(text, *board_);
         if (!record.empty()) current_level_data = std::move(record);
         _center_camera();
@@ -567,7 +564,7 @@ void GameManager::_restart_current_level() {
         _update_remaining_counter();
         _update_all_hint_displays();
     } else {
-        load_level_file(level_path());
+        load_level_file(launch_.level_path());
     }
     _update_action_buttons_visibility();
 }
@@ -717,6 +714,19 @@ void GameManager::_update_action_buttons_visibility() {
     buttons_target_state = should_show;
     if (should_show) ui_->show_action_buttons_with_animation();
     else ui_->hide_action_buttons_with_animation([this] { return !buttons_target_state; });
+}
+
+Node& GameManager::dialog_layer() { return *ui_; }
+
+void GameManager::set_status(const std::string& text) { ui_->set_status(text); }
+
+Control* GameManager::editor_button(std::string_view name) { return ui_->editor_button(name); }
+
+void GameManager::show_mode() {
+    _update_ui_visibility();
+    _update_info_label();
+    _update_remaining_counter();
+    _update_action_buttons_visibility();
 }
 
 void GameManager::_update_ui_visibility() { ui_->apply_mode(mode == Mode::EDITOR, buttons_target_state); }

@@ -1,6 +1,6 @@
 // The play screen: one level on one board, with marking and reveal, undo and restart, gestures
-// and camera, overlays and the solve step. A fresh screen is made for every level; its creator
-// fills the launch parameters before adding it to the tree.
+// and camera, overlays and the solve step. A fresh screen is made for every level, on the
+// launch its creator gives it.
 #pragma once
 
 #include <array>
@@ -18,11 +18,14 @@
 #include "input/InputEvent.hpp"
 #include "model/GameState.hpp"
 #include "model/HexGrid.hpp"
+#include "editor/EditorScreen.hpp"
 #include "model/LevelLoader.hpp"
+#include "play/PlayCommands.hpp"
 #include "play/LevelSequence.hpp"
 #include "play/PlayInput.hpp"
 #include "play/RevealAnimator.hpp"
 #include "presentation/CameraFit.hpp"
+#include "shared/LevelLaunch.hpp"
 
 namespace combrite {
 
@@ -37,20 +40,16 @@ class HintSearch;
 class InfoSentence;
 class Timer;
 
-class GameManager : public Node2D {
+class GameManager : public Node2D, private PlayCommands, private EditorScreen {
 public:
     enum class Mode { PLAYER = 0, EDITOR = 1 };
 
-    static constexpr std::string_view DEFAULT_LEVEL_PATH = "res://levels/minicascade.combrite";
-    static constexpr std::string_view LEVELS_FOLDER = "res://levels/";
     static constexpr std::string_view ASSETS_FOLDER = "res://assets/";
     static constexpr const char* CELL_CLICKS_BUS = "CellClicks";
     // Screen pixels between the board and its description.
     static constexpr double LEVEL_DESCRIPTION_GAP = 12.0;
     static constexpr int UI_DESCRIPTION_FONT_SIZE = 28;
     static constexpr std::size_t max_undo_steps = 50;
-    static constexpr double WHEEL_ZOOM_IN = 1.1;
-    static constexpr double WHEEL_ZOOM_OUT = 0.9;
     // The solved board, its hints faded, is seen for this long before the level-complete overlay.
     static constexpr double COMPLETE_OVERLAY_DELAY = 1.0;
     // A hint still being worked out after this long says so beside the stats.
@@ -68,25 +67,10 @@ public:
     static constexpr NoteList sounds_marked_empty{"sitarF.wav", "sitarG.wav", "sitarCplus.wav"};
     static constexpr NoteList sounds_marked_none{"sitarG.wav", "sitarCplus.wav", "sitarBplus.wav"};
 
-    GameManager();
+    explicit GameManager(LevelLaunch launch = {}, Mode start_mode = Mode::PLAYER);
     ~GameManager() override;
 
-    // Launch parameters.
-    std::string selected_level_file;
-    bool load_from_clipboard = false;
-    std::string clipboard_content;
-    bool came_from_campaign = false;
-    bool is_level_pack = false;
-    int pack_current_index = 0;
-    int pack_total_count = 1;
-    std::vector<std::string> pack_levels;
-    // The campaign position the level was started at (from 0), or -1 when not known.
-    int campaign_index = -1;
-    // A level opened on its own (a file given to the program): nothing is recorded, and the way
-    // back is the plain one to the menu's main column.
-    bool standalone = false;
-    // Today's level, given as text: its completion is kept under this date ("YYYY-MM-DD").
-    std::string daily_date;
+    const LevelLaunch& launch() const { return launch_; }
 
     // Configuration of the screen, set before it starts.
     Mode mode = Mode::PLAYER;
@@ -100,14 +84,14 @@ public:
     // Sent once per completion, after the level-complete overlay is shown.
     Signal<> level_completed;
 
-    HexGrid& board() { return *board_; }
-    Camera2D& camera() { return *camera_; }
+    HexGrid& board() override { return *board_; }
+    Camera2D& camera() override { return *camera_; }
     PlayScreenUi& ui() { return *ui_; }
     Label2D& level_description_label() { return *level_description_label_; }
     PlayInput& input() { return input_; }
     LevelSequence& sequence() { return sequence_; }
     // Editor mode: its clicks, placing, files, clipboard copy and verifier.
-    LevelEditor& editor() { return *editor_; }
+    LevelEditor& editor() override { return *editor_; }
 
     void on_ready() override;
     void on_process(double dt) override;
@@ -116,25 +100,25 @@ public:
 
     // Loading.
     void load_test_level();
-    void load_level_file(const std::string& path);
+    void load_level_file(const std::string& path) override;
     // A level text, with all common load steps.
-    void load_level_text(const std::string& text);
+    void load_level_text(const std::string& text) override;
     // An empty board with these details, with all common load steps.
-    void start_blank_level(LevelRecord record);
+    void start_blank_level(LevelRecord record) override;
     void play_sound(std::string_view sound, bool use_delay = false);
 
     // Marking, reveal and mistakes.
     void _on_cell_clicked(HexCell* cell, MouseButton button);
     void _on_column_clicked(HexColumn* column, MouseButton button);
-    void _check_and_reveal_marks();
+    void _check_and_reveal_marks() override;
     void clear_all_marks();
-    void _on_clear_button_pressed() { clear_all_marks(); }
+    void _on_clear_button_pressed() override { clear_all_marks(); }
     bool _has_marked_cells() const;
-    void _on_auto_count_pressed();
+    void _on_auto_count_pressed() override;
     void _set_auto_count_mode(bool on);
     void _update_all_hint_displays();
     void _check_and_fade_completed_hints();
-    void _update_remaining_counter();
+    void _update_remaining_counter() override;
     void _update_mistakes_display();
     void _check_win_condition();
     void hide_all_hint_lines();
@@ -142,47 +126,53 @@ public:
 
     // Undo and restart.
     void save_game_state();
-    void undo_last_action();
+    void undo_last_action() override;
     void _unfade_all_hints();
     void _restart_current_level();
 
     // The H key. A step is worked out over frames when it takes long; meanwhile the key does nothing.
-    void _on_solve_step_pressed();
+    void _on_solve_step_pressed() override;
     bool is_working_out_hint() const { return hint_search_ != nullptr; }
     const HintFeedback& hint_feedback() const { return *hint_feedback_; }
 
     // Camera.
-    void _zoom_camera(double factor);
+    void _zoom_camera(double factor) override;
     void _center_camera();
     // The fit itself, without the frame's wait; nothing for a board without cells.
     std::optional<CameraFit::Result> _compute_camera_fit() const;
     // Frames the board at once (the F key, a two-finger double tap, a resize).
-    void _apply_camera_fit();
+    void _apply_camera_fit() override;
     // The camera stands where the last fit put it: the player has not zoomed or panned since.
     bool _camera_still_fitted() const;
 
     // Overlays.
-    void _on_back_pressed();
+    void _on_back_pressed() override;
     void _on_menu_button_pressed();
     void _on_menu_settings_pressed();
     void _on_replay_level();
     void _update_action_buttons_visibility();
     void _show_level_complete_screen(double completion_time);
-    void _update_level_description();
+    void _update_level_description() override;
     void _update_info_label();
     void _update_ui_visibility();
     bool buttons_target_state = false;
 
-    // The level reference that start-up and restart load.
-    std::string level_path() const;
-
-    // What input needs of the screen.
-    Vec2 pointer_position() const;
-    HexGrid::Slot slot_at_screen(Vec2 screen) const;
-    // A horizontal cell swipe: set the mark, then confirm all marks.
-    void _swipe_mark(HexCell* cell, MarkType mark);
+    // Where the pointer is, and what the board holds under a screen point.
+    Vec2 pointer_position() const override;
+    HexGrid::Slot slot_at_screen(Vec2 screen) const override;
+    void _swipe_mark(HexCell* cell, MarkType mark) override;
 
 private:
+    // What the editor and the input ask of the screen.
+    bool is_play_mode() const override { return mode == Mode::PLAYER; }
+    LevelRecord& level_data() override { return current_level_data; }
+    Node& dialog_layer() override;
+    void set_status(const std::string& text) override;
+    Control* editor_button(std::string_view name) override;
+    bool is_editor_mode() const override { return mode == Mode::EDITOR; }
+    void set_editor_mode(bool on) override { mode = on ? Mode::EDITOR : Mode::PLAYER; }
+    void show_mode() override;
+
     void _build_scene();
     void _common_load_steps(LevelRecord record);
     void _reset_play_state();
@@ -215,8 +205,9 @@ private:
     Label2D* level_description_label_ = nullptr;
     AudioPlayer* sound_player_ = nullptr;
     std::map<std::string, std::shared_ptr<AudioStream>, std::less<>> sounds_;
-    PlayInput input_{*this};
-    LevelSequence sequence_{*this};
+    LevelLaunch launch_;
+    PlayInput input_{static_cast<PlayCommands&>(*this)};
+    LevelSequence sequence_{*this, launch_};
     std::unique_ptr<LevelEditor> editor_;
 
     RevealAnimator animator_{*this};

@@ -4,9 +4,6 @@
 #include <algorithm>
 
 #include "base/Log.hpp"
-#include "menu/AndroidMainMenu.hpp"
-#include "menu/Main.hpp"
-#include "play/GameManager.hpp"
 #include "services/GameSettings.hpp"
 #include "shared/ProgressRecord.hpp"
 #include "shared/SceneSwitch.hpp"
@@ -34,62 +31,48 @@ int LevelSequence::next_campaign_index(std::string_view current_level, int index
 }
 
 std::string LevelSequence::next_level_text() const {
-    if (game_.is_level_pack) {
-        if (game_.pack_current_index + 1 >= game_.pack_total_count) return {};
-        return "Next Level (" + std::to_string(game_.pack_current_index + 2) + "/" +
-               std::to_string(game_.pack_total_count) + ")";
+    if (launch_.is_level_pack) {
+        if (launch_.pack_current_index + 1 >= launch_.pack_total_count) return {};
+        return "Next Level (" + std::to_string(launch_.pack_current_index + 2) + "/" +
+               std::to_string(launch_.pack_total_count) + ")";
     }
-    return next_campaign_index(game_.selected_level_file, game_.campaign_index) < 0 ? "" : "Next Level >";
+    return next_campaign_index(launch_.selected_level_file, launch_.campaign_index) < 0 ? "" : "Next Level >";
 }
 
 void LevelSequence::_on_next_level() {
-    if (game_.is_level_pack && game_.pack_current_index + 1 < game_.pack_total_count) {
-        const int next = game_.pack_current_index + 1;
-        const int available = static_cast<int>(game_.pack_levels.size());
+    if (launch_.is_level_pack && launch_.pack_current_index + 1 < launch_.pack_total_count) {
+        const int next = launch_.pack_current_index + 1;
+        const int available = static_cast<int>(launch_.pack_levels.size());
         if (next >= available) {
             Log::error("ERROR: Pack index out of bounds: " + std::to_string(next) + " >= " + std::to_string(available));
             return;
         }
-        auto screen = std::make_unique<GameManager>();
-        screen->load_from_clipboard = true;
-        screen->clipboard_content = game_.pack_levels[static_cast<std::size_t>(next)];
-        screen->came_from_campaign = false;
-        screen->is_level_pack = true;
-        screen->pack_current_index = next;
-        screen->pack_total_count = game_.pack_total_count;
-        screen->pack_levels = game_.pack_levels;
+        LevelLaunch following = LevelLaunch::pack(launch_.pack_levels, next);
+        following.pack_total_count = launch_.pack_total_count;
         _save_pack_data_to_main_menu();
-        SceneSwitch::replace(game_, std::move(screen));
+        SceneSwitch::open_level(screen_, std::move(following));
         return;
     }
     // A pack level's reference is empty: it never finds a campaign level after it.
-    const int next = next_campaign_index(game_.selected_level_file, game_.campaign_index);
+    const int next = next_campaign_index(launch_.selected_level_file, launch_.campaign_index);
     if (next < 0) return;
-    auto screen = std::make_unique<GameManager>();
-    screen->selected_level_file = std::string(GameSettings::CAMPAIGN_LEVELS[static_cast<std::size_t>(next)]);
-    screen->came_from_campaign = true;
-    screen->campaign_index = next;
-    SceneSwitch::replace(game_, std::move(screen));
+    SceneSwitch::open_level(
+        screen_, LevelLaunch::campaign(std::string(GameSettings::CAMPAIGN_LEVELS[static_cast<std::size_t>(next)]), next));
 }
 
 void LevelSequence::_save_pack_data_to_main_menu() const {
-    ProgressRecord::_save_pack_position(game_.pack_current_index);
+    ProgressRecord::_save_pack_position(launch_.pack_current_index);
 }
 
 void LevelSequence::_on_return_to_main_menu() {
-    if (game_.standalone) {
+    if (launch_.standalone) {
         _return_to_menu();
         return;
     }
-    auto menu = std::make_unique<Main>();
-    Main* attached = game_.parent()->add_child(std::move(menu));
-    if (AndroidMainMenu* controller = Main::controller_of(*attached)) {
-        if (game_.came_from_campaign) controller->last_menu_state = "campaign";
-        controller->restore_last_state();
-    }
-    game_.queue_free();
+    SceneSwitch::open_menu(screen_, launch_.came_from_campaign ? SceneSwitch::MenuEntry::CAMPAIGN
+                                                               : SceneSwitch::MenuEntry::LAST_STATE);
 }
 
-void LevelSequence::_return_to_menu() { SceneSwitch::replace(game_, std::make_unique<Main>()); }
+void LevelSequence::_return_to_menu() { SceneSwitch::open_menu(screen_, SceneSwitch::MenuEntry::MAIN_COLUMN); }
 
 }  // namespace combrite

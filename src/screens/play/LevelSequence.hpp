@@ -1,18 +1,21 @@
 // What follows a level on the play screen: the next campaign or pack level offered by the
-// level-complete overlay, the pack position saved before the next pack level (writer W6), and
-// the two ways back to the menu (with its state restored, or plainly to the main column).
+// level-complete overlay, the pack position saved before the next pack level opens, and the two
+// ways back to the menu (with its state restored, or plainly to the main column).
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "shared/LevelLaunch.hpp"
+
 namespace combrite {
 
-class GameManager;
+class Node;
 
 class LevelSequence {
 public:
-    explicit LevelSequence(GameManager& game) : game_(game) {}
+    // `screen` is the play screen that `launch` started; the next one takes its place.
+    LevelSequence(Node& screen, const LevelLaunch& launch) : screen_(screen), launch_(launch) {}
 
     // The entry after the first occurrence of `current_level` in the campaign list, or "".
     static std::string _get_next_campaign_level(std::string_view current_level);
@@ -29,7 +32,8 @@ public:
 private:
     void _save_pack_data_to_main_menu() const;
 
-    GameManager& game_;
+    Node& screen_;
+    const LevelLaunch& launch_;
 };
 
 }  // namespace combrite

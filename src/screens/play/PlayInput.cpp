@@ -10,7 +10,7 @@
 #include "gui/GuiInput.hpp"
 #include "loop/Clock.hpp"
 #include "play/CellEffects.hpp"
-#include "play/GameManager.hpp"
+#include "play/PlayCommands.hpp"
 #include "scene/Camera2D.hpp"
 #include "scene/Viewport.hpp"
 
@@ -32,7 +32,7 @@ void PlayInput::handle(const InputEvent& event) {
 
 void PlayInput::_handle_key(const KeyEvent& key) {
     if (!key.pressed) return;
-    const bool play = screen_.mode == GameManager::Mode::PLAYER;
+    const bool play = screen_.is_play_mode();
     const bool ctrl = key.modifiers.ctrl;
     switch (key.key) {
         case Key::ENTER:
@@ -82,8 +82,8 @@ void PlayInput::_handle_mouse_button(const MouseButtonEvent& button) {
             is_dragging = button.pressed;
             if (button.pressed) drag_start_pos = button.position;
             break;
-        case MouseButton::WHEEL_UP: screen_._zoom_camera(GameManager::WHEEL_ZOOM_IN); break;
-        case MouseButton::WHEEL_DOWN: screen_._zoom_camera(GameManager::WHEEL_ZOOM_OUT); break;
+        case MouseButton::WHEEL_UP: screen_._zoom_camera(WHEEL_ZOOM_IN); break;
+        case MouseButton::WHEEL_DOWN: screen_._zoom_camera(WHEEL_ZOOM_OUT); break;
         case MouseButton::LEFT:
             if (button.pressed) {
                 press_hit_item = false;
@@ -95,7 +95,7 @@ void PlayInput::_handle_mouse_button(const MouseButtonEvent& button) {
                 touches.touch_points.erase(0);
                 if (touches.count() < 2) touches.end_two_finger_gesture();
                 _after_finger_lifted();
-                if (screen_.mode == GameManager::Mode::EDITOR) _place_in_editor(button);
+                if (!screen_.is_play_mode()) _place_in_editor(button);
             }
             break;
         case MouseButton::RIGHT: break;
@@ -104,7 +104,7 @@ void PlayInput::_handle_mouse_button(const MouseButtonEvent& button) {
 
 // A release over a control (an editor button) places nothing on the board beneath it.
 void PlayInput::_place_in_editor(const MouseButtonEvent& release) {
-    SceneTree* tree = screen_.tree();
+    SceneTree* tree = screen_.camera().tree();
     if (!tree || press_hit_item || tree->service<GuiInput>().control_at(release.position)) return;
     const HexGrid::Slot slot = screen_.slot_at_screen(release.position);
     if (slot.cell || slot.column) return;
@@ -196,7 +196,7 @@ void PlayInput::_run_swipe_test(Vec2 position) {
 }
 
 void PlayInput::_trigger_swipe_action(Vec2 swipe_vector) {
-    if (screen_.mode != GameManager::Mode::PLAYER) return;
+    if (!screen_.is_play_mode()) return;
     const bool horizontal = std::abs(swipe_vector.x) > std::abs(swipe_vector.y);
     if (swipe.is_cell_swipe) {
         HexCell* cell = swipe.swipe_start_cell.get();

@@ -11,12 +11,15 @@
 
 namespace combrite {
 
-class GameManager;
 class HexCell;
+class PlayCommands;
 
 class PlayInput {
 public:
-    explicit PlayInput(GameManager& screen) : screen_(screen) {}
+    static constexpr double WHEEL_ZOOM_IN = 1.1;
+    static constexpr double WHEEL_ZOOM_OUT = 0.9;
+
+    explicit PlayInput(PlayCommands& screen) : screen_(screen) {}
 
     bool is_dragging = false;
     Vec2 drag_start_pos;
@@ -52,7 +55,7 @@ private:
     // The desktop pointer lights the hidden cell under it.
     void _update_hover(const InputEvent& event);
 
-    GameManager& screen_;
+    PlayCommands& screen_;
     NodeHandle<HexCell> hovered_;
 };
 

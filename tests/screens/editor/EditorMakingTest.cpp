@@ -31,10 +31,7 @@ using test::PlaySession;
 constexpr Vec2i REVEALED_BLUE{0, 0}, HIDDEN_BLUE{2, 0}, EMPTY_SLOT{2, 2};
 
 GameManager& start_editor(PlaySession& s, const std::string& file = "five.combrite") {
-    return s.start([&](GameManager& g) {
-        g.mode = GameManager::Mode::EDITOR;
-        g.selected_level_file = file;
-    });
+    return s.start(LevelLaunch::file(file), GameManager::Mode::EDITOR);
 }
 
 Vec2 centre_of(const Control& control) {

@@ -33,7 +33,7 @@ public:
 
 TEST(Loading, NoLaunchParameterLoadsTheDefaultLevel) {
     PlaySession s;
-    s.start([](GameManager&) {});
+    s.start();
     EXPECT_EQ(s.game->ui().status_text(), "Mode: PLAYER | Mini by Tester");
     EXPECT_EQ(s.game->board().cells.size(), 3u);
     EXPECT_EQ(s.game->ui().remaining_text(), "1");
@@ -74,12 +74,10 @@ TEST(Loading, AHandedOverTextNeverReadsTheSystemClipboard) {
     PlaySession s;
     CountingClipboard clipboard;
     Clipboard::set_current(&clipboard);
-    const std::string text = "Combrite level v1\nPasted\nMe\n\n\nx.o.\n";
-    s.start([&](GameManager& g) {
-        g.load_from_clipboard = true;
-        g.clipboard_content = text;
-        g.selected_level_file = "five.combrite";  // a text wins over a file
-    });
+    const std::string text = "Combrite level v1\nPasted\nMe\n\n\nx...o.\n";
+    LevelLaunch launch = LevelLaunch::text(text);
+    launch.selected_level_file = "five.combrite";  // a text wins over a file
+    s.start(std::move(launch));
     EXPECT_EQ(clipboard.reads, 0);
     EXPECT_EQ(s.game->ui().status_text(), "Mode: PLAYER | Pasted by Me");
     Clipboard::set_current(&s.clipboard);
@@ -88,9 +86,9 @@ TEST(Loading, AHandedOverTextNeverReadsTheSystemClipboard) {
 TEST(Loading, TheSystemClipboardIsReadOnceAndKeptForRestarts) {
     PlaySession s;
     CountingClipboard clipboard;
-    clipboard.text = "Combrite level v1\nFrom Clipboard\nMe\n\n\nx.o.\n";
+    clipboard.text = "Combrite level v1\nFrom Clipboard\nMe\n\n\nx...o.\n";
     Clipboard::set_current(&clipboard);
-    s.start([](GameManager& g) { g.load_from_clipboard = true; });
+    s.start(LevelLaunch::text(""));
     EXPECT_EQ(clipboard.reads, 1);
     clipboard.text = "something else entirely";
     s.game->_restart_current_level();
@@ -105,7 +103,7 @@ TEST(ClipboardError, InvalidTextShowsItsFirstFiveHundredCharacters) {
     std::string text = "not a level\n" + std::string(588, 'z');
     ASSERT_EQ(text.size(), 600u);
     s.clipboard.set_text(text);
-    s.start([](GameManager& g) { g.load_from_clipboard = true; });
+    s.start(LevelLaunch::text(""));
     ASSERT_TRUE(s.game->ui().is_clipboard_error_open());
     const std::string message = s.game->ui().clipboard_error_text();
     EXPECT_TRUE(message.ends_with(text.substr(0, 500) + "\n... (truncated)"));
@@ -134,10 +132,7 @@ TEST(FileError, ALevelFileNamedByThePlayerThatDoesNotReadSaysWhyInADialogForFile
         const std::string path = folder + c.name;
         std::ofstream(path, std::ios::binary) << c.text;
         PlaySession s;
-        s.start([&](GameManager& g) {
-            g.selected_level_file = path;
-            g.standalone = true;
-        });
+        s.start(LevelLaunch::standalone_file(path));
         ASSERT_TRUE(s.game->ui().is_clipboard_error_open()) << c.name;
         EXPECT_EQ(s.game->ui().load_error_title(), "Could not open level");
         const std::string message = s.game->ui().clipboard_error_text();
@@ -165,7 +160,7 @@ TEST(Loading, ALevelWhoseNumberLiesAboutItsCellsSaysSoAndRingsTheNumber) {
 
 TEST(ClipboardError, AnEmptyClipboardSaysSoInADialogOfTheLightTheme) {
     PlaySession s;
-    s.start([](GameManager& g) { g.load_from_clipboard = true; });
+    s.start(LevelLaunch::text(""));
     ASSERT_TRUE(s.game->ui().is_clipboard_error_open());
     EXPECT_TRUE(s.game->ui().clipboard_error_text().ends_with("The clipboard is empty."));
     // At least 600 x 400 and centred: 40 pixels in from its left edge, mid-height, is panel.

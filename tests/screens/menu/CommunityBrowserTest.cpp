@@ -338,8 +338,8 @@ TEST(CommunityBrowser, APostOfThreeLevelsPlaysAsAPackAndTheWayBackShowsAnEmptyCo
     const Texts next = {"Next Level (2/3)", "Next Level (3/3)", ""};
     for (std::size_t i = 0; i < 3; ++i) {
         GameManager& game = *b.s.play();
-        EXPECT_TRUE(game.is_level_pack);
-        EXPECT_EQ(game.pack_total_count, 3);
+        EXPECT_TRUE(game.launch().is_level_pack);
+        EXPECT_EQ(game.launch().pack_total_count, 3);
         EXPECT_EQ(game.current_level_data.at("title"), titles[i]);
         b.s.finish_level();
         ASSERT_EQ(game.ui().next_level_shown(), !next[i].empty()) << i;
@@ -387,7 +387,7 @@ TEST(CommunityBrowser, ASingleLevelPostPlaysAsAPackOfOneWithoutNextLevel) {
     b.s.press(b.panel().play_button());
     b.s.step();
     ASSERT_NE(b.s.play(), nullptr);
-    EXPECT_EQ(b.s.play()->pack_total_count, 1);
+    EXPECT_EQ(b.s.play()->launch().pack_total_count, 1);
     EXPECT_EQ(b.s.play()->current_level_data.at("title"), "Orchard");
     EXPECT_EQ(b.s.save()["current_level_pack"].size(), 1u);
     b.s.finish_level();
@@ -518,7 +518,7 @@ TEST(CommunityBrowser, PostsTooLargeForTheSaveNeverCostTheProgressOrTheSettings)
     b.s.press(b.panel().play_button());
     b.s.step();
     ASSERT_NE(b.s.play(), nullptr);
-    EXPECT_EQ(b.s.play()->pack_total_count, static_cast<int>(LevelPack::MAX_LEVELS));
+    EXPECT_EQ(b.s.play()->launch().pack_total_count, static_cast<int>(LevelPack::MAX_LEVELS));
     EXPECT_TRUE(b.s.log.contains("Pack cut to 100 of 100000 levels: a pack keeps at most 100 levels of at most "
                                  "65536 bytes each, 1048576 bytes in all"));
     EXPECT_LT(b.s.user.read("save_data.json").size(), LevelPack::MAX_STORED_BYTES);

@@ -96,6 +96,25 @@ TEST(BackRequest, EscapeWalksSettingsPauseMenuAndBack) {
     EXPECT_TRUE(g.ui().is_pause_menu_open());
 }
 
+TEST(PauseMenu, RestartStartsTheLevelAgainAndClosesTheMenu) {
+    PlaySession s;
+    s.start_level("five.combrite");
+    GameManager& g = *s.game;
+    s.click_cell(BLUE_A);
+    s.click_cell(BLACK_A);  // marked blue: a wrong mark, and a mistake when confirmed
+    s.key(Key::ENTER);
+    s.wait(0.6);
+    ASSERT_EQ(g.ui().mistakes_text(), "1");
+    press(s, control(g, {"MenuButton"}));
+    ASSERT_TRUE(g.ui().is_pause_menu_open());
+    press(s, control(g, {"MenuOverlay", "Centre", "MenuPanel", "Column", "RestartButton"}));
+    EXPECT_FALSE(g.ui().is_pause_menu_open());
+    EXPECT_EQ(g.ui().mistakes_text(), "0");
+    EXPECT_EQ(s.cell(BLUE_A)->mark_type, MarkType::NONE);
+    EXPECT_EQ(s.cell(BLACK_A)->mark_type, MarkType::NONE);
+    EXPECT_TRUE(g.undo_stack.empty());
+}
+
 TEST(BackRequest, ThePressBesideTheSettingsPanelReturnsStraightToTheGame) {
     PlaySession s;
     s.start_level("five.combrite");
@@ -283,13 +302,7 @@ TEST(Settings, TheSliderKnobStandsOutOnTheLightPanel) {
 TEST(LevelComplete, ALongNextCaptionKeepsClearOfTheButtonBorder) {
     PlaySession s;
     const std::string text = "Combrite level v1\nPack\nMe\n\n\nx.\n";
-    s.start([&](GameManager& g) {
-        g.load_from_clipboard = true;
-        g.clipboard_content = text;
-        g.is_level_pack = true;
-        g.pack_current_index = 9;
-        g.pack_total_count = 12;
-    });
+    s.start(LevelLaunch::pack(std::vector<std::string>(12, text), 9));
     s.click_cell({0, 0});
     s.key(Key::ENTER);
     s.wait(2.5);
@@ -396,13 +409,7 @@ TEST(LevelComplete, NextLevelTextsForCampaignAndPacks) {
 
     PlaySession s;
     const std::string text = "Combrite level v1\nPack\nMe\n\n\nx.\n";
-    s.start([&](GameManager& g) {
-        g.load_from_clipboard = true;
-        g.clipboard_content = text;
-        g.is_level_pack = true;
-        g.pack_total_count = 3;
-        g.pack_levels = {text, text, text};
-    });
+    s.start(LevelLaunch::pack({text, text, text}, 0));
     s.click_cell({0, 0});
     s.key(Key::ENTER);
     s.wait(2.5);

@@ -212,7 +212,7 @@ TEST(Camera, MiddleButtonDragPansByTheZoomedDistance) {
 
 TEST(Camera, FitsTheBoardAndItsDescriptionOneFrameAfterTheLoad) {
     PlaySession s;
-    s.start([](GameManager& g) { g.selected_level_file = "five.combrite"; });
+    s.start(LevelLaunch::file("five.combrite"));
     auto fit = s.game->_compute_camera_fit();
     ASSERT_TRUE(fit);
     EXPECT_EQ(s.game->camera().position, fit->position);

@@ -57,9 +57,9 @@ TEST(Vault, ALevelGoesFromUnplayedToSkippedToCompletedAndTheCountsFollow) {
     s.press(state_button(s, "UnplayedButton"));
     s.step();
     ASSERT_NE(s.play(), nullptr);
-    const std::string level = s.play()->selected_level_file;
+    const std::string level = s.play()->launch().selected_level_file;
     EXPECT_TRUE(std::ranges::find(SMALL_LEVELS, level) != SMALL_LEVELS.end()) << level;
-    EXPECT_FALSE(s.play()->came_from_campaign);
+    EXPECT_FALSE(s.play()->launch().came_from_campaign);
     EXPECT_TRUE(s.log.contains("Loading vault level: " + level));
     EXPECT_EQ(s.save()["vault_progress"][level], "skipped");
     EXPECT_EQ(s.save()["current_vault_folder"], SMALL);
@@ -78,7 +78,7 @@ TEST(Vault, ALevelGoesFromUnplayedToSkippedToCompletedAndTheCountsFollow) {
     s.press(state_button(s, "SkippedButton"));
     s.step();
     ASSERT_NE(s.play(), nullptr);
-    EXPECT_EQ(s.play()->selected_level_file, level);
+    EXPECT_EQ(s.play()->launch().selected_level_file, level);
     s.finish_level();
     ASSERT_TRUE(s.play()->ui().is_level_complete_open());
     EXPECT_FALSE(s.play()->ui().next_level_shown());

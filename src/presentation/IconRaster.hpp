@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "IconArt.hpp"
+#include "presentation/IconArt.hpp"
 
 namespace combrite {
 

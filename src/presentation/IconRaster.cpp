@@ -1,6 +1,6 @@
 // Each pixel averages a grid of samples; shapes are laid over one another with "over" blending,
 // so small icons keep smooth edges and no dark fringe.
-#include "IconRaster.hpp"
+#include "presentation/IconRaster.hpp"
 
 #include <algorithm>
 #include <cmath>

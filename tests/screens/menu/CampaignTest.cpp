@@ -105,8 +105,8 @@ TEST(CampaignPlay, CompletingALevelRecordsItOffersTheNextAndTheGridShowsIt) {
     s.press(s.level_button(1));
     s.step();
     ASSERT_NE(s.play(), nullptr);
-    EXPECT_EQ(s.play()->selected_level_file, "tutorial1.combrite");
-    EXPECT_TRUE(s.play()->came_from_campaign);
+    EXPECT_EQ(s.play()->launch().selected_level_file, "tutorial1.combrite");
+    EXPECT_TRUE(s.play()->launch().came_from_campaign);
     EXPECT_EQ(s.runner.root().children().size(), 1u) << "the menu screen is gone";
     EXPECT_EQ(s.save()["last_menu_state"], "campaign") << "the menu saved its progress first";
     s.finish_level();
@@ -142,9 +142,9 @@ TEST(CampaignPlay, NextLevelOpensTheFollowingEntryOnAFreshPlayScreen) {
     s.step();
     ASSERT_NE(s.play(), nullptr);
     EXPECT_NE(s.play(), first);
-    EXPECT_EQ(s.play()->selected_level_file, "simple1.combrite");
-    EXPECT_EQ(s.play()->campaign_index, 1);
-    EXPECT_TRUE(s.play()->came_from_campaign);
+    EXPECT_EQ(s.play()->launch().selected_level_file, "simple1.combrite");
+    EXPECT_EQ(s.play()->launch().campaign_index, 1);
+    EXPECT_TRUE(s.play()->launch().came_from_campaign);
     EXPECT_EQ(s.play()->board().cells.size(), 1u);
     EXPECT_EQ(s.runner.root().children().size(), 1u);
 }
@@ -160,23 +160,20 @@ TEST(CampaignPlay, NextLevelFollowsThePositionTheLevelWasStartedAt) {
         {20, "split1.combrite", "collapse.combrite"},
         {30, "split1.combrite", "hard1.combrite"},
         {-1, "split1.combrite", "collapse.combrite"},  // position unknown: its first place
+        {34, "mega1.combrite", "thanks.combrite"},  // the second-to-last still leads on
         {35, "thanks.combrite", ""},
         {-1, "thanks.combrite", ""},
     };
     for (const Case& c : cases) {
         MenuSession s;
-        s.start([&](GameManager& g) {
-            g.selected_level_file = c.level;
-            g.came_from_campaign = true;
-            g.campaign_index = c.index;
-        });
+        s.start(LevelLaunch::campaign(c.level, c.index));
         s.finish_level();
         ASSERT_TRUE(s.play()->ui().is_level_complete_open());
         EXPECT_EQ(s.play()->ui().next_level_shown(), !c.next.empty()) << c.index;
         if (c.next.empty()) continue;
         s.press(s.overlay_button("NextLevelButton"));
         s.step();
-        EXPECT_EQ(s.play()->selected_level_file, c.next) << c.index;
+        EXPECT_EQ(s.play()->launch().selected_level_file, c.next) << c.index;
     }
 }
 

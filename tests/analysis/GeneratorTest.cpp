@@ -18,9 +18,9 @@ GeneratorOptions options(int size, std::uint64_t seed, LevelGrade grade) {
 
 TEST(Generator, SameSeedGivesTheSameLevel) {
     Log::set_info_to_console(false);
-    const auto a = LevelGenerator::generate(options(9, 42, LevelGrade::INTERACTION));
-    const auto b = LevelGenerator::generate(options(9, 42, LevelGrade::INTERACTION));
-    const auto c = LevelGenerator::generate(options(9, 43, LevelGrade::INTERACTION));
+    const auto a = LevelGenerator::generate(options(9, 42, LevelGrade::PAIRS));
+    const auto b = LevelGenerator::generate(options(9, 42, LevelGrade::PAIRS));
+    const auto c = LevelGenerator::generate(options(9, 43, LevelGrade::PAIRS));
     ASSERT_TRUE(a && b && c);
     EXPECT_EQ(a->text, b->text);
     EXPECT_NE(a->text, c->text);
@@ -28,7 +28,7 @@ TEST(Generator, SameSeedGivesTheSameLevel) {
 
 TEST(Generator, MakesFairLevelsOfTheGradeAsked) {
     Log::set_info_to_console(false);
-    for (LevelGrade grade : {LevelGrade::EXACT, LevelGrade::TOGETHERNESS, LevelGrade::INTERACTION,
+    for (LevelGrade grade : {LevelGrade::EXACT, LevelGrade::TOGETHERNESS, LevelGrade::PAIRS,
                              LevelGrade::MANY_HINTS}) {
         const auto level = LevelGenerator::generate(options(8, 5, grade));
         ASSERT_TRUE(level) << grade_name(grade);

@@ -170,10 +170,7 @@ TEST(BoardFeedback, TheCameraFitsAOneCellBoardAtItsClamp) {
 
 TEST(BoardFeedback, AScreenConfiguredForTheEditorHidesThePlayControls) {
     PlaySession s;
-    s.start([](GameManager& g) {
-        g.mode = GameManager::Mode::EDITOR;
-        g.selected_level_file = "five.combrite";
-    });
+    s.start(LevelLaunch::file("five.combrite"), GameManager::Mode::EDITOR);
     EXPECT_EQ(s.game->ui().status_text(), "Mode: EDITOR | Five by Tester");
     EXPECT_FALSE(s.game->ui().stats_shown());
     s.click_cell({2, 0});
@@ -186,7 +183,7 @@ TEST(BoardFeedback, AScreenConfiguredForTheEditorHidesThePlayControls) {
 
 TEST(BoardFeedback, EscapeWhileTheClipboardErrorShowsLeavesThePauseMenuClosed) {
     PlaySession s;
-    s.start([](GameManager& g) { g.load_from_clipboard = true; });
+    s.start(LevelLaunch::text(""));
     ASSERT_TRUE(s.game->ui().is_clipboard_error_open());
     s.key(Key::ESCAPE);
     EXPECT_FALSE(s.game->ui().is_pause_menu_open());

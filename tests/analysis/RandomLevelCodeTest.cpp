@@ -23,7 +23,7 @@ TEST(RandomLevelCode, EveryCodeReadsBackAsItsSizeGradeAndSeed) {
 }
 
 TEST(RandomLevelCode, ReadsACodeAsAPersonTypesIt) {
-    const std::string code = RandomLevelCode::make(13, LevelGrade::INTERACTION, 0x1F0A1)->text();
+    const std::string code = RandomLevelCode::make(13, LevelGrade::PAIRS, 0x1F0A1)->text();
     std::string lower = code;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     std::string error;

@@ -173,6 +173,19 @@ TEST(HintStep, SwitchingToTheEditorDropsAStepBeingWorkedOut) {
     EXPECT_EQ(marked_cells(*s.game), 0);
 }
 
+TEST(HintStep, AnUndoDropsAStepBeingWorkedOut) {
+    PlaySession s;
+    s.start_level("stuck20.combrite");
+    s.key(Key::H);
+    ASSERT_TRUE(s.game->is_working_out_hint());
+    s.key(Key::Z);
+    EXPECT_FALSE(s.game->is_working_out_hint());
+    s.step(30);
+    EXPECT_FALSE(s.log.contains("Solve step: marked"));
+    EXPECT_EQ(marked_cells(*s.game), 0);
+    EXPECT_TRUE(s.game->undo_stack.empty()) << "the undo took back the step's snapshot";
+}
+
 // How close the colour nearest to `target` is, among the pixels around a point.
 double nearest(const FrameImage& frame, Vec2 at, const Color& target) {
     double best = 10;

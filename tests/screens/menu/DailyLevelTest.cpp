@@ -34,7 +34,7 @@ TEST(DailyLevel, TodaysLevelIsPlayedKeptUnderItsDateAndCheckedOnTheButton) {
     s.step();
     ASSERT_NE(s.play(), nullptr);
     EXPECT_EQ(s.play()->current_level_data["title"], "Daily " + today);
-    EXPECT_EQ(s.play()->daily_date, today);
+    EXPECT_EQ(s.play()->launch().daily_date, today);
     s.finish_level();
     const nlohmann::json day = s.save()["daily"][today];
     ASSERT_TRUE(day.is_object()) << s.save().dump();
@@ -68,7 +68,7 @@ TEST(DailyLevel, ANewDayTakesTheCheckMarkAwayAndBringsAnotherBoard) {
     tomorrow.press(daily_button(tomorrow));
     tomorrow.step();
     ASSERT_NE(tomorrow.play(), nullptr);
-    EXPECT_NE(tomorrow.play()->daily_date, today);
+    EXPECT_NE(tomorrow.play()->launch().daily_date, today);
 }
 
 }  // namespace

@@ -17,14 +17,9 @@ using test::MenuSession;
 std::string one_cell_level(const std::string& title) { return "Combrite level v1\n" + title + "\nMe\n\n\nx.\n"; }
 
 void start_pack(MenuSession& s, int index, std::vector<std::string> texts, int total) {
-    s.start([&](GameManager& g) {
-        g.load_from_clipboard = true;
-        g.clipboard_content = texts[static_cast<std::size_t>(index)];
-        g.is_level_pack = true;
-        g.pack_current_index = index;
-        g.pack_total_count = total;
-        g.pack_levels = texts;
-    });
+    LevelLaunch launch = LevelLaunch::pack(std::move(texts), index);
+    launch.pack_total_count = total;
+    s.start(std::move(launch));
 }
 
 TEST(LevelSequence, NextLevelWalksAPackAndSavesThePositionJustCompleted) {
@@ -37,7 +32,7 @@ TEST(LevelSequence, NextLevelWalksAPackAndSavesThePositionJustCompleted) {
     const std::string expected[] = {"Next Level (2/3)", "Next Level (3/3)", ""};
     for (int i = 0; i < 3; ++i) {
         ASSERT_NE(s.play(), nullptr);
-        EXPECT_EQ(s.play()->pack_current_index, i);
+        EXPECT_EQ(s.play()->launch().pack_current_index, i);
         EXPECT_EQ(s.play()->current_level_data.at("title"), titles[static_cast<std::size_t>(i)]);
         s.finish_level();
         EXPECT_EQ(s.play()->ui().next_level_shown(), !expected[i].empty()) << i;
@@ -73,10 +68,7 @@ TEST(LevelSequence, APackShorterThanItsCountStaysOnTheCompletedLevel) {
 TEST(LevelSequence, APastedLevelIsRecordedUnderTheEmptyNameAndReturnsToTheExtraPanel) {
     MenuSession s;
     s.write_save({{"last_menu_state", "extra"}});
-    s.start([](GameManager& g) {
-        g.load_from_clipboard = true;
-        g.clipboard_content = one_cell_level("Pasted");
-    });
+    s.start(LevelLaunch::text(one_cell_level("Pasted")));
     s.finish_level();
     EXPECT_FALSE(s.play()->ui().next_level_shown());
     EXPECT_EQ(s.save()["level_progress"], (nlohmann::json{{"", true}}));
@@ -96,11 +88,7 @@ TEST(LevelSequence, ALevelOpenedOnItsOwnRecordsNothingAndReturnsToTheMainColumn)
     MenuSession s;
     s.write_save({{"last_menu_state", "vault"}});
     const std::string before = s.user.read("save_data.json");
-    s.start([](GameManager& g) {
-        g.load_from_clipboard = true;
-        g.clipboard_content = one_cell_level("From a file");
-        g.standalone = true;
-    });
+    s.start(LevelLaunch::standalone_text(one_cell_level("From a file")));
     s.finish_level();
     ASSERT_TRUE(s.play()->ui().is_level_complete_open());
     EXPECT_EQ(s.user.read("save_data.json"), before);

@@ -32,10 +32,7 @@ std::string shipped_level(const std::string& name) {
 void start(PlaySession& s, const std::string& level) {
     const std::string text = shipped_level(level);
     ASSERT_FALSE(text.empty()) << level;
-    s.start([&](GameManager& g) {
-        g.load_from_clipboard = true;
-        g.clipboard_content = text;
-    });
+    s.start(LevelLaunch::text(text));
     // A mark brings the confirm and clear buttons up, so they are checked too.
     s.click_cell(s.game->board().cells.front()->coord);
     s.wait(0.5);

@@ -1,5 +1,5 @@
 // Seven hexagons as the board draws them: flat tops, a rim and a face, blue, black and hidden yellow.
-#include "IconArt.hpp"
+#include "presentation/IconArt.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 // The program's start-up services: made in order, the stored theme in force before any screen.
 #include <gtest/gtest.h>
 
-#include "services/ProcessServices.hpp"
-#include "UserFolder.hpp"
+#include "presentation/ProcessServices.hpp"
+#include "../services/UserFolder.hpp"
 
 namespace combrite {
 namespace {
