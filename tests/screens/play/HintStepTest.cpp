@@ -103,7 +103,6 @@ TEST(HintStep, AStepBeingWorkedOutArrivesWithoutAnyInput) {
     PlaySession s;
     s.start_level("stuck20.combrite");
     s.clock.advance_per_reading(HintSearch::SLICE_SECONDS);  // each question spends a slice
-    s.clock.advance_per_reading(HintSearch::SLICE_SECONDS);  // a question spends a frame's slice
     HintSearch at_once(s.game->board());
     at_once.advance(INFINITY);
     s.key(Key::H);
@@ -117,7 +116,6 @@ TEST(HintStep, ASlowStepShowsTheThinkingSignOnlyAfterAMoment) {
     PlaySession s;
     s.start_level("stuck20.combrite");
     s.clock.advance_per_reading(HintSearch::SLICE_SECONDS);  // each question spends a slice
-    s.clock.advance_per_reading(HintSearch::SLICE_SECONDS);  // a question spends a frame's slice
     const double pressed = s.clock.now();  // the key's frame, where the search begins
     s.key(Key::H);
     ASSERT_TRUE(s.game->is_working_out_hint());
@@ -137,9 +135,8 @@ TEST(HintStep, ASlowStepShowsTheThinkingSignOnlyAfterAMoment) {
 
 TEST(HintStep, ALongStepRunsOverFramesAndTheKeyWaitsForIt) {
     PlaySession s;
-    s.start_level("stuck20.combrite");
+    s.start_level("stuck20.combrite");  // a large level where the step solver alone is stuck
     s.clock.advance_per_reading(HintSearch::SLICE_SECONDS);  // each question spends a slice
-    s.clock.advance_per_reading(HintSearch::SLICE_SECONDS);  // a question spends a frame's slice  // a large level where the step solver alone is stuck
     HintSearch at_once(s.game->board());
     at_once.advance(INFINITY);
     ASSERT_FALSE(at_once.marks().empty());
@@ -176,6 +173,7 @@ TEST(HintStep, SwitchingToTheEditorDropsAStepBeingWorkedOut) {
 TEST(HintStep, AnUndoDropsAStepBeingWorkedOut) {
     PlaySession s;
     s.start_level("stuck20.combrite");
+    s.clock.advance_per_reading(HintSearch::SLICE_SECONDS);  // each question spends a slice
     s.key(Key::H);
     ASSERT_TRUE(s.game->is_working_out_hint());
     s.key(Key::Z);
