@@ -99,16 +99,19 @@ void GameSettings::_load_settings() {
 }
 
 void GameSettings::_save_settings() const {
-    nlohmann::json document = SaveDocument::read();
-    document["music_volume"] = music_volume;
-    document["sfx_volume"] = sfx_volume;
-    document["theme"] = static_cast<int>(theme);
-    document["auto_count"] = auto_count;
     const std::string saved = "Settings saved: music=" + number_text(music_volume) + " sfx=" +
                               number_text(sfx_volume) + " theme=" + std::to_string(static_cast<int>(theme));
-    SaveDocument::write(std::move(document), [saved](const FileSystem::WriteResult& result) {
-        if (result) Log::info(saved);
-    });
+    SaveDocument::change(
+        [this](nlohmann::json& document) {
+            document["music_volume"] = music_volume;
+            document["sfx_volume"] = sfx_volume;
+            document["theme"] = static_cast<int>(theme);
+            document["auto_count"] = auto_count;
+            return true;
+        },
+        [saved](const FileSystem::WriteResult& result) {
+            if (result) Log::info(saved);
+        });
 }
 
 void GameSettings::_apply_music_level() {

@@ -29,7 +29,9 @@ namespace combrite {
 namespace {
 
 namespace fs = std::filesystem;
-using Document = std::shared_ptr<const nlohmann::json>;
+// Held by the store and, while it writes one, by the writer: a document only the store holds may
+// be changed in place.
+using Document = std::shared_ptr<nlohmann::json>;
 
 // Enough of a file's identity to tell that someone else replaced or changed it.
 struct FileStamp {
@@ -59,11 +61,12 @@ struct Store {
     std::mutex mutex;
     std::condition_variable settled;
     fs::path file;
-    Document latest = std::make_shared<const nlohmann::json>(nlohmann::json::object());
+    Document latest = std::make_shared<nlohmann::json>(nlohmann::json::object());
     std::optional<FileStamp> stamp;  // the file as `latest` was read from or written to it
     bool unsaved = false;            // the last write failed: `latest` is what it meant to store
     bool queued = false;             // `latest` waits to be written
     std::vector<SaveDocument::Done> waiting;
+    std::vector<Document> released;  // replaced documents, freed by the writer rather than the loop
     bool writing = false;
     bool worker_running = false;
     SaveWriter* writer = nullptr;
@@ -161,8 +164,8 @@ private:
 
 struct Written {
     FileSystem::WriteResult result;
-    bool refused = false;     // over the bound: not kept for a retry, since every retry would fail too
-    nlohmann::json document;  // as written, with what the file held merged in
+    bool refused = false;  // over the bound: not kept for a retry, since every retry would fail too
+    std::optional<nlohmann::json> merged;  // as written, when the file held entries it lacked
     FileStamp stamp;
     std::vector<std::string> errors;
 };
@@ -171,14 +174,15 @@ Written put_on_disk(const fs::path& file, const nlohmann::json& document) {
     const FolderLock lock(file);
     Loaded on_disk = load(file, true);
     Written written;
-    written.document = document;
     written.errors = std::move(on_disk.errors);
     if (!on_disk.replaceable) {
         written.result = {"the unreadable old file could not be kept"};
         return written;
     }
-    SaveMembers::merge_added(written.document, on_disk.document);
-    const std::string text = Json::stringify(written.document);
+    if (nlohmann::json merged = document; SaveMembers::merge_added(merged, on_disk.document)) {
+        written.merged = std::move(merged);
+    }
+    const std::string text = Json::stringify(written.merged ? *written.merged : document);
     if (text.size() > SaveDocument::MAX_BYTES) {
         written.result = {"the document would be " + std::to_string(text.size()) + " bytes, more than the " +
                           std::to_string(SaveDocument::MAX_BYTES) + " a save may hold"};
@@ -199,7 +203,7 @@ void follow_user_folder() {
     SaveDocument::flush();
     const std::lock_guard lock(s.mutex);
     s.file = file;
-    s.latest = std::make_shared<const nlohmann::json>(nlohmann::json::object());
+    s.latest = std::make_shared<nlohmann::json>(nlohmann::json::object());
     s.stamp.reset();
     s.unsaved = false;
 }
@@ -217,22 +221,45 @@ void SaveDocument::check_at_start() {
     std::unique_lock lock(s.mutex);
     if (s.queued || s.writing || s.unsaved) return;
     Loaded loaded = load(s.file, true);
-    s.latest = std::make_shared<const nlohmann::json>(std::move(loaded.document));
+    s.latest = std::make_shared<nlohmann::json>(std::move(loaded.document));
     s.stamp = loaded.stamp;
     lock.unlock();
     log_errors(loaded.errors);
 }
 
+namespace {
+
+// Under the store's lock: `latest` takes the file as it is now when another program changed it
+// and nothing of this one waits to be written.
+void take_changes_of_others(Store& s) {
+    if (s.queued || s.writing || s.unsaved) return;
+    const FileStamp now = stamp_of(s.file);
+    if (s.stamp == now) return;
+    Loaded loaded = load(s.file, false);
+    s.released.push_back(std::move(s.latest));
+    s.latest = std::make_shared<nlohmann::json>(std::move(loaded.document));
+    s.stamp = loaded.stamp;
+}
+
+// Under the store's lock: `latest` waits to be written; true when the caller writes it at once.
+bool queue_latest(Store& s, SaveDocument::Done done) {
+    s.queued = true;
+    s.waiting.push_back(std::move(done));
+    if (!s.writer) return true;
+    if (!s.worker_running) {
+        s.worker_running = true;
+        SaveWriter::_start_worker();
+    }
+    return false;
+}
+
+}  // namespace
+
 nlohmann::json SaveDocument::read() {
     follow_user_folder();
     Store& s = store();
     const std::lock_guard lock(s.mutex);
-    if (s.queued || s.writing || s.unsaved) return *s.latest;
-    const FileStamp now = stamp_of(s.file);
-    if (s.stamp == now) return *s.latest;
-    Loaded loaded = load(s.file, false);
-    s.latest = std::make_shared<const nlohmann::json>(std::move(loaded.document));
-    s.stamp = loaded.stamp;
+    take_changes_of_others(s);
     return *s.latest;
 }
 
@@ -240,19 +267,25 @@ void SaveDocument::write(nlohmann::json document, Done done) {
     follow_user_folder();
     SaveMembers::bound(document);
     Store& s = store();
-    bool in_background = false;
-    bool start_worker = false;
-    {
-        const std::lock_guard lock(s.mutex);
-        s.latest = std::make_shared<const nlohmann::json>(std::move(document));
-        s.queued = true;
-        s.waiting.push_back(std::move(done));
-        in_background = s.writer != nullptr;
-        start_worker = in_background && !s.worker_running;
-        if (start_worker) s.worker_running = true;
-    }
-    if (start_worker) SaveWriter::_start_worker();
-    if (!in_background) _write_next(false);
+    std::unique_lock lock(s.mutex);
+    s.released.push_back(std::move(s.latest));
+    s.latest = std::make_shared<nlohmann::json>(std::move(document));
+    const bool now = queue_latest(s, std::move(done));
+    lock.unlock();
+    if (now) _write_next(false);
+}
+
+void SaveDocument::change(const std::function<bool(nlohmann::json&)>& change, Done done) {
+    follow_user_folder();
+    Store& s = store();
+    std::unique_lock lock(s.mutex);
+    take_changes_of_others(s);
+    // The writer is writing this very document: the change goes into a copy.
+    if (s.latest.use_count() > 1) s.latest = std::make_shared<nlohmann::json>(*s.latest);
+    if (!change(*s.latest)) return;
+    const bool now = queue_latest(s, std::move(done));
+    lock.unlock();
+    if (now) _write_next(false);
 }
 
 bool SaveDocument::_write_next(bool as_worker) {
@@ -274,14 +307,13 @@ bool SaveDocument::_write_next(bool as_worker) {
 
     lock.lock();
     s.writing = false;
+    std::vector<Document> released = std::move(s.released);  // let go of after the lock
     if (written.result) {
         s.unsaved = false;
-        if (!s.queued) {
-            s.latest = std::make_shared<const nlohmann::json>(std::move(written.document));
-        } else {
-            nlohmann::json newer = *s.latest;
-            SaveMembers::merge_added(newer, written.document);
-            s.latest = std::make_shared<const nlohmann::json>(std::move(newer));
+        // A document queued meanwhile gets what another instance added at its own write.
+        if (written.merged && !s.queued) {
+            released.push_back(std::move(s.latest));
+            s.latest = std::make_shared<nlohmann::json>(std::move(*written.merged));
         }
         s.stamp = written.stamp;
     } else if (written.refused) {
@@ -333,7 +365,7 @@ bool SaveDocument::erase() {
     Store& s = store();
     const std::lock_guard lock(s.mutex);
     const bool gone = FileSystem::remove_file(s.file.string());
-    s.latest = std::make_shared<const nlohmann::json>(nlohmann::json::object());
+    s.latest = std::make_shared<nlohmann::json>(nlohmann::json::object());
     s.stamp = stamp_of(s.file);
     s.unsaved = false;
     return gone;

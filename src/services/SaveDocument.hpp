@@ -41,6 +41,10 @@ public:
     // is kept and retried by the next write, except one over the bound, which is dropped, the
     // old file staying as it was.
     static void write(nlohmann::json document, Done done = {});
+    // The same for a change of a few members: `change` edits the newest document in place, on the
+    // caller's thread and at once, without a copy of the whole; it returns false when it changed
+    // nothing, and then nothing is written. Members that hold text from outside must come bounded.
+    static void change(const std::function<bool(nlohmann::json&)>& change, Done done = {});
     // Deletes the file once every write handed over before is done; true when it is gone.
     static bool erase();
     // Returns once every document handed over is written or has failed.

@@ -63,8 +63,9 @@ void SaveMembers::bound(nlohmann::json& document) {
     }
 }
 
-void SaveMembers::merge_added(nlohmann::json& document, const nlohmann::json& on_disk) {
-    if (!document.is_object() || !on_disk.is_object()) return;
+bool SaveMembers::merge_added(nlohmann::json& document, const nlohmann::json& on_disk) {
+    if (!document.is_object() || !on_disk.is_object()) return false;
+    bool changed = false;
     for (const AddOnlyMember& m : ADD_ONLY_MEMBERS) {
         const auto theirs = on_disk.find(m.name);
         if (theirs == on_disk.end() || !theirs->is_object()) continue;
@@ -73,10 +74,17 @@ void SaveMembers::merge_added(nlohmann::json& document, const nlohmann::json& on
         if (!ours.is_object()) continue;
         for (const auto& [name, entry] : theirs->items()) {
             const auto mine = ours.find(name);
-            if (mine == ours.end()) ours[name] = entry;
-            else m.keep(*mine, entry);
+            if (mine == ours.end()) {
+                ours[name] = entry;
+                changed = true;
+            } else if (*mine != entry) {
+                const nlohmann::json before = *mine;
+                m.keep(*mine, entry);
+                changed = changed || *mine != before;
+            }
         }
     }
+    return changed;
 }
 
 }  // namespace combrite

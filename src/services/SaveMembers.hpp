@@ -14,7 +14,8 @@ public:
     static void bound(nlohmann::json& document);
     // Adds to `document` the entries of its add-only members that `on_disk` holds and it lacks; of
     // an entry both hold, the further one (a completion over a skip, the better record) is kept.
-    static void merge_added(nlohmann::json& document, const nlohmann::json& on_disk);
+    // True when that changed the document.
+    static bool merge_added(nlohmann::json& document, const nlohmann::json& on_disk);
 };
 
 }  // namespace combrite

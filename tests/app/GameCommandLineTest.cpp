@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "base/ResourcePaths.hpp"
 #include "ProjectVersion.hpp"
@@ -145,6 +146,26 @@ TEST(GameCommandLine, AHugeLevelFileIsRefusedAsTooLargeWithoutBeingRead) {
         EXPECT_EQ(r.status, 3) << args << "\n" << r.err;
         EXPECT_TRUE(contains(r.err, "too large")) << args << "\n" << r.err;
     }
+    fs::remove_all(dir);
+}
+
+// A picture that cannot be written is a failure with the system's reason, and leaves nothing
+// behind: not in a missing folder, and not where a folder stands in the picture's place.
+TEST(GameCommandLine, AScreenshotThatCannotBeWrittenExitsOneWithTheReasonAndLeavesNoFile) {
+    const fs::path dir = fs::path(testing::TempDir()) / ("combrite-shot-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "shot.png");
+    const struct {
+        fs::path shot;
+        std::string reason;
+    } cases[] = {{dir / "missing" / "shot.png", "No such file or directory"}, {dir / "shot.png", "Is a directory"}};
+    for (const auto& c : cases) {
+        const GameRun r = run_game("--size 320x240 --after 0 --screenshot " + c.shot.string());
+        EXPECT_EQ(r.status, 1) << c.shot << "\n" << r.err;
+        EXPECT_TRUE(contains(r.err, "cannot write the image " + c.shot.string() + ": " + c.reason)) << r.err;
+    }
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(dir)) left.push_back(entry.path());
+    EXPECT_EQ(left, std::vector<fs::path>{dir / "shot.png"}) << "no temporary file stays";
     fs::remove_all(dir);
 }
 

@@ -40,8 +40,8 @@ FileAccess::ReadResult FileAccess::read_file(std::string_view path, std::size_t 
     if (file.fd() < 0) return cannot_open();
     struct stat info {};
     if (::fstat(file.fd(), &info) != 0) return cannot_open();
-    if (!S_ISREG(info.st_mode)) return {{}, ReadError::NOT_A_FILE};
-    if (static_cast<unsigned long long>(info.st_size) > max_bytes) return {{}, ReadError::TOO_LARGE};
+    if (!S_ISREG(info.st_mode)) return {{}, ReadError::NOT_A_FILE, {}};
+    if (static_cast<unsigned long long>(info.st_size) > max_bytes) return {{}, ReadError::TOO_LARGE, {}};
     ReadResult result;
     result.text.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[CHUNK];
@@ -53,7 +53,7 @@ FileAccess::ReadResult FileAccess::read_file(std::string_view path, std::size_t 
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return cannot_open();
         if (n == 0) return result;
-        if (static_cast<std::size_t>(n) > room) return {{}, ReadError::TOO_LARGE};
+        if (static_cast<std::size_t>(n) > room) return {{}, ReadError::TOO_LARGE, {}};
         result.text.append(buffer, static_cast<std::size_t>(n));
     }
 }

@@ -178,16 +178,20 @@ void AndroidMainMenu::_load_progress() {
 }
 
 void AndroidMainMenu::_save_progress() const {
-    nlohmann::json document = SaveDocument::read();
-    document["level_progress"] = level_progress;
-    document["last_menu_state"] = last_menu_state;
-    document["current_level_pack"] = current_level_pack;
-    document["current_pack_index"] = current_pack_index;
-    document["vault_progress"] = vault_progress;
-    document["current_vault_folder"] = current_vault_folder;
-    SaveDocument::write(std::move(document), [](const FileSystem::WriteResult& result) {
-        if (!result) Log::error("ERROR: Could not open save file for writing");
-    });
+    // The pack was bounded when it was played or read back.
+    SaveDocument::change(
+        [this](nlohmann::json& document) {
+            document["level_progress"] = level_progress;
+            document["last_menu_state"] = last_menu_state;
+            document["current_level_pack"] = current_level_pack;
+            document["current_pack_index"] = current_pack_index;
+            document["vault_progress"] = vault_progress;
+            document["current_vault_folder"] = current_vault_folder;
+            return true;
+        },
+        [](const FileSystem::WriteResult& result) {
+            if (!result) Log::error("ERROR: Could not open save file for writing");
+        });
 }
 
 // ---- Navigation --------------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "ProjectVersion.hpp"
 #include "services/GameSettings.hpp"
 #include "services/SaveDocument.hpp"
+#include "shared/VolumeSliders.hpp"
 
 namespace combrite {
 
@@ -49,54 +50,26 @@ SettingsPanel::SettingsPanel() : MenuPanel("SettingsPanel", "settings", "main", 
     about_ = column().add_child(std::make_unique<Label>("AboutLabel", std::string("Combrite ") + PROJECT_VERSION));
     about_->set_horizontal_alignment(HorizontalAlignment::CENTER);
     for (Button* button : {theme_button_, erase_button_}) button->set_size_flags_horizontal(SIZE_SHRINK_CENTER);
-    // A drag is heard and shown at every step, and saved once when it ends.
-    music_slider_->value_changed.connect(*this, [this](double v) { _on_music_slider_moved(v); });
-    sfx_slider_->value_changed.connect(*this, [this](double v) { _on_sfx_slider_moved(v); });
-    music_slider_->value_committed.connect(*this, [this](double v) { _on_music_slider_changed(v); });
-    sfx_slider_->value_committed.connect(*this, [this](double v) { _on_sfx_slider_changed(v); });
+    volumes_ = std::make_unique<VolumeSliders>(*this, VolumeSliders::Row{music_slider_, music_value_},
+                                               VolumeSliders::Row{sfx_slider_, sfx_value_}, [] { _save_settings(); });
     theme_button_->pressed.connect(*this, [this] { _on_theme_toggle_pressed(); });
     erase_button_->pressed.connect(*this, [this] { open_erase_dialog(); });
 }
 
+SettingsPanel::~SettingsPanel() = default;
+
 void SettingsPanel::refresh() {
     if (const GameSettings* settings = GameSettings::instance()) {
-        music_slider_->set_value_no_signal(settings->music_volume);
-        sfx_slider_->set_value_no_signal(settings->sfx_volume);
+        volumes_->set_values(settings->music_volume, settings->sfx_volume);
+    } else {
+        volumes_->update_labels();
     }
-    _update_value_labels();
     _update_theme_button();
-}
-
-void SettingsPanel::_update_value_labels() {
-    music_value_->set_text(PlayTexts::volume_percent(music_slider_->value()));
-    sfx_value_->set_text(PlayTexts::volume_percent(sfx_slider_->value()));
 }
 
 void SettingsPanel::_update_theme_button() {
     const GameSettings* settings = GameSettings::instance();
     theme_button_->set_text(PlayTexts::theme_button(settings ? settings->theme : ThemeMode::LIGHT));
-}
-
-void SettingsPanel::_on_music_slider_moved(double value) {
-    if (GameSettings* settings = GameSettings::instance()) settings->preview_music_volume(value);
-    _update_value_labels();
-}
-
-void SettingsPanel::_on_sfx_slider_moved(double value) {
-    if (GameSettings* settings = GameSettings::instance()) settings->preview_sfx_volume(value);
-    _update_value_labels();
-}
-
-void SettingsPanel::_on_music_slider_changed(double value) {
-    if (GameSettings* settings = GameSettings::instance()) settings->set_music_volume(value);
-    _update_value_labels();
-    _save_settings();
-}
-
-void SettingsPanel::_on_sfx_slider_changed(double value) {
-    if (GameSettings* settings = GameSettings::instance()) settings->set_sfx_volume(value);
-    _update_value_labels();
-    _save_settings();
 }
 
 void SettingsPanel::_on_theme_toggle_pressed() {
@@ -111,13 +84,16 @@ void SettingsPanel::_on_theme_toggle_pressed() {
 void SettingsPanel::_save_settings() {
     const GameSettings* settings = GameSettings::instance();
     if (!settings) return;
-    nlohmann::json document = SaveDocument::read();
-    document["music_volume"] = settings->music_volume;
-    document["sfx_volume"] = settings->sfx_volume;
-    document["theme"] = static_cast<int>(settings->theme);
-    SaveDocument::write(std::move(document), [](const FileSystem::WriteResult& result) {
-        if (!result) Log::error("ERROR: Could not open save file for writing");
-    });
+    SaveDocument::change(
+        [settings](nlohmann::json& document) {
+            document["music_volume"] = settings->music_volume;
+            document["sfx_volume"] = settings->sfx_volume;
+            document["theme"] = static_cast<int>(settings->theme);
+            return true;
+        },
+        [](const FileSystem::WriteResult& result) {
+            if (!result) Log::error("ERROR: Could not open save file for writing");
+        });
 }
 
 void SettingsPanel::open_erase_dialog() {

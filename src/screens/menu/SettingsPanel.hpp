@@ -1,8 +1,10 @@
 // The menu's Settings panel: music and effect volume sliders with their percentages, the theme
 // toggle and the erase-data command behind a confirmation dialog. Volume and theme changes go
-// to the settings service and are saved again by the menu (writer W2); a slider's drag is saved
-// once, when it ends.
+// to the settings service and are saved again by the menu, the three settings into the save
+// document; a slider's drag is saved once, when it ends.
 #pragma once
+
+#include <memory>
 
 #include "menu/MenuPanel.hpp"
 
@@ -10,6 +12,7 @@ namespace combrite {
 
 class ConfirmationDialog;
 class HSlider;
+class VolumeSliders;
 
 class SettingsPanel : public MenuPanel {
 public:
@@ -26,6 +29,7 @@ public:
     static constexpr double DIALOG_PADDING = 16.0;
 
     SettingsPanel();
+    ~SettingsPanel() override;
 
     // The player confirmed the erase dialog.
     Signal<> erase_confirmed;
@@ -38,12 +42,7 @@ public:
     void apply_theme(const AppTheme& theme) override;
 
 private:
-    void _update_value_labels();
     void _update_theme_button();
-    void _on_music_slider_moved(double value);
-    void _on_sfx_slider_moved(double value);
-    void _on_music_slider_changed(double value);
-    void _on_sfx_slider_changed(double value);
     void _on_theme_toggle_pressed();
     void _close_erase_dialog();
     void _size_erase_dialog();
@@ -55,6 +54,7 @@ private:
     Label* sfx_label_ = nullptr;
     Label* sfx_value_ = nullptr;
     HSlider* sfx_slider_ = nullptr;
+    std::unique_ptr<VolumeSliders> volumes_;
     Button* theme_button_ = nullptr;
     Button* erase_button_ = nullptr;
     Label* about_ = nullptr;  // the program's name and version

@@ -16,6 +16,10 @@
 #include "gui/PanelContainer.hpp"
 #include "gui/ToggleSwitch.hpp"
 #include "gui/VBoxContainer.hpp"
+#include "play/LevelCompleteOverlay.hpp"
+#include "play/PauseMenu.hpp"
+#include "play/PlayButtons.hpp"
+#include "play/SettingsOverlay.hpp"
 #include "presentation/AppTheme.hpp"
 #include "presentation/PlayTexts.hpp"
 #include "scene/Label2D.hpp"
@@ -44,42 +48,9 @@ struct PlayScreenUi::Controls {
     GridContainer* editor_column = nullptr;
     std::vector<Button*> editor_buttons;
 
-    Control* menu_overlay = nullptr;
-    Button* menu_background = nullptr;
-    PanelContainer* menu_panel = nullptr;
-    VBoxContainer* menu_column = nullptr;
-    Label* level_info_label = nullptr;
-    Button* continue_button = nullptr;
-    Button* settings_button = nullptr;
-    Button* restart_button = nullptr;
-    Button* quit_button = nullptr;
-
-    Control* settings_overlay = nullptr;
-    Button* settings_background = nullptr;
-    PanelContainer* settings_panel = nullptr;
-    VBoxContainer* settings_column = nullptr;
-    Label* settings_title = nullptr;
-    Label* music_label = nullptr;
-    Label* music_value_label = nullptr;
-    HSlider* music_slider = nullptr;
-    Label* sfx_label = nullptr;
-    Label* sfx_value_label = nullptr;
-    HSlider* sfx_slider = nullptr;
-    ToggleSwitch* auto_count_toggle = nullptr;
-    Button* theme_toggle_button = nullptr;
-    Button* back_button = nullptr;
-
-    Control* complete_overlay = nullptr;
-    Button* complete_background = nullptr;
-    PanelContainer* complete_panel = nullptr;
-    VBoxContainer* complete_column = nullptr;
-    Control* complete_area = nullptr;
-    Label* complete_title = nullptr;
-    Label* time_label = nullptr;
-    Label* mistakes_display_label = nullptr;
-    Button* next_level_button = nullptr;
-    Button* replay_button = nullptr;
-    Button* main_menu_button = nullptr;
+    PauseMenu* pause_menu = nullptr;
+    SettingsOverlay* settings = nullptr;
+    LevelCompleteOverlay* level_complete = nullptr;
 
     MessageDialog* clipboard_error = nullptr;
 
@@ -94,71 +65,7 @@ T* make(Node& parent, Args&&... args) {
     return parent.add_child(std::make_unique<T>(std::forward<Args>(args)...));
 }
 
-Button* make_button(Node& parent, const char* name, const char* text) {
-    Button* button = make<Button>(parent, name, text);
-    button->set_focus_mode(Control::FocusMode::NONE);
-    return button;
-}
-
-// A full-screen overlay: a pressable backdrop and a centred panel holding a column.
-struct Overlay {
-    Control* root;
-    Button* background;
-    PanelContainer* panel;
-    VBoxContainer* column;
-};
-
-// The root and its backdrop; the panel is added by add_panel, so something may go in between.
-Overlay make_overlay(Node& parent, const char* name) {
-    Control* root = make<Control>(parent, name);
-    root->set_anchors_and_offsets_preset(Control::LayoutPreset::FULL_RECT);
-    root->set_mouse_filter(Control::MouseFilter::IGNORE);
-    Button* background = make<Button>(*root, "Background");
-    background->set_anchors_and_offsets_preset(Control::LayoutPreset::FULL_RECT);
-    background->set_focus_mode(Control::FocusMode::NONE);
-    // A plain white look, so the tint alone gives the backdrop its colour.
-    StyleBoxFlat white;
-    white.bg_color = {1, 1, 1, 1};
-    white.set_border_width_all(0);
-    for (const char* state : {"normal", "hover", "pressed"}) background->add_theme_stylebox_override(state, white);
-    root->hide();
-    return {root, background, nullptr, nullptr};
-}
-
-void add_panel(Overlay& overlay, const char* panel_name) {
-    CenterContainer* centre = make<CenterContainer>(*overlay.root, "Centre");
-    centre->set_anchors_and_offsets_preset(Control::LayoutPreset::FULL_RECT);
-    centre->set_mouse_filter(Control::MouseFilter::IGNORE);
-    overlay.panel = make<PanelContainer>(*centre, panel_name);
-    overlay.column = make<VBoxContainer>(*overlay.panel, "Column");
-    overlay.column->set_separation(16);
-    overlay.column->set_size_flags_horizontal(Control::SIZE_SHRINK_CENTER);
-    overlay.column->set_size_flags_vertical(Control::SIZE_SHRINK_CENTER);
-}
-
-constexpr double PANEL_PADDING = 24.0;
-
-StyleBoxFlat padded(StyleBoxFlat style) {
-    style.set_content_margin_all(PANEL_PADDING);
-    return style;
-}
-
-// Room beside a rounded button's caption, so neither a long caption nor a switch track meets
-// the border: a button whose caption is wider than its minimum size grows by this much.
-constexpr double BUTTON_INSET = 16.0;
-
-StyleBoxFlat inset(StyleBoxFlat style) {
-    style.content_margin_left = style.content_margin_right = BUTTON_INSET;
-    return style;
-}
-
-void style_inset_button(const AppTheme& theme, Button& button, int font_size) {
-    theme.style_button(button, font_size);
-    button.add_theme_stylebox_override("normal", inset(theme.create_button_style_normal()));
-    for (const char* state : {"hover", "pressed"}) {
-        button.add_theme_stylebox_override(state, inset(theme.create_button_style_hover()));
-    }
-}
+Button* make_button(Node& parent, const char* name, const char* text) { return PlayButtons::make(parent, name, text); }
 
 void centre_pivot(Control& control) { control.pivot_offset = control.size() / 2.0; }
 
@@ -227,63 +134,9 @@ void PlayScreenUi::build(Label2D& description, ColorRect& background) {
     }
 
     // Beneath the pause menu and the settings: a back request over it opens a usable pause menu.
-    Overlay complete = make_overlay(*this, "LevelCompleteOverlay");
-    c.complete_overlay = complete.root;
-    c.complete_background = complete.background;
-    add_panel(complete, "CompletePanel");
-    c.complete_panel = complete.panel;
-    c.complete_column = complete.column;
-    c.complete_area = dynamic_cast<Control*>(c.complete_panel->parent());
-    c.complete_title = make<Label>(*complete.column, "TitleLabel", "Level Complete!");
-    c.complete_title->set_horizontal_alignment(HorizontalAlignment::CENTER);
-    c.time_label = make<Label>(*complete.column, "TimeLabel");
-    c.mistakes_display_label = make<Label>(*complete.column, "MistakesDisplayLabel");
-    for (Label* label : {c.time_label, c.mistakes_display_label}) {
-        label->set_horizontal_alignment(HorizontalAlignment::CENTER);
-    }
-    c.next_level_button = make_button(*complete.column, "NextLevelButton", "Next Level >");
-    c.replay_button = make_button(*complete.column, "ReplayButton", "Replay");
-    c.main_menu_button = make_button(*complete.column, "MainMenuButton", "Main Menu");
-
-    Overlay menu = make_overlay(*this, "MenuOverlay");
-    add_panel(menu, "MenuPanel");
-    c.menu_overlay = menu.root;
-    c.menu_background = menu.background;
-    c.menu_panel = menu.panel;
-    c.menu_column = menu.column;
-    c.level_info_label = make<Label>(*c.menu_column, "LevelInfoLabel");
-    c.level_info_label->set_horizontal_alignment(HorizontalAlignment::CENTER);
-    c.continue_button = make_button(*c.menu_column, "ContinueButton", "Continue");
-    c.settings_button = make_button(*c.menu_column, "SettingsButton", "Settings");
-    c.restart_button = make_button(*c.menu_column, "RestartButton", "Restart");
-    c.quit_button = make_button(*c.menu_column, "QuitButton", "Quit");
-
-    Overlay settings = make_overlay(*this, "SettingsOverlay");
-    add_panel(settings, "SettingsPanel");
-    c.settings_overlay = settings.root;
-    c.settings_background = settings.background;
-    c.settings_panel = settings.panel;
-    c.settings_column = settings.column;
-    c.settings_title = make<Label>(*c.settings_column, "TitleLabel", "Settings");
-    c.settings_title->set_horizontal_alignment(HorizontalAlignment::CENTER);
-    auto volume_row = [&](const char* label_name, const char* text, const char* value_name, const char* slider_name,
-                          Label*& label, Label*& value, HSlider*& slider) {
-        HBoxContainer* row = make<HBoxContainer>(*c.settings_column, std::string(label_name) + "Row");
-        label = make<Label>(*row, label_name, text);
-        label->set_size_flags_horizontal(Control::SIZE_EXPAND_FILL);
-        value = make<Label>(*row, value_name, "0%");
-        slider = make<HSlider>(*c.settings_column, slider_name);
-        slider->set_range(0.0, 1.0);
-        slider->set_step(0.0);
-    };
-    volume_row("MusicLabel", "Music", "MusicValueLabel", "MusicSlider", c.music_label, c.music_value_label,
-               c.music_slider);
-    volume_row("SFXLabel", "Sound Effects", "SFXValueLabel", "SFXSlider", c.sfx_label, c.sfx_value_label,
-               c.sfx_slider);
-    c.auto_count_toggle = make<ToggleSwitch>(*c.settings_column, "AutoCountToggle", "Auto-Count");
-    c.auto_count_toggle->set_focus_mode(Control::FocusMode::NONE);
-    c.theme_toggle_button = make_button(*c.settings_column, "ThemeToggleButton", "");
-    c.back_button = make_button(*c.settings_column, "BackButton", "Back");
+    c.level_complete = make<LevelCompleteOverlay>(*this);
+    c.pause_menu = make<PauseMenu>(*this);
+    c.settings = make<SettingsOverlay>(*this);
 
     c.clipboard_error = make<MessageDialog>(*this, "ClipboardErrorDialog");
 
@@ -302,36 +155,19 @@ void PlayScreenUi::_connect() {
     c.clear_button->pressed.connect(*this, [this] { clear_pressed.emit(); });
     c.solve_step_button->pressed.connect(*this, [this] { solve_step_pressed.emit(); });
     c.auto_count_button->pressed.connect(*this, [this] { auto_count_pressed.emit(); });
-    c.menu_background->pressed.connect(*this, [this] { close_pause_menu(); });
-    c.continue_button->pressed.connect(*this, [this] { close_pause_menu(); });
-    c.settings_button->pressed.connect(*this, [this] { settings_pressed.emit(); });
-    c.restart_button->pressed.connect(*this, [this] {
+    c.pause_menu->continue_pressed.connect(*this, [this] { close_pause_menu(); });
+    c.pause_menu->settings_pressed.connect(*this, [this] { settings_pressed.emit(); });
+    c.pause_menu->restart_pressed.connect(*this, [this] {
         close_pause_menu();
         restart_pressed.emit();
     });
-    c.quit_button->pressed.connect(*this, [this] { quit_pressed.emit(); });
-    c.settings_background->pressed.connect(*this, [this] { close_settings_to_game(); });
-    c.back_button->pressed.connect(*this, [this] { close_settings_to_menu(); });
-    // Heard and shown at every step of a drag; saved once, when the drag ends.
-    c.music_slider->value_changed.connect(*this, [this](double value) {
-        if (GameSettings* settings = GameSettings::instance()) settings->preview_music_volume(value);
-        _update_settings_volume_labels();
-    });
-    c.music_slider->value_committed.connect(*this, [](double value) {
-        if (GameSettings* settings = GameSettings::instance()) settings->set_music_volume(value);
-    });
-    c.sfx_slider->value_changed.connect(*this, [this](double value) {
-        if (GameSettings* settings = GameSettings::instance()) settings->preview_sfx_volume(value);
-        _update_settings_volume_labels();
-    });
-    c.sfx_slider->value_committed.connect(*this, [](double value) {
-        if (GameSettings* settings = GameSettings::instance()) settings->set_sfx_volume(value);
-    });
-    c.auto_count_toggle->toggled.connect(*this, [this](bool on) { auto_count_toggled.emit(on); });
-    c.theme_toggle_button->pressed.connect(*this, [this] { _on_settings_theme_toggle_pressed(); });
-    c.next_level_button->pressed.connect(*this, [this] { next_level_pressed.emit(); });
-    c.replay_button->pressed.connect(*this, [this] { replay_pressed.emit(); });
-    c.main_menu_button->pressed.connect(*this, [this] { main_menu_pressed.emit(); });
+    c.pause_menu->quit_pressed.connect(*this, [this] { quit_pressed.emit(); });
+    c.settings->backdrop_pressed.connect(*this, [this] { close_settings_to_game(); });
+    c.settings->back_pressed.connect(*this, [this] { close_settings_to_menu(); });
+    c.settings->auto_count_toggled.connect(*this, [this](bool on) { auto_count_toggled.emit(on); });
+    c.level_complete->next_level_pressed.connect(*this, [this] { next_level_pressed.emit(); });
+    c.level_complete->replay_pressed.connect(*this, [this] { replay_pressed.emit(); });
+    c.level_complete->main_menu_pressed.connect(*this, [this] { main_menu_pressed.emit(); });
     c.clipboard_error->confirmed.connect(*this, [this] { clipboard_error_confirmed.emit(); });
     Signal<>* editor_signals[] = {&mode_pressed,  &new_pressed,    &details_pressed, &load_pressed,
                                   &save_pressed,  &undo_pressed,   &tool_pressed,    &verify_pressed,
@@ -396,19 +232,9 @@ void PlayScreenUi::_apply_layout() {
         help_top_ = screen.y - help_height - p;
     }
     _place_editor_column(portrait);
-    // The level-complete panel stands beside the solved board (below it on a tall screen).
-    if (!portrait) c.complete_area->set_anchors(0, 0, COMPLETE_AREA_SHARE, 1);
-    else c.complete_area->set_anchors(0, 1 - COMPLETE_AREA_SHARE, 1, 1);
-
-    for (Button* button : {c.continue_button, c.settings_button, c.restart_button, c.quit_button,
-                           c.next_level_button, c.replay_button, c.main_menu_button, c.back_button,
-                           c.theme_toggle_button}) {
-        button->set_custom_minimum_size(m.panel_button);
-    }
-    c.auto_count_toggle->set_custom_minimum_size(m.auto_count_toggle);
-    c.auto_count_toggle->add_theme_font_size_override("font_size", m.toggle_font);
-    c.music_slider->set_custom_minimum_size(m.slider);
-    c.sfx_slider->set_custom_minimum_size(m.slider);
+    c.level_complete->apply_layout(m, portrait);
+    c.pause_menu->apply_layout(m);
+    c.settings->apply_layout(m);
     _fit_panels();
 }
 
@@ -474,57 +300,27 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     }
     theme.style_button(*c.auto_count_button, m.auto_count_font);
     _style_editor_column();
-    for (Button* button : {c.continue_button, c.settings_button, c.restart_button, c.quit_button,
-                           c.next_level_button, c.replay_button, c.main_menu_button, c.back_button,
-                           c.theme_toggle_button}) {
-        style_inset_button(theme, *button, m.menu_font);
+    c.level_complete->apply_theme(theme, m);
+    c.pause_menu->apply_theme(theme, m);
+    c.settings->apply_theme(theme, m);
+    for (PanelContainer* panel : {c.remaining_panel, c.mistakes_panel}) {
+        panel->add_theme_stylebox_override("panel", PlayButtons::padded(theme.create_panel_style()));
     }
-    for (PanelContainer* panel : {c.menu_panel, c.settings_panel, c.remaining_panel, c.mistakes_panel}) {
-        panel->add_theme_stylebox_override("panel", padded(theme.create_panel_style()));
-    }
-    StyleBoxFlat complete;
-    complete.bg_color = theme.COLOR_BG_MEDIUM();
-    complete.border_color = theme.COLOR_ACCENT_SECONDARY();
-    complete.set_border_width_all(4);
-    complete.set_corner_radius_all(30);
-    c.complete_panel->add_theme_stylebox_override("panel", padded(complete));
-
     theme.style_label(*c.remaining_title, m.stat_title_font, theme.COLOR_TEXT_SECONDARY());
     theme.style_label(*c.remaining_label, m.stat_number_font, theme.COLOR_ACCENT_PRIMARY());
     theme.style_label(*c.auto_count_label, m.stat_title_font, theme.COLOR_ACCENT_PRIMARY());
     theme.style_label(*c.mistakes_title, m.stat_title_font, theme.COLOR_TEXT_SECONDARY());
     theme.style_label(*c.thinking_label, m.stat_title_font, theme.COLOR_ACCENT_PRIMARY());
     theme.style_label(*c.mistakes_label, m.stat_number_font, theme.COLOR_TEXT_PRIMARY());
-    theme.style_label(*c.time_label, m.label_font, theme.COLOR_TEXT_PRIMARY());
-    theme.style_label(*c.mistakes_display_label, m.label_font, theme.COLOR_TEXT_PRIMARY());
-    theme.style_label(*c.complete_title, m.complete_title_font, theme.COLOR_ACCENT_PRIMARY());
-    theme.style_label(*c.level_info_label, m.level_info_font, theme.COLOR_ACCENT_PRIMARY());
-    theme.style_label(*c.settings_title, m.settings_title_font, theme.COLOR_ACCENT_PRIMARY());
-    theme.style_label(*c.music_label, m.settings_label_font, theme.COLOR_TEXT_PRIMARY());
-    theme.style_label(*c.sfx_label, m.settings_label_font, theme.COLOR_TEXT_PRIMARY());
-    theme.style_label(*c.music_value_label, m.settings_label_font, theme.COLOR_TEXT_SECONDARY());
-    theme.style_label(*c.sfx_value_label, m.settings_label_font, theme.COLOR_TEXT_SECONDARY());
     theme.style_label(*c.status_label, m.status_font, theme.COLOR_TEXT_SECONDARY());
     theme.style_label(*c.info_label, m.help_font, theme.COLOR_TEXT_SECONDARY());
     description_->set_font_color(theme.COLOR_TEXT_MUTED());
 
-    const Color dim = theme.COLOR_BG_MEDIUM().with_alpha(0.95);
-    c.menu_background->modulate = dim;
-    c.settings_background->modulate = dim;
-    // The switch looks like the buttons beside it, at its own font size.
-    style_inset_button(theme, *c.auto_count_toggle, metrics_.toggle_font);
-    c.auto_count_toggle->add_theme_color_override("font_color", theme.COLOR_TEXT_PRIMARY());
-    // The default knob is near white: on the light panel it would vanish.
-    for (HSlider* slider : {c.music_slider, c.sfx_slider}) {
-        slider->add_theme_color_override("grabber_color", theme.COLOR_ACCENT_PRIMARY());
-    }
     // The clipboard error dialog wears the theme too, at its own font sizes.
-    c.clipboard_error->add_theme_stylebox_override("panel", padded(theme.create_panel_style()));
+    c.clipboard_error->add_theme_stylebox_override("panel", PlayButtons::padded(theme.create_panel_style()));
     c.clipboard_error->add_theme_color_override("title_color", theme.COLOR_ACCENT_PRIMARY());
     c.clipboard_error->text_label()->add_theme_color_override("font_color", theme.COLOR_TEXT_PRIMARY());
-    style_inset_button(theme, *c.clipboard_error->ok_button(), m.menu_font);  // in the dialog's units
-    c.complete_background->modulate = COMPLETE_BACKDROP;
-    _update_settings_theme_button();
+    PlayButtons::style_inset(theme, *c.clipboard_error->ok_button(), m.menu_font);  // in the dialog's units
     _fit_panels();
     _place_stats();  // their fonts decide their width
 }
@@ -540,17 +336,7 @@ void PlayScreenUi::_style_editor_column() {
     }
 }
 
-void PlayScreenUi::_fit_panels() {
-    Controls& c = *controls_;
-    // The completion's area beside (or below) the board grows to hold its panel.
-    const Vec2 screen = Screen::current().size();
-    const Vec2 needed = c.complete_panel->get_combined_minimum_size() + Vec2{2, 2} * metrics_.edge_margin;
-    if (screen.y > screen.x) {
-        c.complete_area->set_offsets(0, -std::max(0.0, needed.y - COMPLETE_AREA_SHARE * screen.y), 0, 0);
-    } else {
-        c.complete_area->set_offsets(0, 0, std::max(0.0, needed.x - COMPLETE_AREA_SHARE * screen.x), 0);
-    }
-}
+void PlayScreenUi::_fit_panels() { controls_->level_complete->fit_panel(metrics_.edge_margin); }
 
 // ---- Texts -------------------------------------------------------------------------------------------
 
@@ -573,7 +359,7 @@ void PlayScreenUi::set_mistakes(int count) { controls_->mistakes_label->set_text
 
 void PlayScreenUi::set_auto_count(bool on) {
     controls_->auto_count_button->set_text(PlayTexts::auto_count_button(on));
-    controls_->auto_count_toggle->set_pressed_no_signal(on);
+    controls_->settings->set_auto_count(on);
     controls_->auto_count_label->set_visible(on);
     _place_stats();
 }
@@ -585,7 +371,7 @@ void PlayScreenUi::set_thinking(bool shown) {
 }
 bool PlayScreenUi::thinking_shown() const { return controls_->thinking_label->is_visible_in_tree(); }
 
-void PlayScreenUi::set_level_info(const std::string& text) { controls_->level_info_label->set_text(text); }
+void PlayScreenUi::set_level_info(const std::string& text) { controls_->pause_menu->set_level_info(text); }
 
 void PlayScreenUi::add_mobile_buttons() {
     GridContainer& column = *controls_->editor_column;
@@ -661,36 +447,32 @@ void PlayScreenUi::hide_action_buttons_with_animation(std::function<bool()> stil
 // ---- Overlays ----------------------------------------------------------------------------------------
 
 void PlayScreenUi::open_pause_menu() {
-    controls_->menu_overlay->show();
+    controls_->pause_menu->show();
     _fit_panels();
     _update_board_covered();
 }
 void PlayScreenUi::close_pause_menu() {
-    controls_->menu_overlay->hide();
+    controls_->pause_menu->hide();
     _update_board_covered();
 }
-bool PlayScreenUi::is_pause_menu_open() const { return controls_->menu_overlay->is_visible(); }
+bool PlayScreenUi::is_pause_menu_open() const { return controls_->pause_menu->is_visible(); }
 
 void PlayScreenUi::open_settings(double music_volume, double sfx_volume, bool auto_count) {
     Controls& c = *controls_;
-    c.music_slider->set_value_no_signal(music_volume);
-    c.sfx_slider->set_value_no_signal(sfx_volume);
-    c.auto_count_toggle->set_pressed_no_signal(auto_count);
-    _update_settings_volume_labels();
-    _update_settings_theme_button();
-    c.menu_overlay->hide();
-    c.settings_overlay->show();
+    c.settings->load(music_volume, sfx_volume, auto_count);
+    c.pause_menu->hide();
+    c.settings->show();
     _fit_panels();
     _update_board_covered();
 }
 
 void PlayScreenUi::close_settings_to_menu() {
-    controls_->settings_overlay->hide();
+    controls_->settings->hide();
     open_pause_menu();
 }
 
 void PlayScreenUi::close_settings_to_game() {
-    controls_->settings_overlay->hide();
+    controls_->settings->hide();
     _update_board_covered();
 }
 
@@ -700,43 +482,23 @@ void PlayScreenUi::_update_board_covered() {
     board_covered_ = covered;
     board_covered_changed.emit(covered);
 }
-bool PlayScreenUi::is_settings_open() const { return controls_->settings_overlay->is_visible(); }
-
-void PlayScreenUi::_update_settings_volume_labels() {
-    Controls& c = *controls_;
-    c.music_value_label->set_text(PlayTexts::volume_percent(c.music_slider->value()));
-    c.sfx_value_label->set_text(PlayTexts::volume_percent(c.sfx_slider->value()));
-}
-
-void PlayScreenUi::_update_settings_theme_button() {
-    const GameSettings* settings = GameSettings::instance();
-    controls_->theme_toggle_button->set_text(PlayTexts::theme_button(settings ? settings->theme : ThemeMode::LIGHT));
-}
-
-void PlayScreenUi::_on_settings_theme_toggle_pressed() {
-    GameSettings* settings = GameSettings::instance();
-    if (!settings) return;
-    settings->set_theme(settings->theme == ThemeMode::DARK ? ThemeMode::LIGHT : ThemeMode::DARK);
-    _update_settings_theme_button();
-}
+bool PlayScreenUi::is_settings_open() const { return controls_->settings->is_visible(); }
 
 void PlayScreenUi::show_level_complete(const std::string& time_text, const std::string& mistakes_text,
                                        const std::string& next_text) {
     Controls& c = *controls_;
-    c.time_label->set_text(time_text);
-    c.mistakes_display_label->set_text(mistakes_text);
-    c.next_level_button->set_text(next_text);
-    c.next_level_button->set_visible(!next_text.empty());
-    c.complete_overlay->show();
+    LevelCompleteOverlay& overlay = *c.level_complete;
+    overlay.show_results(time_text, mistakes_text, next_text);
+    overlay.show();
     _fit_panels();  // the texts and the next button change what the panel holds
-    c.complete_overlay->modulate.a = 0.0;
-    Tween::create(*c.complete_overlay)
-        ->tween_property(*c.complete_overlay, c.complete_overlay->modulate.a, 1.0, COMPLETE_FADE_IN)
+    overlay.modulate.a = 0.0;
+    Tween::create(overlay)
+        ->tween_property(overlay, overlay.modulate.a, 1.0, LevelCompleteOverlay::COMPLETE_FADE_IN)
         .set_trans(Transition::SINE);
 }
 
-void PlayScreenUi::hide_level_complete() { controls_->complete_overlay->hide(); }
-bool PlayScreenUi::is_level_complete_open() const { return controls_->complete_overlay->is_visible(); }
+void PlayScreenUi::hide_level_complete() { controls_->level_complete->hide(); }
+bool PlayScreenUi::is_level_complete_open() const { return controls_->level_complete->is_visible(); }
 bool PlayScreenUi::is_overlay_open() const {
     return is_pause_menu_open() || is_settings_open() || is_level_complete_open();
 }
@@ -752,7 +514,7 @@ void PlayScreenUi::show_load_error(const std::string& title, const std::string& 
     dialog.set_text(message);
     dialog.add_theme_font_size_override("title_font_size", metrics_.settings_title_font);
     dialog.text_label()->add_theme_font_size_override("font_size", metrics_.help_font);
-    dialog.text_label()->set_custom_minimum_size({width - 2 * PANEL_PADDING, 0});
+    dialog.text_label()->set_custom_minimum_size({width - 2 * PlayButtons::PANEL_PADDING, 0});
     dialog.ok_button()->set_custom_minimum_size(Vec2{200, PlayScreenMetrics::REFERENCE_BUTTON_HEIGHT} * u);
     dialog.popup_centered({width, ERROR_DIALOG_SIZE.y * u});
 }
@@ -768,11 +530,11 @@ bool PlayScreenUi::stats_shown() const { return controls_->stats->is_visible(); 
 std::string PlayScreenUi::mistakes_text() const { return controls_->mistakes_label->text(); }
 std::string PlayScreenUi::auto_count_text() const { return controls_->auto_count_button->text(); }
 bool PlayScreenUi::auto_count_shown() const { return controls_->auto_count_label->is_visible_in_tree(); }
-std::string PlayScreenUi::level_info_text() const { return controls_->level_info_label->text(); }
-std::string PlayScreenUi::time_text() const { return controls_->time_label->text(); }
-std::string PlayScreenUi::complete_mistakes_text() const { return controls_->mistakes_display_label->text(); }
-std::string PlayScreenUi::next_level_text() const { return controls_->next_level_button->text(); }
-bool PlayScreenUi::next_level_shown() const { return controls_->next_level_button->is_visible(); }
+std::string PlayScreenUi::level_info_text() const { return controls_->pause_menu->level_info_text(); }
+std::string PlayScreenUi::time_text() const { return controls_->level_complete->time_text(); }
+std::string PlayScreenUi::complete_mistakes_text() const { return controls_->level_complete->mistakes_text(); }
+std::string PlayScreenUi::next_level_text() const { return controls_->level_complete->next_level_text(); }
+bool PlayScreenUi::next_level_shown() const { return controls_->level_complete->next_level_shown(); }
 std::string PlayScreenUi::clipboard_error_text() const { return controls_->clipboard_error->text(); }
 std::string PlayScreenUi::load_error_title() const { return controls_->clipboard_error->title(); }
 bool PlayScreenUi::action_buttons_visible() const { return controls_->confirm_button->is_visible(); }

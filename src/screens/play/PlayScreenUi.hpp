@@ -24,11 +24,6 @@ class PlayScreenUi : public CanvasLayer {
 public:
     static constexpr double BUTTON_BOUNCE_DURATION = 0.3;
     static constexpr double BUTTON_BOUNCE_SCALE = 1.1;
-    // Light enough that the solved board shows around the level-complete panel.
-    static constexpr Color COMPLETE_BACKDROP{0, 0, 0, 0.35};
-    static constexpr double COMPLETE_FADE_IN = 0.3;
-    // The share of the screen's width (height, when tall) the level-complete panel is centred in.
-    static constexpr double COMPLETE_AREA_SHARE = 0.3;
     // The error dialog for a text that is no level, in units, within this share of the screen.
     static constexpr Vec2 ERROR_DIALOG_SIZE{600, 400};
     static constexpr double ERROR_DIALOG_SCREEN_SHARE = 0.92;
@@ -152,9 +147,6 @@ private:
     void _fit_panels();
     void _style_editor_column();
     void _place_editor_column(bool portrait);
-    void _update_settings_volume_labels();
-    void _update_settings_theme_button();
-    void _on_settings_theme_toggle_pressed();
     void _update_board_covered();
 
     std::unique_ptr<Controls> controls_;

@@ -2,6 +2,8 @@
 // the check mark on the button until the date changes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "analysis/DailyLevel.hpp"
 #include "menu/ExtraPanel.hpp"
 #include "MenuSession.hpp"
@@ -47,6 +49,28 @@ TEST(DailyLevel, TodaysLevelIsPlayedKeptUnderItsDateAndCheckedOnTheButton) {
     ASSERT_NE(s.menu(), nullptr);
     EXPECT_EQ(s.visible(), std::vector<std::string>{"extra"});
     EXPECT_EQ(daily_button(s).text(), "Daily ✓");
+}
+
+TEST(DailyLevel, ACompletionThatCannotBeSavedNeverSaysItWasSaved) {
+    MenuSession s;
+    s.clock.set(DEC_30_2026_NOON_UTC);
+    const std::string today = DailyLevel::date_at(DEC_30_2026_NOON_UTC).text();
+    s.open_menu();
+    open_extra(s);
+    s.press(daily_button(s));
+    s.step();
+    ASSERT_NE(s.play(), nullptr);
+    std::filesystem::remove(s.user.file("save_data.json"));
+    std::filesystem::create_directory(s.user.file("save_data.json"));  // a folder where the file belongs
+    s.finish_level();
+    EXPECT_FALSE(s.log.contains("Daily level completed and saved: " + today));
+    EXPECT_TRUE(s.log.contains("ERROR: Could not open save file for writing: Is a directory; the changes are kept "
+                               "and written at the next save"))
+        << testing::PrintToString(s.log.errors());
+
+    std::filesystem::remove(s.user.file("save_data.json"));
+    s.settings->set_sfx_volume(0.5);
+    EXPECT_TRUE(s.user.read_json("save_data.json")["daily"].contains(today)) << "written at the next save";
 }
 
 TEST(DailyLevel, ANewDayTakesTheCheckMarkAwayAndBringsAnotherBoard) {

@@ -6,6 +6,7 @@
 #include "gui/Control.hpp"
 #include "gui/HSlider.hpp"
 #include "gui/Label.hpp"
+#include "play/LevelCompleteOverlay.hpp"
 #include "PlaySession.hpp"
 #include "presentation/HexCellVisual.hpp"
 #include "presentation/PlayTexts.hpp"
@@ -248,7 +249,7 @@ TEST(Theme, AChangeRecoloursTheScreenButKeepsSizesAndTheCompletionBackdrop) {
     auto& dim = control(*s.game, {"MenuOverlay", "Background"});
     EXPECT_EQ(dim.modulate, AppTheme::DARK_BG_MEDIUM.with_alpha(0.95));
     auto& backdrop = control(*s.game, {"LevelCompleteOverlay", "Background"});
-    EXPECT_EQ(backdrop.modulate, PlayScreenUi::COMPLETE_BACKDROP);
+    EXPECT_EQ(backdrop.modulate, LevelCompleteOverlay::COMPLETE_BACKDROP);
 }
 
 TEST(Resize, LaysTheControlsOutAgainAndRefitsAnUntouchedCamera) {
@@ -379,7 +380,7 @@ TEST(LevelComplete, TheOverlayFollowsTheLastPopAfterAPauseWithTheBoardShowingAro
     const Color face = s.runner.render().pixel(static_cast<int>(p.x), static_cast<int>(p.y + 10));
     const Color cell = s.cell(outside)->cell_type == CellType::FULL ? HexCellVisual::COLOR_BLUE
                                                                      : HexCellVisual::COLOR_BLACK;
-    const Color dimmed = cell.lerp(Color{0, 0, 0, 1}, PlayScreenUi::COMPLETE_BACKDROP.a);
+    const Color dimmed = cell.lerp(Color{0, 0, 0, 1}, LevelCompleteOverlay::COMPLETE_BACKDROP.a);
     expect_pixel(face, dimmed);
 }
 

@@ -1,0 +1,52 @@
+// The level-complete overlay beside the solved board: the time, the mistakes, Next Level (when a
+// level follows), Replay and Main Menu, faded in over a light backdrop.
+#pragma once
+
+#include <string>
+
+#include "core/Signal.hpp"
+#include "math/Color.hpp"
+#include "play/PlayOverlay.hpp"
+
+namespace combrite {
+
+class AppTheme;
+class Label;
+struct PlayScreenMetrics;
+
+class LevelCompleteOverlay : public PlayOverlay {
+public:
+    // Light enough that the solved board shows around the panel.
+    static constexpr Color COMPLETE_BACKDROP{0, 0, 0, 0.35};
+    static constexpr double COMPLETE_FADE_IN = 0.3;
+    // The share of the screen's width (height, when tall) the panel is centred in.
+    static constexpr double COMPLETE_AREA_SHARE = 0.3;
+
+    LevelCompleteOverlay();
+
+    Signal<> next_level_pressed;
+    Signal<> replay_pressed;
+    Signal<> main_menu_pressed;
+
+    // An empty `next_text` hides the next-level button.
+    void show_results(const std::string& time_text, const std::string& mistakes_text, const std::string& next_text);
+    std::string time_text() const;
+    std::string mistakes_text() const;
+    std::string next_level_text() const;
+    bool next_level_shown() const;
+
+    void apply_layout(const PlayScreenMetrics& metrics, bool portrait);
+    void apply_theme(const AppTheme& theme, const PlayScreenMetrics& metrics);
+    // The area beside (or below) the board grows to hold the panel.
+    void fit_panel(double edge_margin);
+
+private:
+    Label* title_ = nullptr;
+    Label* time_label_ = nullptr;
+    Label* mistakes_display_label_ = nullptr;
+    Button* next_level_button_ = nullptr;
+    Button* replay_button_ = nullptr;
+    Button* main_menu_button_ = nullptr;
+};
+
+}  // namespace combrite

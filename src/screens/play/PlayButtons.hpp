@@ -1,0 +1,25 @@
+// The look the play screen's controls share: buttons that take no keyboard focus, panels with
+// room inside their border, and rounded buttons with room beside their caption.
+#pragma once
+
+#include "draw/StyleBoxFlat.hpp"
+
+namespace combrite {
+
+class AppTheme;
+class Button;
+class Node;
+
+class PlayButtons {
+public:
+    static constexpr double PANEL_PADDING = 24.0;
+    // Room beside a rounded button's caption, so neither a long caption nor a switch track meets
+    // the border: a button whose caption is wider than its minimum size grows by this much.
+    static constexpr double BUTTON_INSET = 16.0;
+
+    static Button* make(Node& parent, const char* name, const char* text);
+    static StyleBoxFlat padded(StyleBoxFlat style);
+    static void style_inset(const AppTheme& theme, Button& button, int font_size);
+};
+
+}  // namespace combrite
