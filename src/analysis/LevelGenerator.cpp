@@ -8,6 +8,7 @@
 #include "analysis/SeededRandom.hpp"
 #include "model/HexGrid.hpp"
 #include "model/LevelLoader.hpp"
+#include "model/MarkerAngle.hpp"
 
 namespace combrite {
 
@@ -17,7 +18,7 @@ constexpr int SLOTS = 33;  // rows and slots per row of a written level
 
 struct Marker {
     Vec2i coord;
-    int angle = 0;
+    int angle = MarkerAngle::VERTICAL;
 };
 
 using Shape = std::vector<std::pair<Vec2i, bool>>;
@@ -57,7 +58,7 @@ std::vector<Marker> marker_slots(const Shape& cells, SeededRandom& rng) {
             const Vec2i p{x, y};
             if (occupied.count(p)) continue;
             std::vector<int> angles;
-            for (int angle : {0, 60, -60}) {
+            for (int angle : {MarkerAngle::VERTICAL, MarkerAngle::RISING, MarkerAngle::FALLING}) {
                 const Vec2i step = HexGrid::line_step(angle);
                 if (!occupied.count(p + step)) continue;
                 int met = 0;
@@ -70,7 +71,9 @@ std::vector<Marker> marker_slots(const Shape& cells, SeededRandom& rng) {
     return out;
 }
 
-char marker_kind(int angle) { return angle == 0 ? '|' : angle == 60 ? '/' : '\\'; }
+char marker_kind(int angle) {
+    return angle == MarkerAngle::VERTICAL ? '|' : angle == MarkerAngle::RISING ? '/' : '\\';
+}
 
 char value_char(const VerifierBoard::HintInfo& h) {
     if (!h.shown) return '.';

@@ -1,6 +1,8 @@
 // Copying a board into index form and judging togetherness on member bit masks.
 #include "analysis/VerifierBoard.hpp"
 
+#include "model/ShowInfo.hpp"
+
 #include <algorithm>
 #include <bit>
 #include <unordered_map>
@@ -32,7 +34,7 @@ VerifierBoard::VerifierBoard(const HexGrid& board) {
     };
     for (std::size_t i = 0; i < board.cells.size(); ++i) {
         const HexCell* c = board.cells[i];
-        if (!c->hint || c->show_info <= 0 || c->cell_type == CellType::UNKNOWN) continue;
+        if (!c->hint || c->show_info <= ShowInfo::NO_NUMBER || c->cell_type == CellType::UNKNOWN) continue;
         cells[i].hint = static_cast<int>(hints.size());
         HintInfo h{static_cast<int>(i), -1, c->coord, true, stored_togetherness(*c->hint),
                    to_indices(c->hint->get_members()), {}, 0};
@@ -51,7 +53,7 @@ VerifierBoard::VerifierBoard(const HexGrid& board) {
     }
     for (std::size_t k = 0; k < board.columns.size(); ++k) {
         const HexColumn* col = board.columns[k];
-        if (!col->hint || col->show_info <= 0) continue;
+        if (!col->hint || col->show_info <= ShowInfo::NO_NUMBER) continue;
         HintInfo h{-1, static_cast<int>(k), col->coord, true, stored_togetherness(*col->hint),
                    to_indices(col->members), {}, 0};
         // Line hints join members exactly one step apart along the line.

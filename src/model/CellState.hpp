@@ -4,6 +4,7 @@
 #include "model/CellType.hpp"
 #include "model/DisplayType.hpp"
 #include "model/MarkType.hpp"
+#include "model/ShowInfo.hpp"
 
 namespace combrite {
 
@@ -11,7 +12,7 @@ struct CellState {
     CellType cell_type = CellType::UNKNOWN;
     bool revealed = false;
     DisplayType display_type = DisplayType::UNKNOWN;
-    int show_info = 0;
+    int show_info = ShowInfo::NO_NUMBER;
     MarkType mark_type = MarkType::NONE;
 };
 

@@ -5,6 +5,7 @@
 
 #include "model/HexCell.hpp"
 #include "model/HexColumn.hpp"
+#include "model/MarkerAngle.hpp"
 
 namespace combrite {
 
@@ -14,13 +15,15 @@ const std::vector<HexCell*>& ColumnHint::get_members() const {
 
 bool ColumnHint::_check_togetherness(const std::vector<HexCell*>& blue) const {
     if (blue.size() <= 1) return true;
-    const int angle = _column ? _column->angle : 0;
+    const int angle = _column ? _column->angle : MarkerAngle::VERTICAL;
     auto key = [angle](const HexCell* c) {
-        if (angle == 60) return c->coord.x - c->coord.y;
-        if (angle == -60) return c->coord.x + c->coord.y;
+        if (angle == MarkerAngle::RISING) return c->coord.x - c->coord.y;
+        if (angle == MarkerAngle::FALLING) return c->coord.x + c->coord.y;
         return c->coord.y;
     };
-    const Vec2i step = angle == 60 ? Vec2i{1, -1} : angle == -60 ? Vec2i{1, 1} : Vec2i{0, 2};
+    const Vec2i step = angle == MarkerAngle::RISING    ? Vec2i{1, -1}
+                       : angle == MarkerAngle::FALLING ? Vec2i{1, 1}
+                                                       : Vec2i{0, 2};
     std::vector<HexCell*> sorted = blue;
     std::stable_sort(sorted.begin(), sorted.end(),
                      [&](const HexCell* a, const HexCell* b) { return key(a) < key(b); });

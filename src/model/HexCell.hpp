@@ -14,6 +14,7 @@
 #include "model/CellType.hpp"
 #include "model/DisplayType.hpp"
 #include "model/MarkType.hpp"
+#include "model/ShowInfo.hpp"
 
 namespace combrite {
 
@@ -26,7 +27,7 @@ public:
     DisplayType display_type = DisplayType::UNKNOWN;
     bool revealed = false;
     MarkType mark_type = MarkType::NONE;
-    int show_info = 0;
+    int show_info = ShowInfo::NO_NUMBER;
     bool flower_visible = false;
     std::unique_ptr<CellHint> hint;
     Vec2i coord;

@@ -11,6 +11,8 @@
 #include "input/MouseButton.hpp"
 #include "math/Vec2i.hpp"
 #include "model/ColumnHint.hpp"
+#include "model/MarkerAngle.hpp"
+#include "model/ShowInfo.hpp"
 
 namespace combrite {
 
@@ -21,8 +23,8 @@ public:
     HexColumn();
     ~HexColumn() override;
 
-    int angle = 0;  // degrees: 0, 60 or -60
-    int show_info = 1;
+    int angle = MarkerAngle::VERTICAL;  // degrees, one of MarkerAngle's
+    int show_info = ShowInfo::NUMBER;
     Vec2i coord;
     std::unique_ptr<ColumnHint> hint;
     std::vector<HexCell*> members;  // nearest first; refilled in place, shared with the hint

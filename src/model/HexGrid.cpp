@@ -7,6 +7,8 @@
 #include <string>
 
 #include "base/Log.hpp"
+#include "model/MarkerAngle.hpp"
+#include "model/ShowInfo.hpp"
 
 namespace combrite {
 
@@ -37,8 +39,8 @@ Vec2i HexGrid::pixel_to_hex(Vec2 pixel) {
 }
 
 Vec2i HexGrid::line_step(int angle) {
-    if (angle == 60) return {-1, 1};
-    if (angle == -60) return {1, 1};
+    if (angle == MarkerAngle::RISING) return {-1, 1};
+    if (angle == MarkerAngle::FALLING) return {1, 1};
     return {0, 2};
 }
 
@@ -73,7 +75,7 @@ HexCell* HexGrid::_place_cell(std::unique_ptr<HexCell> owned, Vec2i coord) {
     grid[coord] = Slot{cell, nullptr};
     cells.push_back(cell);
     cell->cell_clicked.connect([this](HexCell* c, MouseButton b) { cell_clicked.emit(c, b); });
-    if (!cell->hint && cell->show_info > 0) {
+    if (!cell->hint && cell->show_info > ShowInfo::NO_NUMBER) {
         cell->hint = std::make_unique<CellHint>(cell);
         cell->hint->coord = coord;
         cell->hint->show_info = cell->show_info;
@@ -95,7 +97,7 @@ HexColumn* HexGrid::_place_column(std::unique_ptr<HexColumn> owned, Vec2i coord)
     grid[coord] = Slot{nullptr, column};
     columns.push_back(column);
     column->column_clicked.connect([this](HexColumn* c, MouseButton b) { column_clicked.emit(c, b); });
-    if (!column->hint && column->show_info > 0) {
+    if (!column->hint && column->show_info > ShowInfo::NO_NUMBER) {
         column->hint = std::make_unique<ColumnHint>(column);
         column->hint->coord = coord;
         column->hint->show_info = column->show_info;

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "model/HexCell.hpp"
+#include "model/ShowInfo.hpp"
 
 namespace combrite {
 
@@ -16,14 +17,14 @@ const std::vector<HexCell*>& Hint::no_members() {
 const std::vector<HexCell*>& Hint::get_members() const { return no_members(); }
 
 int Hint::get_value() const {
-    if (show_info == 0) return -1;
+    if (show_info == ShowInfo::NO_NUMBER) return -1;
     const auto& m = get_members();
     return static_cast<int>(std::count_if(m.begin(), m.end(),
                                           [](const HexCell* c) { return c->cell_type == CellType::FULL; }));
 }
 
 int Hint::get_remaning_value() const {
-    if (show_info == 0) return -1;
+    if (show_info == ShowInfo::NO_NUMBER) return -1;
     const auto& m = get_members();
     return static_cast<int>(std::count_if(m.begin(), m.end(), [](const HexCell* c) {
         return c->cell_type == CellType::FULL && !c->revealed;
@@ -41,7 +42,7 @@ std::vector<HexCell*> Hint::get_unrevealed_members() const {
 }
 
 bool Hint::has_unrevealed_members() const {
-    if (show_info == 0) return false;
+    if (show_info == ShowInfo::NO_NUMBER) return false;
     const auto& m = get_members();
     return std::any_of(m.begin(), m.end(), [](const HexCell* c) { return !c->revealed; });
 }
@@ -81,7 +82,7 @@ std::string Hint::get_display_text() const {
     const int value = get_display_value();
     if (value < 0) return {};
     std::string text = std::to_string(value);
-    if (show_info == 2) {
+    if (show_info == ShowInfo::TOGETHERNESS) {
         if (_togetherness_state == TogethernessState::CONSECUTIVE) return "{" + text + "}";
         if (_togetherness_state == TogethernessState::NON_CONSECUTIVE) return "-" + text + "-";
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "math/Vec2i.hpp"
+#include "model/ShowInfo.hpp"
 #include "model/TogethernessState.hpp"
 
 namespace combrite {
@@ -19,7 +20,7 @@ public:
     Hint& operator=(const Hint&) = delete;
     virtual ~Hint() = default;
 
-    int show_info = 0;  // 0 no number, 1 a number, 2 a number with togetherness
+    int show_info = ShowInfo::NO_NUMBER;  // 0 no number, 1 a number, 2 a number with togetherness
     Vec2i coord;
     TogethernessState _togetherness_state = TogethernessState::UNKNOWN;
     bool use_auto_count = false;
@@ -34,7 +35,7 @@ public:
     std::vector<HexCell*> get_unrevealed_members() const;
     bool has_unrevealed_members() const;
 
-    bool has_togetherness_info() const { return show_info == 2; }
+    bool has_togetherness_info() const { return show_info == ShowInfo::TOGETHERNESS; }
     void set_togetherness_state(TogethernessState state) { _togetherness_state = state; }
     bool is_together() const;
     // What the members' true contents show, whatever state is stored.

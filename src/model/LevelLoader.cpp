@@ -12,6 +12,8 @@
 #include "model/CellHint.hpp"
 #include "model/ColumnHint.hpp"
 #include "model/HexGrid.hpp"
+#include "model/MarkerAngle.hpp"
+#include "model/ShowInfo.hpp"
 
 namespace combrite {
 
@@ -53,15 +55,17 @@ struct ValueChar {
 // Unrecognised value characters keep the item's default.
 ValueChar read_value(char c, int default_show_info) {
     switch (c) {
-        case '.': return {0, TogethernessState::UNKNOWN};
-        case '+': return {1, TogethernessState::UNKNOWN};
-        case 'c': return {2, TogethernessState::CONSECUTIVE};
-        case 'n': return {2, TogethernessState::NON_CONSECUTIVE};
+        case '.': return {ShowInfo::NO_NUMBER, TogethernessState::UNKNOWN};
+        case '+': return {ShowInfo::NUMBER, TogethernessState::UNKNOWN};
+        case 'c': return {ShowInfo::TOGETHERNESS, TogethernessState::CONSECUTIVE};
+        case 'n': return {ShowInfo::TOGETHERNESS, TogethernessState::NON_CONSECUTIVE};
         default: return {default_show_info, TogethernessState::UNKNOWN};
     }
 }
 
-int marker_angle(char kind) { return kind == '|' ? 0 : kind == '/' ? 60 : -60; }
+int marker_angle(char kind) {
+    return kind == '|' ? MarkerAngle::VERTICAL : kind == '/' ? MarkerAngle::RISING : MarkerAngle::FALLING;
+}
 bool is_marker(char kind) { return kind == '|' || kind == '/' || kind == '\\'; }
 bool is_cell(char kind) { return kind == 'o' || kind == 'O' || kind == 'x' || kind == 'X'; }
 
@@ -155,8 +159,8 @@ std::string read_refusal(std::string_view path, const FileAccess::ReadResult& fi
 }
 
 char value_char(int show_info, bool together) {
-    if (show_info == 1) return '+';
-    if (show_info == 2) return together ? 'c' : 'n';
+    if (show_info == ShowInfo::NUMBER) return '+';
+    if (show_info == ShowInfo::TOGETHERNESS) return together ? 'c' : 'n';
     return '.';
 }
 
@@ -309,7 +313,7 @@ std::string LevelLoader::save_level(const HexGrid& board, std::string_view title
                 row += c->revealed ? static_cast<char>(kind - 'a' + 'A') : kind;
                 row += value_char(c->show_info, c->is_together());
             } else if (const HexColumn* m = board.get_column(coord)) {
-                row += m->angle == 0 ? '|' : m->angle == 60 ? '/' : '\\';
+                row += m->angle == MarkerAngle::VERTICAL ? '|' : m->angle == MarkerAngle::RISING ? '/' : '\\';
                 row += value_char(m->show_info, m->is_together());
             } else {
                 row += "..";

@@ -6,6 +6,7 @@
 
 #include "anim/Tween.hpp"
 #include "model/HexGrid.hpp"
+#include "model/ShowInfo.hpp"
 
 namespace combrite {
 
@@ -61,7 +62,7 @@ void HexColumnVisual::update_display() {
     rotation = angle * std::numbers::pi / 180.0;
     label->rotation = -rotation;  // the wedge turns along its line; the number stays upright
     if (hint_line) _setup_hint_line();
-    label->set_text(show_info == 0 ? std::string() : get_display_text());
+    label->set_text(show_info == ShowInfo::NO_NUMBER ? std::string() : get_display_text());
 }
 
 Vec2 HexColumnVisual::number_centre() const {

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "model/HexCell.hpp"
+#include "model/ShowInfo.hpp"
 
 namespace combrite {
 
@@ -340,7 +341,7 @@ SolutionList HexSolverAdvanced::generate_transient_hints(HintGroup& group, Trans
             sources.push_back(sources[a * source_words + w] | sources[b * source_words + w]);
         }
         auto transient = std::make_unique<TransientHint>();
-        transient->show_info = 1;
+        transient->show_info = ShowInfo::NUMBER;
         transient->members = cells;
         group.hints.push_back(transient.get());
         index.add(d.data(), blue, std::move(cells));

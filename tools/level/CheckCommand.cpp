@@ -11,6 +11,7 @@
 #include "LevelCommands.hpp"
 #include "LevelFile.hpp"
 #include "LevelToolHelp.hpp"
+#include "model/ShowInfo.hpp"
 
 namespace combrite {
 
@@ -23,8 +24,8 @@ struct Counts {
     int plain = 0, together = 0, apart = 0;
 
     void count_hint(int show_info, const Hint* hint) {
-        if (show_info == 1) ++plain;
-        if (show_info != 2 || !hint) return;
+        if (show_info == ShowInfo::NUMBER) ++plain;
+        if (show_info != ShowInfo::TOGETHERNESS || !hint) return;
         if (hint->_togetherness_state == TogethernessState::CONSECUTIVE) ++together;
         if (hint->_togetherness_state == TogethernessState::NON_CONSECUTIVE) ++apart;
     }

@@ -6,6 +6,8 @@
 
 #include "math/Vec2i.hpp"
 #include "model/CellType.hpp"
+#include "model/MarkerAngle.hpp"
+#include "model/ShowInfo.hpp"
 #include "model/TogethernessState.hpp"
 
 namespace combrite {
@@ -26,8 +28,8 @@ private:
         bool is_cell = true;
         CellType content = CellType::UNKNOWN;
         bool revealed = false;
-        int show_info = 0;
-        int angle = 0;
+        int show_info = ShowInfo::NO_NUMBER;
+        int angle = MarkerAngle::VERTICAL;
         TogethernessState together = TogethernessState::UNKNOWN;
         bool operator==(const Item&) const = default;
     };

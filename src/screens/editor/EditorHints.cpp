@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "model/HexGrid.hpp"
+#include "model/ShowInfo.hpp"
 
 namespace combrite {
 
@@ -11,7 +12,7 @@ namespace {
 
 template <typename HintKind, typename Item>
 void fit_hint(Item* item) {
-    if (item->show_info <= 0) {
+    if (item->show_info <= ShowInfo::NO_NUMBER) {
         item->hint.reset();
     } else if (!item->hint || item->hint->show_info != item->show_info) {
         auto hint = std::make_unique<HintKind>(item);

@@ -17,6 +17,7 @@
 #include "jobs/BackgroundJob.hpp"
 #include "math/Vec2.hpp"
 #include "model/LevelLoader.hpp"
+#include "model/MarkerAngle.hpp"
 
 namespace combrite {
 
@@ -38,7 +39,7 @@ public:
     // Where both file dialogs open: the maker's own levels, never the shipped ones.
     static constexpr std::string_view USER_LEVELS_FOLDER = "user://levels";
     // The three angles in the order a Shift click turns a marker through them.
-    static constexpr int MARKER_ANGLES[3] = {0, 60, -60};
+    static constexpr int MARKER_ANGLES[3] = {MarkerAngle::VERTICAL, MarkerAngle::RISING, MarkerAngle::FALLING};
     static constexpr std::size_t MAX_UNDO_STEPS = 50;
 
     // What a plain left press (a tap) does; the other tools stand for the right button, Ctrl

@@ -35,6 +35,7 @@
 #include "services/GameSettings.hpp"
 #include "services/LevelPack.hpp"
 #include "services/SaveDocument.hpp"
+#include "shared/MenuState.hpp"
 #include "shared/ProgressRecord.hpp"
 #include "shared/SceneSwitch.hpp"
 
@@ -222,30 +223,30 @@ void AndroidMainMenu::_cross_fade(MenuPanel& from, MenuPanel& to) {
 }
 
 void AndroidMainMenu::_on_campaign_pressed() {
-    last_menu_state = "campaign";
+    last_menu_state = MenuState::CAMPAIGN;
     _open_from_main(*campaign_);
     _build_grid_next_frame();
 }
 
 void AndroidMainMenu::_on_extra_pressed() {
-    last_menu_state = "extra";
+    last_menu_state = MenuState::EXTRA;
     _open_from_main(*extra_);
     _update_paste_button_state();
 }
 
 void AndroidMainMenu::_on_settings_pressed() {
-    last_menu_state = "settings";
+    last_menu_state = MenuState::SETTINGS;
     settings_->refresh();
     _open_from_main(*settings_);
 }
 
 void AndroidMainMenu::_on_vault_pressed() {
-    last_menu_state = "vault";
+    last_menu_state = MenuState::VAULT;
     _cross_fade(*extra_, *vault_);
 }
 
 void AndroidMainMenu::_on_community_pressed() {
-    last_menu_state = "community";
+    last_menu_state = MenuState::COMMUNITY;
     _clear_level_list();
     _fetch_levels("new");
     _cross_fade(*extra_, *community_);
@@ -291,7 +292,7 @@ void AndroidMainMenu::_build_grid_next_frame() {
 // ---- Restore -----------------------------------------------------------------------------------
 
 void AndroidMainMenu::restore_last_state() {
-    if (last_menu_state == "settings") {
+    if (last_menu_state == MenuState::SETTINGS) {
         main_column_->fade().show_at_once();
         return;
     }
@@ -342,7 +343,7 @@ void AndroidMainMenu::_on_daily_pressed() {
 
 void AndroidMainMenu::_on_vault_size_selected(const std::string& /*size*/, const std::string& vault_folder) {
     current_vault_folder = vault_folder;
-    last_menu_state = "vault_stats";
+    last_menu_state = MenuState::VAULT_STATS;
     _set_vault_stats_title();
     _update_vault_stats();
     _cross_fade(*vault_, *vault_stats_);
@@ -362,7 +363,7 @@ void AndroidMainMenu::_on_vault_play_random(const std::string& state) {
 }
 
 void AndroidMainMenu::_load_vault_level(const std::string& level_path) {
-    last_menu_state = "vault_stats";
+    last_menu_state = MenuState::VAULT_STATS;
     if (start_level(LevelLaunch::file(level_path))) Log::info("Loading vault level: " + level_path);
 }
 
@@ -457,7 +458,7 @@ void AndroidMainMenu::_load_community_level_from_pack() {
         Log::error("ERROR: Pack index out of bounds");
         return;
     }
-    last_menu_state = "community";
+    last_menu_state = MenuState::COMMUNITY;
     start_level(LevelLaunch::pack(current_level_pack, current_pack_index));
 }
 
@@ -475,7 +476,7 @@ void AndroidMainMenu::_on_paste_pressed() {
         _update_paste_button_state();
         return;
     }
-    last_menu_state = "extra";
+    last_menu_state = MenuState::EXTRA;
     // No text handed over: the play screen reads the clipboard itself as it starts.
     start_level(LevelLaunch::text(""));
 }
@@ -488,7 +489,7 @@ void AndroidMainMenu::_on_erase_confirmed() {
     vault_progress.clear();
     current_level_pack.clear();
     current_pack_index = 0;
-    last_menu_state = "main";
+    last_menu_state = MenuState::MAIN;
     Log::info("User data erased");
     campaign_->build_grid(level_files, level_progress);
 }

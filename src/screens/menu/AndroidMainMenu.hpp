@@ -16,6 +16,7 @@
 #include "scene/CanvasLayer.hpp"
 #include "services/LevelData.hpp"
 #include "shared/LevelLaunch.hpp"
+#include "shared/MenuState.hpp"
 
 namespace combrite {
 
@@ -35,18 +36,20 @@ class VaultStatsPanel;
 class AndroidMainMenu : public CanvasLayer {
 public:
     static constexpr double TRANSITION_DURATION = MenuFade::TRANSITION_DURATION;
-    static constexpr std::array<std::string_view, 7> MENU_STATES{"main",        "campaign",  "extra",   "vault",
-                                                                 "vault_stats", "community", "settings"};
+    static constexpr std::array<std::string_view, 7> MENU_STATES{
+        MenuState::MAIN,        MenuState::CAMPAIGN,  MenuState::EXTRA,   MenuState::VAULT,
+        MenuState::VAULT_STATS, MenuState::COMMUNITY, MenuState::SETTINGS};
     // The back request goes back from the first of these panels that is visible.
-    static constexpr std::array<std::string_view, 6> BACK_ORDER{"community", "vault_stats", "vault",
-                                                                "extra",     "campaign",    "settings"};
+    static constexpr std::array<std::string_view, 6> BACK_ORDER{MenuState::COMMUNITY, MenuState::VAULT_STATS,
+                                                                MenuState::VAULT,     MenuState::EXTRA,
+                                                                MenuState::CAMPAIGN,  MenuState::SETTINGS};
 
     AndroidMainMenu();
     ~AndroidMainMenu() override;
 
     std::vector<std::string> level_files;
     std::map<std::string, bool> level_progress;
-    std::string last_menu_state = "main";
+    std::string last_menu_state{MenuState::MAIN};
     std::vector<std::string> current_level_pack;
     int current_pack_index = 0;
     std::map<std::string, std::string> vault_progress;

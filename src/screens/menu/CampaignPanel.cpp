@@ -17,6 +17,7 @@
 #include "presentation/AppTheme.hpp"
 #include "scene/Viewport.hpp"
 #include "shared/LevelLaunch.hpp"
+#include "shared/MenuState.hpp"
 
 namespace combrite {
 
@@ -41,7 +42,7 @@ bool is_done(const std::map<std::string, bool>& progress, const std::string& fil
 
 }  // namespace
 
-CampaignPanel::CampaignPanel() : MenuPanel("CampaignPanel", "campaign", "main", "Campaign") {
+CampaignPanel::CampaignPanel() : MenuPanel("CampaignPanel", MenuState::CAMPAIGN, MenuState::MAIN, "Campaign") {
     // The grid takes the whole screen less a margin; it is never scaled.
     content().set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
     scroll_ = column().add_child(std::make_unique<ScrollContainer>("LevelScroll"));

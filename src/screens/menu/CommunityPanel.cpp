@@ -14,6 +14,7 @@
 #include "menu/CommunityListItem.hpp"
 #include "menu/MenuMetrics.hpp"
 #include "presentation/AppTheme.hpp"
+#include "shared/MenuState.hpp"
 
 namespace combrite {
 
@@ -29,7 +30,7 @@ int px(double units) { return static_cast<int>(units * MenuMetrics::unit()); }
 
 }  // namespace
 
-CommunityPanel::CommunityPanel() : MenuPanel("CommunityPanel", "community", "extra", "Community") {
+CommunityPanel::CommunityPanel() : MenuPanel("CommunityPanel", MenuState::COMMUNITY, MenuState::EXTRA, "Community") {
     // The list takes the whole screen less a margin; it is never scaled.
     content().set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
     subtitle_ = column().add_child(std::make_unique<Label>("SubtitleLabel", "Levels shared by players"));

@@ -5,10 +5,11 @@
 #include "gui/Label.hpp"
 #include "gui/VBoxContainer.hpp"
 #include "presentation/AppTheme.hpp"
+#include "shared/MenuState.hpp"
 
 namespace combrite {
 
-ExtraPanel::ExtraPanel() : MenuPanel("ExtraPanel", "extra", "main", "Extra") {
+ExtraPanel::ExtraPanel() : MenuPanel("ExtraPanel", MenuState::EXTRA, MenuState::MAIN, "Extra") {
     desc_ = column().add_child(std::make_unique<Label>("DescLabel", "More levels beyond the campaign"));
     desc_->set_horizontal_alignment(HorizontalAlignment::CENTER);
     vault_ = add_button(column(), "VaultButton", "⬢ Vault");

@@ -2,6 +2,7 @@
 #include "menu/Main.hpp"
 
 #include "menu/AndroidMainMenu.hpp"
+#include "shared/MenuState.hpp"
 
 namespace combrite {
 
@@ -10,7 +11,7 @@ Main::Main() : Node("Main") { controller_ = add_child(std::make_unique<AndroidMa
 void Main::open(Node& current, SceneSwitch::MenuEntry entry) {
     Main* menu = SceneSwitch::replace(current, std::make_unique<Main>());
     if (entry == SceneSwitch::MenuEntry::MAIN_COLUMN) return;
-    if (entry == SceneSwitch::MenuEntry::CAMPAIGN) menu->controller().last_menu_state = "campaign";
+    if (entry == SceneSwitch::MenuEntry::CAMPAIGN) menu->controller().last_menu_state = MenuState::CAMPAIGN;
     menu->controller().restore_last_state();
 }
 

@@ -19,8 +19,8 @@ T* make(Node& parent, Args&&... args) {
 }
 }  // namespace
 
-MenuPanel::MenuPanel(std::string name, std::string state, std::string back_state, std::string title)
-    : Control(std::move(name)), state_(std::move(state)), back_state_(std::move(back_state)) {
+MenuPanel::MenuPanel(std::string name, std::string_view state, std::string_view back_state, std::string title)
+    : Control(std::move(name)), state_(state), back_state_(back_state) {
     set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
     set_mouse_filter(MouseFilter::IGNORE);
     dark_overlay_ = make<ColorRect>(*this, "DarkOverlay", Color{0, 0, 0, 0.5});

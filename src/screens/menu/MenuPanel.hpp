@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/Signal.hpp"
 #include "gui/Control.hpp"
@@ -34,7 +35,7 @@ public:
     static constexpr double COLUMN_SEPARATION = 16.0;
 
     // `state` names the panel, `back_state` the menu state its back leads to ("main" or a panel).
-    MenuPanel(std::string name, std::string state, std::string back_state, std::string title);
+    MenuPanel(std::string name, std::string_view state, std::string_view back_state, std::string title);
     ~MenuPanel() override;
 
     const std::string& state() const { return state_; }

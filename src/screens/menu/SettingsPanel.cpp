@@ -17,6 +17,7 @@
 #include "ProjectVersion.hpp"
 #include "services/GameSettings.hpp"
 #include "services/SaveDocument.hpp"
+#include "shared/MenuState.hpp"
 #include "shared/VolumeSliders.hpp"
 
 namespace combrite {
@@ -42,7 +43,7 @@ HSlider* add_volume_row(VBoxContainer& column, const std::string& prefix, const 
 }
 }  // namespace
 
-SettingsPanel::SettingsPanel() : MenuPanel("SettingsPanel", "settings", "main", "Settings") {
+SettingsPanel::SettingsPanel() : MenuPanel("SettingsPanel", MenuState::SETTINGS, MenuState::MAIN, "Settings") {
     music_slider_ = add_volume_row(column(), "Music", "Music", music_label_, music_value_);
     sfx_slider_ = add_volume_row(column(), "SFX", "Sound Effects", sfx_label_, sfx_value_);
     theme_button_ = add_button(column(), "ThemeToggleButton", "");

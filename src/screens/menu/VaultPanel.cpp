@@ -7,10 +7,11 @@
 #include "gui/Label.hpp"
 #include "gui/VBoxContainer.hpp"
 #include "presentation/AppTheme.hpp"
+#include "shared/MenuState.hpp"
 
 namespace combrite {
 
-VaultPanel::VaultPanel() : MenuPanel("VaultPanel", "vault", "extra", "⬢ Vault") {
+VaultPanel::VaultPanel() : MenuPanel("VaultPanel", MenuState::VAULT, MenuState::EXTRA, "⬢ Vault") {
     desc_ = column().add_child(
         std::make_unique<Label>("DescLabel", "Hundreds of levels by board size,\nplayed in any order"));
     desc_->set_horizontal_alignment(HorizontalAlignment::CENTER);

@@ -5,6 +5,7 @@
 #include "gui/Label.hpp"
 #include "gui/VBoxContainer.hpp"
 #include "presentation/AppTheme.hpp"
+#include "shared/MenuState.hpp"
 
 namespace combrite {
 
@@ -20,7 +21,7 @@ constexpr std::array<StateInfo, 3> STATES{{
 }};
 }  // namespace
 
-VaultStatsPanel::VaultStatsPanel() : MenuPanel("VaultStatsPanel", "vault_stats", "vault", "⬢ VAULT") {
+VaultStatsPanel::VaultStatsPanel() : MenuPanel("VaultStatsPanel", MenuState::VAULT_STATS, MenuState::VAULT, "⬢ VAULT") {
     for (std::size_t i = 0; i < STATES.size(); ++i) {
         Button* button = add_button(column(), STATES[i].button, "");
         button->set_size_flags_horizontal(SIZE_SHRINK_CENTER);

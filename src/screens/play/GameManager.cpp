@@ -19,6 +19,7 @@
 #include "loop/Clock.hpp"
 #include "loop/LoopState.hpp"
 #include "math/Random.hpp"
+#include "model/ShowInfo.hpp"
 #include "play/CellEffects.hpp"
 #include "play/HintFeedback.hpp"
 #include "play/HintWording.hpp"
@@ -329,7 +330,7 @@ void GameManager::_on_cell_clicked(HexCell* cell, MouseButton button) {
 
 void GameManager::_handle_player_click(HexCell* cell, MouseButton button) {
     if (cell->revealed) {
-        if (button == MouseButton::LEFT && cell->cell_type == CellType::FULL && cell->show_info > 0) {
+        if (button == MouseButton::LEFT && cell->cell_type == CellType::FULL && cell->show_info > ShowInfo::NO_NUMBER) {
             CellEffects::toggle_flower(cell);
         }
         return;
@@ -456,29 +457,29 @@ void GameManager::_update_all_hint_displays() {
         if (column->hint) column->hint->use_auto_count = auto_count_mode;
     }
     for (HexCell* cell : board_->cells) {
-        if (cell->revealed && cell->show_info > 0) cell->update_display();
+        if (cell->revealed && cell->show_info > ShowInfo::NO_NUMBER) cell->update_display();
     }
     for (HexColumn* column : board_->columns) {
-        if (column->show_info > 0) column->update_display();
+        if (column->show_info > ShowInfo::NO_NUMBER) column->update_display();
     }
     MarkerNumberLayout::arrange(*board_);  // the numbers' widths change with their texts
 }
 
 void GameManager::_check_and_fade_completed_hints() {
     for (HexCell* cell : board_->cells) {
-        if (cell->revealed && cell->show_info > 0 && !cell->has_unrevealed_members()) CellEffects::fade_hint(cell);
+        if (cell->revealed && cell->show_info > ShowInfo::NO_NUMBER && !cell->has_unrevealed_members()) CellEffects::fade_hint(cell);
     }
     for (HexColumn* column : board_->columns) {
-        if (column->show_info > 0 && !column->has_unrevealed_members()) CellEffects::fade_hint(column);
+        if (column->show_info > ShowInfo::NO_NUMBER && !column->has_unrevealed_members()) CellEffects::fade_hint(column);
     }
 }
 
 void GameManager::_unfade_all_hints() {
     for (HexCell* cell : board_->cells) {
-        if (cell->revealed && cell->show_info > 0) CellEffects::unfade_hint(cell);
+        if (cell->revealed && cell->show_info > ShowInfo::NO_NUMBER) CellEffects::unfade_hint(cell);
     }
     for (HexColumn* column : board_->columns) {
-        if (column->show_info > 0) CellEffects::unfade_hint(column);
+        if (column->show_info > ShowInfo::NO_NUMBER) CellEffects::unfade_hint(column);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "base/Log.hpp"
 #include "io/Json.hpp"
 #include "services/SaveDocument.hpp"
+#include "shared/MenuState.hpp"
 
 namespace combrite {
 
@@ -66,7 +67,7 @@ bool ProgressRecord::is_daily_completed(const std::string& date) {
 void ProgressRecord::_save_pack_position(int pack_index) {
     SaveDocument::change([pack_index](nlohmann::json& document) {
         document["current_pack_index"] = pack_index;
-        document["last_menu_state"] = "community";
+        document["last_menu_state"] = std::string(MenuState::COMMUNITY);
         return true;
     });
 }
