@@ -46,20 +46,6 @@ public:
     GameManager* play() { return dynamic_cast<GameManager*>(scene()); }
     bool quit_requested() { return runner.tree().service<LoopState>().quit_requested(); }
 
-    void press(Control& control) {
-        const Rect2 r = control.screen_rect();
-        click(MouseButton::LEFT, r.position + r.size / 2.0);
-    }
-    // A control found by names from `from` downward.
-    static Control& at(Node& from, std::initializer_list<const char*> path) {
-        Node* node = &from;
-        for (const char* name : path) {
-            Node* next = node->find_child(name);
-            if (!next) throw std::runtime_error(std::string("no child ") + name + " under " + node->name());
-            node = next;
-        }
-        return dynamic_cast<Control&>(*node);
-    }
     Button& button(Node& from, std::initializer_list<const char*> path) { return dynamic_cast<Button&>(at(from, path)); }
 
     // The campaign grid's button at a position counted from 1.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "core/Clipboard.hpp"
 #include "core/MemoryClipboard.hpp"
 #include "core/Screen.hpp"
+#include "gui/Control.hpp"
 #include "loop/FakeClock.hpp"
 #include "math/Random.hpp"
 #include "play/GameManager.hpp"
@@ -113,6 +115,27 @@ public:
         e.index = index;
         e.position = at;
         send(e);
+    }
+
+    // A press at a control's centre, as a player's click or tap.
+    void press(Control& control) {
+        const Rect2 r = control.screen_rect();
+        click(MouseButton::LEFT, r.position + r.size / 2.0);
+    }
+    // A control found by names from `from` downward.
+    static Control& at(Node& from, std::initializer_list<const char*> path) {
+        Node* node = &from;
+        for (const char* name : path) {
+            Node* next = node->find_child(name);
+            if (!next) throw std::runtime_error(std::string("no child ") + name + " under " + node->name());
+            node = next;
+        }
+        return dynamic_cast<Control&>(*node);
+    }
+    // The in-game settings as a player opens them: the pause menu (unless it is open), then Settings.
+    void open_settings() {
+        if (!game->ui().is_pause_menu_open()) press(at(game->ui(), {"MenuButton"}));
+        press(at(game->ui(), {"MenuOverlay", "Centre", "MenuPanel", "Column", "SettingsButton"}));
     }
 
     HexCell* cell(Vec2i coord) const { return game->board().get_cell(coord); }

@@ -259,7 +259,7 @@ void AndroidMainMenu::_on_panel_back(MenuPanel& from) {
     else _back_to_main(from);
 }
 
-void AndroidMainMenu::on_input(combrite::InputEvent& event) {
+void AndroidMainMenu::on_input(InputEvent& event) {
     if (starting_level_) {
         // On its way out: nothing more may start (closing the window still may).
         if (!event.is<QuitRequestEvent>()) event.handled = true;

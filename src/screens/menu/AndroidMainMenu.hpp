@@ -58,7 +58,7 @@ public:
     std::shared_ptr<const LevelData> selected_community_level;
 
     void on_ready() override;
-    void on_input(combrite::InputEvent& event) override;  // qualified: Node declares a private InputEvent
+    void on_input(InputEvent& event) override;
 
     // Shows the panel of last_menu_state at once, without fades ("main", "settings" or an
     // unknown state: the main column).

@@ -182,7 +182,7 @@ void GameManager::on_process(double dt) {
     ui_->set_thinking(Clock::current().now() - hint_started_at_ >= THINKING_SIGN_DELAY);
 }
 
-void GameManager::on_input(combrite::InputEvent& event) {
+void GameManager::on_input(InputEvent& event) {
     // An open dialog (the clipboard error) takes the keys and the pointer for itself.
     if (tree() && GuiInput::has_modal(*tree())) return;
     // Under an overlay, and once the level is solved, the board takes nothing; only the back

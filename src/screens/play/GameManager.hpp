@@ -96,7 +96,7 @@ public:
     void on_ready() override;
     void on_process(double dt) override;
     // Gestures, keys and camera; sees every event before cells and controls, never consumes it.
-    void on_input(combrite::InputEvent& event) override;  // qualified: Node declares a private InputEvent
+    void on_input(InputEvent& event) override;
 
     // Loading.
     void load_test_level();

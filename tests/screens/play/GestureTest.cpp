@@ -280,7 +280,7 @@ TEST(Keys, BoardKeysDoNothingUnderThePauseMenuTheSettingsOrTheCompletion) {
         s.start_level("five.combrite");
         s.click_cell(BLUE_A);
         s.key(Key::ESCAPE);
-        s.game->_on_menu_settings_pressed();
+        s.open_settings();
         ASSERT_TRUE(s.game->ui().is_settings_open());
         expect_board_input_ignored(s);
         s.key(Key::ESCAPE);

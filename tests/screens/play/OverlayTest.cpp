@@ -120,7 +120,7 @@ TEST(BackRequest, ThePressBesideTheSettingsPanelReturnsStraightToTheGame) {
     PlaySession s;
     s.start_level("five.combrite");
     s.key(Key::ESCAPE);
-    s.game->_on_menu_settings_pressed();
+    s.open_settings();
     s.click(MouseButton::LEFT, {5, 5});
     EXPECT_FALSE(s.game->ui().is_settings_open());
     EXPECT_FALSE(s.game->ui().is_pause_menu_open());
@@ -130,7 +130,7 @@ TEST(Settings, VolumesShowTruncatedPercentAndTheThemeButtonNamesTheTheme) {
     PlaySession s;
     s.settings->set_sfx_volume(0.295);
     s.start_level("five.combrite");
-    s.game->_on_menu_settings_pressed();
+    s.open_settings();
     auto& sfx_value = dynamic_cast<Label&>(
         control(*s.game, {"SettingsOverlay", "Centre", "SettingsPanel", "Column", "SFXLabelRow", "SFXValueLabel"}));
     EXPECT_EQ(sfx_value.text(), "29%");
@@ -156,7 +156,7 @@ int settings_saves(const PlaySession& s) {
 TEST(Settings, DraggingAVolumeSliderShowsItLiveAndSavesOnceWhenTheDragEnds) {
     PlaySession s;
     s.start_level("five.combrite");
-    s.game->_on_menu_settings_pressed();
+    s.open_settings();
     s.wait(0.2);
     auto& slider = dynamic_cast<HSlider&>(control(*s.game, {"SettingsOverlay", "Centre", "SettingsPanel", "Column",
                                                             "MusicSlider"}));
@@ -220,7 +220,7 @@ TEST(AutoCount, TheStatsShowItWhileOnAndTheNextScreenStartsWithIt) {
 TEST(Settings, TheAutoCountToggleSetsTheMode) {
     PlaySession s;
     s.start_level("five.combrite");
-    s.game->_on_menu_settings_pressed();
+    s.open_settings();
     s.wait(0.2);
     press(s, control(*s.game, {"SettingsOverlay", "Centre", "SettingsPanel", "Column", "AutoCountToggle"}));
     EXPECT_TRUE(s.game->auto_count_mode);
@@ -290,7 +290,7 @@ TEST(Settings, TheSliderKnobStandsOutOnTheLightPanel) {
     PlaySession s;
     s.settings->set_music_volume(0.5);  // the knob sits at the slider's centre
     s.start_level("five.combrite");
-    s.game->_on_menu_settings_pressed();
+    s.open_settings();
     s.step();
     const Rect2 slider = control(*s.game, {"SettingsOverlay", "Centre", "SettingsPanel", "Column", "MusicSlider"})
                              .screen_rect();
@@ -390,7 +390,7 @@ TEST(LevelComplete, TheTimeCountsOnlyWhileTheBoardIsShown) {
     s.clock.advance(20.0);
     s.key(Key::ESCAPE);  // the pause menu
     s.clock.advance(300.0);
-    s.game->_on_menu_settings_pressed();
+    s.open_settings();
     s.clock.advance(200.0);
     s.key(Key::ESCAPE);  // back to the pause menu
     s.clock.advance(100.0);
