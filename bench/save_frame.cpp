@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "audio/NullAudioServer.hpp"
 #include "base/Log.hpp"
@@ -32,6 +33,8 @@ std::string large_save() {
     return Json::stringify({{"theme", 1}, {"music_volume", 0.8}, {"records", records}});
 }
 
+constexpr std::chrono::microseconds FRAME{16667};
+
 // Argument 1: the save writer's thread, as the game runs; 0: every write on the main loop.
 void BM_LongestFrameOfSettingsChanges(benchmark::State& state) {
     Log::set_info_to_console(false);
@@ -55,6 +58,7 @@ void BM_LongestFrameOfSettingsChanges(benchmark::State& state) {
             settings.set_sfx_volume((frame++ % 100) / 100.0);
             runner.step();
             longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            std::this_thread::sleep_until(start + FRAME);  // the writer works while frames go on
         }
     }
     state.counters["longest_frame_ms"] = longest;

@@ -45,15 +45,19 @@ public:
     // The warning for a level whose number `number` ("{3}", "-3-") says the wrong thing about
     // how its blue cells lie.
     static std::string lying_clue(std::string_view number, bool marked_together);
-    // The help line names every control once, in the words the buttons use.
-    static constexpr std::string_view DESKTOP_HELP =
-        "Left click: blue→black→none | Right click: black→blue→none | Swipe right/left on a cell: blue/black "
-        "and confirm | Swipe up/down on the background: confirm/clear | Enter: confirm | Z: undo | H: hint | "
-        "A: auto-count | Wheel: zoom | Middle drag: pan | F: fit view | 0: zoom 100% | Ctrl+O/Ctrl+S: open/save "
-        "level | Esc: menu";
-    static constexpr std::string_view TOUCH_HELP =
-        "Tap: blue→black→none | Swipe right/left on a cell: blue/black and confirm | Swipe up/down: "
-        "confirm/clear | Pinch: zoom | Two-finger drag: pan | Two-finger double tap: fit view | Back: menu";
+    // The help line: the few controls a player needs first, for the device in use, on one line.
+    static constexpr std::string_view DESKTOP_HELP = "Click: mark · Enter: confirm · H: hint · F1: help";
+    static constexpr std::string_view TOUCH_HELP = "Tap: mark · Swipe up: confirm · ?: help";
+    // The help overlay names every control once, one a line, in the words the buttons use.
+    static constexpr std::string_view DESKTOP_CONTROLS =
+        "Left click: blue→black→none\nRight click: black→blue→none\nSwipe right/left on a cell: blue/black and "
+        "confirm\nSwipe up/down on the background: confirm/clear\nEnter: confirm\nZ: undo\nH: hint\nA: "
+        "auto-count\nWheel: zoom\nMiddle drag: pan\nF: fit view\n0: zoom 100%\nCtrl+O/Ctrl+S: open/save "
+        "level\nF1 or ?: this help\nEsc: menu";
+    static constexpr std::string_view TOUCH_CONTROLS =
+        "Tap: blue→black→none\nSwipe right/left on a cell: blue/black and confirm\nSwipe up/down: "
+        "confirm/clear\nPinch: zoom\nTwo-finger drag: pan\nTwo-finger double tap: fit view\n?: this "
+        "help\nBack: menu";
 };
 
 }  // namespace combrite

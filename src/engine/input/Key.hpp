@@ -11,6 +11,8 @@ enum class Key {
     KP_ENTER,  // number pad
     ESCAPE, BACKSPACE, TAB, SPACE, DELETE, INSERT,
     LEFT, RIGHT, UP, DOWN, HOME, END, PAGE_UP, PAGE_DOWN,
+    SLASH,     // "?" with shift on many layouts
+    QUESTION,  // where a layout reports "?" as a key of its own
     SHIFT, CTRL, ALT, META,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
 };

@@ -32,6 +32,7 @@ bool moves_pointer(const InputEvent& e) {
 }  // namespace
 
 bool InputRouter::route(SceneTree& tree, InputEvent event) {
+    touch_seen_ = touch_seen_ || event.is<TouchEvent>();
     if (auto* touch = event.get<TouchEvent>(); touch && touch->index == 0) {
         MouseButtonEvent button;
         button.pressed = touch->pressed;

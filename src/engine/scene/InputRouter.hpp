@@ -26,6 +26,8 @@ public:
 
     // True when some handler consumed the event.
     bool route(SceneTree& tree, InputEvent event);
+    // A finger has touched the screen since the program started: the player uses touch.
+    bool touch_seen() const { return touch_seen_; }
     // The topmost pickable, visible ClickArea containing this screen point, or nullptr.
     static ClickArea* click_area_at(SceneTree& tree, Vec2 screen_point);
 
@@ -37,6 +39,7 @@ private:
     std::vector<NodeHandle<Node>> nodes_;
     std::uint64_t nodes_version_ = ~std::uint64_t{0};
     bool delivering_ = false;
+    bool touch_seen_ = false;
 };
 
 }  // namespace combrite

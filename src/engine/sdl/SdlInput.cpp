@@ -27,6 +27,8 @@ Key SdlInput::key_of(SDL_Keycode code) {
         case SDLK_END: return Key::END;
         case SDLK_PAGEUP: return Key::PAGE_UP;
         case SDLK_PAGEDOWN: return Key::PAGE_DOWN;
+        case SDLK_SLASH: return Key::SLASH;
+        case SDLK_QUESTION: return Key::QUESTION;
         case SDLK_LSHIFT: case SDLK_RSHIFT: return Key::SHIFT;
         case SDLK_LCTRL: case SDLK_RCTRL: return Key::CTRL;
         case SDLK_LALT: case SDLK_RALT: return Key::ALT;

@@ -492,6 +492,7 @@ void AndroidMainMenu::_on_erase_confirmed() {
     last_menu_state = MenuState::MAIN;
     Log::info("User data erased");
     campaign_->build_grid(level_files, level_progress);
+    extra_->show_daily_done(ProgressRecord::is_daily_completed(today()));
 }
 
 }  // namespace combrite

@@ -31,6 +31,7 @@
 #include "scene/Camera2D.hpp"
 #include "scene/CanvasLayer.hpp"
 #include "scene/Label2D.hpp"
+#include "scene/InputRouter.hpp"
 #include "scene/Viewport.hpp"
 #include "services/GameSettings.hpp"
 #include "shared/ProgressRecord.hpp"
@@ -62,6 +63,13 @@ const char* button_name(MouseButton button) {
         case MouseButton::WHEEL_DOWN: return "WHEEL_DOWN";
     }
     return "?";
+}
+
+// F1, and "?" however the keyboard reports it.
+bool is_help_key(const InputEvent& event) {
+    const KeyEvent* key = event.get<KeyEvent>();
+    if (!key || !key->pressed || key->echo) return false;
+    return key->key == Key::F1 || key->key == Key::QUESTION || (key->key == Key::SLASH && key->modifiers.shift);
 }
 
 bool is_back_request(const InputEvent& event) {
@@ -185,6 +193,12 @@ void GameManager::on_process(double dt) {
 void GameManager::on_input(InputEvent& event) {
     // An open dialog (the clipboard error) takes the keys and the pointer for itself.
     if (tree() && GuiInput::has_modal(*tree())) return;
+    if (event.is<TouchEvent>() && !touch_help_) _update_info_label();  // the first touch
+    if (is_help_key(event)) {
+        if (ui_->is_help_open()) ui_->close_help();
+        else ui_->open_help();
+        return;
+    }
     // Under an overlay, and once the level is solved, the board takes nothing; only the back
     // request walks the overlays.
     const bool solved = mode == Mode::PLAYER && completion_announced_;
@@ -247,7 +261,7 @@ void GameManager::_common_load_steps(LevelRecord record) {
     current_level_data = std::move(record);
     _center_camera();
     _reset_play_state();
-    ui_->set_status(PlayTexts::status_line(mode == Mode::EDITOR, current_level_data));
+    ui_->set_status(PlayTexts::status_line(mode == Mode::EDITOR, _shown_record()));
     _update_level_description();
     _update_remaining_counter();
     _update_all_hint_displays();
@@ -262,6 +276,16 @@ void GameManager::_warn_of_lying_clue() {
     if (!hint) return;
     const bool together = hint->_togetherness_state == TogethernessState::CONSECUTIVE;
     hint_feedback_->point_at(*hint, PlayTexts::lying_clue(HintWording::number_text(*hint), together), LYING_CLUE_HOLD);
+}
+
+// A pack's level carries its place in the pack beside its title: "Rings (2/3)".
+LevelRecord GameManager::_shown_record() const {
+    LevelRecord shown = current_level_data;
+    if (launch_.is_level_pack && launch_.pack_total_count > 1 && !shown.empty()) {
+        shown["title"] = PlayTexts::title_of(shown) + " (" + std::to_string(launch_.pack_current_index + 1) + "/" +
+                         std::to_string(launch_.pack_total_count) + ")";
+    }
+    return shown;
 }
 
 // What every load and restart resets: undo, hint lines and fades, time and mistakes.
@@ -683,7 +707,9 @@ void GameManager::_on_screen_resized() {
 // ---- Overlays ------------------------------------------------------------------------------------
 
 void GameManager::_on_back_pressed() {
-    if (ui_->is_settings_open()) {
+    if (ui_->is_help_open()) {
+        ui_->close_help();
+    } else if (ui_->is_settings_open()) {
         ui_->close_settings_to_menu();
     } else if (ui_->is_pause_menu_open()) {
         ui_->close_pause_menu();
@@ -732,10 +758,15 @@ void GameManager::show_mode() {
 
 void GameManager::_update_ui_visibility() { ui_->apply_mode(mode == Mode::EDITOR, buttons_target_state); }
 
+// Worded for touch once a finger was seen or the platform is a touch one, else for mouse and keys.
 void GameManager::_update_info_label() {
-    const bool mobile = Screen::current().has_feature("mobile");
-    if (mode == Mode::EDITOR) info_sentence_->set_help(std::string(LevelEditor::help_text(mobile)));
-    else info_sentence_->set_help(std::string(mobile ? PlayTexts::TOUCH_HELP : PlayTexts::DESKTOP_HELP));
+    const Screen& screen = Screen::current();
+    const bool mobile = screen.has_feature("mobile");
+    const bool touch_seen = tree() && tree()->service<InputRouter>().touch_seen();
+    touch_help_ = mobile || screen.has_feature("web_android") || screen.has_feature("web_ios") || touch_seen;
+    if (mode == Mode::EDITOR) info_sentence_->set_help(std::string(LevelEditor::help_text(touch_help_)));
+    else info_sentence_->set_help(std::string(touch_help_ ? PlayTexts::TOUCH_HELP : PlayTexts::DESKTOP_HELP));
+    ui_->set_help_controls(std::string(touch_help_ ? PlayTexts::TOUCH_CONTROLS : PlayTexts::DESKTOP_CONTROLS));
     if (mobile) ui_->add_mobile_buttons();
 }
 

@@ -176,6 +176,7 @@ private:
     void _build_scene();
     void _common_load_steps(LevelRecord record);
     void _reset_play_state();
+    LevelRecord _shown_record() const;
     void _show_text_error();
     LevelRecord _read_system_clipboard();
     void _handle_player_click(HexCell* cell, MouseButton button);
@@ -222,6 +223,7 @@ private:
     std::optional<TouchGesture::CameraPlacement> fitted_view_;
     // The text a level read from the system clipboard came from, kept for restarts.
     std::string started_clipboard_text_;
+    bool touch_help_ = false;  // the help line is worded for touch
 };
 
 }  // namespace combrite

@@ -16,6 +16,7 @@
 #include "gui/PanelContainer.hpp"
 #include "gui/ToggleSwitch.hpp"
 #include "gui/VBoxContainer.hpp"
+#include "play/HelpOverlay.hpp"
 #include "play/LevelCompleteOverlay.hpp"
 #include "play/PauseMenu.hpp"
 #include "play/PlayButtons.hpp"
@@ -30,6 +31,7 @@ namespace combrite {
 struct PlayScreenUi::Controls {
     ColorRect* background = nullptr;
     Button* menu_button = nullptr;
+    Button* help_button = nullptr;
     Button* confirm_button = nullptr;
     Button* clear_button = nullptr;
     Button* solve_step_button = nullptr;
@@ -52,6 +54,7 @@ struct PlayScreenUi::Controls {
     SettingsOverlay* settings = nullptr;
     LevelCompleteOverlay* level_complete = nullptr;
 
+    HelpOverlay* help = nullptr;
     MessageDialog* clipboard_error = nullptr;
 
     std::shared_ptr<Tween> confirm_tween;
@@ -88,6 +91,7 @@ void PlayScreenUi::build(Label2D& description, ColorRect& background) {
     c.background = &background;
 
     c.menu_button = make_button(*this, "MenuButton", "Menu");
+    c.help_button = make_button(*this, "HelpButton", "?");
     c.confirm_button = make_button(*this, "ConfirmButton", "Confirm");
     c.clear_button = make_button(*this, "ClearButton", "Clear");
     c.solve_step_button = make_button(*this, "SolveStepButton", "Solve Step");
@@ -138,6 +142,7 @@ void PlayScreenUi::build(Label2D& description, ColorRect& background) {
     c.pause_menu = make<PauseMenu>(*this);
     c.settings = make<SettingsOverlay>(*this);
 
+    c.help = make<HelpOverlay>(*this);
     c.clipboard_error = make<MessageDialog>(*this, "ClipboardErrorDialog");
 
     _connect();
@@ -151,6 +156,8 @@ void PlayScreenUi::build(Label2D& description, ColorRect& background) {
 void PlayScreenUi::_connect() {
     Controls& c = *controls_;
     c.menu_button->pressed.connect(*this, [this] { menu_pressed.emit(); });
+    c.help_button->pressed.connect(*this, [this] { open_help(); });
+    c.help->closed.connect(*this, [this] { _update_board_covered(); });
     c.confirm_button->pressed.connect(*this, [this] { confirm_pressed.emit(); });
     c.clear_button->pressed.connect(*this, [this] { clear_pressed.emit(); });
     c.solve_step_button->pressed.connect(*this, [this] { solve_step_pressed.emit(); });
@@ -205,6 +212,11 @@ void PlayScreenUi::_apply_layout() {
     top_ = p + status_height;
     c.menu_button->set_anchors(0, 0, 0, 0);
     c.menu_button->set_offsets(p, top_, p + b.x, top_ + b.y);
+    // Square, beside the menu button on a tall screen and under it on a wide one.
+    const Vec2 help_at = portrait ? Vec2{p + b.x + p, top_} : Vec2{p, top_ + b.y + p};
+    c.help_button->set_custom_minimum_size({b.y, b.y});
+    c.help_button->set_anchors(0, 0, 0, 0);
+    c.help_button->set_offsets(help_at.x, help_at.y, help_at.x + b.y, help_at.y + b.y);
     c.confirm_button->set_anchors(1, 1, 1, 1);
     c.confirm_button->set_offsets(-b.x - p, -b.y - p, -p, -p);
     c.clear_button->set_anchors(0, 1, 0, 1);
@@ -295,9 +307,10 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     // Fonts follow the scaler as it is now; sizes and places stay as the layout made them.
     const PlayScreenMetrics m = current_metrics();
     c.background->set_color(theme.COLOR_BG_DARK());
-    for (Button* button : {c.menu_button, c.confirm_button, c.clear_button, c.solve_step_button}) {
+    for (Button* button : {c.menu_button, c.help_button, c.confirm_button, c.clear_button, c.solve_step_button}) {
         theme.style_button(*button, m.base_font);
     }
+    c.help->apply_theme(theme, m, ERROR_DIALOG_SCREEN_SHARE * Screen::current().size().x);
     theme.style_button(*c.auto_count_button, m.auto_count_font);
     _style_editor_column();
     c.level_complete->apply_theme(theme, m);
@@ -386,6 +399,7 @@ void PlayScreenUi::add_mobile_buttons() {
 void PlayScreenUi::apply_mode(bool editor, bool action_buttons_shown) {
     Controls& c = *controls_;
     c.menu_button->set_visible(!editor);
+    c.help_button->set_visible(!editor);
     c.confirm_button->set_visible(!editor && action_buttons_shown);
     c.clear_button->set_visible(!editor && action_buttons_shown);
     c.solve_step_button->hide();
@@ -476,8 +490,23 @@ void PlayScreenUi::close_settings_to_game() {
     _update_board_covered();
 }
 
+void PlayScreenUi::set_help_controls(const std::string& lines) {
+    controls_->help->set_controls(lines);
+    if (const AppTheme* theme = AppTheme::instance()) {
+        controls_->help->apply_theme(*theme, current_metrics(), ERROR_DIALOG_SCREEN_SHARE * Screen::current().size().x);
+    }
+}
+
+void PlayScreenUi::open_help() {
+    controls_->help->open();
+    _update_board_covered();
+}
+void PlayScreenUi::close_help() { controls_->help->close(); }
+bool PlayScreenUi::is_help_open() const { return controls_->help->is_open(); }
+HelpOverlay& PlayScreenUi::help_overlay() const { return *controls_->help; }
+
 void PlayScreenUi::_update_board_covered() {
-    const bool covered = is_pause_menu_open() || is_settings_open();
+    const bool covered = is_pause_menu_open() || is_settings_open() || is_help_open();
     if (covered == board_covered_) return;
     board_covered_ = covered;
     board_covered_changed.emit(covered);
@@ -500,7 +529,7 @@ void PlayScreenUi::show_level_complete(const std::string& time_text, const std::
 void PlayScreenUi::hide_level_complete() { controls_->level_complete->hide(); }
 bool PlayScreenUi::is_level_complete_open() const { return controls_->level_complete->is_visible(); }
 bool PlayScreenUi::is_overlay_open() const {
-    return is_pause_menu_open() || is_settings_open() || is_level_complete_open();
+    return is_pause_menu_open() || is_settings_open() || is_help_open() || is_level_complete_open();
 }
 
 void PlayScreenUi::show_clipboard_error(const std::string& message) { show_load_error("Clipboard Error", message); }

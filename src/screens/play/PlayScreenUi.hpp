@@ -1,6 +1,6 @@
-// The play screen's controls on the screen layer: menu, confirm and clear buttons, stats, info and
-// status lines, the editor button column, the pause menu, the in-game settings, the level-complete
-// overlay and the clipboard error dialog. It lays them out, styles them (again on every theme
+// The play screen's controls on the screen layer: menu, help, confirm and clear buttons, stats,
+// info and status lines, the editor button column, the pause menu, the in-game settings, the help
+// overlay, the level-complete overlay and the clipboard error dialog. It lays them out, styles them (again on every theme
 // change), animates the action buttons and reports presses; the play screen decides what they do.
 #pragma once
 
@@ -18,6 +18,7 @@ namespace combrite {
 
 class ColorRect;
 class Control;
+class HelpOverlay;
 class Label2D;
 
 class PlayScreenUi : public CanvasLayer {
@@ -100,7 +101,7 @@ public:
     // A press beside the settings panel: straight back to the game.
     void close_settings_to_game();
     bool is_settings_open() const;
-    // The pause menu or the settings is open: the board is out of play.
+    // The pause menu, the settings or the help is open: the board is out of play.
     bool is_board_covered() const { return board_covered_; }
 
     // An empty `next_text` hides the next-level button.
@@ -108,8 +109,15 @@ public:
                              const std::string& next_text);
     void hide_level_complete();
     bool is_level_complete_open() const;
-    // The pause menu, the settings or the level-complete overlay covers the board.
+    // The pause menu, the settings, the help or the level-complete overlay covers the board.
     bool is_overlay_open() const;
+
+    // The help overlay with every control, one a line.
+    void set_help_controls(const std::string& lines);
+    void open_help();
+    void close_help();
+    bool is_help_open() const;
+    HelpOverlay& help_overlay() const;
 
     void show_clipboard_error(const std::string& message);
     // The same dialog for a level that came from elsewhere, under its own title.

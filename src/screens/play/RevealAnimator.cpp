@@ -13,13 +13,14 @@ namespace combrite {
 
 void RevealAnimator::reveal(const std::vector<HexCell*>& cells, std::function<void(int)> follow_up) {
     _forget_finished();
+    const int n = static_cast<int>(cells.size());
+    const double gap = n > 0 ? std::min(STAGGER_DELAY, STAGGER_SPREAD_LIMIT / n) : STAGGER_DELAY;
     double delay = 0.0;
     for (HexCell* cell : cells) {
         _play_cell_reveal_animation(cell, delay);
-        delay += STAGGER_DELAY;
+        delay += gap;
     }
-    const int n = static_cast<int>(cells.size());
-    follow_ups_.push_back(Timer::once(owner_, REVEAL_ANIMATION_DURATION + n * STAGGER_DELAY,
+    follow_ups_.push_back(Timer::once(owner_, REVEAL_ANIMATION_DURATION + n * gap,
                                       [follow_up = std::move(follow_up), n] { follow_up(n); }));
 }
 

@@ -22,12 +22,14 @@ public:
     static constexpr double REVEAL_ANIMATION_DURATION = 0.4;
     static constexpr double REVEAL_SCALE = 1.3;
     static constexpr double STAGGER_DELAY = 0.05;
+    // A big reveal pops closer together, so that the whole of it takes about two seconds.
+    static constexpr double STAGGER_SPREAD_LIMIT = 1.6;
 
     // Timers run on `owner`'s tree and die with it.
     explicit RevealAnimator(Node& owner) : owner_(owner) {}
 
-    // Pops the cells in the given order, STAGGER_DELAY apart, revealing each at the end of its
-    // pop; `follow_up` runs once every pop is over, with the number of cells.
+    // Pops the cells in the given order, STAGGER_DELAY apart (closer when there are many),
+    // revealing each at the end of its pop; `follow_up` runs once every pop is over, with the number of cells.
     void reveal(const std::vector<HexCell*>& cells, std::function<void(int)> follow_up);
     bool is_popping(const HexCell* cell) const;
     void shake(HexCell* cell);

@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "analysis/DailyLevel.hpp"
+#include "gui/ConfirmationDialog.hpp"
 #include "menu/ExtraPanel.hpp"
+#include "menu/SettingsPanel.hpp"
 #include "MenuSession.hpp"
 
 namespace combrite {
@@ -49,6 +51,21 @@ TEST(DailyLevel, TodaysLevelIsPlayedKeptUnderItsDateAndCheckedOnTheButton) {
     ASSERT_NE(s.menu(), nullptr);
     EXPECT_EQ(s.visible(), std::vector<std::string>{"extra"});
     EXPECT_EQ(daily_button(s).text(), "Daily ✓");
+}
+
+TEST(DailyLevel, ErasingAllDataTakesTheCheckMarkAwayAtOnce) {
+    const std::string today = DailyLevel::date_at(DEC_30_2026_NOON_UTC).text();
+    MenuSession s;
+    s.clock.set(DEC_30_2026_NOON_UTC);
+    s.write_save({{"daily", {{today, {{"time", 61.5}, {"mistakes", 2}}}}}});
+    AndroidMainMenu& menu = s.open_menu();
+    EXPECT_EQ(daily_button(s).text(), "Daily ✓");
+    s.press(s.at(menu, {"MenuContainer", "SettingsButton"}));
+    s.wait(0.4);
+    s.press(s.at(menu, {"SettingsPanel", "PanelBackground", "Column", "EraseDataButton"}));
+    s.press(*menu.settings_panel().erase_dialog()->ok_button());
+    s.step();
+    EXPECT_EQ(daily_button(s).text(), "Daily");
 }
 
 TEST(DailyLevel, ACompletionThatCannotBeSavedNeverSaysItWasSaved) {

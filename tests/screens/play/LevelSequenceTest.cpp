@@ -34,6 +34,8 @@ TEST(LevelSequence, NextLevelWalksAPackAndSavesThePositionJustCompleted) {
         ASSERT_NE(s.play(), nullptr);
         EXPECT_EQ(s.play()->launch().pack_current_index, i);
         EXPECT_EQ(s.play()->current_level_data.at("title"), titles[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(s.play()->ui().status_text(),
+                  "Mode: PLAYER | " + titles[static_cast<std::size_t>(i)] + " (" + std::to_string(i + 1) + "/3) by Me");
         s.finish_level();
         EXPECT_EQ(s.play()->ui().next_level_shown(), !expected[i].empty()) << i;
         if (expected[i].empty()) break;

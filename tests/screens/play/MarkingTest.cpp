@@ -1,6 +1,8 @@
 // Marking, confirmation, reveal, mistakes and the win, played with clicks, keys and time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PlaySession.hpp"
 #include "presentation/PlayTexts.hpp"
 #include "presentation/HexCellVisual.hpp"
@@ -127,6 +129,19 @@ TEST(Reveal, FiveCellsPopBlueFirstFiftyMillisecondsApart) {
         EXPECT_DOUBLE_EQ(s.cell(order[k])->scale.x, 1.0);
     }
     EXPECT_NEAR(follow_up, 0.65, PlaySession::FRAME + 1e-9);
+}
+
+TEST(Reveal, AHundredAndSixtyCellsAreRevealedWithinTwoSeconds) {
+    PlaySession s;
+    s.start_level("many.combrite");
+    const std::vector<HexCell*> cells = s.game->board().cells;
+    ASSERT_EQ(cells.size(), 160u);
+    for (HexCell* c : cells) s.click_cell(c->coord);
+    s.wait(0.5);
+    s.key(Key::ENTER);
+    s.wait(2.0);
+    EXPECT_TRUE(std::ranges::all_of(cells, [](const HexCell* c) { return c->revealed; }));
+    EXPECT_TRUE(s.log.contains("All marks correct! Revealed 160 cells."));
 }
 
 TEST(Reveal, TheWinNeedsTheBlackCellsToo) {

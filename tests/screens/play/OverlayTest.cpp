@@ -2,12 +2,15 @@
 // level-complete overlay, the info line and the description, the theme and the layout.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "gui/Button.hpp"
 #include "gui/Control.hpp"
 #include "gui/HSlider.hpp"
 #include "gui/Label.hpp"
 #include "play/LevelCompleteOverlay.hpp"
 #include "PlaySession.hpp"
+#include "play/HelpOverlay.hpp"
 #include "presentation/HexCellVisual.hpp"
 #include "presentation/PlayTexts.hpp"
 #include "services/SaveDocument.hpp"
@@ -458,25 +461,31 @@ TEST(LevelComplete, EscapeOverItOpensAPauseMenuThatTakesThePresses) {
     EXPECT_TRUE(s.game->ui().is_level_complete_open()) << "the completion stays until one of its buttons acts";
 }
 
-TEST(InfoLine, DesktopAndMobileTextsAndOnePairOfMobileButtons) {
+TEST(InfoLine, OneShortLineForTheDeviceAndEveryControlInTheHelp) {
     PlaySession desk;
     desk.start_level("five.combrite");
-    const std::string help = desk.game->ui().info_text();
-    EXPECT_EQ(help, PlayTexts::DESKTOP_HELP);
-    // Every control by name, and the confirm button's own word for Enter.
+    EXPECT_EQ(desk.game->ui().info_text(), PlayTexts::DESKTOP_HELP);
+    // Every control by name in the help, and the confirm button's own word for Enter.
+    const std::string all = desk.game->ui().help_overlay().controls_text();
     for (const char* part : {"Left click", "Right click", "Swipe", "Enter: confirm", "Z: undo", "H: hint",
                              "A: auto-count", "Wheel: zoom", "Middle drag: pan", "F: fit view", "0: zoom 100%",
-                             "Ctrl+O/Ctrl+S", "Esc: menu"}) {
-        EXPECT_NE(help.find(part), std::string::npos) << part;
+                             "Ctrl+O/Ctrl+S", "F1 or ?: this help", "Esc: menu"}) {
+        EXPECT_NE(all.find(part), std::string::npos) << part;
     }
-    EXPECT_EQ(help.find("reveal"), std::string::npos);
+    EXPECT_EQ(all.find("reveal"), std::string::npos);
     EXPECT_FALSE(desk.game->ui().editor_button("RevealButton"));
+    // A finger on the screen: the line is worded for touch from then on.
+    desk.touch(0, desk.background());
+    desk.touch(0, desk.background(), false);
+    EXPECT_EQ(desk.game->ui().info_text(), PlayTexts::TOUCH_HELP);
+    EXPECT_EQ(desk.game->ui().help_overlay().controls_text(), PlayTexts::TOUCH_CONTROLS);
     desk.close();
 
     PlaySession phone;
     Screen::current().set_feature("mobile", true);
     phone.start_level("five.combrite");
     EXPECT_EQ(phone.game->ui().info_text(), PlayTexts::TOUCH_HELP);
+    EXPECT_EQ(phone.game->ui().help_overlay().controls_text(), PlayTexts::TOUCH_CONTROLS);
     const int buttons = phone.game->ui().editor_button_count();
     EXPECT_EQ(buttons, 14);  // the twelve editor buttons, then the two mobile ones
     EXPECT_TRUE(phone.game->ui().editor_button("RevealButton"));
@@ -484,6 +493,42 @@ TEST(InfoLine, DesktopAndMobileTextsAndOnePairOfMobileButtons) {
     phone.game->_update_info_label();
     EXPECT_EQ(phone.game->ui().editor_button_count(), buttons);
     Screen::current().set_feature("mobile", false);
+}
+
+TEST(HelpOverlay, OpensByItsButtonF1AndQuestionMarkAndClosesEveryWayWhileTheBoardWaits) {
+    PlaySession s;
+    s.start_level("five.combrite");
+    HelpOverlay& help = s.game->ui().help_overlay();
+    const auto opened_by = [&](const std::function<void()>& open) {
+        open();
+        s.step();
+        return help.is_visible_in_tree();
+    };
+    EXPECT_TRUE(opened_by([&] { press(s, control(*s.game, {"HelpButton"})); }));
+    EXPECT_TRUE(s.game->ui().is_board_covered()) << "the level's clock stands still while the help is read";
+    s.click_cell(BLUE_A);  // under the help: the board takes nothing
+    EXPECT_EQ(s.cell(BLUE_A)->mark_type, MarkType::NONE);
+    press(s, help.close_button());
+    EXPECT_FALSE(help.is_visible_in_tree());
+    EXPECT_FALSE(s.game->ui().is_board_covered());
+
+    EXPECT_TRUE(opened_by([&] { s.key(Key::F1); }));
+    s.key(Key::F1);
+    EXPECT_FALSE(help.is_visible_in_tree()) << "F1 again closes it";
+    EXPECT_TRUE(opened_by([&] {
+        KeyEvent question;
+        question.key = Key::SLASH;
+        question.modifiers.shift = true;
+        s.send(question);
+    }));
+    s.key(Key::ESCAPE);
+    EXPECT_FALSE(help.is_visible_in_tree());
+    EXPECT_FALSE(s.game->ui().is_pause_menu_open()) << "the back request closes the help first";
+    EXPECT_TRUE(opened_by([&] { s.key(Key::QUESTION); }));
+    s.click(MouseButton::LEFT, {20, 540});  // a press beside the panel
+    EXPECT_FALSE(help.is_visible_in_tree());
+    s.click_cell(BLUE_A);
+    EXPECT_EQ(s.cell(BLUE_A)->mark_type, MarkType::MARKED_FULL) << "the board plays again";
 }
 
 TEST(InfoLine, WrapsAtBodySizeBetweenTheButtonsAndStaysOnTheScreen) {

@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "gui/Label.hpp"
 #include "LayoutCheck.hpp"
 #include "play/PlayScreenUi.hpp"
 #include "PlaySession.hpp"
@@ -23,6 +24,8 @@ const Vec2i SIZES[] = {{360, 640},   {540, 1200},  {720, 1280},  {1080, 2400}, {
                        {1366, 768},  {1920, 1080}, {2560, 1440}, {3840, 2160}};
 const char* const LEVELS[] = {"minicascade.combrite", "mega1.combrite"};
 constexpr double LEAST_FILL = 0.85;
+// Of the screen's side that limits the board: the controls leave the board most of the screen.
+constexpr double LEAST_BOARD_SHARE = 0.6;
 
 std::string shipped_level(const std::string& name) {
     std::ifstream in(std::string(COMBRITE_SOURCE_DIR) + "/levels/" + name);
@@ -95,6 +98,26 @@ void expect_good_play_screen(PlaySession& s, Vec2i size, const std::string& leve
     s.key(Key::F);  // back to the fitted view
 }
 
+// The board as drawn over the whole screen, along the side that limits it.
+double board_share(PlaySession& s, Vec2i size) {
+    const Rect2 board = drawn_board(s, s.game->ui().free_area());
+    return std::max(board.size.x / size.x, board.size.y / size.y);
+}
+
+TEST(PlayLayout, TheBoardTakesMostOfTheScreenAndTheHelpOneLineOnEverySize) {
+    for (Vec2i size : SIZES) {
+        for (const char* level : LEVELS) {
+            PlaySession s(size);
+            start(s, level);
+            EXPECT_GE(board_share(s, size), LEAST_BOARD_SHARE) << size.x << "x" << size.y << " " << level;
+            const auto& info = dynamic_cast<const Label&>(named(*s.game, "InfoLabel"));
+            const int font = info.get_theme_font_size_override("font_size").value_or(0);
+            EXPECT_EQ(Label::wrap_text(info.text(), info.size().x, font).size(), 1u)
+                << "the help is one line: " << Control::measure_text(info.text(), font).x << " in " << info.size().x;
+        }
+    }
+}
+
 TEST(PlayLayout, EveryScreenHoldsTheControlsAndTheBoard) {
     for (Vec2i size : SIZES) {
         for (const char* level : LEVELS) {
@@ -105,7 +128,7 @@ TEST(PlayLayout, EveryScreenHoldsTheControlsAndTheBoard) {
     }
 }
 
-// What covers the board: the pause menu, the settings, the level-complete overlay and the error
+// What covers the board: the pause menu, the settings, the level-complete overlay, the help and the error
 // dialog for a text that is no level. Each alone is what the player sees then.
 TEST(PlayLayout, EveryOverlayFitsEveryScreen) {
     for (Vec2i size : SIZES) {
@@ -130,6 +153,10 @@ TEST(PlayLayout, EveryOverlayFitsEveryScreen) {
         s.step();
         check("LevelCompleteOverlay");
         ui.hide_level_complete();
+        ui.open_help();
+        s.step();
+        check("HelpOverlay");
+        ui.close_help();
         ui.show_clipboard_error("Failed to load level from clipboard.\n\nClipboard contents:\nnot a level");
         s.step();
         check("ClipboardErrorDialog");
