@@ -166,8 +166,9 @@ std::vector<Vec2i> drawn(Figure figure, int columns, int rows, SeededRandom& rng
     return {};
 }
 
-// The figure reaches from the first column to the last and, for one piece, holds together.
-bool whole(const std::vector<Vec2i>& cells, int columns, bool one_piece) {
+}  // namespace
+
+bool BoardFigure::spans(const std::vector<Vec2i>& cells, int columns, bool one_piece) {
     if (cells.empty()) return false;
     const std::set<Vec2i> all(cells.begin(), cells.end());
     std::set<Vec2i> reached{cells.front()};
@@ -187,7 +188,21 @@ bool whole(const std::vector<Vec2i>& cells, int columns, bool one_piece) {
     return low->x == 1 && high->x == columns;
 }
 
-}  // namespace
+std::string BoardFigure::describe(std::optional<Figure> figure, LevelGrade grade) {
+    constexpr std::array<std::string_view, FIGURE_COUNT> OUTLINES{
+        "A hexagon", "A ring around a hole", "Islands", "A slanting strip", "A board mirrored top to bottom",
+        "A lattice of holes"};
+    const std::string_view outline = figure ? OUTLINES[static_cast<std::size_t>(*figure)] : "A ragged field";
+    return std::string(outline) + ", " + std::string(grade_phrase(grade));
+}
+
+std::string_view BoardFigure::grade_phrase(LevelGrade grade) {
+    constexpr std::array<std::string_view, GRADE_COUNT> PHRASES{
+        "where each number settles its own cells.", "where braces and dashes decide.",
+        "where two numbers settle what one cannot.", "where several numbers meet.",
+        "where the last cells follow from the count."};
+    return PHRASES[static_cast<std::size_t>(grade)];
+}
 
 std::vector<Vec2i> BoardFigure::cells(Figure figure, int columns, SeededRandom& rng) {
     const int rows = rows_for(columns);
@@ -196,7 +211,7 @@ std::vector<Vec2i> BoardFigure::cells(Figure figure, int columns, SeededRandom& 
     constexpr int TRIES = 20;
     for (int i = 0; i < TRIES; ++i) {
         std::vector<Vec2i> out = drawn(figure, columns, rows, rng);
-        if (whole(out, columns, figure != Figure::ISLANDS)) return out;
+        if (spans(out, columns, figure != Figure::ISLANDS)) return out;
     }
     return slots(columns, rows);
 }

@@ -35,15 +35,24 @@ Shape random_shape(const GeneratorOptions& o, SeededRandom& rng) {
     }
     // Cells stand on rows 2 to 32 of a written level: at most 15 cells in a column.
     const int height = std::clamp((o.size * 3 + 2) / 5, 3, 15);
+    // A draw whose holes cut a cell off is drawn again; a board without holes is the last resort.
+    constexpr int TRIES = 20;
     Shape cells;
-    for (int x = 1; x <= o.size; ++x) {
-        const int top = rng.below(4) == 0 ? 1 : 0;
-        const int bottom = rng.below(4) == 0 ? 1 : 0;
-        for (int row = top; row < height - bottom; ++row) {
-            const int y = 2 + 2 * row + ((x + 2) % 2);
-            if (rng.chance(0.06)) continue;
-            cells.push_back({{x, y}, rng.chance(o.blue_share)});
+    for (int attempt = 0; attempt <= TRIES; ++attempt) {
+        const double holes = attempt < TRIES ? 0.06 : 0.0;
+        cells.clear();
+        std::vector<Vec2i> where;
+        for (int x = 1; x <= o.size; ++x) {
+            const int top = rng.below(4) == 0 ? 1 : 0;
+            const int bottom = rng.below(4) == 0 ? 1 : 0;
+            for (int row = top; row < height - bottom; ++row) {
+                const int y = 2 + 2 * row + ((x + 2) % 2);
+                if (rng.chance(holes)) continue;
+                cells.push_back({{x, y}, rng.chance(o.blue_share)});
+                where.push_back({x, y});
+            }
         }
+        if (BoardFigure::spans(where, o.size, true)) break;
     }
     return cells;
 }

@@ -8,7 +8,7 @@ const HelpText& GameHelp::help() {
         "combrite",
         "a logic puzzle on boards of hexagonal cells",
         {"[--size WxH] [--verbose] [--screenshot FILE [--after SECONDS]] "
-         "[--menu STATE | LEVEL_FILE | --editor [LEVEL]]",
+         "[--menu STATE | LEVEL_FILE | --code CODE | --editor [LEVEL]]",
          "--help | --version"},
         {"Every cell of a level is secretly blue or black. Revealed cells and the line markers beside the board "
          "carry numbers that count blue cells: a black cell counts its blue neighbours, a blue cell the blue "
@@ -25,9 +25,10 @@ const HelpText& GameHelp::help() {
            {"--verbose", "print per-click traces too, as COMBRITE_LOG=debug does"},
            {"--screenshot FILE", "run without a window on a fake clock and write the last frame as a PNG"},
            {"--after SECONDS", "how long the screenshot run lasts, 0 to 3600 (1)"},
-           {"--menu STATE", "open the menu on a panel: main, campaign, extra, vault, vault_stats, community or "
-                            "settings"},
+           {"--menu STATE", "open the menu on a panel: main, campaign, extra, vault, vault_stats, community, "
+                            "settings or random"},
            {"LEVEL_FILE", "play this level file on its own"},
+           {"--code CODE", "play the random level of a code such as M3-8F2K-Q, the same board on any device"},
            {"--editor [LEVEL]", "open the level editor, on the level file LEVEL when given"},
            {"--help", "show this help"},
            {"--version", "print the version"}}},

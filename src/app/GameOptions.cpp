@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "analysis/RandomLevelCode.hpp"
 #include "app/GameHelp.hpp"
 #include "base/ExitCode.hpp"
 #include "base/ResourcePaths.hpp"
@@ -53,7 +54,8 @@ GameOptions GameOptions::parse(int argc, const char* const* argv) {
     bool after_given = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        const bool takes_value = arg == "--screenshot" || arg == "--after" || arg == "--size" || arg == "--menu";
+        const bool takes_value = arg == "--screenshot" || arg == "--after" || arg == "--size" || arg == "--menu" ||
+                                 arg == "--code";
         if (takes_value && i + 1 >= argc) {
             fail(std::string(arg) + " needs a value");
         } else if (arg == "--help" || arg == "-h") {
@@ -76,8 +78,12 @@ GameOptions GameOptions::parse(int argc, const char* const* argv) {
         } else if (arg == "--menu") {
             options.menu_state = argv[++i];
             if (!AndroidMainMenu::is_menu_state(options.menu_state)) {
-                fail("--menu wants one of main, campaign, extra, vault, vault_stats, community, settings");
+                fail("--menu wants one of main, campaign, extra, vault, vault_stats, community, settings, random");
             }
+        } else if (arg == "--code") {
+            std::string why;
+            if (const auto code = RandomLevelCode::parse(argv[++i], why)) options.code = code->text();
+            else fail("--code wants a random level's code: " + why);
         } else if (arg == "--editor") {
             options.editor = true;
             // The level is optional: an argument that is not an option is the editor's file.
@@ -92,8 +98,8 @@ GameOptions GameOptions::parse(int argc, const char* const* argv) {
             options.level_file = arg;
         }
     }
-    if (!options.menu_state.empty() + !options.level_file.empty() + options.editor > 1) {
-        fail("--menu, a level file and --editor exclude each other");
+    if (!options.menu_state.empty() + !options.level_file.empty() + options.editor + !options.code.empty() > 1) {
+        fail("--menu, a level file, --code and --editor exclude each other");
     }
     if (after_given && options.screenshot.empty()) fail("--after needs --screenshot");
     return options;

@@ -15,6 +15,7 @@ struct GameOptions {
     bool verbose = false;    // per-click traces on the console
     std::string menu_state;  // the menu opens on this panel
     std::string level_file;  // a level played on its own, instead of the menu
+    std::string code;        // a random level's code, played instead of the menu
     bool editor = false;
     std::string editor_level;  // the editor's level, made absolute; empty: the default level
     bool help = false;

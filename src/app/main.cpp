@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "analysis/RandomLevel.hpp"
 #include "app/GameOptions.hpp"
 #include "base/ExitCode.hpp"
 #include "base/FileAccess.hpp"
@@ -16,10 +17,10 @@
 #include "play/GameManager.hpp"
 #include "presentation/IconArt.hpp"
 #include "presentation/IconRaster.hpp"
+#include "presentation/ProcessServices.hpp"
 #include "sdl/HeadlessRunner.hpp"
 #include "sdl/PlatformBackends.hpp"
 #include "sdl/SdlApp.hpp"
-#include "presentation/ProcessServices.hpp"
 #include "services/SaveWriter.hpp"
 #include "wiring/ScreenWiring.hpp"
 
@@ -57,6 +58,12 @@ std::string named_file(const GameOptions& options) {
 // named file stands alone: nothing is recorded for it, and its failure is said in a dialog.
 void make_first_screen(Node& root, const GameOptions& options) {
     ScreenWiring::install(*root.tree());
+    if (!options.code.empty()) {
+        std::string error;
+        const std::string text = RandomLevel::make(*RandomLevelCode::parse(options.code, error));
+        root.add_child(std::make_unique<GameManager>(LevelLaunch::random(text, options.code)));
+        return;
+    }
     if (!options.editor && options.level_file.empty()) {
         Main* menu = root.add_child(std::make_unique<Main>());
         if (!options.menu_state.empty()) menu->controller().show_state_at_once(options.menu_state);
@@ -90,8 +97,9 @@ int main(int argc, char** argv) {
     if (check == FileCheck::CANNOT_OPEN) return ExitCode::UNREADABLE;
     if (!options.screenshot.empty()) return take_screenshot(options, check);
     // Screens and services release their sounds before the audio server that loaded them goes.
+    SdlApp::set_window_class(COMBRITE_APP_ID);
     PlatformBackends backends;
-    SdlApp app(options.size, "Combrite", COMBRITE_APP_ID);
+    SdlApp app(options.size);
     if (!app.ok()) return ExitCode::NO;
     app.set_icon(IconRaster::draw(IconArt::shapes(), WINDOW_ICON_SIDE), WINDOW_ICON_SIDE);
     SaveWriter save_writer;    // saves are written off the loop; its end waits for the last one

@@ -76,11 +76,30 @@ std::string PlayTexts::lying_clue(std::string_view number, bool marked_together)
                             : " says its blue cells are not all together, but they are");
 }
 
-std::string PlayTexts::completion_time(double seconds) {
+std::string PlayTexts::completion_time(double seconds) { return "Time: " + clock_time(seconds); }
+
+std::string PlayTexts::clock_time(double seconds) {
     const long t = seconds > 0 ? static_cast<long>(seconds) : 0;
     char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "Time: %02ld:%02ld", t / 60, t % 60);
+    std::snprintf(buffer, sizeof buffer, "%02ld:%02ld", t / 60, t % 60);
     return buffer;
+}
+
+std::string PlayTexts::record_line(bool first_completion, bool new_best_time, double best_time) {
+    if (first_completion) return "";
+    return new_best_time ? "New best time" : "Best time: " + clock_time(best_time);
+}
+
+std::string PlayTexts::streak_line(int current, int longest) {
+    return "Streak: " + std::to_string(current) + (current == 1 ? " day" : " days") + ", longest " +
+           std::to_string(longest);
+}
+
+std::string PlayTexts::share_result(std::string_view what, double seconds, int mistakes, int streak) {
+    std::string text = "Combrite " + std::string(what) + ": solved in " + clock_time(seconds) + ", ";
+    text += mistakes == 0 ? "no mistakes" : std::to_string(mistakes) + (mistakes == 1 ? " mistake" : " mistakes");
+    if (streak > 0) text += ", streak " + std::to_string(streak);
+    return text;
 }
 
 std::string PlayTexts::volume_percent(double volume) {

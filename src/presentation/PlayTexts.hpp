@@ -30,6 +30,16 @@ public:
     static std::string post_error_message(std::string_view reason, std::string_view text);
     // "Time: 01:05" from seconds, truncated to whole seconds.
     static std::string completion_time(double seconds);
+    // "03:12" from seconds, truncated to whole seconds.
+    static std::string clock_time(double seconds);
+    // The complete screen's record line: "New best time" when this run beat the stored best, the
+    // best time when it did not, nothing at a level's first completion.
+    static std::string record_line(bool first_completion, bool new_best_time, double best_time);
+    // "Streak: 5 days, longest 7".
+    static std::string streak_line(int current, int longest);
+    // The result a player pastes to friends: "Combrite daily 2027-01-04: solved in 03:12, no
+    // mistakes, streak 5" (`what` the level's name, `streak` below 1 for none).
+    static std::string share_result(std::string_view what, double seconds, int mistakes, int streak);
     // "80%" from 0.8: the percentage truncated toward zero.
     static std::string volume_percent(double volume);
     // Names the theme in force.

@@ -8,7 +8,7 @@ namespace combrite {
 
 namespace {
 
-std::optional<LevelRecord> record_of(const nlohmann::json& entry) {
+std::optional<LevelBest> record_of(const nlohmann::json& entry) {
     if (!entry.is_object()) return std::nullopt;
     const auto time = entry.find("best_time");
     const auto mistakes = entry.find("fewest_mistakes");
@@ -18,12 +18,12 @@ std::optional<LevelRecord> record_of(const nlohmann::json& entry) {
     const double seconds = time->get<double>();
     const auto count = mistakes->get<long long>();
     if (!std::isfinite(seconds) || seconds < 0 || count < 0 || count > 1'000'000) return std::nullopt;
-    return LevelRecord{seconds, static_cast<int>(count)};
+    return LevelBest{seconds, static_cast<int>(count)};
 }
 
 }  // namespace
 
-std::optional<LevelRecord> LevelRecords::of(const nlohmann::json& document, const std::string& key) {
+std::optional<LevelBest> LevelRecords::of(const nlohmann::json& document, const std::string& key) {
     const auto records = document.find(MEMBER);
     if (records == document.end() || !records->is_object()) return std::nullopt;
     const auto entry = records->find(key);

@@ -10,7 +10,7 @@
 
 namespace combrite {
 
-struct LevelRecord {
+struct LevelBest {
     double best_time = 0.0;  // seconds
     int fewest_mistakes = 0;
 
@@ -19,8 +19,8 @@ struct LevelRecord {
 
 // What one completion did to a level's record.
 struct RecordUpdate {
-    LevelRecord record;                  // the record after the completion
-    std::optional<LevelRecord> before;   // nothing at the first completion
+    LevelBest record;                  // the record after the completion
+    std::optional<LevelBest> before;   // nothing at the first completion
     bool new_best_time() const { return before && record.best_time < before->best_time; }
 };
 
@@ -32,7 +32,7 @@ public:
     static std::string daily_key(std::string_view date) { return "daily:" + std::string(date); }
     static std::string random_key(std::string_view code) { return "random:" + std::string(code); }
 
-    static std::optional<LevelRecord> of(const nlohmann::json& document, const std::string& key);
+    static std::optional<LevelBest> of(const nlohmann::json& document, const std::string& key);
     // Keeps the better of the stored record and this completion, for time and mistakes apart.
     static RecordUpdate add(nlohmann::json& document, const std::string& key, double seconds, int mistakes);
     // Of two stored entries of one level, the better time and the fewer mistakes into `mine`;

@@ -55,34 +55,41 @@ int smallest_by_subsets(const VerifierBoard& board, const std::vector<int>& cell
     return -1;
 }
 
+// A generated level of the seed and grade, played round by round: each whole-board round goes to
+// `check` with the board as it stands, its cells and whether it took the count.
+template <class Check>
+void for_each_whole_board_round(std::uint64_t seed, LevelGrade grade, Check check) {
+    GeneratorOptions o;
+    o.size = 6;
+    o.seed = seed;
+    o.grade = grade;
+    const auto level = LevelGenerator::generate(o);
+    if (!level) return;
+    HexGrid grid;
+    LevelLoader::parse_level(level->text, grid);
+    LevelVerifier verifier{VerifierBoard(grid)};
+    for (;;) {
+        LevelGrade used = LevelGrade::EXACT;
+        const std::vector<int> found = verifier.next_round(used);
+        if (found.empty()) break;
+        if (used >= LevelGrade::MANY_HINTS) check(verifier.board(), found, used == LevelGrade::REMAINING_COUNT);
+        for (int c : found) verifier.reveal(c);
+    }
+}
+
 TEST(DeductionWidth, WholeBoardRoundsNeedTheFewestHintsThatEverySubsetShows) {
     Log::set_info_to_console(false);
     int checked = 0, wider_than_two = 0;
     for (LevelGrade grade : {LevelGrade::MANY_HINTS, LevelGrade::REMAINING_COUNT}) {
         for (std::uint64_t seed = 1; seed <= 6; ++seed) {
-            GeneratorOptions o;
-            o.size = 6;
-            o.seed = seed;
-            o.grade = grade;
-            const auto level = LevelGenerator::generate(o);
-            if (!level) continue;
-            HexGrid grid;
-            LevelLoader::parse_level(level->text, grid);
-            LevelVerifier verifier{VerifierBoard(grid)};
-            for (;;) {
-                LevelGrade used = LevelGrade::EXACT;
-                const std::vector<int> found = verifier.next_round(used);
-                if (found.empty()) break;
-                if (used >= LevelGrade::MANY_HINTS) {
-                    const bool with_count = used == LevelGrade::REMAINING_COUNT;
-                    const Width width = DeductionWidth().of_round(verifier.board(), found, with_count);
-                    EXPECT_TRUE(width.exact) << "seed " << seed;
-                    EXPECT_EQ(width.hints, smallest_by_subsets(verifier.board(), found, with_count)) << "seed " << seed;
-                    ++checked;
-                    wider_than_two += width.hints > 2;
-                }
-                for (int c : found) verifier.reveal(c);
-            }
+            for_each_whole_board_round(seed, grade, [&](const VerifierBoard& board, const std::vector<int>& cells,
+                                                        bool with_count) {
+                const Width width = DeductionWidth().of_round(board, cells, with_count);
+                EXPECT_TRUE(width.exact) << "seed " << seed;
+                EXPECT_EQ(width.hints, smallest_by_subsets(board, cells, with_count)) << "seed " << seed;
+                ++checked;
+                wider_than_two += width.hints > 2;
+            });
         }
     }
     EXPECT_GE(checked, 5);
@@ -104,33 +111,20 @@ TEST(DeductionWidth, TheCountAloneIsOneHint) {
 
 TEST(DeductionWidth, ARoundWiderThanTheLimitSaysSoInsteadOfANumber) {
     Log::set_info_to_console(false);
-    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
-        GeneratorOptions o;
-        o.size = 6;
-        o.seed = seed;
-        o.grade = LevelGrade::MANY_HINTS;
-        const auto level = LevelGenerator::generate(o);
-        if (!level) continue;
-        HexGrid grid;
-        LevelLoader::parse_level(level->text, grid);
-        LevelVerifier verifier{VerifierBoard(grid)};
-        for (;;) {
-            LevelGrade used = LevelGrade::EXACT;
-            const std::vector<int> found = verifier.next_round(used);
-            if (found.empty()) break;
-            if (used == LevelGrade::MANY_HINTS) {
-                const Width exact = DeductionWidth().of_round(verifier.board(), found, false);
-                ASSERT_TRUE(exact.exact);
-                const Width bounded = DeductionWidth(exact.hints - 1).of_round(verifier.board(), found, false);
-                EXPECT_FALSE(bounded.exact);
-                EXPECT_EQ(bounded.hints, exact.hints);
-                EXPECT_FALSE(bounded.within(exact.hints - 1));
-                return;
-            }
-            for (int c : found) verifier.reveal(c);
-        }
+    int rounds = 0;
+    for (std::uint64_t seed = 1; seed <= 6 && rounds == 0; ++seed) {
+        for_each_whole_board_round(seed, LevelGrade::MANY_HINTS, [&](const VerifierBoard& board,
+                                                                     const std::vector<int>& cells, bool with_count) {
+            const Width exact = DeductionWidth().of_round(board, cells, with_count);
+            ASSERT_TRUE(exact.exact);
+            const Width bounded = DeductionWidth(exact.hints - 1).of_round(board, cells, with_count);
+            EXPECT_FALSE(bounded.exact);
+            EXPECT_EQ(bounded.hints, exact.hints);
+            EXPECT_FALSE(bounded.within(exact.hints - 1));
+            ++rounds;
+        });
     }
-    FAIL() << "no whole-board round found";
+    EXPECT_GT(rounds, 0) << "no whole-board round found";
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST(HintSearch, ALevelWithTwoSolutionsGivesNoStep) {
 // the whole-board reasoning.
 TEST(HintSearch, AStepSpreadOverSlicesFindsWhatOneSliceFinds) {
     Log::set_info_to_console(false);
-    LevelFile level(std::string(COMBRITE_SOURCE_DIR) + "/vault/large_20_1000/level_0001.combrite");
+    LevelFile level(std::string(COMBRITE_SOURCE_DIR) + "/vault/large_20_1000/level_0002.combrite");
     ASSERT_TRUE(level.ok());
     for (;;) {
         HintSearch solver_only(level.board, false);

@@ -98,6 +98,26 @@ TEST(Lessons, EveryTeachingLevelNeedsWhatItsInfoLineTeaches) {
     for (const char* file : SEVERAL_NUMBERS_TEACHERS) EXPECT_TRUE(needs_several_numbers(lessons_of(file))) << file;
 }
 
+// The levels that explain {n} on flowers show one: a blue cell's flower number in braces, in view
+// from the start where the level first teaches it.
+TEST(Lessons, TheFlowerShapeLevelsShowTheBracesTheyExplain) {
+    Log::set_info_to_console(false);
+    struct Case {
+        const char* file;
+        bool from_the_start;
+    };
+    for (const Case c : {Case{"simple8_pre", true}, Case{"simple8", false}}) {
+        LevelFile level(std::string(COMBRITE_SOURCE_DIR) + "/levels/" + c.file + ".combrite");
+        ASSERT_TRUE(level.ok()) << c.file;
+        const bool shown = std::any_of(level.board.cells.begin(), level.board.cells.end(), [&](const HexCell* cell) {
+            return cell->cell_type == CellType::FULL && cell->show_info == 2 && cell->hint &&
+                   cell->hint->_togetherness_state == TogethernessState::CONSECUTIVE &&
+                   (cell->revealed || !c.from_the_start);
+        });
+        EXPECT_TRUE(shown) << c.file;
+    }
+}
+
 // easy1 shows braces on rings and on lines but is solved without reading either: shown is not
 // needed. simple1 shows no flower at all: absent is never needed.
 TEST(Lessons, AKindOnTheBoardIsNeededOnlyWhenTakingItAwayLeavesAGuess) {

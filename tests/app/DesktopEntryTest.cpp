@@ -2,6 +2,8 @@
 // the "Edit in level editor" action, each with or without a file.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -62,7 +64,8 @@ protected:
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
     const fs::path dir = fs::path(testing::TempDir()) /
-                         ("combrite-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                         ("combrite-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                                       std::to_string(::getpid()));
 };
 
 TEST_F(DesktopEntry, EveryCommandStartsTheGameWithOrWithoutALevelFile) {

@@ -85,7 +85,8 @@ TEST(GameCommandLine, AWrongCommandLineSaysWhatIsWrongAndShowsTheUsage) {
         {"--after soon --screenshot x.png", "--after wants a number of seconds"},
         {"--menu", "--menu needs a value"},
         {"a.combrite b.combrite", "one level file only"},
-        {"a.combrite --editor", "--menu, a level file and --editor exclude each other"},
+        {"a.combrite --editor", "--menu, a level file, --code and --editor exclude each other"},
+        {"--code M3-8F2K", "--code wants a random level's code: A level code has seven letters and digits"},
         {"--editor a.combrite b.combrite", "one level file only"},
         {"--after 2", "--after needs --screenshot"},
     };
@@ -113,7 +114,7 @@ TEST(GameCommandLine, ARelativeDataFolderIsIgnoredForTheOneInHome) {
 
 TEST(GameCommandLine, WithoutItsResourcesTheGameSaysWhereItLookedAndExitsOne) {
     // A copy of the program in a folder with no resources beside it, as in a broken install.
-    const fs::path dir = fs::path(testing::TempDir()) / "combrite-bare" / "bin";
+    const fs::path dir = fs::path(testing::TempDir()) / ("combrite-bare-" + std::to_string(::getpid())) / "bin";
     fs::remove_all(dir.parent_path());
     fs::create_directories(dir);
     fs::copy_file(fs::path(COMBRITE_BIN_DIR) / "combrite", dir / "combrite");

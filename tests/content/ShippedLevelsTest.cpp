@@ -1,5 +1,7 @@
-// Every shipped level reads, is fair, and has the grade its place promises. The vault is checked
-// on a fixed sample; scripts/check-all-levels sets COMBRITE_CHECK_ALL_LEVELS to check every level.
+// Every shipped level reads, is fair, has the grade its place promises and needs no more hints at
+// once than its place allows. Every vault level is checked for its size; the rest of the vault is
+// checked on a fixed sample, and scripts/check-all-levels sets COMBRITE_CHECK_ALL_LEVELS to check
+// every level (COMBRITE_LEVEL_SHARD=K/N: only every Nth level from the Kth, so shards can run at once).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +10,8 @@
 #include <filesystem>
 #include <set>
 
+#include "analysis/BoardFigure.hpp"
+#include "analysis/LessonReport.hpp"
 #include "analysis/LevelVerifier.hpp"
 #include "analysis/StepSolverRun.hpp"
 #include "base/Log.hpp"
@@ -56,13 +60,48 @@ struct Vault {
     int columns;
     LevelGrade easiest;
     LevelGrade hardest;
+    int widest_step;  // the most hints one deduction may need together
 };
 
-constexpr Vault VAULTS[] = {{"vault/medium_11_1000", 11, G::EXACT, G::PAIRS},
-                            {"vault/medium_13_1000", 13, G::TOGETHERNESS, G::MANY_HINTS},
-                            {"vault/large_20_1000", 20, G::PAIRS, G::REMAINING_COUNT}};
+constexpr Vault VAULTS[] = {{"vault/medium_11_1000", 11, G::EXACT, G::PAIRS, 4},
+                            {"vault/medium_13_1000", 13, G::TOGETHERNESS, G::MANY_HINTS, 6},
+                            {"vault/large_20_1000", 20, G::PAIRS, G::REMAINING_COUNT, 8}};
 constexpr int VAULT_LEVELS = 1000;
 constexpr int SAMPLE_STEP = 10;
+constexpr int CAMPAIGN_WIDEST_STEP = 8;
+
+std::string vault_file(const Vault& v, int number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/level_%04d.combrite", number);
+    return shipped(std::string(v.folder) + name);
+}
+
+int columns_of(const HexGrid& board) {
+    int low = 1 << 30, high = -(1 << 30);
+    for (const HexCell* c : board.cells) {
+        low = std::min(low, c->coord.x);
+        high = std::max(high, c->coord.x);
+    }
+    return high - low + 1;
+}
+
+bool one_piece(const HexGrid& board) {
+    std::vector<Vec2i> cells;
+    for (const HexCell* c : board.cells) cells.push_back(c->coord);
+    const auto [low, high] = std::minmax_element(cells.begin(), cells.end(), [](Vec2i a, Vec2i b) { return a.x < b.x; });
+    std::vector<Vec2i> moved;
+    for (Vec2i c : cells) moved.push_back({c.x - low->x + 1, c.y});
+    return BoardFigure::spans(moved, high->x - low->x + 1, true);
+}
+
+// Which vault levels this run checks in full: a sample, or with COMBRITE_CHECK_ALL_LEVELS every
+// level of this run's shard.
+bool checked(int number) {
+    if (std::getenv("COMBRITE_CHECK_ALL_LEVELS") == nullptr) return (number - 1) % SAMPLE_STEP == 0;
+    int shard = 0, shards = 1;
+    if (const char* s = std::getenv("COMBRITE_LEVEL_SHARD")) std::sscanf(s, "%d/%d", &shard, &shards);
+    return shards < 1 || number % shards == shard;
+}
 
 void expect_fair(const std::string& path, LevelGrade grade) {
     const LevelFile level(path);
@@ -85,6 +124,8 @@ TEST(ShippedLevels, CampaignEntriesAreFairAndKeepTheirPlacesPromise) {
         if (p.step_solver_finishes) {
             EXPECT_TRUE(StepSolverRun::run(level.board).solved) << path;
         }
+        const Width widest = LessonReport::widest_step(VerifierBoard(level.board), CAMPAIGN_WIDEST_STEP);
+        EXPECT_TRUE(widest.within(CAMPAIGN_WIDEST_STEP)) << path << ": widest step " << widest.hints;
     }
 }
 
@@ -106,38 +147,51 @@ TEST(ShippedLevels, MegaIsTheLargestBoard) {
     }
 }
 
-TEST(ShippedLevels, VaultFoldersHoldAThousandFairLevelsOfTheirSizeAndGrade) {
+TEST(ShippedLevels, EveryVaultLevelSpansItsFoldersColumns) {
     Log::set_info_to_console(false);
-    const bool all = std::getenv("COMBRITE_CHECK_ALL_LEVELS") != nullptr;
     for (const Vault& v : VAULTS) {
-        std::set<LevelGrade> grades;
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(shipped(v.folder))) {
             names.push_back(entry.path().filename().string());
         }
-        std::sort(names.begin(), names.end());
         ASSERT_EQ(names.size(), static_cast<std::size_t>(VAULT_LEVELS)) << v.folder;
-        for (int i = 0; i < VAULT_LEVELS; ++i) {
-            char expected[32];
-            std::snprintf(expected, sizeof expected, "level_%04d.combrite", i + 1);
-            ASSERT_EQ(names[i], expected) << v.folder;
-            if (!all && i % SAMPLE_STEP != 0) continue;
-            const std::string path = shipped(std::string(v.folder) + "/" + names[i]);
+        for (int number = 1; number <= VAULT_LEVELS; ++number) {
+            const std::string path = vault_file(v, number);
             const LevelFile level(path);
             ASSERT_TRUE(level.ok()) << path << ": " << level.error;
-            const VerifyReport r = LevelVerifier::verify(level.board);
+            EXPECT_EQ(columns_of(level.board), v.columns) << path;
+        }
+    }
+}
+
+// Fair, of the folder's band of grades (all three met), within its widest step, and described by
+// its grade; only islands come apart.
+TEST(ShippedLevels, VaultLevelsAreFairWithinTheirFoldersBandAndCapAndSayWhatTheyAre) {
+    Log::set_info_to_console(false);
+    const bool sharded = std::getenv("COMBRITE_LEVEL_SHARD") != nullptr;
+    for (const Vault& v : VAULTS) {
+        std::set<LevelGrade> grades;
+        for (int number = 1; number <= VAULT_LEVELS; ++number) {
+            if (!checked(number)) continue;
+            const std::string path = vault_file(v, number);
+            const LevelFile level(path);
+            ASSERT_TRUE(level.ok()) << path << ": " << level.error;
+            const VerifierBoard board(level.board);
+            const VerifyReport r = LevelVerifier(board).run();
             EXPECT_TRUE(r.fair()) << path << ": " << r.error << " hidden left " << r.hidden_left;
             EXPECT_GE(r.grade, v.easiest) << path;
             EXPECT_LE(r.grade, v.hardest) << path;
             grades.insert(r.grade);
-            int low = 1 << 30, high = -(1 << 30);
-            for (const HexCell* c : level.board.cells) {
-                low = std::min(low, c->coord.x);
-                high = std::max(high, c->coord.x);
-            }
-            EXPECT_EQ(high - low + 1, v.columns) << path;
+            const Width widest = LessonReport::widest_step(board, v.widest_step);
+            EXPECT_TRUE(widest.within(v.widest_step))
+                << path << ": widest step " << (widest.exact ? "" : "at least ") << widest.hints;
+            const std::string& info = level.record.at("info1");
+            EXPECT_TRUE(info.ends_with(BoardFigure::grade_phrase(r.grade))) << path << ": " << info;
+            EXPECT_EQ(info.starts_with("Islands"), !one_piece(level.board)) << path << ": " << info;
         }
-        EXPECT_EQ(grades.size(), 3u) << v.folder << ": every grade of its band";
+        if (!sharded) {
+            EXPECT_EQ(grades.size(), 3u) << v.folder << ": every grade of its band";
+        }
     }
 }
 

@@ -60,10 +60,10 @@ public:
             lines.push_back(text.substr(at, end - at));
         }
         if (lines.size() < 3) return level_button(position).text();
-        const bool done = lines.back() == "✓";
+        const bool done = lines.back().starts_with("✓");
         std::string title;
         for (std::size_t i = 1; i + (done ? 1 : 0) < lines.size(); ++i) title += (title.empty() ? "" : " ") + lines[i];
-        return lines.front() + "\n" + title + (done ? "\n✓" : "");
+        return lines.front() + "\n" + title + (done ? "\n" + lines.back() : "");
     }
     // Visible outer panels and main column, by state name ("main" for the column).
     std::vector<std::string> visible() {

@@ -1,6 +1,8 @@
 // combrite-level's command line: help for the tool and each command, usage errors, one table of exit codes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -97,9 +99,10 @@ protected:
         std::ofstream(dir / "a_file") << "in the way\n";
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
-    // ctest runs the tests side by side: each has its own folder.
+    // ctest runs the tests side by side, and other checkouts' runs share the folder: each has its own.
     const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) /
-                                      ("combrite-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                                      ("combrite-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                                       std::to_string(::getpid()));
 };
 
 TEST_F(GenerateIntoFolder, AFolderThatCannotBeMadeIsAnErrorAndExitsOne) {

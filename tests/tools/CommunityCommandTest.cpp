@@ -2,9 +2,11 @@
 // paging, failures and exit codes.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -144,6 +146,29 @@ TEST_F(CommunityCommand, BadArgumentsAreAUsageError) {
         EXPECT_EQ(community(args).status, 2) << args;
     }
     EXPECT_TRUE(server_.requests().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The documentation's example board, served as a folder of files the way its page says.
+TEST(CommunityExampleBoard, ReadsAsTheDocumentationSays) {
+    httplib::Server files;
+    ASSERT_TRUE(files.set_mount_point("/", std::string(COMBRITE_SOURCE_DIR) + "/docs/community-board"));
+    files.set_keep_alive_max_count(1);
+    const int port = files.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { files.listen_after_bind(); });
+    while (!files.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const std::string site = "COMBRITE_COMMUNITY_URL='http://127.0.0.1:" + std::to_string(port) + "' ";
+    const LevelToolRun newest = run_level_tool("community", Captured::STDOUT, site);
+    const LevelToolRun top = run_level_tool("community --top --json", Captured::STDOUT, site);
+    files.stop();
+    serving.join();
+    EXPECT_EQ(newest.status, 0);
+    EXPECT_EQ(newest.out, "  1  \"Two looks\" by combrite, 3 upvotes, 1 comment, Easy, 2 levels\n");
+    ASSERT_EQ(top.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(top.out)["title"], "First Look, alone");
 }
 
 }  // namespace

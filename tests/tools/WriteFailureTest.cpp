@@ -2,6 +2,8 @@
 // Every command says the reason, exits 1 and leaves neither a part of a file nor an empty one.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -34,9 +36,10 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
         return names;
     }
-    // ctest runs the tests side by side: each has its own folder.
+    // ctest runs the tests side by side, and other checkouts' runs share the folder: each has its own.
     const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) /
-                                      ("combrite-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                                      ("combrite-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                                       std::to_string(::getpid()));
 };
 
 TEST_F(WriteFailure, RenderSaysWhyAndLeavesTheOldPictureWhole) {

@@ -17,7 +17,7 @@ const ANDROID_AGENT = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.
   + 'Chrome/126.0.0.0 Mobile Safari/537.36';
 // Where the menu puts its controls in a 1280 x 720 page.
 const MENU = { campaign: [640, 350], extra: [640, 451], background: [40, 690] };
-const EXTRA = { paste: [640, 379] };
+const EXTRA = { paste: [640, 343] };
 const GRID = { level1: { left: 142, top: 87, right: 271, bottom: 215 }, level2: { left: 285, top: 87, right: 413, bottom: 215 } };
 const SETTLE_FRAMES = 45;  // longer than a panel's fade and a mark's bounce
 

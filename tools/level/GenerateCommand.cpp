@@ -31,6 +31,7 @@ struct Request {
     int first = 1;
     std::string out;
     bool counted = false;
+    bool described = false;  // --info1 was given
     std::string error;          // what is wrong with the command line; empty when it is right
     bool shape_unreadable = false;
 };
@@ -84,6 +85,7 @@ void vary_by_seed(const Request& r, GeneratorOptions& o) {
     const int figure = pick.below(FIGURE_COUNT + 1);
     o.figure = figure < FIGURE_COUNT ? std::optional<Figure>(static_cast<Figure>(figure)) : std::nullopt;
     o.blue_share = 0.35 + 0.05 * pick.below(5);
+    if (!r.described && o.grade) o.info1 = BoardFigure::describe(o.figure, *o.grade);
 }
 
 constexpr std::string_view VALUE_OPTIONS[] = {
@@ -118,7 +120,10 @@ Request parse(const Args& args) {
         else if (a == "--first") good = parse_number(v, r.first) && r.first >= 0;
         else if (a == "--out") r.out = v;
         else if (a == "--title") r.options.title = v;
-        else if (a == "--info1") r.options.info1 = v;
+        else if (a == "--info1") {
+            r.options.info1 = v;
+            r.described = true;
+        }
         else if (a == "--info2") r.options.info2 = v;
         else if (a == "--shape") {
             r.shape_unreadable = !load_shape(v, r.options);

@@ -73,7 +73,8 @@ std::vector<HelpText> make_commands() {
                            "widest step (no bound when absent)"},
             {"--figure F", "the outline of a random board: ragged (the default), hexagon, ring, islands, "
                            "diagonal, mirrored or lattice"},
-            {"--vary", "each level takes its figure and its share of blue cells by its seed"},
+            {"--vary", "each level takes its figure and its share of blue cells by its seed, and without --info1 "
+                       "a description line from its figure and grade"},
             {"--count K", "make K levels (needs --out)"},
             {"--out DIR", "the folder for --count, created when missing"},
             {"--first I", "the number of the first level written (1 when absent)"},

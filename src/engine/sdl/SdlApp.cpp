@@ -55,11 +55,12 @@ bool without_display() {
 }
 }  // namespace
 
-SdlApp::SdlApp(Vec2i size, const std::string& title, const std::string& window_class) {
-    if (!window_class.empty()) {
-        ::setenv("SDL_VIDEO_X11_WMCLASS", window_class.c_str(), 0);
-        ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", window_class.c_str(), 0);
-    }
+void SdlApp::set_window_class(const std::string& name) {
+    ::setenv("SDL_VIDEO_X11_WMCLASS", name.c_str(), 0);
+    ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", name.c_str(), 0);
+}
+
+SdlApp::SdlApp(Vec2i size, const std::string& title) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

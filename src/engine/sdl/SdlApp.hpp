@@ -23,10 +23,11 @@ namespace combrite {
 
 class SdlApp {
 public:
-    // `window_class`: the name desktops match the window to its launcher by (the X11 class and the
-    // Wayland app id), unless the user set SDL's own variables for them.
-    explicit SdlApp(Vec2i size = {1280, 720}, const std::string& title = "Combrite",
-                    const std::string& window_class = "");
+    explicit SdlApp(Vec2i size = {1280, 720}, const std::string& title = "Combrite");
+    // The name desktops match the window to its launcher by (the X11 class and the Wayland app
+    // id), unless the user set SDL's own variables for them. SDL reads it when its video starts,
+    // so this comes before any backend starts it (the clipboard does).
+    static void set_window_class(const std::string& name);
     ~SdlApp();
     SdlApp(const SdlApp&) = delete;
     SdlApp& operator=(const SdlApp&) = delete;

@@ -51,12 +51,12 @@ VerifyVerdict VerifyVerdict::of(const VerifyReport& report, const LevelVerifier&
     for (const auto& cell : cells) {
         if (!cell.revealed) undecided.push_back(&cell);
     }
-    std::ranges::sort(undecided, reading_order);
+    std::sort(undecided.begin(), undecided.end(), reading_order);  // the browser's library has no ranges::sort
     for (const auto* cell : undecided) verdict.undecided.push_back(cell->coord + offset);
     std::vector<const VerifierBoard::Cell*> differing;
     if (!report.unique) {
         for (int c : verifier.second_solution_differences()) differing.push_back(&cells[c]);
-        std::ranges::sort(differing, reading_order);
+        std::sort(differing.begin(), differing.end(), reading_order);
         for (const auto* cell : differing) verdict.second_solution.push_back(cell->coord + offset);
     }
     const auto* first = differing.empty() ? undecided.front() : differing.front();

@@ -2,10 +2,12 @@
 #include "menu/AndroidMainMenu.hpp"
 
 #include <algorithm>
+#include <set>
 
 #include "analysis/DailyLevel.hpp"
 #include "anim/Timer.hpp"
 #include "base/Log.hpp"
+#include "base/ResourcePaths.hpp"
 #include "core/Clipboard.hpp"
 #include "core/SceneTree.hpp"
 #include "core/Screen.hpp"
@@ -24,6 +26,7 @@
 #include "menu/ExtraPanel.hpp"
 #include "menu/MenuColumn.hpp"
 #include "menu/MenuHexagons.hpp"
+#include "menu/RandomPanel.hpp"
 #include "menu/MenuMetrics.hpp"
 #include "menu/SettingsPanel.hpp"
 #include "menu/VaultCatalog.hpp"
@@ -34,6 +37,8 @@
 #include "services/CommunityLevels.hpp"
 #include "services/GameSettings.hpp"
 #include "services/LevelPack.hpp"
+#include "services/DailyStreak.hpp"
+#include "services/LevelRecords.hpp"
 #include "services/SaveDocument.hpp"
 #include "shared/MenuState.hpp"
 #include "shared/ProgressRecord.hpp"
@@ -53,6 +58,7 @@ AndroidMainMenu::AndroidMainMenu() : CanvasLayer("AndroidMainMenu", 0) {
     vault_stats_ = _add_panel(std::make_unique<VaultStatsPanel>());
     community_ = _add_panel(std::make_unique<CommunityPanel>());
     settings_ = _add_panel(std::make_unique<SettingsPanel>());
+    random_ = _add_panel(std::make_unique<RandomPanel>());
 }
 
 AndroidMainMenu::~AndroidMainMenu() = default;
@@ -77,7 +83,7 @@ bool AndroidMainMenu::is_menu_state(std::string_view state) {
 
 void AndroidMainMenu::on_ready() {
     _load_progress();
-    extra_->show_daily_done(ProgressRecord::is_daily_completed(today()));
+    _show_daily_state();
     level_files.assign(GameSettings::CAMPAIGN_LEVELS.begin(), GameSettings::CAMPAIGN_LEVELS.end());
     _apply_menu_scale();
     hexagons_->start();
@@ -109,6 +115,10 @@ void AndroidMainMenu::_connect() {
     for (MenuPanel* p : panels_) p->back_pressed.connect(*this, [this, p] { _on_panel_back(*p); });
     extra_->vault_button().pressed.connect(*this, [this] { _on_vault_pressed(); });
     extra_->daily_button().pressed.connect(*this, [this] { _on_daily_pressed(); });
+    extra_->random_button().pressed.connect(*this, [this] { _on_random_pressed(); });
+    random_->level_made.connect(*this, [this](const std::string& text, const std::string& code) {
+        start_level(LevelLaunch::random(text, code));
+    });
     campaign_->level_selected.connect(*this, [this](int i, std::string f) { _on_level_selected(i, f); });
     vault_->size_selected.connect(*this, [this](std::string s, std::string f) { _on_vault_size_selected(s, f); });
     vault_stats_->play_random.connect(*this, [this](std::string state) { _on_vault_play_random(state); });
@@ -157,6 +167,12 @@ void AndroidMainMenu::_apply_theme_styling() {
 
 void AndroidMainMenu::_load_progress() {
     const nlohmann::json document = SaveDocument::read();
+    std::set<std::string> perfect;
+    for (std::string_view file : GameSettings::CAMPAIGN_LEVELS) {
+        const auto record = LevelRecords::of(document, std::string(file));
+        if (record && record->perfect()) perfect.emplace(file);
+    }
+    campaign_->set_perfect_levels(std::move(perfect));
     if (auto it = document.find("level_progress"); it != document.end() && it->is_object()) {
         for (const auto& [name, done] : it->items()) {
             if (done.is_boolean()) level_progress[name] = done.get<bool>();
@@ -238,6 +254,11 @@ void AndroidMainMenu::_on_settings_pressed() {
     last_menu_state = MenuState::SETTINGS;
     settings_->refresh();
     _open_from_main(*settings_);
+}
+
+void AndroidMainMenu::_on_random_pressed() {
+    last_menu_state = MenuState::RANDOM;
+    _cross_fade(*extra_, *random_);
 }
 
 void AndroidMainMenu::_on_vault_pressed() {
@@ -355,6 +376,8 @@ void AndroidMainMenu::_set_vault_stats_title() {
 
 void AndroidMainMenu::_update_vault_stats() {
     vault_stats_->show_counts(VaultCatalog::_get_vault_stats(current_vault_folder, vault_progress));
+    vault_stats_->show_perfect(LevelRecords::perfect_count(
+        SaveDocument::read(), std::string(ResourcePaths::RES_PREFIX) + current_vault_folder + "/"));
 }
 
 void AndroidMainMenu::_on_vault_play_random(const std::string& state) {
@@ -491,8 +514,16 @@ void AndroidMainMenu::_on_erase_confirmed() {
     current_pack_index = 0;
     last_menu_state = MenuState::MAIN;
     Log::info("User data erased");
+    campaign_->set_perfect_levels({});
     campaign_->build_grid(level_files, level_progress);
+    _show_daily_state();
+}
+
+// The Daily button's check mark and the streak under it, from the save and today's date.
+void AndroidMainMenu::_show_daily_state() {
     extra_->show_daily_done(ProgressRecord::is_daily_completed(today()));
+    const DailyStreak streak = DailyStreak::of(SaveDocument::read(), DailyLevel::date_at(Clock::current().now()));
+    extra_->show_daily_streak(streak.current, streak.longest);
 }
 
 }  // namespace combrite

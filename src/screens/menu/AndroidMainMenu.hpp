@@ -26,6 +26,7 @@ class CommunityLevels;
 class CommunityListItem;
 class CommunityPanel;
 class ExtraPanel;
+class RandomPanel;
 class MenuColumn;
 class MenuHexagons;
 class MenuPanel;
@@ -36,13 +37,14 @@ class VaultStatsPanel;
 class AndroidMainMenu : public CanvasLayer {
 public:
     static constexpr double TRANSITION_DURATION = MenuFade::TRANSITION_DURATION;
-    static constexpr std::array<std::string_view, 7> MENU_STATES{
-        MenuState::MAIN,        MenuState::CAMPAIGN,  MenuState::EXTRA,   MenuState::VAULT,
-        MenuState::VAULT_STATS, MenuState::COMMUNITY, MenuState::SETTINGS};
+    static constexpr std::array<std::string_view, 8> MENU_STATES{
+        MenuState::MAIN,        MenuState::CAMPAIGN,  MenuState::EXTRA,    MenuState::VAULT,
+        MenuState::VAULT_STATS, MenuState::COMMUNITY, MenuState::SETTINGS, MenuState::RANDOM};
     // The back request goes back from the first of these panels that is visible.
-    static constexpr std::array<std::string_view, 6> BACK_ORDER{MenuState::COMMUNITY, MenuState::VAULT_STATS,
-                                                                MenuState::VAULT,     MenuState::EXTRA,
-                                                                MenuState::CAMPAIGN,  MenuState::SETTINGS};
+    static constexpr std::array<std::string_view, 7> BACK_ORDER{MenuState::COMMUNITY, MenuState::VAULT_STATS,
+                                                                MenuState::VAULT,     MenuState::RANDOM,
+                                                                MenuState::EXTRA,     MenuState::CAMPAIGN,
+                                                                MenuState::SETTINGS};
 
     AndroidMainMenu();
     ~AndroidMainMenu() override;
@@ -104,6 +106,7 @@ public:
     ExtraPanel& extra_panel() const { return *extra_; }
     VaultPanel& vault_panel() const { return *vault_; }
     VaultStatsPanel& vault_stats_panel() const { return *vault_stats_; }
+    RandomPanel& random_panel() const { return *random_; }
     SettingsPanel& settings_panel() const { return *settings_; }
     CommunityPanel& community_panel() const { return *community_; }
     MenuHexagons& hexagons() const { return *hexagons_; }
@@ -125,8 +128,10 @@ private:
     void _on_community_pressed();
     void _connect_community();
     void _on_daily_pressed();
+    void _on_random_pressed();
     void _on_panel_back(MenuPanel& panel);
     void _on_erase_confirmed();
+    void _show_daily_state();
 
     // The moves: from the main column to a panel, back to it, and between two panels.
     void _open_from_main(MenuPanel& panel);
@@ -141,6 +146,7 @@ private:
     ExtraPanel* extra_ = nullptr;
     VaultPanel* vault_ = nullptr;
     VaultStatsPanel* vault_stats_ = nullptr;
+    RandomPanel* random_ = nullptr;
     SettingsPanel* settings_ = nullptr;
     CommunityPanel* community_ = nullptr;
     bool starting_level_ = false;

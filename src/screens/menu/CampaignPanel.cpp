@@ -128,7 +128,7 @@ void CampaignPanel::build_grid(const std::vector<std::string>& level_files,
         // A long title takes two lines rather than run past the button's edges.
         std::string text = std::to_string(i + 1);
         for (const std::string& line : Label::wrap_text(display_name(file), side * 0.85, font)) text += "\n" + line;
-        if (completed) text += "\n✓";
+        if (completed) text += perfect_levels_.contains(file) ? "\n✓ ★" : "\n✓";
         button->set_text(std::move(text));
         button->pressed.connect(*this, [this, i, file] { level_selected.emit(static_cast<int>(i), file); });
     }

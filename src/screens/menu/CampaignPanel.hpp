@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
 
     // Discards the buttons and makes them again from the list and the completed levels.
     void build_grid(const std::vector<std::string>& level_files, const std::map<std::string, bool>& level_progress);
+    // Completed levels solved without a mistake wear a star beside their check mark.
+    void set_perfect_levels(std::set<std::string> files) { perfect_levels_ = std::move(files); }
     void update_column_count();
 
     // Columns for a scrolling area `scroll_width` wide (0 or less: not laid out yet, so the
@@ -46,6 +49,7 @@ public:
     void apply_theme(const AppTheme& theme) override;
 
 private:
+    std::set<std::string> perfect_levels_;
     double _unit() const;
     void _apply_margins();
 

@@ -197,14 +197,7 @@ void CommunityPanel::apply_theme(const AppTheme& theme) {
         button->set_custom_minimum_size(Vec2{110, BACK_BUTTON_SIZE} * unit);
     }
     search_->set_custom_minimum_size({0, BACK_BUTTON_SIZE * unit});
-    StyleBoxFlat field = theme.create_button_style_normal();
-    field.set_content_margin_all(12);
-    search_->add_theme_stylebox_override("normal", field);
-    field.border_color = theme.COLOR_ACCENT_PRIMARY();
-    search_->add_theme_stylebox_override("focus", field);
-    search_->add_theme_color_override("font_color", theme.COLOR_TEXT_PRIMARY());
-    search_->add_theme_color_override("font_placeholder_color", theme.COLOR_TEXT_MUTED());
-    search_->add_theme_font_size_override("font_size", px(BUTTON_FONT_SIZE));
+    style_text_field(theme, *search_, px(BUTTON_FONT_SIZE));
     for (Control* element : list_elements()) {
         if (auto* item = dynamic_cast<CommunityListItem*>(element)) item->apply_theme(theme);
         else if (auto* button = dynamic_cast<Button*>(element)) style_menu_button(theme, *button, px(BUTTON_FONT_SIZE));

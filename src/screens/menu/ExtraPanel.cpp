@@ -5,6 +5,7 @@
 #include "gui/Label.hpp"
 #include "gui/VBoxContainer.hpp"
 #include "presentation/AppTheme.hpp"
+#include "presentation/PlayTexts.hpp"
 #include "shared/MenuState.hpp"
 
 namespace combrite {
@@ -17,17 +18,29 @@ ExtraPanel::ExtraPanel() : MenuPanel("ExtraPanel", MenuState::EXTRA, MenuState::
     paste_->set_disabled(true);
     community_ = add_button(column(), "CommunityButton", "Community Levels");
     daily_ = add_button(column(), "DailyButton", "Daily");
-    for (Button* button : {vault_, paste_, community_, daily_}) button->set_size_flags_horizontal(SIZE_SHRINK_CENTER);
+    streak_ = column().add_child(std::make_unique<Label>("StreakLabel", ""));
+    streak_->set_horizontal_alignment(HorizontalAlignment::CENTER);
+    streak_->set_visible(false);
+    random_ = add_button(column(), "RandomButton", "Random");
+    for (Button* button : {vault_, paste_, community_, daily_, random_}) button->set_size_flags_horizontal(SIZE_SHRINK_CENTER);
 }
 
 void ExtraPanel::apply_theme(const AppTheme& theme) {
     MenuPanel::apply_theme(theme);
     theme.style_label(*desc_, DESC_FONT_SIZE, theme.COLOR_TEXT_SECONDARY());
-    for (Button* button : {vault_, paste_, community_, daily_}) {
+    theme.style_label(*streak_, DESC_FONT_SIZE, theme.COLOR_TEXT_SECONDARY());
+    for (Button* button : {vault_, paste_, community_, daily_, random_}) {
         style_menu_button(theme, *button, BUTTON_FONT_SIZE);
         button->set_custom_minimum_size({BUTTON_WIDTH, BUTTON_HEIGHT});
     }
 }
+
+void ExtraPanel::show_daily_streak(int current, int longest) {
+    streak_->set_visible(longest > 0);
+    streak_->set_text(longest > 0 ? PlayTexts::streak_line(current, longest) : "");
+}
+
+const std::string& ExtraPanel::daily_streak_text() const { return streak_->text(); }
 
 void ExtraPanel::show_daily_done(bool done) { daily_->set_text(done ? "Daily ✓" : "Daily"); }
 

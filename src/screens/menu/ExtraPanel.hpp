@@ -1,6 +1,7 @@
 // The Extra panel: a description and the ways to more levels beyond the campaign, the Vault,
 // PasteButton (a level from the clipboard), CommunityButton (levels posted by players) and
-// DailyButton (today's level, the same for every player).
+// DailyButton (today's level, the same for every player) and RandomButton (a fresh level by
+// size and difficulty, or by a friend's code).
 #pragma once
 
 #include "menu/MenuPanel.hpp"
@@ -21,8 +22,13 @@ public:
     Button& paste_button() const { return *paste_; }
     Button& community_button() const { return *community_; }
     Button& daily_button() const { return *daily_; }
+    Button& random_button() const { return *random_; }
     // The Daily button wears a check mark once today's level is done.
     void show_daily_done(bool done);
+    // Under the Daily button: the days in a row it was solved and the longest run; nothing
+    // before the first.
+    void show_daily_streak(int current, int longest);
+    const std::string& daily_streak_text() const;
 
     void apply_theme(const AppTheme& theme) override;
 
@@ -32,6 +38,8 @@ private:
     Button* paste_ = nullptr;
     Button* community_ = nullptr;
     Button* daily_ = nullptr;
+    Button* random_ = nullptr;
+    Label* streak_ = nullptr;
 };
 
 }  // namespace combrite

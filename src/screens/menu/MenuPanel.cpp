@@ -6,6 +6,7 @@
 #include "gui/ColorRect.hpp"
 #include "gui/HBoxContainer.hpp"
 #include "gui/Label.hpp"
+#include "gui/LineEdit.hpp"
 #include "gui/PanelContainer.hpp"
 #include "gui/VBoxContainer.hpp"
 #include "presentation/AppTheme.hpp"
@@ -55,6 +56,17 @@ Button* MenuPanel::add_button(Control& parent, const std::string& name, const st
     Button* button = make<Button>(parent, name, text);
     button->set_focus_mode(FocusMode::NONE);
     return button;
+}
+
+void MenuPanel::style_text_field(const AppTheme& theme, LineEdit& field, int font_size) {
+    StyleBoxFlat look = theme.create_button_style_normal();
+    look.set_content_margin_all(12);
+    field.add_theme_stylebox_override("normal", look);
+    look.border_color = theme.COLOR_ACCENT_PRIMARY();
+    field.add_theme_stylebox_override("focus", look);
+    field.add_theme_color_override("font_color", theme.COLOR_TEXT_PRIMARY());
+    field.add_theme_color_override("font_placeholder_color", theme.COLOR_TEXT_MUTED());
+    field.add_theme_font_size_override("font_size", font_size);
 }
 
 void MenuPanel::style_menu_button(const AppTheme& theme, Button& button, int font_size) {

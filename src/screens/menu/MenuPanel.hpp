@@ -21,6 +21,7 @@ class Button;
 class ColorRect;
 class HBoxContainer;
 class Label;
+class LineEdit;
 class PanelContainer;
 class Timer;
 class VBoxContainer;
@@ -69,6 +70,8 @@ protected:
     Button* add_button(Control& parent, const std::string& name, const std::string& text);
     // The theme's button look, with a dimmed look while disabled.
     static void style_menu_button(const AppTheme& theme, Button& button, int font_size);
+    // A text field in the look of the buttons, its frame in the accent colour while it has focus.
+    static void style_text_field(const AppTheme& theme, LineEdit& field, int font_size);
     // The top bar at `unit` pixels per menu unit (1 inside a scaled content).
     void style_top_bar(const AppTheme& theme, double unit);
 

@@ -101,7 +101,9 @@ void SettingsPanel::open_erase_dialog() {
     if (erase_dialog_) return;
     auto dialog = std::make_unique<ConfirmationDialog>("EraseDataDialog");
     dialog->set_title("Erase User Data");
-    dialog->set_text("Are you sure you want to erase all progress?\n\nThis action cannot be undone!");
+    dialog->set_text(
+        "Are you sure you want to erase all progress, your records and best times and the daily "
+        "streak?\n\nThis action cannot be undone!");
     dialog->set_ok_button_text("Erase All Data");
     dialog->set_cancel_button_text("Cancel");
     erase_dialog_ = add_child(std::move(dialog));

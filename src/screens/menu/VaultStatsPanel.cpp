@@ -34,7 +34,15 @@ VaultStatsPanel::VaultStatsPanel() : MenuPanel("VaultStatsPanel", MenuState::VAU
         button->pressed.connect(*this, [this, state] { play_random.emit(state); });
         buttons_[i] = {button, count};
     }
+    perfect_ = column().add_child(std::make_unique<Label>("PerfectLabel", ""));
+    perfect_->set_horizontal_alignment(HorizontalAlignment::CENTER);
 }
+
+void VaultStatsPanel::show_perfect(int count) {
+    perfect_->set_text("★ " + std::to_string(count) + (count == 1 ? " perfect solve" : " perfect solves"));
+}
+
+const std::string& VaultStatsPanel::perfect_text() const { return perfect_->text(); }
 
 void VaultStatsPanel::set_title(const std::string& title) { title_label().set_text(title); }
 
@@ -53,6 +61,7 @@ void VaultStatsPanel::apply_theme(const AppTheme& theme) {
         b.button->set_custom_minimum_size({BUTTON_WIDTH, BUTTON_HEIGHT});
         theme.style_label(*b.count, COUNT_FONT_SIZE, theme.COLOR_TEXT_PRIMARY());
     }
+    theme.style_label(*perfect_, DESC_FONT_SIZE, theme.COLOR_TEXT_SECONDARY());
 }
 
 }  // namespace combrite

@@ -24,10 +24,14 @@ public:
     void set_title(const std::string& title);
     // Labels read "12 completed" and so on; a button without levels is disabled.
     void show_counts(const VaultCatalog::Counts& counts);
+    // The folder's levels solved without a mistake, under the buttons.
+    void show_perfect(int count);
+    const std::string& perfect_text() const;
 
     void apply_theme(const AppTheme& theme) override;
 
 private:
+    Label* perfect_ = nullptr;
     struct StateButton {
         Button* button = nullptr;
         Label* count = nullptr;

@@ -7,6 +7,7 @@
 #include "anim/Timer.hpp"
 #include "audio/AudioPlayer.hpp"
 #include "audio/AudioServer.hpp"
+#include "base/CalendarDate.hpp"
 #include "base/Log.hpp"
 #include "base/ResourcePaths.hpp"
 #include "core/Clipboard.hpp"
@@ -33,7 +34,10 @@
 #include "scene/Label2D.hpp"
 #include "scene/InputRouter.hpp"
 #include "scene/Viewport.hpp"
+#include "services/DailyStreak.hpp"
 #include "services/GameSettings.hpp"
+#include "services/LevelRecords.hpp"
+#include "services/SaveDocument.hpp"
 #include "shared/ProgressRecord.hpp"
 #include "solver/HexSolver.hpp"
 
@@ -529,12 +533,52 @@ void GameManager::_check_win_condition() {
     const double completion_time = _level_elapsed();
     // Saved at once: leaving while the solved board is on show loses nothing.
     if (!launch_.daily_date.empty()) ProgressRecord::_mark_daily_completed(launch_.daily_date, completion_time, mistake_count);
-    else if (!launch_.standalone) ProgressRecord::_mark_level_completed(launch_.selected_level_file);
-    complete_overlay_timer_ = Timer::once(*this, COMPLETE_OVERLAY_DELAY, [this, completion_time] {
+    else if (!launch_.standalone && launch_.random_code.empty()) ProgressRecord::_mark_level_completed(launch_.selected_level_file);
+    const std::optional<DailyStreak> streak = _daily_streak();
+    const std::string records = _record_completion(completion_time, streak);
+    const std::string shared = _share_text(completion_time, streak);
+    complete_overlay_timer_ = Timer::once(*this, COMPLETE_OVERLAY_DELAY, [this, completion_time, records, shared] {
+        ui_->set_complete_records(records, shared);
         _show_level_complete_screen(completion_time);
         level_completed.emit();
         Log::info("Level completed!");
     });
+}
+
+// The key a level's records are kept under: its file, its date or its code; none for a level
+// opened on its own, pasted or from a pack.
+std::string GameManager::_record_key() const {
+    if (!launch_.daily_date.empty()) return LevelRecords::daily_key(launch_.daily_date);
+    if (!launch_.random_code.empty()) return LevelRecords::random_key(launch_.random_code);
+    if (launch_.standalone || launch_.load_from_clipboard) return "";
+    return launch_.selected_level_file;
+}
+
+// The daily level's streak with this completion, read once for the panel and the shared text.
+std::optional<DailyStreak> GameManager::_daily_streak() const {
+    const auto today = CalendarDate::parse(launch_.daily_date);
+    if (!today) return std::nullopt;
+    return DailyStreak::of(SaveDocument::read(), *today);
+}
+
+// Keeps the records of this completion and returns the complete panel's lines about them.
+std::string GameManager::_record_completion(double completion_time, const std::optional<DailyStreak>& streak) {
+    const std::string key = _record_key();
+    if (key.empty()) return "";
+    const RecordUpdate update = ProgressRecord::_record_result(key, completion_time, mistake_count);
+    std::string lines = PlayTexts::record_line(!update.before, update.new_best_time(), update.record.best_time);
+    if (streak) lines += (lines.empty() ? "" : "\n") + PlayTexts::streak_line(streak->current, streak->longest);
+    return lines;
+}
+
+// What Share copies: only the daily and random levels, which a friend can play too.
+std::string GameManager::_share_text(double completion_time, const std::optional<DailyStreak>& streak) const {
+    if (!launch_.random_code.empty()) {
+        return PlayTexts::share_result("random " + launch_.random_code, completion_time, mistake_count, 0);
+    }
+    if (launch_.daily_date.empty()) return "";
+    return PlayTexts::share_result("daily " + launch_.daily_date, completion_time, mistake_count,
+                                   streak ? streak->current : 0);
 }
 
 // The start moves on by every stretch the board was hidden, so the difference counts play only.

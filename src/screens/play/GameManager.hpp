@@ -15,16 +15,17 @@
 #include "core/Node2D.hpp"
 #include "core/NodeHandle.hpp"
 #include "core/Signal.hpp"
+#include "editor/EditorScreen.hpp"
 #include "input/InputEvent.hpp"
 #include "model/GameState.hpp"
 #include "model/HexGrid.hpp"
-#include "editor/EditorScreen.hpp"
 #include "model/LevelLoader.hpp"
-#include "play/PlayCommands.hpp"
 #include "play/LevelSequence.hpp"
+#include "play/PlayCommands.hpp"
 #include "play/PlayInput.hpp"
 #include "play/RevealAnimator.hpp"
 #include "presentation/CameraFit.hpp"
+#include "services/DailyStreak.hpp"
 #include "shared/LevelLaunch.hpp"
 
 namespace combrite {
@@ -194,6 +195,10 @@ private:
     void _on_board_covered_changed(bool covered);
     // Seconds of play: the time since the load while the board was shown.
     double _level_elapsed() const;
+    std::string _record_key() const;
+    std::optional<DailyStreak> _daily_streak() const;
+    std::string _record_completion(double completion_time, const std::optional<DailyStreak>& streak);
+    std::string _share_text(double completion_time, const std::optional<DailyStreak>& streak) const;
     void _connect_controls();
     void _advance_hint_search();
     void _cancel_hint();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "anim/Tween.hpp"
+#include "core/Clipboard.hpp"
 #include "core/Screen.hpp"
 #include "gui/Button.hpp"
 #include "gui/CenterContainer.hpp"
@@ -21,11 +22,20 @@ LevelCompleteOverlay::LevelCompleteOverlay() : PlayOverlay("LevelCompleteOverlay
     title_->set_horizontal_alignment(HorizontalAlignment::CENTER);
     time_label_ = column().add_child(std::make_unique<Label>("TimeLabel"));
     mistakes_display_label_ = column().add_child(std::make_unique<Label>("MistakesDisplayLabel"));
-    for (Label* label : {time_label_, mistakes_display_label_}) label->set_horizontal_alignment(HorizontalAlignment::CENTER);
+    record_label_ = column().add_child(std::make_unique<Label>("RecordLabel"));
+    for (Label* label : {time_label_, mistakes_display_label_, record_label_}) {
+        label->set_horizontal_alignment(HorizontalAlignment::CENTER);
+    }
     next_level_button_ = PlayButtons::make(column(), "NextLevelButton", "Next Level >");
+    share_button_ = PlayButtons::make(column(), "ShareButton", SHARE_TEXT);
     replay_button_ = PlayButtons::make(column(), "ReplayButton", "Replay");
     main_menu_button_ = PlayButtons::make(column(), "MainMenuButton", "Main Menu");
     next_level_button_->pressed.connect(*this, [this] { next_level_pressed.emit(); });
+    // The result goes to the clipboard, to be pasted into a chat or a post; the button says so.
+    share_button_->pressed.connect(*this, [this] {
+        Clipboard::current().set_text(share_text_);
+        share_button_->set_text(SHARED_TEXT);
+    });
     replay_button_->pressed.connect(*this, [this] { replay_pressed.emit(); });
     main_menu_button_->pressed.connect(*this, [this] { main_menu_pressed.emit(); });
 }
@@ -38,6 +48,15 @@ void LevelCompleteOverlay::show_results(const std::string& time_text, const std:
     next_level_button_->set_visible(!next_text.empty());
 }
 
+void LevelCompleteOverlay::show_records(const std::string& lines, const std::string& share_text) {
+    record_label_->set_text(lines);
+    record_label_->set_visible(!lines.empty());
+    share_text_ = share_text;
+    share_button_->set_text(SHARE_TEXT);
+    share_button_->set_visible(!share_text.empty());
+}
+
+std::string LevelCompleteOverlay::record_text() const { return record_label_->text(); }
 std::string LevelCompleteOverlay::time_text() const { return time_label_->text(); }
 std::string LevelCompleteOverlay::mistakes_text() const { return mistakes_display_label_->text(); }
 std::string LevelCompleteOverlay::next_level_text() const { return next_level_button_->text(); }
@@ -47,13 +66,13 @@ void LevelCompleteOverlay::apply_layout(const PlayScreenMetrics& metrics, bool p
     // The panel stands beside the solved board (below it on a tall screen).
     if (!portrait) centre().set_anchors(0, 0, COMPLETE_AREA_SHARE, 1);
     else centre().set_anchors(0, 1 - COMPLETE_AREA_SHARE, 1, 1);
-    for (Button* button : {next_level_button_, replay_button_, main_menu_button_}) {
+    for (Button* button : {next_level_button_, share_button_, replay_button_, main_menu_button_}) {
         button->set_custom_minimum_size(metrics.panel_button);
     }
 }
 
 void LevelCompleteOverlay::apply_theme(const AppTheme& theme, const PlayScreenMetrics& metrics) {
-    for (Button* button : {next_level_button_, replay_button_, main_menu_button_}) {
+    for (Button* button : {next_level_button_, share_button_, replay_button_, main_menu_button_}) {
         PlayButtons::style_inset(theme, *button, metrics.menu_font);
     }
     StyleBoxFlat style;
@@ -64,6 +83,7 @@ void LevelCompleteOverlay::apply_theme(const AppTheme& theme, const PlayScreenMe
     panel().add_theme_stylebox_override("panel", PlayButtons::padded(style));
     theme.style_label(*time_label_, metrics.label_font, theme.COLOR_TEXT_PRIMARY());
     theme.style_label(*mistakes_display_label_, metrics.label_font, theme.COLOR_TEXT_PRIMARY());
+    theme.style_label(*record_label_, metrics.label_font, theme.COLOR_ACCENT_PRIMARY());
     theme.style_label(*title_, metrics.complete_title_font, theme.COLOR_ACCENT_PRIMARY());
     backdrop().modulate = COMPLETE_BACKDROP;
 }

@@ -526,6 +526,10 @@ void PlayScreenUi::show_level_complete(const std::string& time_text, const std::
         .set_trans(Transition::SINE);
 }
 
+void PlayScreenUi::set_complete_records(const std::string& lines, const std::string& share_text) {
+    controls_->level_complete->show_records(lines, share_text);
+}
+
 void PlayScreenUi::hide_level_complete() { controls_->level_complete->hide(); }
 bool PlayScreenUi::is_level_complete_open() const { return controls_->level_complete->is_visible(); }
 bool PlayScreenUi::is_overlay_open() const {
@@ -562,6 +566,7 @@ bool PlayScreenUi::auto_count_shown() const { return controls_->auto_count_label
 std::string PlayScreenUi::level_info_text() const { return controls_->pause_menu->level_info_text(); }
 std::string PlayScreenUi::time_text() const { return controls_->level_complete->time_text(); }
 std::string PlayScreenUi::complete_mistakes_text() const { return controls_->level_complete->mistakes_text(); }
+std::string PlayScreenUi::complete_record_text() const { return controls_->level_complete->record_text(); }
 std::string PlayScreenUi::next_level_text() const { return controls_->level_complete->next_level_text(); }
 bool PlayScreenUi::next_level_shown() const { return controls_->level_complete->next_level_shown(); }
 std::string PlayScreenUi::clipboard_error_text() const { return controls_->clipboard_error->text(); }

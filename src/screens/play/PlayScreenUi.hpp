@@ -105,6 +105,9 @@ public:
     bool is_board_covered() const { return board_covered_; }
 
     // An empty `next_text` hides the next-level button.
+    // The level-complete panel's record lines (best time, streak; none when empty) and the
+    // result its Share button copies (no button when empty); set before it is shown.
+    void set_complete_records(const std::string& lines, const std::string& share_text);
     void show_level_complete(const std::string& time_text, const std::string& mistakes_text,
                              const std::string& next_text);
     void hide_level_complete();
@@ -137,6 +140,7 @@ public:
     std::string level_info_text() const;
     std::string time_text() const;
     std::string complete_mistakes_text() const;
+    std::string complete_record_text() const;
     std::string next_level_text() const;
     bool next_level_shown() const;
     std::string clipboard_error_text() const;

@@ -42,6 +42,12 @@ LevelLaunch LevelLaunch::daily(std::string level_text, std::string date) {
     return launch;
 }
 
+LevelLaunch LevelLaunch::random(std::string level_text, std::string code) {
+    LevelLaunch launch = text(std::move(level_text));
+    launch.random_code = std::move(code);
+    return launch;
+}
+
 LevelLaunch LevelLaunch::standalone_file(std::string path) {
     LevelLaunch launch = file(std::move(path));
     launch.standalone = true;

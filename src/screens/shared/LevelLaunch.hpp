@@ -31,6 +31,8 @@ struct LevelLaunch {
     bool standalone = false;
     // Today's level, given as text: its completion is kept under this date ("YYYY-MM-DD").
     std::string daily_date;
+    // A random level, given as text: its records are kept under this code.
+    std::string random_code;
 
     // A campaign level at its position in the list.
     static LevelLaunch campaign(std::string file, int index);
@@ -41,6 +43,7 @@ struct LevelLaunch {
     // The level at `index` of a community pack.
     static LevelLaunch pack(std::vector<std::string> levels, int index);
     static LevelLaunch daily(std::string level_text, std::string date);
+    static LevelLaunch random(std::string level_text, std::string code);
     // A level file or text the program was given to open on its own.
     static LevelLaunch standalone_file(std::string path);
     static LevelLaunch standalone_text(std::string level_text);

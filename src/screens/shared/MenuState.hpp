@@ -14,6 +14,7 @@ struct MenuState {
     static constexpr std::string_view VAULT_STATS = "vault_stats";
     static constexpr std::string_view COMMUNITY = "community";
     static constexpr std::string_view SETTINGS = "settings";
+    static constexpr std::string_view RANDOM = "random";
 };
 
 }  // namespace combrite

@@ -64,6 +64,13 @@ bool ProgressRecord::is_daily_completed(const std::string& date) {
     return daily && daily->is_object() && daily->contains(date);
 }
 
+RecordUpdate ProgressRecord::_record_result(const std::string& key, double seconds, int mistakes) {
+    nlohmann::json document = SaveDocument::read();
+    const RecordUpdate update = LevelRecords::add(document, key, seconds, mistakes);
+    SaveDocument::write(document);
+    return update;
+}
+
 void ProgressRecord::_save_pack_position(int pack_index) {
     SaveDocument::change([pack_index](nlohmann::json& document) {
         document["current_pack_index"] = pack_index;

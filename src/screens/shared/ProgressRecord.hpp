@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "services/LevelRecords.hpp"
+
 namespace combrite {
 
 class ProgressRecord {
@@ -20,6 +22,9 @@ public:
     // of a date stands, so a replay cannot better the time players compare.
     static void _mark_daily_completed(const std::string& date, double seconds, int mistakes);
     static bool is_daily_completed(const std::string& date);
+    // A level played to the end under its record key: the better of its stored best time and
+    // fewest mistakes and this completion is kept.
+    static RecordUpdate _record_result(const std::string& key, double seconds, int mistakes);
     // The index of the pack level just completed, and the Community panel for the return.
     static void _save_pack_position(int pack_index);
 };

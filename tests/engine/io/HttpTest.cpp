@@ -32,6 +32,10 @@ struct Outcome {
 class HttpTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        // A repeated run sets the suite up again: nothing of the gate may stay from the last round.
+        released_.clear();
+        held_ = 0;
+        closing_ = false;
         server_ = new httplib::Server();
         // Enough workers that a handler still sleeping past a client's time-out blocks no other test.
         server_->new_task_queue = [] { return new httplib::ThreadPool(8); };

@@ -51,7 +51,8 @@ TEST(BackgroundJob, AJobDestroyedBeforeItsAnswerDropsIt) {
 }
 
 TEST(BackgroundJob, OnAThreadTheWorkRunsElsewhereAndWakesTheLoop) {
-    static std::atomic<int> wakes{0};
+    static std::atomic<int> wakes;
+    wakes = 0;  // a repeated run counts afresh
     CompletedIoSource::set_waker([] { ++wakes; });
     BackgroundJob job;
     std::thread::id worker;

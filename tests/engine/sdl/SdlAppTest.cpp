@@ -314,7 +314,7 @@ TEST(GameProgram, ALevelFileOpensOnThePlayScreen) {
 
     // A file that opens but is no level: the reason on the console, the dialog in the picture, 3.
     std::ofstream(level) << "Combrite level 2\nFrom A File\nTester\n\n\nX+..x.\n";
-    for (const std::string args : {level.string(), "--editor " + level.string()}) {
+    for (const std::string& args : {level.string(), "--editor " + level.string()}) {
         const auto [broken, why] = run_game_output(args + " --size 320x240 --screenshot " + shot.string() + " --after 0.1");
         EXPECT_EQ(broken, 3) << args << "\n" << why;
         EXPECT_NE(why.find("combrite: cannot read " + level.string() +

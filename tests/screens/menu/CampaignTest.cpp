@@ -125,7 +125,7 @@ TEST(CampaignPlay, CompletingALevelRecordsItOffersTheNextAndTheGridShowsIt) {
     s.step();
     ASSERT_NE(s.menu(), nullptr);
     EXPECT_EQ(s.visible(), std::vector<std::string>{"campaign"});
-    EXPECT_EQ(s.level_text(1), "1\nFirst Steps\n✓");
+    EXPECT_EQ(s.level_text(1), "1\nFirst Steps\n✓ ★") << "solved without a mistake";
     EXPECT_EQ(s.level_text(2), "2\nLevel simple1");
     EXPECT_FALSE(s.level_button(2).is_disabled());
     EXPECT_EQ(s.level_text(3), "🔒");

@@ -134,7 +134,9 @@ TEST(MenuSettings, EraseAsksFirstAndCancelKeepsEverything) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->is_open());
     EXPECT_EQ(dialog->title(), "Erase User Data");
-    EXPECT_EQ(dialog->text(), "Are you sure you want to erase all progress?\n\nThis action cannot be undone!");
+    EXPECT_EQ(dialog->text(),
+              "Are you sure you want to erase all progress, your records and best times and the daily "
+              "streak?\n\nThis action cannot be undone!");
     EXPECT_EQ(dialog->ok_button()->text(), "Erase All Data");
     EXPECT_EQ(dialog->cancel_button()->text(), "Cancel");
     EXPECT_GE(dialog->panel()->size().x, 400.0);
