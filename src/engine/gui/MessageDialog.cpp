@@ -39,6 +39,13 @@ MessageDialog::MessageDialog(std::string name) : Control(std::move(name)) {
     ok_button_->pressed.connect(*this, [this] { _confirm(); });
 }
 
+Button* MessageDialog::add_button(std::string name, std::string text) {
+    Button* button = buttons_->add_child(std::make_unique<Button>(std::move(name), std::move(text)));
+    button->set_focus_mode(FocusMode::NONE);
+    button->set_custom_minimum_size(ok_button_->custom_minimum_size());
+    return button;
+}
+
 void MessageDialog::set_text(std::string text) {
     text_label_->set_text(std::move(text));
     text_label_->set_visible(!text_label_->text().empty());

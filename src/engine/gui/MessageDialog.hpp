@@ -33,6 +33,8 @@ public:
     Signal<> canceled;
 
     Button* ok_button() const { return ok_button_; }
+    // One more button in the row beside the confirm button; what it does is the caller's.
+    Button* add_button(std::string name, std::string text);
     Label* title_label() const { return title_label_; }
     Label* text_label() const { return text_label_; }
     PanelContainer* panel() const { return panel_; }

@@ -262,6 +262,8 @@ TEST(Resize, LaysTheControlsOutAgainAndRefitsAnUntouchedCamera) {
     Control& stats = control(*s.game, {"StatsContainer"});
     Control& remaining = control(*s.game, {"StatsContainer", "RemainingPanel", "Column", "RemainingLabel"});
     EXPECT_EQ(menu.get_theme_font_size_override("font_size"), 32);
+    const Camera2D& camera = s.game->camera();
+    const Vec2 wide_position = camera.position, wide_zoom = camera.zoom;
     s.runner.resize({1280, 720});
     s.step();
     // F = 24 units of 57.6 / 64 pixels; the stat numbers are 40 units.
@@ -274,19 +276,23 @@ TEST(Resize, LaysTheControlsOutAgainAndRefitsAnUntouchedCamera) {
     EXPECT_LE(stats.screen_rect().end().x, 540.0);
     s.runner.resize({1280, 720});
     s.step();
-    auto fit = s.game->_compute_camera_fit();
-    ASSERT_TRUE(fit);
-    EXPECT_DOUBLE_EQ(s.game->camera().zoom.x, fit->zoom);
+    // The camera stands where F would put it on this screen.
+    const Vec2 small_position = camera.position, small_zoom = camera.zoom;
+    s.key(Key::F);
+    EXPECT_EQ(camera.position, small_position);
+    EXPECT_EQ(camera.zoom, small_zoom);
 
     // Once the player has zoomed, a resize leaves the camera alone; F fits again.
-    s.mouse(MouseButton::WHEEL_UP, s.background());
+    s.mouse(MouseButton::WHEEL_DOWN, s.background());
+    ASSERT_NE(camera.zoom, small_zoom);
     const Vec2 zoomed = s.game->camera().zoom;
     s.runner.resize({1920, 1080});
     s.step();
     EXPECT_EQ(menu.get_theme_font_size_override("font_size"), 32);
     EXPECT_EQ(s.game->camera().zoom, zoomed);
     s.key(Key::F);
-    EXPECT_DOUBLE_EQ(s.game->camera().zoom.x, s.game->_compute_camera_fit()->zoom);
+    EXPECT_EQ(camera.position, wide_position);
+    EXPECT_EQ(camera.zoom, wide_zoom);
 }
 
 TEST(Settings, TheSliderKnobStandsOutOnTheLightPanel) {
@@ -490,7 +496,11 @@ TEST(InfoLine, OneShortLineForTheDeviceAndEveryControlInTheHelp) {
     EXPECT_EQ(buttons, 14);  // the twelve editor buttons, then the two mobile ones
     EXPECT_TRUE(phone.game->ui().editor_button("RevealButton"));
     EXPECT_TRUE(phone.game->ui().editor_button("ClearButton"));
-    phone.game->_update_info_label();
+    // Leaving the editor words the help again; the mobile buttons are still added only once.
+    phone.close();
+    phone.start(LevelLaunch::file("five.combrite"), GameManager::Mode::EDITOR);
+    phone.press(phone.at(phone.game->ui(), {"EditorButtons", "ModeButton"}));
+    ASSERT_EQ(phone.game->mode, GameManager::Mode::PLAYER);
     EXPECT_EQ(phone.game->ui().editor_button_count(), buttons);
     Screen::current().set_feature("mobile", false);
 }
