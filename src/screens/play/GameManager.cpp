@@ -745,10 +745,10 @@ void GameManager::_on_replay_level() {
 void GameManager::_update_action_buttons_visibility() {
     if (mode != Mode::PLAYER) return;
     const bool should_show = _has_marked_cells();
-    if (should_show == buttons_target_state_) return;
-    buttons_target_state_ = should_show;
+    if (should_show == buttons_target_state) return;
+    buttons_target_state = should_show;
     if (should_show) ui_->show_action_buttons_with_animation();
-    else ui_->hide_action_buttons_with_animation([this] { return !buttons_target_state_; });
+    else ui_->hide_action_buttons_with_animation([this] { return !buttons_target_state; });
 }
 
 Node& GameManager::dialog_layer() { return *ui_; }
@@ -764,7 +764,7 @@ void GameManager::show_mode() {
     _update_action_buttons_visibility();
 }
 
-void GameManager::_update_ui_visibility() { ui_->apply_mode(mode == Mode::EDITOR, buttons_target_state_); }
+void GameManager::_update_ui_visibility() { ui_->apply_mode(mode == Mode::EDITOR, buttons_target_state); }
 
 // Worded for touch once a finger was seen or the platform is a touch one, else for mouse and keys.
 void GameManager::_update_info_label() {

@@ -217,7 +217,8 @@ private:
     PlayInput input_{static_cast<PlayCommands&>(*this)};
     LevelSequence sequence_{*this, launch_};
     std::unique_ptr<LevelEditor> editor_;
-    bool buttons_target_state_ = false;
+    // Whether the confirm and clear buttons are meant to be shown: the last result of the marks rule.
+    bool buttons_target_state = false;
 
     RevealAnimator animator_{*this};
     std::unique_ptr<HintSearch> hint_search_;
