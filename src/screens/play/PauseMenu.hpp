@@ -1,6 +1,6 @@
 // The pause menu over the board: the level's title and author (cut to a few lines), the whole
-// description when the board had no room for it, Continue, Settings, Restart and Quit. It reports
-// presses; the control layer opens and closes it.
+// description when the board had no room for it, Continue, Hint, Undo, Settings, Restart and
+// Quit. It reports presses; the control layer opens and closes it.
 #pragma once
 
 #include <string>
@@ -22,11 +22,15 @@ public:
     static constexpr std::size_t TITLE_LINES = 2;
     // Of the screen's height, the most the description takes before it scrolls.
     static constexpr double DESCRIPTION_SHARE = 0.3;
+    // Of the screen's height, kept free above and below the panel.
+    static constexpr double SCREEN_MARGIN_SHARE = 0.02;
 
     PauseMenu();
 
     // Continue, or a press beside the panel.
     Signal<> continue_pressed;
+    Signal<> hint_pressed;
+    Signal<> undo_pressed;
     Signal<> settings_pressed;
     Signal<> restart_pressed;
     Signal<> quit_pressed;
@@ -49,6 +53,8 @@ private:
     double width_ = 0;  // the panel's inner width, from the layout
     int font_ = 0;
     Button* continue_button_ = nullptr;
+    Button* hint_button_ = nullptr;
+    Button* undo_button_ = nullptr;
     Button* settings_button_ = nullptr;
     Button* restart_button_ = nullptr;
     Button* quit_button_ = nullptr;

@@ -18,17 +18,16 @@ void RevealAnimator::reveal(const std::vector<HexCell*>& cells, std::function<vo
     double delay = 0.0;
     std::vector<NodeHandle<HexCell>> batch;
     for (HexCell* cell : cells) {
-        batch.push_back(cell->handle_as(cell));
         _play_cell_reveal_animation(cell, delay);
+        batch.push_back(cell->handle_as(cell));
         delay += gap;
     }
-    // Pops far closer than a frame end in the frame the follow-up comes, and timers run before
-    // tweens there: the follow-up finishes those itself, so it finds every cell revealed.
+    // On long frames a pop may end a frame after this; its cell counts as revealed already, so
+    // the follow-up (the win check) sees the whole batch in.
     follow_ups_.push_back(Timer::once(owner_, REVEAL_ANIMATION_DURATION + n * gap,
                                       [this, batch = std::move(batch), follow_up = std::move(follow_up), n] {
-                                          for (const NodeHandle<HexCell>& handle : batch) {
-                                              HexCell* cell = handle.get();
-                                              if (cell && !cell->revealed) _finish_cell_reveal(cell);
+                                          for (const auto& handle : batch) {
+                                              if (HexCell* c = handle.get(); c && !c->revealed) _finish_cell_reveal(c);
                                           }
                                           follow_up(n);
                                       }));
