@@ -147,7 +147,7 @@ void Label::draw(Painter& painter) {
     const std::vector<std::string> lines = wrapped_lines();
     std::string shown;
     for (std::size_t i = 0; i < lines.size(); ++i) shown += (i ? "\n" : "") + lines[i];
-    _draw_text(painter, shown, _font_size(), _color("font_color", DEFAULT_FONT_COLOR), {{0, 0}, size()}, h_align_,
+    _draw_text(painter, shown, _font_size(), _color(ColorSlot::FONT_COLOR, DEFAULT_FONT_COLOR), {{0, 0}, size()}, h_align_,
                v_align_);
 }
 

@@ -1,4 +1,4 @@
-// Text in a control. Reads "font_color" and "font_size". With autowrap on, lines break between
+// Text in a control. Reads FONT_COLOR and FONT_SIZE. With autowrap on, lines break between
 // words to fit the width, and a word longer than the width is broken between characters; the
 // minimum height then follows the width (or, before there is one, the custom minimum width).
 #pragma once

@@ -2,7 +2,7 @@
 // panel with a title, a wrapped text and a confirm button. Enter confirms, Escape cancels; a
 // press on the backdrop does nothing. Add it under a full-screen parent (a layer or the screen's
 // root); it is hidden until popup_centered() and hides itself when confirmed or cancelled.
-// The panel takes the look "panel" of the dialog, the title "title_color" and "title_font_size".
+// The panel takes the look PANEL of the dialog, the title TITLE_COLOR and TITLE_FONT_SIZE.
 #pragma once
 
 #include <string>

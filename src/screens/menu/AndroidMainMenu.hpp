@@ -28,6 +28,7 @@ class CommunityPanel;
 class ExtraPanel;
 class RandomPanel;
 class MenuColumn;
+class SaveNotice;
 class MenuHexagons;
 class MenuPanel;
 class SettingsPanel;
@@ -73,7 +74,6 @@ public:
     // next frame, so the save's wait for the disk and the level's build fall in different frames.
     // Until then the menu takes no input. False when a level is starting already.
     bool start_level(LevelLaunch launch);
-    bool is_starting_level() const { return starting_level_; }
 
     void _on_level_selected(int index, const std::string& level_file);
     void _on_vault_size_selected(const std::string& size, const std::string& vault_folder);
@@ -110,6 +110,7 @@ public:
     SettingsPanel& settings_panel() const { return *settings_; }
     CommunityPanel& community_panel() const { return *community_; }
     MenuHexagons& hexagons() const { return *hexagons_; }
+    SaveNotice& save_notice() const { return *save_notice_; }
 
 private:
     template <typename T>
@@ -149,6 +150,7 @@ private:
     RandomPanel* random_ = nullptr;
     SettingsPanel* settings_ = nullptr;
     CommunityPanel* community_ = nullptr;
+    SaveNotice* save_notice_ = nullptr;
     bool starting_level_ = false;
 };
 

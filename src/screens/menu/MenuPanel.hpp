@@ -44,7 +44,6 @@ public:
 
     PanelContainer& content() const { return *content_; }
     VBoxContainer& column() const { return *column_; }
-    Button& back_button() const { return *back_button_; }
     Label& title_label() const { return *title_label_; }
     ColorRect* dark_overlay() const { return dark_overlay_; }
     MenuFade& fade() { return *fade_; }

@@ -107,6 +107,8 @@ void GameManager::on_ready() {
     }
     load_test_level();
     _update_info_label();
+    SaveDocument::problem_changed().connect(*this, [this] { _say_save_problem(); });
+    _say_save_problem();  // a save that failed on the screen before
     _update_remaining_counter();
     ui_->set_auto_count(auto_count_mode);
     _update_mistakes_display();
@@ -774,6 +776,10 @@ void GameManager::_update_info_label() {
     else info_sentence_->set_help(std::string(touch_help_ ? PlayTexts::TOUCH_HELP : PlayTexts::DESKTOP_HELP));
     ui_->set_help_controls(std::string(touch_help_ ? PlayTexts::TOUCH_CONTROLS : PlayTexts::DESKTOP_CONTROLS));
     if (mobile) ui_->add_mobile_buttons();
+}
+
+void GameManager::_say_save_problem() {
+    if (!SaveDocument::problem().empty()) info_sentence_->say(SaveDocument::problem(), SAVE_PROBLEM_HOLD);
 }
 
 void GameManager::_show_level_complete_screen(double completion_time) {

@@ -57,6 +57,8 @@ public:
     static constexpr double THINKING_SIGN_DELAY = 0.3;
     // How long the info line holds a sentence about what just happened.
     static constexpr double SENTENCE_HOLD = 4.0;
+    // Long enough to read a sentence about a failed save.
+    static constexpr double SAVE_PROBLEM_HOLD = 8.0;
     static constexpr double LYING_CLUE_HOLD = 12.0;
 
     static constexpr std::string_view SOUND_CORRECT = "sitarchord.wav";
@@ -156,6 +158,7 @@ private:
     void _show_level_complete_screen(double completion_time);
     void _update_level_description() override;
     void _update_info_label();
+    void _say_save_problem();
     void _update_ui_visibility();
 
     // Where the pointer is, and what the board holds under a screen point.

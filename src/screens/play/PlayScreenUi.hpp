@@ -71,8 +71,6 @@ public:
     void relayout();
     // The part of the screen the controls leave to the board (and its description), in pixels.
     Rect2 free_area() const;
-    // The body text size of this screen, in pixels.
-    int body_font() const { return metrics_.help_font; }
     int description_font() const { return metrics_.description_font; }
 
     void set_status(const std::string& text);

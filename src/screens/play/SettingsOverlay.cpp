@@ -11,8 +11,7 @@
 #include "play/PlayButtons.hpp"
 #include "play/PlayScreenMetrics.hpp"
 #include "presentation/AppTheme.hpp"
-#include "presentation/PlayTexts.hpp"
-#include "services/GameSettings.hpp"
+#include "shared/ThemeToggle.hpp"
 #include "shared/VolumeSliders.hpp"
 
 namespace combrite {
@@ -60,29 +59,21 @@ void SettingsOverlay::load(double music_volume, double sfx_volume, bool auto_cou
 
 void SettingsOverlay::set_auto_count(bool on) { auto_count_toggle_->set_pressed_no_signal(on); }
 
-void SettingsOverlay::_update_settings_theme_button() {
-    const GameSettings* settings = GameSettings::instance();
-    theme_toggle_button_->set_text(PlayTexts::theme_button(settings ? settings->theme : ThemeMode::LIGHT));
-}
+void SettingsOverlay::_update_settings_theme_button() { ThemeToggle::show_theme(*theme_toggle_button_); }
 
-void SettingsOverlay::_on_settings_theme_toggle_pressed() {
-    GameSettings* settings = GameSettings::instance();
-    if (!settings) return;
-    settings->set_theme(settings->theme == ThemeMode::DARK ? ThemeMode::LIGHT : ThemeMode::DARK);
-    _update_settings_theme_button();
-}
+void SettingsOverlay::_on_settings_theme_toggle_pressed() { ThemeToggle::toggle(*theme_toggle_button_); }
 
 void SettingsOverlay::apply_layout(const PlayScreenMetrics& metrics) {
     for (Button* button : {back_button_, theme_toggle_button_}) button->set_custom_minimum_size(metrics.panel_button);
     auto_count_toggle_->set_custom_minimum_size(metrics.auto_count_toggle);
-    auto_count_toggle_->add_theme_font_size_override("font_size", metrics.toggle_font);
+    auto_count_toggle_->add_theme_font_size_override(FontSizeSlot::FONT_SIZE, metrics.toggle_font);
     music_slider_->set_custom_minimum_size(metrics.slider);
     sfx_slider_->set_custom_minimum_size(metrics.slider);
 }
 
 void SettingsOverlay::apply_theme(const AppTheme& theme, const PlayScreenMetrics& metrics) {
     for (Button* button : {back_button_, theme_toggle_button_}) PlayButtons::style_inset(theme, *button, metrics.menu_font);
-    panel().add_theme_stylebox_override("panel", PlayButtons::padded(theme.create_panel_style()));
+    panel().add_theme_stylebox_override(StyleSlot::PANEL, PlayButtons::padded(theme.create_panel_style()));
     theme.style_label(*title_, metrics.settings_title_font, theme.COLOR_ACCENT_PRIMARY());
     theme.style_label(*music_label_, metrics.settings_label_font, theme.COLOR_TEXT_PRIMARY());
     theme.style_label(*sfx_label_, metrics.settings_label_font, theme.COLOR_TEXT_PRIMARY());
@@ -91,10 +82,10 @@ void SettingsOverlay::apply_theme(const AppTheme& theme, const PlayScreenMetrics
     backdrop().modulate = theme.COLOR_BG_MEDIUM().with_alpha(0.95);
     // The switch looks like the buttons beside it, at its own font size.
     PlayButtons::style_inset(theme, *auto_count_toggle_, metrics.toggle_font);
-    auto_count_toggle_->add_theme_color_override("font_color", theme.COLOR_TEXT_PRIMARY());
+    auto_count_toggle_->add_theme_color_override(ColorSlot::FONT_COLOR, theme.COLOR_TEXT_PRIMARY());
     // The default knob is near white: on the light panel it would vanish.
     for (HSlider* slider : {music_slider_, sfx_slider_}) {
-        slider->add_theme_color_override("grabber_color", theme.COLOR_ACCENT_PRIMARY());
+        slider->add_theme_color_override(ColorSlot::GRABBER_COLOR, theme.COLOR_ACCENT_PRIMARY());
     }
     _update_settings_theme_button();
 }

@@ -159,7 +159,7 @@ TEST_F(ControlsTest, APanelContainerUsesItsStyleMarginsAndAButtonItsText) {
     StyleBoxFlat look;
     look.set_border_width_all(4);
     look.set_corner_radius_all(30);
-    panel->add_theme_stylebox_override("panel", look);
+    panel->add_theme_stylebox_override(StyleSlot::PANEL, look);
     auto* button = panel->add_child(std::make_unique<Button>("B", "Continue"));
     runner.step();
     EXPECT_EQ(button->position(), (Vec2{4, 4}));
@@ -167,7 +167,7 @@ TEST_F(ControlsTest, APanelContainerUsesItsStyleMarginsAndAButtonItsText) {
     EXPECT_GT(text.x, 30);
     EXPECT_NEAR(button->size().x, text.x + 16, 1e-6);  // default content margins of 8 each side
     EXPECT_NEAR(panel->size().x, button->size().x + 8, 1e-6);
-    button->add_theme_font_size_override("font_size", 40);
+    button->add_theme_font_size_override(FontSizeSlot::FONT_SIZE, 40);
     EXPECT_GT(button->size().x, text.x * 2);
 }
 
@@ -204,8 +204,8 @@ TEST_F(ControlsTest, HoverChangesTheLookAndTheBoxIsDrawnInItsStateColour) {
     StyleBoxFlat normal, hover;
     normal.bg_color = {1, 0, 0, 1};
     hover.bg_color = {0, 0, 1, 1};
-    button->add_theme_stylebox_override("normal", normal);
-    button->add_theme_stylebox_override("hover", hover);
+    button->add_theme_stylebox_override(StyleSlot::NORMAL, normal);
+    button->add_theme_stylebox_override(StyleSlot::HOVER, hover);
     runner.step();
     EXPECT_EQ(runner.render().pixel(200, 140), (Color{1, 0, 0, 1}));
     runner.move_pointer({200, 140});
