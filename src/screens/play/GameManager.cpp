@@ -651,14 +651,14 @@ void GameManager::_on_solve_step_pressed() {
         return;
     }
     save_game_state();
-    hint_search_ = std::make_unique<HintSearch>(*board_);
+    hint_search_ = std::make_unique<HintSearch>(*board_, true, [] { return Clock::current().now(); });
     hint_started_at_ = Clock::current().now();
     _advance_hint_search();
 }
 
 // A slice of the step each frame until it is known; the first one runs at the key press.
 void GameManager::_advance_hint_search() {
-    if (!hint_search_->advance(HintSearch::FRAME_WORK)) return;
+    if (!hint_search_->advance(HintSearch::SLICE_SECONDS)) return;
     const std::unique_ptr<HintSearch> search = std::move(hint_search_);
     ui_->set_thinking(false);
     const SolutionList& list = search->marks();
