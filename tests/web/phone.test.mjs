@@ -183,6 +183,19 @@ describe('the game as a phone game', () => {
   });
 });
 
+// Marks every hidden cell of the level on the screen right by clicks and confirms: the level ends.
+async function solve(page, text) {
+  for (const cell of web.levelCells(text).filter((c) => !c.revealed)) {
+    const p = await web.cellPoint(page, cell);
+    for (let i = cell.blue ? 1 : 2; i > 0; i--) {
+      await page.mouse.click(p.x, p.y);
+      await web.frames(page, 2);
+    }
+  }
+  await page.keyboard.press('Enter');
+  await web.waitForLog(page, /^Level completed!$/);
+}
+
 describe('the game without a network', () => {
   it('plays a level offline after the first visit', async () => {
     const own = await web.serve();
@@ -199,16 +212,7 @@ describe('the game without a network', () => {
       await page.mouse.click(DESKTOP.width / 2, DESKTOP.height / 2);
       await web.waitForLog(page, /^Camera centred at /);
       await web.frames(page, 30);
-      const cells = web.levelCells(levelText('tutorial1.combrite')).filter((c) => !c.revealed);
-      for (const cell of cells) {
-        const p = await web.cellPoint(page, cell);
-        for (let i = cell.blue ? 1 : 2; i > 0; i--) {
-          await page.mouse.click(p.x, p.y);
-          await web.frames(page, 2);
-        }
-      }
-      await page.keyboard.press('Enter');
-      await web.waitForLog(page, /^Level completed!$/);
+      await solve(page, levelText('tutorial1.combrite'));
     } finally {
       await browser.close();
       own.stop();
@@ -226,15 +230,7 @@ describe('the game without a network', () => {
       await page.mouse.click(DESKTOP.width / 2, DESKTOP.height / 2);
       await web.waitForLog(page, /^Camera centred at /);
       await web.frames(page, 30);
-      for (const cell of web.levelCells(text).filter((c) => !c.revealed)) {
-        const p = await web.cellPoint(page, cell);
-        for (let i = cell.blue ? 1 : 2; i > 0; i--) {
-          await page.mouse.click(p.x, p.y);
-          await web.frames(page, 2);
-        }
-      }
-      await page.keyboard.press('Enter');
-      await web.waitForLog(page, /^Level completed!$/);
+      await solve(page, text);
       await web.frames(page, 60);
       // To the overlay's Share button by keyboard, and pressed.
       for (let i = 0; i < 6 && !(await web.log(page)).includes('Keyboard focus: ShareButton'); i++) {
