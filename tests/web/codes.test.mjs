@@ -1,0 +1,60 @@
+// Random-level codes in the browser build: a code in the page's address makes the very level
+// text the desktop makes of it (the table in tests/fixtures/random, one file per code), and a
+// code that does not read is said on the menu in words.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import * as web from './support.mjs';
+
+const TABLE = path.join(web.ROOT, 'tests/fixtures/random');
+const DESKTOP = { width: 1280, height: 720, hasTouch: true };
+
+let server;
+let chromium;
+
+before(async () => {
+  server = await web.serve();
+  chromium = await web.launch();
+});
+
+after(async () => {
+  await chromium.close();
+  server.stop();
+});
+
+// The level text the page's play screen logged for the code (debug lines, one per text line).
+async function loggedLevel(page, code) {
+  const heading = `Random level ${code}:`;
+  await web.waitForLog(page, new RegExp(`^${heading}$`));
+  const lines = await web.log(page);
+  const at = lines.indexOf(heading);
+  return lines.slice(at + 1);
+}
+
+describe('random-level codes in a browser', () => {
+  it('makes of every code of the table the level text the desktop makes of it', async () => {
+    const files = fs.readdirSync(TABLE).filter((f) => f.endsWith('.combrite')).sort();
+    assert.ok(files.length >= 10, 'the table holds codes of every size and grade');
+    const page = await chromium.browser.newPage();
+    await page.setViewport(DESKTOP);
+    for (const file of files) {
+      const code = file.replace(/\.combrite$/, '');
+      const text = fs.readFileSync(path.join(TABLE, file), 'utf8');
+      await web.open(page, `${server.url}?code=${code}&log=debug`);
+      const expected = text.split('\n').slice(0, -1);
+      const logged = (await loggedLevel(page, code)).slice(0, expected.length);
+      assert.deepEqual(logged, expected, `the level of ${code}`);
+    }
+    await page.close();
+  });
+
+  it('says on the menu why a code in the address cannot be played', async () => {
+    const page = await chromium.browser.newPage();
+    await page.setViewport(DESKTOP);
+    await web.open(page, `${server.url}?code=M3-8U2K-Q`);
+    await web.waitForLog(page, /^ERROR: The address's level code "M3-8U2K-Q" cannot be played\. The code holds a sign that no code uses: U\.$/);
+    assert.ok(!(await web.log(page)).some((line) => line.startsWith('Loading level from text')), 'no level is started');
+    await page.close();
+  });
+});
