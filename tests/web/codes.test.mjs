@@ -38,14 +38,15 @@ describe('random-level codes in a browser', () => {
     assert.ok(files.length >= 10, 'the table holds codes of every size and grade');
     const page = await chromium.browser.newPage();
     await page.setViewport(DESKTOP);
+    const differing = [];
     for (const file of files) {
       const code = file.replace(/\.combrite$/, '');
-      const text = fs.readFileSync(path.join(TABLE, file), 'utf8');
+      const expected = fs.readFileSync(path.join(TABLE, file), 'utf8').split('\n').slice(0, -1);
       await web.open(page, `${server.url}?code=${code}&log=debug`);
-      const expected = text.split('\n').slice(0, -1);
       const logged = (await loggedLevel(page, code)).slice(0, expected.length);
-      assert.deepEqual(logged, expected, `the level of ${code}`);
+      if (logged.join('\n') !== expected.join('\n')) differing.push(code);
     }
+    assert.deepEqual(differing, [], 'these codes gave another level in the browser');
     await page.close();
   });
 
