@@ -211,12 +211,7 @@ TEST(MenuSettings, EraseConfirmedForgetsAllProgressButKeepsTheSettingsInForce) {
     EXPECT_EQ(s.level_text(2), "🔒");
     s.key(Key::ESCAPE);
     s.wait(0.7);
-    s.press(s.at(menu, {"MenuContainer", "ExtraButton"}));
-    s.wait(0.4);
-    s.press(s.at(menu, {"ExtraPanel", "PanelBackground", "Column", "VaultButton"}));
-    s.wait(0.4);
-    s.press(s.at(menu, {"VaultPanel", "PanelBackground", "Column", "SmallButton"}));
-    s.wait(0.4);
+    s.go_to_small_vault();
     EXPECT_EQ(dynamic_cast<Label&>(s.at(menu, {"VaultStatsPanel", "PanelBackground", "Column", "CompletedButton",
                                               "CountLabel"}))
                   .text(),
