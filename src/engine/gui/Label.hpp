@@ -12,6 +12,8 @@
 
 namespace combrite {
 
+class FontBackend;
+
 class Label : public Control {
 public:
     explicit Label(std::string name = {}, std::string text = {});
@@ -25,8 +27,9 @@ public:
     void set_horizontal_alignment(HorizontalAlignment h);
     void set_vertical_alignment(VerticalAlignment v);
 
-    // The text as drawn: one entry per line after wrapping.
-    std::vector<std::string> wrapped_lines() const;
+    // The text as drawn: one entry per line after wrapping, kept until the text, the width, the
+    // font size or the fonts change.
+    std::vector<std::string> wrapped_lines() const { return _wrapped().lines; }
     void draw(Painter& painter) override;
 
     // A screen shows no more than this many characters of one text; a pasted or community level
@@ -42,6 +45,16 @@ protected:
     Vec2 _get_minimum_size() const override;
 
 private:
+    struct Wrapped {
+        bool valid = false;
+        double width = 0;
+        int font_size = 0;
+        const FontBackend* fonts = nullptr;
+        unsigned font_generation = 0;
+        std::vector<std::string> lines;
+        std::string joined;  // the lines joined by '\n', as drawn
+    };
+    const Wrapped& _wrapped() const;
     double _wrap_width() const;
     // Bytes of the longest start of `text`, at least one character, no wider than `width`.
     static std::size_t _fitting_prefix(std::string_view text, double width, int font_size);
@@ -49,6 +62,7 @@ private:
     std::string text_;
     std::string shown_;
     bool autowrap_ = false;
+    mutable Wrapped wrapped_;
     HorizontalAlignment h_align_ = HorizontalAlignment::LEFT;
     VerticalAlignment v_align_ = VerticalAlignment::TOP;
 };
