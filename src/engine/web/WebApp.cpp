@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/Screen.hpp"
 #include "web/UserAgentFeatures.hpp"
 
 namespace combrite {
@@ -22,6 +23,9 @@ EM_JS(char*, user_agent, (), {
     stringToUTF8(navigator.userAgent, text, size);
     return text;
 });
+EM_JS(int, prefers_reduced_motion, (), {
+    return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+});
 EM_JS(void, report_frame, (double work_ms, double step_ms), {
     if (Module.onGameFrame) Module.onGameFrame(work_ms, step_ms);
 });
@@ -34,6 +38,7 @@ WebApp::WebApp(const std::string& title) : app_(page_size(), title) {
     char* agent = user_agent();
     UserAgentFeatures::of(agent, max_touch_points()).apply();
     std::free(agent);
+    Screen::current().set_feature(Screen::REDUCED_MOTION_FEATURE, prefers_reduced_motion() != 0);
 }
 
 void WebApp::run() { emscripten_set_main_loop_arg(_on_frame, this, 0, false); }

@@ -86,6 +86,7 @@ void AndroidMainMenu::on_ready() {
     _show_daily_state();
     level_files.assign(GameSettings::CAMPAIGN_LEVELS.begin(), GameSettings::CAMPAIGN_LEVELS.end());
     _apply_menu_scale();
+    _keep_still_as_asked();
     hexagons_->start();
     campaign_->update_column_count();
     _apply_theme_styling();
@@ -123,6 +124,14 @@ void AndroidMainMenu::_connect() {
     vault_->size_selected.connect(*this, [this](std::string s, std::string f) { _on_vault_size_selected(s, f); });
     vault_stats_->play_random.connect(*this, [this](std::string state) { _on_vault_play_random(state); });
     settings_->erase_confirmed.connect(*this, [this] { _on_erase_confirmed(); });
+    settings_->reduce_motion_toggled.connect(*this, [this](bool) { _keep_still_as_asked(); });
+}
+
+// The player's setting, or the browser's reduced-motion preference.
+void AndroidMainMenu::_keep_still_as_asked() {
+    const GameSettings* settings = GameSettings::instance();
+    hexagons_->set_still(Screen::current().has_feature(Screen::REDUCED_MOTION_FEATURE) ||
+                         (settings && settings->reduce_motion));
 }
 
 void AndroidMainMenu::_connect_community() {

@@ -10,6 +10,7 @@
 #include "gui/HSlider.hpp"
 #include "gui/Label.hpp"
 #include "gui/PanelContainer.hpp"
+#include "gui/ToggleSwitch.hpp"
 #include "gui/VBoxContainer.hpp"
 #include "menu/MenuMetrics.hpp"
 #include "presentation/AppTheme.hpp"
@@ -47,6 +48,9 @@ SettingsPanel::SettingsPanel() : MenuPanel("SettingsPanel", MenuState::SETTINGS,
     music_slider_ = add_volume_row(column(), "Music", "Music", music_label_, music_value_);
     sfx_slider_ = add_volume_row(column(), "SFX", "Sound Effects", sfx_label_, sfx_value_);
     theme_button_ = add_button(column(), "ThemeToggleButton", "");
+    reduce_motion_ = column().add_child(std::make_unique<ToggleSwitch>("ReduceMotionToggle", REDUCE_MOTION_TEXT));
+    reduce_motion_->set_focus_mode(FocusMode::NONE);
+    reduce_motion_->set_size_flags_horizontal(SIZE_SHRINK_CENTER);
     erase_button_ = add_button(column(), "EraseDataButton", "Erase All Data");
     about_ = column().add_child(std::make_unique<Label>("AboutLabel", std::string("Combrite ") + PROJECT_VERSION));
     about_->set_horizontal_alignment(HorizontalAlignment::CENTER);
@@ -55,6 +59,10 @@ SettingsPanel::SettingsPanel() : MenuPanel("SettingsPanel", MenuState::SETTINGS,
                                                VolumeSliders::Row{sfx_slider_, sfx_value_}, [] { _save_settings(); });
     theme_button_->pressed.connect(*this, [this] { _on_theme_toggle_pressed(); });
     erase_button_->pressed.connect(*this, [this] { open_erase_dialog(); });
+    reduce_motion_->toggled.connect(*this, [this](bool on) {
+        if (GameSettings* settings = GameSettings::instance()) settings->set_reduce_motion(on);
+        reduce_motion_toggled.emit(on);
+    });
 }
 
 SettingsPanel::~SettingsPanel() = default;
@@ -65,6 +73,8 @@ void SettingsPanel::refresh() {
     } else {
         volumes_->update_labels();
     }
+    const GameSettings* settings = GameSettings::instance();
+    reduce_motion_->set_pressed_no_signal(settings && settings->reduce_motion);
     _update_theme_button();
 }
 
@@ -161,7 +171,7 @@ void SettingsPanel::apply_theme(const AppTheme& theme) {
         slider->set_custom_minimum_size({SLIDER_WIDTH, SLIDER_HEIGHT});
         slider->add_theme_color_override("grabber_color", theme.COLOR_ACCENT_PRIMARY());
     }
-    for (Button* button : {theme_button_, erase_button_}) {
+    for (Button* button : {theme_button_, static_cast<Button*>(reduce_motion_), erase_button_}) {
         style_menu_button(theme, *button, BUTTON_FONT_SIZE);
         button->set_custom_minimum_size({BUTTON_WIDTH, BUTTON_HEIGHT});
     }

@@ -1,5 +1,5 @@
 // The menu's Settings panel: music and effect volume sliders with their percentages, the theme
-// toggle and the erase-data command behind a confirmation dialog. Volume and theme changes go
+// toggle, the reduce-motion switch and the erase-data command behind a confirmation dialog. Volume and theme changes go
 // to the settings service and are saved again by the menu, the three settings into the save
 // document; a slider's drag is saved once, when it ends.
 #pragma once
@@ -12,6 +12,7 @@ namespace combrite {
 
 class ConfirmationDialog;
 class HSlider;
+class ToggleSwitch;
 class VolumeSliders;
 
 class SettingsPanel : public MenuPanel {
@@ -33,6 +34,9 @@ public:
 
     // The player confirmed the erase dialog.
     Signal<> erase_confirmed;
+    // The reduce-motion switch was flipped (the setting is saved already).
+    Signal<bool> reduce_motion_toggled;
+    static constexpr const char* REDUCE_MOTION_TEXT = "Reduce motion";
 
     // Sliders from the settings in force, their labels and the theme button.
     void refresh();
@@ -56,6 +60,7 @@ private:
     HSlider* sfx_slider_ = nullptr;
     std::unique_ptr<VolumeSliders> volumes_;
     Button* theme_button_ = nullptr;
+    ToggleSwitch* reduce_motion_ = nullptr;
     Button* erase_button_ = nullptr;
     Label* about_ = nullptr;  // the program's name and version
     ConfirmationDialog* erase_dialog_ = nullptr;

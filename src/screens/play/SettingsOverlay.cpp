@@ -40,6 +40,8 @@ SettingsOverlay::SettingsOverlay() : PlayOverlay("SettingsOverlay", "SettingsPan
                    sfx_slider_);
     auto_count_toggle_ = column().add_child(std::make_unique<ToggleSwitch>("AutoCountToggle", "Auto-Count"));
     auto_count_toggle_->set_focus_mode(FocusMode::NONE);
+    reduce_motion_toggle_ = column().add_child(std::make_unique<ToggleSwitch>("ReduceMotionToggle", "Reduce motion"));
+    reduce_motion_toggle_->set_focus_mode(FocusMode::NONE);
     theme_toggle_button_ = PlayButtons::make(column(), "ThemeToggleButton", "");
     back_button_ = PlayButtons::make(column(), "BackButton", "Back");
     volumes_ = std::make_unique<VolumeSliders>(*this, VolumeSliders::Row{music_slider_, music_value_label_},
@@ -47,6 +49,9 @@ SettingsOverlay::SettingsOverlay() : PlayOverlay("SettingsOverlay", "SettingsPan
     backdrop().pressed.connect(*this, [this] { backdrop_pressed.emit(); });
     back_button_->pressed.connect(*this, [this] { back_pressed.emit(); });
     auto_count_toggle_->toggled.connect(*this, [this](bool on) { auto_count_toggled.emit(on); });
+    reduce_motion_toggle_->toggled.connect(*this, [](bool on) {
+        if (GameSettings* settings = GameSettings::instance()) settings->set_reduce_motion(on);
+    });
     theme_toggle_button_->pressed.connect(*this, [this] { _on_settings_theme_toggle_pressed(); });
 }
 
@@ -55,6 +60,8 @@ SettingsOverlay::~SettingsOverlay() = default;
 void SettingsOverlay::load(double music_volume, double sfx_volume, bool auto_count) {
     volumes_->set_values(music_volume, sfx_volume);
     auto_count_toggle_->set_pressed_no_signal(auto_count);
+    const GameSettings* settings = GameSettings::instance();
+    reduce_motion_toggle_->set_pressed_no_signal(settings && settings->reduce_motion);
     _update_settings_theme_button();
 }
 
@@ -74,8 +81,10 @@ void SettingsOverlay::_on_settings_theme_toggle_pressed() {
 
 void SettingsOverlay::apply_layout(const PlayScreenMetrics& metrics) {
     for (Button* button : {back_button_, theme_toggle_button_}) button->set_custom_minimum_size(metrics.panel_button);
-    auto_count_toggle_->set_custom_minimum_size(metrics.auto_count_toggle);
-    auto_count_toggle_->add_theme_font_size_override("font_size", metrics.toggle_font);
+    for (ToggleSwitch* toggle : {auto_count_toggle_, reduce_motion_toggle_}) {
+        toggle->set_custom_minimum_size(metrics.auto_count_toggle);
+        toggle->add_theme_font_size_override("font_size", metrics.toggle_font);
+    }
     music_slider_->set_custom_minimum_size(metrics.slider);
     sfx_slider_->set_custom_minimum_size(metrics.slider);
 }
@@ -90,8 +99,10 @@ void SettingsOverlay::apply_theme(const AppTheme& theme, const PlayScreenMetrics
     theme.style_label(*sfx_value_label_, metrics.settings_label_font, theme.COLOR_TEXT_SECONDARY());
     backdrop().modulate = theme.COLOR_BG_MEDIUM().with_alpha(0.95);
     // The switch looks like the buttons beside it, at its own font size.
-    PlayButtons::style_inset(theme, *auto_count_toggle_, metrics.toggle_font);
-    auto_count_toggle_->add_theme_color_override("font_color", theme.COLOR_TEXT_PRIMARY());
+    for (ToggleSwitch* toggle : {auto_count_toggle_, reduce_motion_toggle_}) {
+        PlayButtons::style_inset(theme, *toggle, metrics.toggle_font);
+        toggle->add_theme_color_override("font_color", theme.COLOR_TEXT_PRIMARY());
+    }
     // The default knob is near white: on the light panel it would vanish.
     for (HSlider* slider : {music_slider_, sfx_slider_}) {
         slider->add_theme_color_override("grabber_color", theme.COLOR_ACCENT_PRIMARY());
