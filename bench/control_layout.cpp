@@ -68,7 +68,7 @@ void BM_RestyleEveryTitle(benchmark::State& state) {
         size = size == 16 ? 18 : 16;
         for (const auto& post : scene.list->children()) {
             auto* title = static_cast<Label*>(post->children()[0]->children()[0].get());
-            title->add_theme_font_size_override("font_size", size);
+            title->add_theme_font_size_override(FontSizeSlot::FONT_SIZE, size);
         }
         benchmark::DoNotOptimize(scene.list->size());  // lays the list out again
     }

@@ -1,8 +1,10 @@
-// The game program in a browser page: the menu, or one shipped level on a play screen of its own.
+// The game program in a browser page: the menu, one shipped level on a play screen of its own, or
+// the level editor.
 // The page passes its query as arguments:
 //   --level NAME     a shipped level (a campaign file name, or a path under the shipped folders)
 //   --community URL  the community board's address
 //   --log debug      per-click traces on the console too (the desktop's COMBRITE_LOG=debug)
+//   --editor on      the level editor (on the level given with --level, or the default one)
 // User storage is loaded from the browser's database before anything reads the save.
 #include <cstdlib>
 #include <memory>
@@ -33,6 +35,7 @@ struct Options {
     std::string level;
     std::string community;
     bool debug_log = false;
+    bool editor = false;
 };
 
 Options parse_options(int argc, char** argv) {
@@ -42,6 +45,7 @@ Options parse_options(int argc, char** argv) {
         if (arg == "--level") options.level = argv[i + 1];
         else if (arg == "--community") options.community = argv[i + 1];
         else if (arg == "--log") options.debug_log = std::string_view(argv[i + 1]) == "debug";
+        else if (arg == "--editor") options.editor = std::string_view(argv[i + 1]) == "on";
         else Log::error(std::string("ERROR: Unknown page option ") + argv[i]);
     }
     return options;
@@ -59,10 +63,17 @@ std::optional<std::string> shipped_level_text(std::string_view name) {
     return FileSystem::read_text(std::string(ResourcePaths::RES_PREFIX) + (bare ? "levels/" : "") + std::string(name));
 }
 
-// The menu, or the named level on a play screen of its own (as a level file given to the
-// desktop program); the menu too when the name is no shipped level.
+// The editor (on the named level, else the default one), or the named level on a play screen of
+// its own (as a level file given to the desktop program), or the menu when the name is no
+// shipped level or none is named.
 void make_first_screen(Node& root, const Options& options) {
     ScreenWiring::install(*root.tree());
+    if (options.editor) {
+        auto text = shipped_level_text(options.level);
+        root.add_child(std::make_unique<GameManager>(text ? LevelLaunch::standalone_text(std::move(*text)) : LevelLaunch{},
+                                                     GameManager::Mode::EDITOR));
+        return;
+    }
     if (!options.level.empty()) {
         if (auto text = shipped_level_text(options.level)) {
             root.add_child(std::make_unique<GameManager>(LevelLaunch::standalone_text(std::move(*text))));

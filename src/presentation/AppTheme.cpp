@@ -56,21 +56,21 @@ StyleBoxFlat AppTheme::create_panel_style() const {
 }
 
 void AppTheme::style_button(Button& button, double font_size) const {
-    button.add_theme_stylebox_override("normal", create_button_style_normal());
-    button.add_theme_stylebox_override("hover", create_button_style_hover());
-    button.add_theme_stylebox_override("pressed", create_button_style_hover());
-    button.add_theme_color_override("font_color", COLOR_TEXT_PRIMARY());
-    button.add_theme_color_override("font_hover_color",
+    button.add_theme_stylebox_override(StyleSlot::NORMAL, create_button_style_normal());
+    button.add_theme_stylebox_override(StyleSlot::HOVER, create_button_style_hover());
+    button.add_theme_stylebox_override(StyleSlot::PRESSED, create_button_style_hover());
+    button.add_theme_color_override(ColorSlot::FONT_COLOR, COLOR_TEXT_PRIMARY());
+    button.add_theme_color_override(ColorSlot::FONT_HOVER_COLOR,
                                     current_theme == ThemeMode::DARK ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1});
-    button.add_theme_font_size_override("font_size", static_cast<int>(font_size));
+    button.add_theme_font_size_override(FontSizeSlot::FONT_SIZE, static_cast<int>(font_size));
     button.set_focus_mode(Control::FocusMode::NONE);
 }
 
-void AppTheme::style_panel(Control& panel) const { panel.add_theme_stylebox_override("panel", create_panel_style()); }
+void AppTheme::style_panel(Control& panel) const { panel.add_theme_stylebox_override(StyleSlot::PANEL, create_panel_style()); }
 
 void AppTheme::style_label(Label& label, double font_size, std::optional<Color> color) const {
-    label.add_theme_color_override("font_color", color.value_or(COLOR_TEXT_PRIMARY()));
-    label.add_theme_font_size_override("font_size", static_cast<int>(font_size));
+    label.add_theme_color_override(ColorSlot::FONT_COLOR, color.value_or(COLOR_TEXT_PRIMARY()));
+    label.add_theme_font_size_override(FontSizeSlot::FONT_SIZE, static_cast<int>(font_size));
 }
 
 }  // namespace combrite

@@ -1,10 +1,12 @@
 // Start-up, redraw, theme changes, the hint line and fades of a drawn line marker.
 #include "presentation/HexColumnVisual.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "anim/Tween.hpp"
+#include "draw/FontBackend.hpp"
 #include "model/HexGrid.hpp"
 #include "model/ShowInfo.hpp"
 
@@ -63,10 +65,28 @@ void HexColumnVisual::update_display() {
     label->rotation = -rotation;  // the wedge turns along its line; the number stays upright
     if (hint_line) _setup_hint_line();
     label->set_text(show_info == ShowInfo::NO_NUMBER ? std::string() : get_display_text());
+    label->position = {0.0, -_number_distance(label->font_size())};
 }
 
-Vec2 HexColumnVisual::number_centre() const {
-    return position + Vec2{std::sin(rotation), -std::cos(rotation)} * NUMBER_DISTANCE;
+// The wedge lies wholly beyond its wide edge, WEDGE[0].y ahead of the centre along the marker's
+// line: the upright box of the number stays behind that edge, however the marker is turned.
+double HexColumnVisual::_number_distance(int font_size) const {
+    FontBackend* fonts = FontBackend::current();
+    if (!fonts || label->text().empty()) return NUMBER_DISTANCE;
+    const Vec2 size = fonts->measure(label->text(), font_size);
+    const double reach = std::abs(std::sin(rotation)) * size.x / 2 + std::abs(std::cos(rotation)) * size.y / 2;
+    return std::max(NUMBER_DISTANCE, reach - WEDGE[0].y);
+}
+
+void HexColumnVisual::set_number_font_size(int font_size) {
+    label->set_font_size(font_size);
+    label->position = {0.0, -_number_distance(font_size)};
+}
+
+Vec2 HexColumnVisual::number_centre() const { return number_centre(label->font_size()); }
+
+Vec2 HexColumnVisual::number_centre(int font_size) const {
+    return position + Vec2{std::sin(rotation), -std::cos(rotation)} * _number_distance(font_size);
 }
 
 void HexColumnVisual::_on_theme_changed(ThemeMode) {

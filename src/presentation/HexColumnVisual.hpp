@@ -23,7 +23,8 @@ public:
     // A mid blue, opaque: the wedge stands out 3:1 from the dark and from the light background.
     static constexpr Color COLOR_BACKGROUND{0.3, 0.5, 0.8, 1.0};
     static constexpr int LABEL_FONT_SIZE = 20;
-    // The number stands upright this far behind the marker's centre, away from its wedge.
+    // The number stands upright at least this far behind the marker's centre, away from its
+    // wedge; a wide number on a turned marker stands further back, clear of the wedge.
     static constexpr double NUMBER_DISTANCE = 10.0;
     static constexpr Color HINT_LINE_COLOR{0.25, 0.55, 1.0, 0.55};
     static constexpr double HINT_LINE_WIDTH = 4.0;
@@ -51,13 +52,17 @@ public:
     void fade_hint();
     void unfade_hint();
     void _on_theme_changed(ThemeMode theme);
-    // The centre of the number, in the board's space.
+    // The centre of the number, in the board's space, at its font size or at `font_size`.
     Vec2 number_centre() const;
+    Vec2 number_centre(int font_size) const;
+    // Sizes the number and moves it to stay clear of the wedge.
+    void set_number_font_size(int font_size);
 
 private:
     void _setup_visual();
     void _setup_hint_line();
     double _line_length() const;
+    double _number_distance(int font_size) const;
     void _fade_to(double alpha, double duration);
 
     AppTheme& theme_;

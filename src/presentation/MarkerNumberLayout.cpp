@@ -16,7 +16,7 @@ Rect2 box_at(const HexColumnVisual& marker, int font_size) {
     const std::string& text = marker.label->text();
     if (!fonts || text.empty()) return {};
     const Vec2 size = fonts->measure(text, font_size);
-    return {marker.number_centre() - size / 2.0, size};
+    return {marker.number_centre(font_size) - size / 2.0, size};
 }
 
 bool overlap(const Rect2& a, const Rect2& b) {
@@ -66,7 +66,7 @@ void MarkerNumberLayout::arrange(HexGrid& board) {
             }
         }
     }
-    for (const Entry& e : entries) e.marker->label->set_font_size(e.font_size);
+    for (const Entry& e : entries) e.marker->set_number_font_size(e.font_size);
 }
 
 }  // namespace combrite

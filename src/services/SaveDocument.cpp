@@ -194,6 +194,12 @@ Written put_on_disk(const fs::path& file, const nlohmann::json& document) {
     return written;
 }
 
+// Only the main loop reads or changes it.
+std::string& problem_text() {
+    static std::string text;
+    return text;
+}
+
 // The store follows the user folder of the moment (tests change it); what was handed over for
 // the folder before is written there first.
 void follow_user_folder() {
@@ -206,10 +212,24 @@ void follow_user_folder() {
     s.latest = std::make_shared<nlohmann::json>(nlohmann::json::object());
     s.stamp.reset();
     s.unsaved = false;
+    problem_text().clear();  // a new folder has had no write yet
 }
 
 void log_errors(const std::vector<std::string>& errors) {
     for (const std::string& line : errors) Log::error(line);
+}
+
+void set_problem(std::string text) {
+    if (text == problem_text()) return;
+    problem_text() = std::move(text);
+    SaveDocument::problem_changed().emit();
+}
+
+// The sentence for the player: a refused document is dropped, a failed write is tried again.
+std::string problem_of(const FileSystem::WriteResult& result, bool refused) {
+    if (result) return {};
+    return "Progress not saved (" + result.error + "). The last save is kept" +
+           (refused ? "." : "; the game tries again at the next save.");
 }
 
 }  // namespace
@@ -332,6 +352,7 @@ bool SaveDocument::_write_next(bool as_worker) {
             Log::error("ERROR: Could not open save file for writing: " + result.error +
                        "; the changes are kept and written at the next save");
         }
+        set_problem(problem_of(result, refused));
     });
     SaveWriter* writer = s.writer;
     if (writer) writer->_hand_back(std::move(done), written.result);
@@ -369,6 +390,13 @@ bool SaveDocument::erase() {
     s.stamp = stamp_of(s.file);
     s.unsaved = false;
     return gone;
+}
+
+const std::string& SaveDocument::problem() { return problem_text(); }
+
+Signal<>& SaveDocument::problem_changed() {
+    static Signal<> changed;
+    return changed;
 }
 
 void SaveDocument::_use_writer(SaveWriter* writer) {

@@ -3,10 +3,12 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "core/Signal.hpp"
 #include "io/FileSystem.hpp"
 
 namespace combrite {
@@ -49,6 +51,13 @@ public:
     static bool erase();
     // Returns once every document handed over is written or has failed.
     static void flush();
+
+    // What the last write that ended said to the player, on the main loop: why the progress was
+    // not saved and that the save on disk stays as it was; empty once a write succeeds. Screens
+    // show it, since a save that fails says nothing else on screen.
+    static const std::string& problem();
+    // Announced on the main loop when problem() changes.
+    static Signal<>& problem_changed();
 
 private:
     friend class SaveWriter;

@@ -89,19 +89,19 @@ TEST(AppTheme, StyledButtonTakesTheLookOfTheThemeAtTheCall) {
     AppTheme theme;
     Button button;
     theme.style_button(button, 37.8);
-    EXPECT_EQ(button.get_theme_font_size_override("font_size"), 37);
-    EXPECT_EQ(button.get_theme_color_override("font_hover_color"), (Color{0, 0, 0, 1}));
+    EXPECT_EQ(button.get_theme_font_size_override(FontSizeSlot::FONT_SIZE), 37);
+    EXPECT_EQ(button.get_theme_color_override(ColorSlot::FONT_HOVER_COLOR), (Color{0, 0, 0, 1}));
     EXPECT_EQ(button.focus_mode(), Control::FocusMode::NONE);
-    expect_color(button.get_theme_stylebox_override("normal")->bg_color, {0.98, 0.98, 0.98, 0.95});
+    expect_color(button.get_theme_stylebox_override(StyleSlot::NORMAL)->bg_color, {0.98, 0.98, 0.98, 0.95});
 
     theme.set_theme(ThemeMode::DARK);
     theme.style_button(button);
-    EXPECT_EQ(button.get_theme_font_size_override("font_size"), 24);
-    expect_color(*button.get_theme_color_override("font_color"), {0.9, 0.95, 1, 1});
-    EXPECT_EQ(button.get_theme_color_override("font_hover_color"), (Color{1, 1, 1, 1}));
-    expect_color(button.get_theme_stylebox_override("hover")->bg_color, {0.32, 0.4, 0.48, 0.95});
-    expect_color(button.get_theme_stylebox_override("pressed")->bg_color, {0.32, 0.4, 0.48, 0.95});
-    EXPECT_EQ(button.get_theme_stylebox_override("pressed")->border_width_left, 3);
+    EXPECT_EQ(button.get_theme_font_size_override(FontSizeSlot::FONT_SIZE), 24);
+    expect_color(*button.get_theme_color_override(ColorSlot::FONT_COLOR), {0.9, 0.95, 1, 1});
+    EXPECT_EQ(button.get_theme_color_override(ColorSlot::FONT_HOVER_COLOR), (Color{1, 1, 1, 1}));
+    expect_color(button.get_theme_stylebox_override(StyleSlot::HOVER)->bg_color, {0.32, 0.4, 0.48, 0.95});
+    expect_color(button.get_theme_stylebox_override(StyleSlot::PRESSED)->bg_color, {0.32, 0.4, 0.48, 0.95});
+    EXPECT_EQ(button.get_theme_stylebox_override(StyleSlot::PRESSED)->border_width_left, 3);
 }
 
 TEST(AppTheme, LabelAndPanelStyles) {
@@ -109,15 +109,15 @@ TEST(AppTheme, LabelAndPanelStyles) {
     theme.set_theme(ThemeMode::DARK);
     Label label;
     theme.style_label(label);
-    expect_color(*label.get_theme_color_override("font_color"), {0.9, 0.95, 1, 1});
-    EXPECT_EQ(label.get_theme_font_size_override("font_size"), 20);
+    expect_color(*label.get_theme_color_override(ColorSlot::FONT_COLOR), {0.9, 0.95, 1, 1});
+    EXPECT_EQ(label.get_theme_font_size_override(FontSizeSlot::FONT_SIZE), 20);
     theme.style_label(label, 28.9, theme.COLOR_TEXT_MUTED());
-    expect_color(*label.get_theme_color_override("font_color"), {0.5, 0.6, 0.7, 1});
-    EXPECT_EQ(label.get_theme_font_size_override("font_size"), 28);
+    expect_color(*label.get_theme_color_override(ColorSlot::FONT_COLOR), {0.5, 0.6, 0.7, 1});
+    EXPECT_EQ(label.get_theme_font_size_override(FontSizeSlot::FONT_SIZE), 28);
 
     Panel panel;
     theme.style_panel(panel);
-    const StyleBoxFlat* look = panel.get_theme_stylebox_override("panel");
+    const StyleBoxFlat* look = panel.get_theme_stylebox_override(StyleSlot::PANEL);
     ASSERT_NE(look, nullptr);
     expect_color(look->bg_color, {0.1, 0.15, 0.2, 0.98});
     EXPECT_EQ(look->corner_radius_bottom_left, 30);

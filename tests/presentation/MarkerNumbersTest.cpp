@@ -91,6 +91,42 @@ TEST_F(MarkerNumbersTest, NumbersStandUprightBehindTheirWedgesAtEveryAngle) {
     }
 }
 
+// The widest numbers a line shows beside a turned wedge: no pixel of the wedge lies in the
+// number's box.
+TEST_F(MarkerNumbersTest, WideNumbersStandClearOfTheirWedgeAtEveryAngle) {
+    const struct {
+        const char* name;
+        std::vector<std::string_view> rows;
+        Vec2i marker;
+    } cases[] = {
+        {"0", {"|n", "..", "x.", "..", "o.", "..", "x."}, {0, 0}},
+        {"60", {"......../n", "......x.", "....o.", "..x."}, {4, 0}},
+        {"-60", {"\\n", "..x.", "....o.", "......x."}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        load(c.rows);
+        for (const char* number : {"-10-", "-12-", "{12}"}) {
+            SCOPED_TRACE(std::string(c.name) + " " + number);
+            HexColumnVisual& m = marker(c.marker);
+            m.label->set_text(number);
+            m.set_number_font_size(HexColumnVisual::LABEL_FONT_SIZE);
+            runner.step();
+            const FrameImage frame = runner.render();
+            const Rect2 box = MarkerNumberLayout::number_box(m);
+            ASSERT_GT(box.size.x, 0.0);
+            int wedge_pixels = 0;
+            for (int y = int(box.position.y); y < int(box.end().y); ++y) {
+                for (int x = int(box.position.x); x < int(box.end().x); ++x) {
+                    const Color p = frame.pixel(int(board->position.x) + x, int(board->position.y) + y);
+                    const Color w = HexColumnVisual::COLOR_BACKGROUND;
+                    if (std::abs(p.r - w.r) + std::abs(p.g - w.g) + std::abs(p.b - w.b) < 0.15) ++wedge_pixels;
+                }
+            }
+            EXPECT_EQ(wedge_pixels, 0);
+        }
+    }
+}
+
 void expect_apart(const HexGrid& board) {
     std::vector<const HexColumnVisual*> markers;
     for (HexColumn* c : board.columns) markers.push_back(dynamic_cast<const HexColumnVisual*>(c));
@@ -106,15 +142,26 @@ void expect_apart(const HexGrid& board) {
 }
 
 // The tightest neighbours: a marker at 60 degrees with one at 0 down to its right, and one at
-// -60 up to its right, all three carrying the widest numbers a line can have.
-TEST_F(MarkerNumbersTest, WideNumbersOfNeighbouringMarkersShrinkUntilApartAndLoneOnesKeepTheirSize) {
+// -60 up to its right, all three carrying the widest numbers a line can have. Standing clear of
+// their wedges they stand apart at full size. Numbers wider than any line has (as a font that
+// draws wider would make them) meet on a pair facing each other across a slot, and shrink until
+// apart, while a lone one keeps its size.
+TEST_F(MarkerNumbersTest, WideNumbersOfNeighbouringMarkersStandApartAndCrowdedOnesShrinkUntilApart) {
     load({"....\\+", "../+", "....|+", "", "", "", "......................../+"});
     for (Vec2i c : {Vec2i{2, 0}, Vec2i{1, 1}, Vec2i{2, 2}}) marker(c).label->set_text("{12}");
-    marker({12, 6}).label->set_text("{12}");
     MarkerNumberLayout::arrange(*board);
     expect_apart(*board);
-    EXPECT_LT(marker({1, 1}).label->font_size(), HexColumnVisual::LABEL_FONT_SIZE);
-    EXPECT_GE(marker({1, 1}).label->font_size(), MarkerNumberLayout::MIN_FONT_SIZE);
+    for (Vec2i c : {Vec2i{2, 0}, Vec2i{1, 1}, Vec2i{2, 2}}) {
+        EXPECT_EQ(marker(c).label->font_size(), HexColumnVisual::LABEL_FONT_SIZE) << c.x << "," << c.y;
+    }
+
+    load({"..../+..\\+", "..x.......x.", "x...........x.", "", "", "", "......................../+"});
+    for (Vec2i c : {Vec2i{2, 0}, Vec2i{4, 0}, Vec2i{12, 6}}) marker(c).label->set_text("{120}");
+    MarkerNumberLayout::arrange(*board);
+    expect_apart(*board);
+    const int crowded = std::min(marker({2, 0}).label->font_size(), marker({4, 0}).label->font_size());
+    EXPECT_LT(crowded, HexColumnVisual::LABEL_FONT_SIZE);
+    EXPECT_GE(crowded, MarkerNumberLayout::MIN_FONT_SIZE);
     EXPECT_EQ(marker({12, 6}).label->font_size(), HexColumnVisual::LABEL_FONT_SIZE) << "no neighbour crowds it";
 }
 

@@ -118,7 +118,7 @@ private:
         const bool has_text = (dynamic_cast<const Label*>(&c)) ||
                               (dynamic_cast<const Button*>(&c) && !dynamic_cast<const Button&>(c).text().empty());
         if (!has_text) return 0;
-        const int size = c.get_theme_font_size_override("font_size").value_or(Control::DEFAULT_FONT_SIZE);
+        const int size = c.get_theme_font_size_override(FontSizeSlot::FONT_SIZE).value_or(Control::DEFAULT_FONT_SIZE);
         const double drawn = c.size().y > 0 ? c.screen_rect().size.y / c.size().y : 1.0;
         return size * drawn;
     }

@@ -132,6 +132,11 @@ public:
         }
         return dynamic_cast<Control&>(*node);
     }
+    // Restart as a player asks for it: Menu, then Restart in the pause menu.
+    void restart() {
+        press(at(game->ui(), {"MenuButton"}));
+        press(at(game->ui(), {"MenuOverlay", "Centre", "MenuPanel", "Column", "RestartButton"}));
+    }
     // The in-game settings as a player opens them: the pause menu (unless it is open), then Settings.
     void open_settings() {
         if (!game->ui().is_pause_menu_open()) press(at(game->ui(), {"MenuButton"}));

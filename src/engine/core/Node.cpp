@@ -14,7 +14,9 @@ std::atomic<std::uint64_t> g_last_stamp{0};
 }  // namespace
 
 Node::Node(std::string name)
-    : name_(std::move(name)), life_(std::make_shared<Node*>(this)), subtree_stamp_(g_last_stamp.fetch_add(1) + 1) {}
+    : name_(std::move(name)), life_(std::make_shared<Node*>(this)) {
+    subtree_stamp_ = g_last_stamp.fetch_add(1) + 1;
+}
 
 void Node::_stamp_children_changed() {
     const std::uint64_t stamp = g_last_stamp.fetch_add(1) + 1;

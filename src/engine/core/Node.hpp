@@ -76,7 +76,7 @@ private:
     SceneTree* tree_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     bool queued_for_deletion_ = false;
-    std::uint64_t subtree_stamp_;
+    std::uint64_t subtree_stamp_ = 0;
     bool wants_process_ = true;
     bool wants_input_ = true;
     std::shared_ptr<Node*> life_;

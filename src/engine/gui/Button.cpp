@@ -44,20 +44,20 @@ Button::DrawMode Button::draw_mode() const {
 
 const StyleBoxFlat& Button::_current_style() const {
     switch (draw_mode()) {
-        case DrawMode::DISABLED: return _stylebox("disabled", DefaultLook::button_disabled());
-        case DrawMode::PRESSED: return _stylebox("pressed", DefaultLook::button_pressed());
-        case DrawMode::HOVER: return _stylebox("hover", DefaultLook::button_hover());
+        case DrawMode::DISABLED: return _stylebox(StyleSlot::DISABLED, DefaultLook::button_disabled());
+        case DrawMode::PRESSED: return _stylebox(StyleSlot::PRESSED, DefaultLook::button_pressed());
+        case DrawMode::HOVER: return _stylebox(StyleSlot::HOVER, DefaultLook::button_hover());
         case DrawMode::NORMAL: break;
     }
-    return _stylebox("normal", DefaultLook::button_normal());
+    return _stylebox(StyleSlot::NORMAL, DefaultLook::button_normal());
 }
 
 Color Button::_current_font_color() const {
-    const Color normal = _color("font_color", DEFAULT_FONT_COLOR);
-    const Color hover = _color("font_hover_color", get_theme_color_override("font_color") ? normal : DefaultLook::FONT_HOVER);
+    const Color normal = _color(ColorSlot::FONT_COLOR, DEFAULT_FONT_COLOR);
+    const Color hover = _color(ColorSlot::FONT_HOVER_COLOR, get_theme_color_override(ColorSlot::FONT_COLOR) ? normal : DefaultLook::FONT_HOVER);
     switch (draw_mode()) {
-        case DrawMode::DISABLED: return _color("font_disabled_color", normal.with_alpha(normal.a * 0.5));
-        case DrawMode::PRESSED: return _color("font_pressed_color", hover);
+        case DrawMode::DISABLED: return _color(ColorSlot::FONT_DISABLED_COLOR, normal.with_alpha(normal.a * 0.5));
+        case DrawMode::PRESSED: return _color(ColorSlot::FONT_PRESSED_COLOR, hover);
         case DrawMode::HOVER: return hover;
         case DrawMode::NORMAL: break;
     }
@@ -67,7 +67,7 @@ Color Button::_current_font_color() const {
 Vec2 Button::_get_minimum_size() const {
     const Vec2 text = measure_text(text_, _font_size());
     double margin_x = 0, margin_y = 0;
-    for (const char* state : {"normal", "hover", "pressed", "disabled"}) {
+    for (StyleSlot state : {StyleSlot::NORMAL, StyleSlot::HOVER, StyleSlot::PRESSED, StyleSlot::DISABLED}) {
         const StyleBoxFlat& s = _stylebox(state, DefaultLook::button_normal());
         margin_x = std::max(margin_x, s.margin_left() + s.margin_right());
         margin_y = std::max(margin_y, s.margin_top() + s.margin_bottom());

@@ -1,6 +1,6 @@
-// A push button with a text. Looks by state from the box styles "normal", "hover", "pressed" and
-// "disabled" (none when flat) and the colours "font_color", "font_hover_color",
-// "font_pressed_color" (else the hover colour) and "font_disabled_color"; size from "font_size".
+// A push button with a text. Looks by state from the box styles NORMAL, HOVER, PRESSED and
+// DISABLED (none when flat) and the colours FONT_COLOR, FONT_HOVER_COLOR,
+// FONT_PRESSED_COLOR (else the hover colour) and FONT_DISABLED_COLOR; size from FONT_SIZE.
 // `pressed` is announced when a press that began on the button is released over it (mouse or
 // touch), or on Enter or Space while it has keyboard focus.
 #pragma once

@@ -290,67 +290,67 @@ void Control::_set_hovered(bool hovered) {
 
 bool Control::_gui_input(InputEvent&, Vec2) { return false; }
 
-void Control::add_theme_stylebox_override(const std::string& name, const StyleBoxFlat& style) {
-    stylebox_overrides_[name] = style;
+void Control::add_theme_stylebox_override(StyleSlot slot, const StyleBoxFlat& style) {
+    stylebox_overrides_[slot] = style;
     queue_redraw();
     _queue_layout();  // content margins may have changed
 }
 
-void Control::add_theme_color_override(const std::string& name, const Color& color) {
-    color_overrides_[name] = color;
+void Control::add_theme_color_override(ColorSlot slot, const Color& color) {
+    color_overrides_[slot] = color;
     queue_redraw();
 }
 
-void Control::add_theme_font_size_override(const std::string& name, int size) {
-    font_size_overrides_[name] = size;
-    queue_redraw();
-    _queue_layout();
-}
-
-void Control::remove_theme_stylebox_override(const std::string& name) {
-    stylebox_overrides_.erase(name);
+void Control::add_theme_font_size_override(FontSizeSlot slot, int size) {
+    font_size_overrides_[slot] = size;
     queue_redraw();
     _queue_layout();
 }
 
-void Control::remove_theme_color_override(const std::string& name) {
-    color_overrides_.erase(name);
-    queue_redraw();
-}
-
-void Control::remove_theme_font_size_override(const std::string& name) {
-    font_size_overrides_.erase(name);
+void Control::remove_theme_stylebox_override(StyleSlot slot) {
+    stylebox_overrides_.erase(slot);
     queue_redraw();
     _queue_layout();
 }
 
-const StyleBoxFlat* Control::get_theme_stylebox_override(const std::string& name) const {
-    const auto it = stylebox_overrides_.find(name);
+void Control::remove_theme_color_override(ColorSlot slot) {
+    color_overrides_.erase(slot);
+    queue_redraw();
+}
+
+void Control::remove_theme_font_size_override(FontSizeSlot slot) {
+    font_size_overrides_.erase(slot);
+    queue_redraw();
+    _queue_layout();
+}
+
+const StyleBoxFlat* Control::get_theme_stylebox_override(StyleSlot slot) const {
+    const auto it = stylebox_overrides_.find(slot);
     return it == stylebox_overrides_.end() ? nullptr : &it->second;
 }
 
-std::optional<Color> Control::get_theme_color_override(const std::string& name) const {
-    const auto it = color_overrides_.find(name);
+std::optional<Color> Control::get_theme_color_override(ColorSlot slot) const {
+    const auto it = color_overrides_.find(slot);
     if (it == color_overrides_.end()) return std::nullopt;
     return it->second;
 }
 
-std::optional<int> Control::get_theme_font_size_override(const std::string& name) const {
-    const auto it = font_size_overrides_.find(name);
+std::optional<int> Control::get_theme_font_size_override(FontSizeSlot slot) const {
+    const auto it = font_size_overrides_.find(slot);
     if (it == font_size_overrides_.end()) return std::nullopt;
     return it->second;
 }
 
-const StyleBoxFlat& Control::_stylebox(const std::string& name, const StyleBoxFlat& fallback) const {
-    const StyleBoxFlat* style = get_theme_stylebox_override(name);
+const StyleBoxFlat& Control::_stylebox(StyleSlot slot, const StyleBoxFlat& fallback) const {
+    const StyleBoxFlat* style = get_theme_stylebox_override(slot);
     return style ? *style : fallback;
 }
 
-Color Control::_color(const std::string& name, const Color& fallback) const {
-    return get_theme_color_override(name).value_or(fallback);
+Color Control::_color(ColorSlot slot, const Color& fallback) const {
+    return get_theme_color_override(slot).value_or(fallback);
 }
 
-int Control::_font_size() const { return get_theme_font_size_override("font_size").value_or(DEFAULT_FONT_SIZE); }
+int Control::_font_size() const { return get_theme_font_size_override(FontSizeSlot::FONT_SIZE).value_or(DEFAULT_FONT_SIZE); }
 
 CanvasPlacement Control::canvas_placement() const {
     flush_layouts();

@@ -4,9 +4,10 @@
 // scale transform the drawing and the hit area, not the layout. Visibility hides the subtree;
 // `modulate` tints it (alpha multiplies down the tree), self_modulate only the control itself.
 //
-// Looks come from per-control overrides by name: box styles ("normal", "hover", "pressed",
-// "disabled", "focus", "panel", ...), colours ("font_color", "font_hover_color", ...) and
-// "font_size"; each widget documents the names it reads and falls back to a plain default look.
+// Looks come from per-control overrides by slot: box styles (StyleSlot::NORMAL, HOVER, PRESSED,
+// DISABLED, FOCUS, PANEL, ...), colours (ColorSlot::FONT_COLOR, FONT_HOVER_COLOR, ...) and font
+// sizes (FontSizeSlot); each widget documents the slots it reads and falls back to a plain
+// default look.
 //
 // Layout is batched but never stale: a change marks the topmost control above it, and the marked
 // trees are laid out before anyone reads a position or size, before input reaches controls and
@@ -24,6 +25,9 @@
 #include "draw/StyleBoxFlat.hpp"
 #include "draw/TextAlignment.hpp"
 #include "draw/TextLayout.hpp"
+#include "gui/ColorSlot.hpp"
+#include "gui/FontSizeSlot.hpp"
+#include "gui/StyleSlot.hpp"
 #include "input/InputEvent.hpp"
 #include "math/Color.hpp"
 #include "math/Rect2.hpp"
@@ -128,16 +132,16 @@ public:
     Signal<> resized;
 
     // --- look ---
-    void add_theme_stylebox_override(const std::string& name, const StyleBoxFlat& style);
-    void add_theme_color_override(const std::string& name, const Color& color);
-    void add_theme_font_size_override(const std::string& name, int size);
-    void remove_theme_stylebox_override(const std::string& name);
-    void remove_theme_color_override(const std::string& name);
-    void remove_theme_font_size_override(const std::string& name);
+    void add_theme_stylebox_override(StyleSlot slot, const StyleBoxFlat& style);
+    void add_theme_color_override(ColorSlot slot, const Color& color);
+    void add_theme_font_size_override(FontSizeSlot slot, int size);
+    void remove_theme_stylebox_override(StyleSlot slot);
+    void remove_theme_color_override(ColorSlot slot);
+    void remove_theme_font_size_override(FontSizeSlot slot);
     // The override, else nothing.
-    const StyleBoxFlat* get_theme_stylebox_override(const std::string& name) const;
-    std::optional<Color> get_theme_color_override(const std::string& name) const;
-    std::optional<int> get_theme_font_size_override(const std::string& name) const;
+    const StyleBoxFlat* get_theme_stylebox_override(StyleSlot slot) const;
+    std::optional<Color> get_theme_color_override(ColorSlot slot) const;
+    std::optional<int> get_theme_font_size_override(FontSizeSlot slot) const;
 
     // Width of the widest line and height of all lines; an empty text is one line high.
     static Vec2 measure_text(std::string_view text, int font_size);
@@ -182,8 +186,8 @@ protected:
     std::vector<Control*> _layout_children_list() const;
 
     // A box style override or the given default.
-    const StyleBoxFlat& _stylebox(const std::string& name, const StyleBoxFlat& fallback) const;
-    Color _color(const std::string& name, const Color& fallback) const;
+    const StyleBoxFlat& _stylebox(StyleSlot slot, const StyleBoxFlat& fallback) const;
+    Color _color(ColorSlot slot, const Color& fallback) const;
     int _font_size() const;
 
     // Text drawn crisp at its on-screen size, laid out again only when text, size or scale change.
@@ -218,9 +222,9 @@ private:
     Color self_modulate_;
     MouseFilter mouse_filter_ = MouseFilter::STOP;
     FocusMode focus_mode_ = FocusMode::NONE;
-    std::map<std::string, StyleBoxFlat, std::less<>> stylebox_overrides_;
-    std::map<std::string, Color, std::less<>> color_overrides_;
-    std::map<std::string, int, std::less<>> font_size_overrides_;
+    std::map<StyleSlot, StyleBoxFlat> stylebox_overrides_;
+    std::map<ColorSlot, Color> color_overrides_;
+    std::map<FontSizeSlot, int> font_size_overrides_;
     Connection screen_connection_;
 
     struct TextCacheEntry {

@@ -86,11 +86,11 @@ void HSlider::draw(Painter& painter) {
     StyleBoxFlat look;
     look.bg_color = DefaultLook::TRACK;
     look.set_corner_radius_all(3);
-    painter.draw_box(track, _stylebox("slider", look));
+    painter.draw_box(track, _stylebox(StyleSlot::SLIDER, look));
     const double x = GRABBER_SIZE / 2 + _ratio() * (size().x - GRABBER_SIZE);
     look.bg_color = DefaultLook::ACCENT;
-    painter.draw_box({track.position, {x - track.position.x, track_h}}, _stylebox("grabber_area", look));
-    look.bg_color = _color("grabber_color", {0.95, 0.95, 0.95, 1.0});
+    painter.draw_box({track.position, {x - track.position.x, track_h}}, _stylebox(StyleSlot::GRABBER_AREA, look));
+    look.bg_color = _color(ColorSlot::GRABBER_COLOR, {0.95, 0.95, 0.95, 1.0});
     look.set_corner_radius_all(static_cast<int>(GRABBER_SIZE / 2));
     painter.draw_box({{x - GRABBER_SIZE / 2, (size().y - GRABBER_SIZE) / 2}, {GRABBER_SIZE, GRABBER_SIZE}}, look);
 }

@@ -1,8 +1,8 @@
 // A horizontal slider over [min_value, max_value] snapped to `step` (0: no snapping). Pressing on
 // it jumps the value to the pointer, dragging follows it, Left and Right step it while focused;
 // `value_changed` is announced at each change, also while dragging; `value_committed` once a press
-// or drag ends and after a key step, for what should happen once per choice (a save). Draws "slider" (the track),
-// "grabber_area" (the filled part) and a round grabber in "grabber_color".
+// or drag ends and after a key step, for what should happen once per choice (a save). Draws SLIDER (the track),
+// GRABBER_AREA (the filled part) and a round grabber in GRABBER_COLOR.
 #pragma once
 
 #include "gui/Control.hpp"

@@ -141,7 +141,8 @@ const Label::Wrapped& Label::_wrapped() const {
     }
     wrapped_.lines = autowrap_ ? wrap_text(shown_, width, font_size) : split(shown_, '\n');
     wrapped_.joined.clear();
-    for (std::size_t i = 0; i < wrapped_.lines.size(); ++i) wrapped_.joined += (i ? "\n" : "") + wrapped_.lines[i];
+    const std::vector<std::string> drawn = _lines_to_draw(wrapped_.lines);
+    for (std::size_t i = 0; i < drawn.size(); ++i) wrapped_.joined += (i ? "\n" : "") + drawn[i];
     wrapped_.width = width;
     wrapped_.font_size = font_size;
     wrapped_.fonts = fonts;
@@ -162,7 +163,7 @@ Vec2 Label::_get_minimum_size() const {
 
 void Label::draw(Painter& painter) {
     _begin_draw(painter);
-    _draw_text(painter, autowrap_ ? _wrapped().joined : shown_, _font_size(), _color("font_color", DEFAULT_FONT_COLOR),
+    _draw_text(painter, autowrap_ ? _wrapped().joined : shown_, _font_size(), _color(ColorSlot::FONT_COLOR, DEFAULT_FONT_COLOR),
                {{0, 0}, size()}, h_align_, v_align_);
 }
 

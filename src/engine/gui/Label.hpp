@@ -1,4 +1,4 @@
-// Text in a control. Reads "font_color" and "font_size". With autowrap on, lines break between
+// Text in a control. Reads FONT_COLOR and FONT_SIZE. With autowrap on, lines break between
 // words to fit the width, and a word longer than the width is broken between characters; the
 // minimum height then follows the width (or, before there is one, the custom minimum width).
 #pragma once
@@ -43,6 +43,10 @@ public:
 
 protected:
     Vec2 _get_minimum_size() const override;
+    // The lines drawn, made from the wrapped lines and kept with them.
+    virtual std::vector<std::string> _lines_to_draw(std::vector<std::string> wrapped) const { return wrapped; }
+    // What _lines_to_draw reads changed: the lines are made again at the next use.
+    void _forget_wrapping() { wrapped_.valid = false; }
 
 private:
     struct Wrapped {
@@ -52,7 +56,8 @@ private:
         const FontBackend* fonts = nullptr;
         unsigned font_generation = 0;
         std::vector<std::string> lines;
-        std::string joined;  // the lines joined by '\n', as drawn
+        std::string joined;  // the lines to draw joined by '\n'
+
     };
     const Wrapped& _wrapped() const;
     double _wrap_width() const;

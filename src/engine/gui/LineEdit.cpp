@@ -28,7 +28,7 @@ void LineEdit::set_editable(bool editable) {
 }
 
 Vec2 LineEdit::_get_minimum_size() const {
-    const StyleBoxFlat& s = _stylebox("normal", DefaultLook::field());
+    const StyleBoxFlat& s = _stylebox(StyleSlot::NORMAL, DefaultLook::field());
     const double h = measure_text("", _font_size()).y;
     return {s.margin_left() + s.margin_right() + 40.0, s.margin_top() + s.margin_bottom() + h};
 }
@@ -84,8 +84,8 @@ bool LineEdit::_gui_input(InputEvent& event, Vec2) {
 
 void LineEdit::draw(Painter& painter) {
     _begin_draw(painter);
-    const StyleBoxFlat& style = has_focus() ? _stylebox("focus", DefaultLook::field_focus())
-                                            : _stylebox("normal", DefaultLook::field());
+    const StyleBoxFlat& style = has_focus() ? _stylebox(StyleSlot::FOCUS, DefaultLook::field_focus())
+                                            : _stylebox(StyleSlot::NORMAL, DefaultLook::field());
     painter.draw_box({{0, 0}, size()}, style);
     const Rect2 box{{style.margin_left(), style.margin_top()},
                     {size().x - style.margin_left() - style.margin_right(),
@@ -96,12 +96,12 @@ void LineEdit::draw(Painter& painter) {
     const double width = measure_text(shown, font_size).x;
     // Keep the end (where typing happens) in view when the text is wider than the field.
     const auto align = width > box.size.x ? HorizontalAlignment::RIGHT : HorizontalAlignment::LEFT;
-    const Color color = show_placeholder ? _color("font_placeholder_color", DefaultLook::PLACEHOLDER)
-                                         : _color("font_color", DEFAULT_FONT_COLOR);
+    const Color color = show_placeholder ? _color(ColorSlot::FONT_PLACEHOLDER_COLOR, DefaultLook::PLACEHOLDER)
+                                         : _color(ColorSlot::FONT_COLOR, DEFAULT_FONT_COLOR);
     _draw_text(painter, shown, font_size, color, box, align, VerticalAlignment::CENTER);
     if (has_focus()) {
         const double caret_x = show_placeholder ? box.position.x : std::min(box.position.x + width, box.end().x);
-        painter.fill_rect({{caret_x, box.position.y}, {2.0, box.size.y}}, _color("caret_color", DEFAULT_FONT_COLOR));
+        painter.fill_rect({{caret_x, box.position.y}, {2.0, box.size.y}}, _color(ColorSlot::CARET_COLOR, DEFAULT_FONT_COLOR));
     }
 }
 

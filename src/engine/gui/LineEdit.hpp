@@ -1,7 +1,7 @@
 // A one-line text field. Taking focus (a press on it) starts the platform's text entry; typed
 // text is appended, Backspace removes the last character, Ctrl+V pastes the clipboard's first
 // line, Enter announces `text_submitted`. Escape is left to whoever handles it (a dialog cancels).
-// Looks: "normal" and "focus" box styles, "font_color", "font_placeholder_color", "font_size".
+// Looks: NORMAL and FOCUS box styles, FONT_COLOR, FONT_PLACEHOLDER_COLOR, FONT_SIZE.
 #pragma once
 
 #include <string>

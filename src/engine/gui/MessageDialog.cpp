@@ -18,12 +18,12 @@ MessageDialog::MessageDialog(std::string name) : Control(std::move(name)) {
     panel_->set_anchors_and_offsets_preset(LayoutPreset::CENTER);
     StyleBoxFlat look = DefaultLook::panel();
     look.set_content_margin_all(16);
-    panel_->add_theme_stylebox_override("panel", look);
+    panel_->add_theme_stylebox_override(StyleSlot::PANEL, look);
     auto* column = panel_->add_child(std::make_unique<VBoxContainer>("Column"));
     column->set_separation(12);
     title_label_ = column->add_child(std::make_unique<Label>("Title"));
     title_label_->set_horizontal_alignment(HorizontalAlignment::CENTER);
-    title_label_->add_theme_font_size_override("font_size", 22);
+    title_label_->add_theme_font_size_override(FontSizeSlot::FONT_SIZE, 22);
     text_label_ = column->add_child(std::make_unique<Label>("Text"));
     text_label_->set_autowrap(true);
     text_label_->set_size_flags_vertical(SIZE_EXPAND_FILL);
@@ -39,17 +39,24 @@ MessageDialog::MessageDialog(std::string name) : Control(std::move(name)) {
     ok_button_->pressed.connect(*this, [this] { _confirm(); });
 }
 
+Button* MessageDialog::add_button(std::string name, std::string text) {
+    Button* button = buttons_->add_child(std::make_unique<Button>(std::move(name), std::move(text)));
+    button->set_focus_mode(FocusMode::NONE);
+    button->set_custom_minimum_size(ok_button_->custom_minimum_size());
+    return button;
+}
+
 void MessageDialog::set_text(std::string text) {
     text_label_->set_text(std::move(text));
     text_label_->set_visible(!text_label_->text().empty());
 }
 
 void MessageDialog::popup_centered(Vec2 min_size) {
-    if (const StyleBoxFlat* look = get_theme_stylebox_override("panel")) {
-        panel_->add_theme_stylebox_override("panel", *look);
+    if (const StyleBoxFlat* look = get_theme_stylebox_override(StyleSlot::PANEL)) {
+        panel_->add_theme_stylebox_override(StyleSlot::PANEL, *look);
     }
-    if (auto c = get_theme_color_override("title_color")) title_label_->add_theme_color_override("font_color", *c);
-    if (auto s = get_theme_font_size_override("title_font_size")) title_label_->add_theme_font_size_override("font_size", *s);
+    if (auto c = get_theme_color_override(ColorSlot::TITLE_COLOR)) title_label_->add_theme_color_override(ColorSlot::FONT_COLOR, *c);
+    if (auto s = get_theme_font_size_override(FontSizeSlot::TITLE_FONT_SIZE)) title_label_->add_theme_font_size_override(FontSizeSlot::FONT_SIZE, *s);
     panel_->set_custom_minimum_size(min_size);
     panel_->set_offsets(-min_size.x / 2, -min_size.y / 2, min_size.x / 2, min_size.y / 2);
     set_visible(true);

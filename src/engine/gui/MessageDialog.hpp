@@ -2,7 +2,7 @@
 // panel with a title, a wrapped text and a confirm button. Enter confirms, Escape cancels; a
 // press on the backdrop does nothing. Add it under a full-screen parent (a layer or the screen's
 // root); it is hidden until popup_centered() and hides itself when confirmed or cancelled.
-// The panel takes the look "panel" of the dialog, the title "title_color" and "title_font_size".
+// The panel takes the look PANEL of the dialog, the title TITLE_COLOR and TITLE_FONT_SIZE.
 #pragma once
 
 #include <string>
@@ -33,6 +33,8 @@ public:
     Signal<> canceled;
 
     Button* ok_button() const { return ok_button_; }
+    // One more button in the row beside the confirm button; what it does is the caller's.
+    Button* add_button(std::string name, std::string text);
     Label* title_label() const { return title_label_; }
     Label* text_label() const { return text_label_; }
     PanelContainer* panel() const { return panel_; }

@@ -8,7 +8,7 @@ namespace combrite {
 
 void Panel::draw(Painter& painter) {
     _begin_draw(painter);
-    painter.draw_box({{0, 0}, size()}, _stylebox("panel", DefaultLook::panel()));
+    painter.draw_box({{0, 0}, size()}, _stylebox(StyleSlot::PANEL, DefaultLook::panel()));
 }
 
 }  // namespace combrite

@@ -1,4 +1,4 @@
-// A plain box drawn with the "panel" box style; it stops the mouse so nothing under it is hit.
+// A plain box drawn with the PANEL box style; it stops the mouse so nothing under it is hit.
 #pragma once
 
 #include "gui/Control.hpp"

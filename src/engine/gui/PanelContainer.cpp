@@ -8,7 +8,7 @@
 
 namespace combrite {
 
-const StyleBoxFlat& PanelContainer::_style() const { return _stylebox("panel", DefaultLook::panel()); }
+const StyleBoxFlat& PanelContainer::_style() const { return _stylebox(StyleSlot::PANEL, DefaultLook::panel()); }
 
 Vec2 PanelContainer::_get_minimum_size() const {
     const StyleBoxFlat& s = _style();

@@ -1,4 +1,4 @@
-// A panel box ("panel" box style) whose children fill it inside the style's content margins.
+// A panel box (PANEL box style) whose children fill it inside the style's content margins.
 // Like a Panel it stops the mouse.
 #pragma once
 

@@ -119,14 +119,14 @@ void ScrollContainer::_press_cancelled() { gesture_ = Gesture::NONE; }
 
 void ScrollContainer::draw(Painter& painter) {
     _begin_draw(painter);
-    if (const StyleBoxFlat* bg = get_theme_stylebox_override("panel")) painter.draw_box({{0, 0}, size()}, *bg);
+    if (const StyleBoxFlat* bg = get_theme_stylebox_override(StyleSlot::PANEL)) painter.draw_box({{0, 0}, size()}, *bg);
     if (!_scrollable()) return;
     StyleBoxFlat look;
     look.bg_color = DefaultLook::TRACK.with_alpha(0.4);
     look.set_corner_radius_all(static_cast<int>(SCROLLBAR_WIDTH / 2));
-    painter.draw_box({{size().x - SCROLLBAR_WIDTH, 0}, {SCROLLBAR_WIDTH, size().y}}, _stylebox("scroll", look));
-    look.bg_color = _color("grabber_color", {0.6, 0.6, 0.65, 0.9});
-    painter.draw_box(_grabber_rect(), _stylebox("grabber", look));
+    painter.draw_box({{size().x - SCROLLBAR_WIDTH, 0}, {SCROLLBAR_WIDTH, size().y}}, _stylebox(StyleSlot::SCROLL, look));
+    look.bg_color = _color(ColorSlot::GRABBER_COLOR, {0.6, 0.6, 0.65, 0.9});
+    painter.draw_box(_grabber_rect(), _stylebox(StyleSlot::GRABBER, look));
 }
 
 }  // namespace combrite

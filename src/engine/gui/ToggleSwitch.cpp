@@ -48,7 +48,7 @@ void ToggleSwitch::draw(Painter& painter) {
     Button::draw(painter);
     const Rect2 track = _track_rect();
     StyleBoxFlat look;
-    look.bg_color = on_ ? _color("switch_on_color", DefaultLook::ACCENT) : DefaultLook::TRACK;
+    look.bg_color = on_ ? _color(ColorSlot::SWITCH_ON_COLOR, DefaultLook::ACCENT) : DefaultLook::TRACK;
     look.set_corner_radius_all(static_cast<int>(TRACK_SIZE.y / 2));
     painter.draw_box(track, look);
     const double knob = TRACK_SIZE.y - 6.0;

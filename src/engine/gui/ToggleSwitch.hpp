@@ -1,5 +1,5 @@
 // An on/off switch with a text: a press flips it and announces `toggled`. Drawn as a rounded
-// track with a knob at the right end of the button; the track takes "switch_on_color" (else an
+// track with a knob at the right end of the button; the track takes SWITCH_ON_COLOR (else an
 // accent) when on. Otherwise looks like a Button.
 #pragma once
 

@@ -15,6 +15,7 @@
 #include "gui/Button.hpp"
 #include "gui/ConfirmationDialog.hpp"
 #include "gui/FileDialog.hpp"
+#include "io/FileExchange.hpp"
 #include "io/FileSystem.hpp"
 #include "loop/LoopState.hpp"
 #include "math/Rect2i.hpp"
@@ -96,16 +97,20 @@ void LevelEditor::_show_content_of(HexCell* cell) {
     cell->update_display();
 }
 
-std::string_view LevelEditor::help_text(bool touch) {
+std::string LevelEditor::help_text(bool touch) {
+    std::string help;
     if (touch) {
-        return "Tap a free slot: place a cell | Tap a cell: blue, number, {togetherness}, no number | Tool "
+        help = "Tap a free slot: place a cell | Tap a cell: blue, number, {togetherness}, no number | Tool "
                "button: tap to make black or remove, to reveal, to place or turn markers | Tap a marker: step its "
                "number | Undo, New, Details, Verify, Copy, Paste: buttons | Pinch: zoom | Two-finger drag: pan";
+    } else {
+        help = "Left click: place a cell, then blue, number, {togetherness}, no number | Right click: black, then "
+               "remove | Ctrl+click: reveal or hide | Shift+release on a free slot: marker | Shift+click a marker: "
+               "turn it | V: verify | Ctrl+C/Ctrl+V: copy/paste level | Ctrl+Z: undo | Ctrl+N: new | Ctrl+O/Ctrl+S: "
+               "open/save | Wheel: zoom | Middle drag: pan | F: fit view";
     }
-    return "Left click: place a cell, then blue, number, {togetherness}, no number | Right click: black, then "
-           "remove | Ctrl+click: reveal or hide | Shift+release on a free slot: marker | Shift+click a marker: turn "
-           "it | V: verify | Ctrl+C/Ctrl+V: copy/paste level | Ctrl+Z: undo | Ctrl+N: new | Ctrl+O/Ctrl+S: "
-           "open/save | Wheel: zoom | Middle drag: pan | F: fit view";
+    if (FileExchange::current()) help += std::string(" | ") + std::string(BROWSER_FILES_HELP);
+    return help;
 }
 
 // ---- Edits -----------------------------------------------------------------------------------------
@@ -346,8 +351,41 @@ void LevelEditor::_on_load_button_pressed() {
     _unless_unsaved_changes("Open another level", [this] {
         FileDialog& dialog = _open_file_dialog(false);
         dialog.file_selected.connect(screen_.dialog_layer(), [this](const std::string& path) { _load_file(path); });
+        // Enter opens the first level at once.
+        for (const std::string& entry : dialog.listed_entries()) {
+            if (entry.ends_with('/')) continue;
+            dialog.set_current_file(entry);
+            break;
+        }
+        if (FileExchange::current()) {
+            dialog.set_text("The levels saved in this browser. From Device... opens a level file of your own.");
+            dialog.add_button("DeviceButton", "From Device...")->pressed.connect(dialog, [this, &dialog] {
+                dialog.hide();
+                _choose_from_device();
+            });
+        }
         dialog.popup_centered(FileDialog::DEFAULT_SIZE);
     });
+}
+
+void LevelEditor::_choose_from_device() {
+    FileExchange* exchange = FileExchange::current();
+    if (!exchange) return;
+    // The file arrives on a later frame: by then this screen (and its dialog layer) may be gone.
+    exchange->choose_text_file(".combrite", [this, layer = screen_.dialog_layer().handle()](const FileExchange::ChosenFile& file) {
+        if (layer.get()) _open_chosen(file);
+    });
+}
+
+void LevelEditor::_open_chosen(const FileExchange::ChosenFile& file) {
+    if (!file.error.empty()) {
+        _set_status("Could not open " + file.name + ": " + file.error);
+    } else if (!LevelLoader::is_valid_level_content(file.text)) {
+        _set_status("Could not open " + file.name + ": it is no level file");
+    } else {
+        screen_.load_level_text(file.text);
+        Log::info("Level opened from the device: " + file.name);
+    }
 }
 
 void LevelEditor::load_shipped(std::string_view path) {
@@ -357,11 +395,13 @@ void LevelEditor::load_shipped(std::string_view path) {
 void LevelEditor::_load_file(const std::string& path) {
     screen_.load_level_file(path);
     if (screen_.level_data().empty()) _set_status("Could not open " + file_name_of(path) + ": it is no level file");
+    else Log::info("Level opened: " + path);
 }
 
 void LevelEditor::_on_save_button_pressed() {
     FileDialog& dialog = _open_file_dialog(true);
     dialog.set_current_file(std::string(PROPOSED_FILE_NAME));
+    if (FileExchange::current()) dialog.set_text("Saved in this browser, and offered as a download.");
     dialog.file_selected.connect(screen_.dialog_layer(), [this](const std::string& path) { save_level_file(path); });
     dialog.popup_centered(FileDialog::DEFAULT_SIZE);
 }
@@ -395,6 +435,8 @@ bool LevelEditor::save_level_file(const std::string& path) {
     Log::info("Level saved to: " + path);
     _mark_saved();
     _set_status("Saved as " + file_name_of(path));
+    // The browser's storage is this browser's only: the file also goes to the device.
+    if (FileExchange* exchange = FileExchange::current()) exchange->offer_download(file_name_of(path), text);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/NodeHandle.hpp"
+#include "io/FileExchange.hpp"
 #include "editor/BoardSnapshot.hpp"
 #include "input/Key.hpp"
 #include "input/MouseButton.hpp"
@@ -73,6 +74,8 @@ public:
     LevelDetailsForm* details_form() const;
 
     void _on_load_button_pressed();
+    // Where the browser hands over a file the user chose on the device.
+    void _open_chosen(const FileExchange::ChosenFile& file);
     void _on_save_button_pressed();
     // A shipped level from the editor column, after asking when the board has unsaved changes.
     void load_shipped(std::string_view path);
@@ -92,8 +95,10 @@ public:
     // The tool button: the next tool.
     void next_tool();
     static std::string tool_caption(Tool tool);
-    // The editor's own help line.
-    static std::string_view help_text(bool touch);
+    // The editor's own help line; in the browser it says where files go.
+    static std::string help_text(bool touch);
+    static constexpr std::string_view BROWSER_FILES_HELP =
+        "Save: kept in this browser and downloaded | Load: the levels kept here, or From Device...";
 
     // In editor mode hidden cells wear their content as a mark, so the designer sees the answer
     // a player must find; leaving editor mode takes those marks away again.
@@ -121,6 +126,7 @@ private:
     void _unless_unsaved_changes(const std::string& action, std::function<void()> discard);
     void _start_blank_board();
     void _load_file(const std::string& path);
+    void _choose_from_device();
     void _request_frame();
 
     EditorScreen& screen_;

@@ -28,6 +28,7 @@
 #include "menu/MenuHexagons.hpp"
 #include "menu/RandomPanel.hpp"
 #include "menu/MenuMetrics.hpp"
+#include "menu/SaveNotice.hpp"
 #include "menu/SettingsPanel.hpp"
 #include "menu/VaultCatalog.hpp"
 #include "menu/VaultPanel.hpp"
@@ -59,6 +60,7 @@ AndroidMainMenu::AndroidMainMenu() : CanvasLayer("AndroidMainMenu", 0) {
     community_ = _add_panel(std::make_unique<CommunityPanel>());
     settings_ = _add_panel(std::make_unique<SettingsPanel>());
     random_ = _add_panel(std::make_unique<RandomPanel>());
+    save_notice_ = add_child(std::make_unique<SaveNotice>());  // over every panel
 }
 
 AndroidMainMenu::~AndroidMainMenu() = default;
@@ -170,6 +172,7 @@ void AndroidMainMenu::_apply_theme_styling() {
     background_->set_color(theme->COLOR_BG_DARK());
     main_column_->apply_theme(*theme);
     for (MenuPanel* p : panels_) p->apply_theme(*theme);
+    save_notice_->apply_theme(*theme);
 }
 
 // ---- Progress ----------------------------------------------------------------------------------

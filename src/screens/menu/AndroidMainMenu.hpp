@@ -28,6 +28,7 @@ class CommunityPanel;
 class ExtraPanel;
 class RandomPanel;
 class MenuColumn;
+class SaveNotice;
 class MenuHexagons;
 class MenuPanel;
 class SettingsPanel;
@@ -110,6 +111,7 @@ public:
     SettingsPanel& settings_panel() const { return *settings_; }
     CommunityPanel& community_panel() const { return *community_; }
     MenuHexagons& hexagons() const { return *hexagons_; }
+    SaveNotice& save_notice() const { return *save_notice_; }
 
 private:
     template <typename T>
@@ -150,6 +152,7 @@ private:
     RandomPanel* random_ = nullptr;
     SettingsPanel* settings_ = nullptr;
     CommunityPanel* community_ = nullptr;
+    SaveNotice* save_notice_ = nullptr;
     bool starting_level_ = false;
 };
 

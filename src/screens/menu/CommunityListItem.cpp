@@ -2,6 +2,7 @@
 #include "menu/CommunityListItem.hpp"
 
 #include "gui/Button.hpp"
+#include "gui/CutLabel.hpp"
 #include "gui/HBoxContainer.hpp"
 #include "gui/Label.hpp"
 #include "gui/MarginContainer.hpp"
@@ -37,9 +38,8 @@ CommunityListItem::CommunityListItem(std::shared_ptr<const LevelData> level)
     row->set_separation(15);
     auto* info = make<VBoxContainer>(*row, "Info");
     info->set_size_flags_horizontal(SIZE_EXPAND_FILL);
-    title_ = make<Label>(*info, "TitleLabel", shown_text(level_->title));
-    title_->set_autowrap(true);
-    author_ = make<Label>(*info, "AuthorLabel", "by " + shown_text(level_->author));
+    title_ = make<CutLabel>(*info, "TitleLabel", TITLE_LINES, shown_text(level_->title));
+    author_ = make<CutLabel>(*info, "AuthorLabel", 1, "by " + shown_text(level_->author));
     if (level_->level_texts.size() > 1) pack_ = make<Label>(*info, "PackLabel", pack_text(level_->level_texts.size()));
     if (!level_->difficulty.empty()) {
         difficulty_ = make<Label>(*row, "DifficultyLabel", level_->difficulty);
@@ -75,21 +75,21 @@ std::string CommunityListItem::shown_text(std::string_view text) {
 }
 
 bool CommunityListItem::has_selected_frame() const {
-    const StyleBoxFlat* frame = get_theme_stylebox_override("panel");
+    const StyleBoxFlat* frame = get_theme_stylebox_override(StyleSlot::PANEL);
     return frame && frame->border_width_top == SELECTED_BORDER;
 }
 
 void CommunityListItem::set_normal_frame(const AppTheme& theme) {
     StyleBoxFlat frame = theme.create_panel_style();
     frame.set_border_width_all(NORMAL_BORDER);
-    add_theme_stylebox_override("panel", frame);
+    add_theme_stylebox_override(StyleSlot::PANEL, frame);
 }
 
 void CommunityListItem::set_selected_frame(const AppTheme& theme) {
     StyleBoxFlat frame = theme.create_panel_style();
     frame.set_border_width_all(SELECTED_BORDER);
     frame.border_color = theme.COLOR_ACCENT_PRIMARY();
-    add_theme_stylebox_override("panel", frame);
+    add_theme_stylebox_override(StyleSlot::PANEL, frame);
 }
 
 void CommunityListItem::apply_theme(const AppTheme& theme) {
@@ -101,7 +101,7 @@ void CommunityListItem::apply_theme(const AppTheme& theme) {
     StyleBoxFlat frame = theme.create_panel_style();
     frame.set_border_width_all(NORMAL_BORDER);
     frame.set_corner_radius_all(THEMED_CORNER_RADIUS);
-    add_theme_stylebox_override("panel", frame);
+    add_theme_stylebox_override(StyleSlot::PANEL, frame);
 }
 
 void CommunityListItem::_style_labels(const AppTheme& theme) {

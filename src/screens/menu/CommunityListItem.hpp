@@ -13,6 +13,7 @@ namespace combrite {
 
 class AppTheme;
 class Button;
+class CutLabel;
 class Label;
 
 class CommunityListItem : public PanelContainer {
@@ -21,8 +22,10 @@ public:
     static constexpr int SELECTED_BORDER = 3;
     static constexpr int THEMED_CORNER_RADIUS = 8;
     static constexpr double MIN_HEIGHT = 86.0;  // menu units
-    // Titles and names are outside input: the item shows at most this many characters of each.
+    // Titles and names are outside input: the item shows at most this many characters of each,
+    // a title in at most TITLE_LINES lines and a name in one, cut to the item's width with "…".
     static constexpr std::size_t MAX_SHOWN_CHARS = 300;
+    static constexpr std::size_t TITLE_LINES = 3;
 
     explicit CommunityListItem(std::shared_ptr<const LevelData> level);
 
@@ -46,8 +49,8 @@ private:
     void _style_labels(const AppTheme& theme);
 
     std::shared_ptr<const LevelData> level_;
-    Label* title_ = nullptr;
-    Label* author_ = nullptr;
+    CutLabel* title_ = nullptr;
+    CutLabel* author_ = nullptr;
     Label* pack_ = nullptr;
     Label* difficulty_ = nullptr;
     Label* upvotes_ = nullptr;

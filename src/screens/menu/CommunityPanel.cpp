@@ -162,13 +162,13 @@ void CommunityPanel::show_parse_error() {
     parse_error_->set_title("Parse Error");
     parse_error_->set_text("No valid Combrite levels found in this post.");
     if (const AppTheme* theme = AppTheme::instance()) {
-        parse_error_->add_theme_stylebox_override("panel", theme->create_panel_style());
-        parse_error_->add_theme_color_override("title_color", theme->COLOR_ACCENT_PRIMARY());
-        parse_error_->text_label()->add_theme_color_override("font_color", theme->COLOR_TEXT_PRIMARY());
+        parse_error_->add_theme_stylebox_override(StyleSlot::PANEL, theme->create_panel_style());
+        parse_error_->add_theme_color_override(ColorSlot::TITLE_COLOR, theme->COLOR_ACCENT_PRIMARY());
+        parse_error_->text_label()->add_theme_color_override(ColorSlot::FONT_COLOR, theme->COLOR_TEXT_PRIMARY());
         style_menu_button(*theme, *parse_error_->ok_button(), px(BUTTON_FONT_SIZE));
     }
-    parse_error_->add_theme_font_size_override("title_font_size", px(TITLE_FONT_SIZE));
-    parse_error_->text_label()->add_theme_font_size_override("font_size", px(DESC_FONT_SIZE));
+    parse_error_->add_theme_font_size_override(FontSizeSlot::TITLE_FONT_SIZE, px(TITLE_FONT_SIZE));
+    parse_error_->text_label()->add_theme_font_size_override(FontSizeSlot::FONT_SIZE, px(DESC_FONT_SIZE));
     parse_error_->ok_button()->set_custom_minimum_size(Vec2{170, BACK_BUTTON_SIZE} * MenuMetrics::unit());
     const auto close = [this] {
         parse_error_->queue_free();

@@ -61,12 +61,12 @@ Button* MenuPanel::add_button(Control& parent, const std::string& name, const st
 void MenuPanel::style_text_field(const AppTheme& theme, LineEdit& field, int font_size) {
     StyleBoxFlat look = theme.create_button_style_normal();
     look.set_content_margin_all(12);
-    field.add_theme_stylebox_override("normal", look);
+    field.add_theme_stylebox_override(StyleSlot::NORMAL, look);
     look.border_color = theme.COLOR_ACCENT_PRIMARY();
-    field.add_theme_stylebox_override("focus", look);
-    field.add_theme_color_override("font_color", theme.COLOR_TEXT_PRIMARY());
-    field.add_theme_color_override("font_placeholder_color", theme.COLOR_TEXT_MUTED());
-    field.add_theme_font_size_override("font_size", font_size);
+    field.add_theme_stylebox_override(StyleSlot::FOCUS, look);
+    field.add_theme_color_override(ColorSlot::FONT_COLOR, theme.COLOR_TEXT_PRIMARY());
+    field.add_theme_color_override(ColorSlot::FONT_PLACEHOLDER_COLOR, theme.COLOR_TEXT_MUTED());
+    field.add_theme_font_size_override(FontSizeSlot::FONT_SIZE, font_size);
 }
 
 void MenuPanel::style_menu_button(const AppTheme& theme, Button& button, int font_size) {
@@ -74,8 +74,8 @@ void MenuPanel::style_menu_button(const AppTheme& theme, Button& button, int fon
     StyleBoxFlat disabled = theme.create_button_style_normal();
     disabled.bg_color = disabled.bg_color.with_alpha(disabled.bg_color.a * 0.5);
     disabled.border_color = disabled.border_color.with_alpha(disabled.border_color.a * 0.5);
-    button.add_theme_stylebox_override("disabled", disabled);
-    button.add_theme_color_override("font_disabled_color", theme.COLOR_TEXT_MUTED());
+    button.add_theme_stylebox_override(StyleSlot::DISABLED, disabled);
+    button.add_theme_color_override(ColorSlot::FONT_DISABLED_COLOR, theme.COLOR_TEXT_MUTED());
 }
 
 void MenuPanel::set_content_scale(double factor) {
@@ -117,7 +117,7 @@ void MenuPanel::apply_theme(const AppTheme& theme) {
     StyleBoxFlat clear;
     clear.bg_color = {0, 0, 0, 0};
     clear.set_border_width_all(0);
-    content_->add_theme_stylebox_override("panel", clear);
+    content_->add_theme_stylebox_override(StyleSlot::PANEL, clear);
 }
 
 }  // namespace combrite

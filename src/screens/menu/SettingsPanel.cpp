@@ -118,9 +118,9 @@ void SettingsPanel::open_erase_dialog() {
     dialog->set_cancel_button_text("Cancel");
     erase_dialog_ = add_child(std::move(dialog));
     if (const AppTheme* theme = AppTheme::instance()) {
-        erase_dialog_->add_theme_stylebox_override("panel", theme->create_panel_style());
-        erase_dialog_->add_theme_color_override("title_color", theme->COLOR_ACCENT_PRIMARY());
-        erase_dialog_->text_label()->add_theme_color_override("font_color", theme->COLOR_TEXT_PRIMARY());
+        erase_dialog_->add_theme_stylebox_override(StyleSlot::PANEL, theme->create_panel_style());
+        erase_dialog_->add_theme_color_override(ColorSlot::TITLE_COLOR, theme->COLOR_ACCENT_PRIMARY());
+        erase_dialog_->text_label()->add_theme_color_override(ColorSlot::FONT_COLOR, theme->COLOR_TEXT_PRIMARY());
         style_menu_button(*theme, *erase_dialog_->ok_button(), BUTTON_FONT_SIZE);
         style_menu_button(*theme, *erase_dialog_->cancel_button(), BUTTON_FONT_SIZE);
     }
@@ -129,8 +129,8 @@ void SettingsPanel::open_erase_dialog() {
         _close_erase_dialog();
     });
     erase_dialog_->canceled.connect(*this, [this] { _close_erase_dialog(); });
-    erase_dialog_->add_theme_font_size_override("title_font_size", TITLE_FONT_SIZE);
-    erase_dialog_->text_label()->add_theme_font_size_override("font_size", DESC_FONT_SIZE);
+    erase_dialog_->add_theme_font_size_override(FontSizeSlot::TITLE_FONT_SIZE, TITLE_FONT_SIZE);
+    erase_dialog_->text_label()->add_theme_font_size_override(FontSizeSlot::FONT_SIZE, DESC_FONT_SIZE);
     erase_dialog_->popup_centered({DIALOG_WIDTH, DIALOG_HEIGHT});
     PanelContainer* panel = erase_dialog_->panel();
     panel->resized.connect(*this, [panel] { panel->pivot_offset = panel->size() / 2.0; });
@@ -169,7 +169,7 @@ void SettingsPanel::apply_theme(const AppTheme& theme) {
     for (Label* value : {music_value_, sfx_value_}) value->set_custom_minimum_size({VALUE_LABEL_WIDTH, 0});
     for (HSlider* slider : {music_slider_, sfx_slider_}) {
         slider->set_custom_minimum_size({SLIDER_WIDTH, SLIDER_HEIGHT});
-        slider->add_theme_color_override("grabber_color", theme.COLOR_ACCENT_PRIMARY());
+        slider->add_theme_color_override(ColorSlot::GRABBER_COLOR, theme.COLOR_ACCENT_PRIMARY());
     }
     for (Button* button : {theme_button_, static_cast<Button*>(reduce_motion_), erase_button_}) {
         style_menu_button(theme, *button, BUTTON_FONT_SIZE);

@@ -25,6 +25,7 @@
 #include "play/HintFeedback.hpp"
 #include "play/HintWording.hpp"
 #include "play/InfoSentence.hpp"
+#include "play/PlayRules.hpp"
 #include "play/PlayScreenUi.hpp"
 #include "presentation/MarkerNumberLayout.hpp"
 #include "presentation/PlayTexts.hpp"
@@ -44,11 +45,6 @@
 namespace combrite {
 
 namespace {
-bool is_right(const HexCell& cell) {
-    return (cell.mark_type == MarkType::MARKED_FULL && cell.cell_type == CellType::FULL) ||
-           (cell.mark_type == MarkType::MARKED_EMPTY && cell.cell_type == CellType::EMPTY);
-}
-
 const char* mark_name(MarkType mark) {
     switch (mark) {
         case MarkType::MARKED_FULL: return "MARKED_FULL";
@@ -99,6 +95,7 @@ void GameManager::on_ready() {
         AudioServer::current().add_bus(CELL_CLICKS_BUS, EchoEffect::Params{});
     }
     _build_scene();
+    input_.listen_to(*board_, *this);  // first: a press on a cell may start a swipe before it marks
     board_->cell_clicked.connect(*this, [this](HexCell* c, MouseButton b) { _on_cell_clicked(c, b); });
     board_->column_clicked.connect(*this, [this](HexColumn* c, MouseButton b) { _on_column_clicked(c, b); });
     _connect_controls();
@@ -110,6 +107,8 @@ void GameManager::on_ready() {
     }
     load_test_level();
     _update_info_label();
+    SaveDocument::problem_changed().connect(*this, [this] { _say_save_problem(); });
+    _say_save_problem();  // a save that failed on the screen before
     _update_remaining_counter();
     ui_->set_auto_count(auto_count_mode);
     _update_mistakes_display();
@@ -348,12 +347,8 @@ void GameManager::play_sound(std::string_view sound, bool use_delay) {
 
 void GameManager::_on_cell_clicked(HexCell* cell, MouseButton button) {
     Log::debug(std::string("Cell clicked: ") + button_name(button) + " at " + coord_text(cell->coord));
-    if (mode == Mode::PLAYER && button == MouseButton::LEFT && !cell->revealed) {
-        input_.start_cell_swipe(cell);
-    }
-    if (button == MouseButton::LEFT) input_.press_hit_item = true;
     if (mode == Mode::PLAYER) _handle_player_click(cell, button);
-    else editor_->_handle_editor_click(cell, button, input_.pointer_modifiers);
+    else editor_->_handle_editor_click(cell, button, input_.pointer_modifiers());
 }
 
 void GameManager::_handle_player_click(HexCell* cell, MouseButton button) {
@@ -363,21 +358,14 @@ void GameManager::_handle_player_click(HexCell* cell, MouseButton button) {
         }
         return;
     }
-    if (button == MouseButton::LEFT) {
-        save_game_state();
-        switch (cell->mark_type) {
-            case MarkType::NONE: _set_mark(cell, MarkType::MARKED_FULL, sounds_marked_full); break;
-            case MarkType::MARKED_FULL: _set_mark(cell, MarkType::MARKED_EMPTY, sounds_marked_empty); break;
-            case MarkType::MARKED_EMPTY: _set_mark(cell, MarkType::NONE, sounds_marked_none); break;
-        }
-    } else if (button == MouseButton::RIGHT) {
-        save_game_state();
-        switch (cell->mark_type) {
-            case MarkType::NONE: _set_mark(cell, MarkType::MARKED_EMPTY, sounds_marked_empty); break;
-            case MarkType::MARKED_FULL: _set_mark(cell, MarkType::NONE, sounds_marked_none); break;
-            case MarkType::MARKED_EMPTY: _set_mark(cell, MarkType::MARKED_FULL, sounds_marked_full); break;
-        }
-    }
+    if (!PlayRules::marks_with(button)) return;
+    save_game_state();
+    const MarkType mark = PlayRules::next_mark(cell->mark_type, button);
+    // The note comes from the list of the mark being entered.
+    const NoteList& notes = mark == MarkType::MARKED_FULL    ? sounds_marked_full
+                            : mark == MarkType::MARKED_EMPTY ? sounds_marked_empty
+                                                             : sounds_marked_none;
+    _set_mark(cell, mark, notes);
 }
 
 void GameManager::_set_mark(HexCell* cell, MarkType mark, const NoteList& notes) {
@@ -394,38 +382,26 @@ void GameManager::_play_note(const NoteList& notes) {
 }
 
 void GameManager::_on_column_clicked(HexColumn* column, MouseButton button) {
-    if (button == MouseButton::LEFT) input_.press_hit_item = true;
-    if (mode == Mode::EDITOR) editor_->_on_column_clicked(column, button, input_.pointer_modifiers);
+    if (mode == Mode::EDITOR) editor_->_on_column_clicked(column, button, input_.pointer_modifiers());
     else if (button == MouseButton::LEFT) CellEffects::toggle_hint_line(column);
 }
 
-std::vector<HexCell*> GameManager::_marked_cells() const {
-    std::vector<HexCell*> cells;
-    for (HexCell* cell : board_->cells) {
-        if (!cell->revealed && cell->mark_type != MarkType::NONE) cells.push_back(cell);
-    }
-    return cells;
-}
-
-bool GameManager::_has_marked_cells() const {
-    return std::ranges::any_of(board_->cells,
-                               [](HexCell* c) { return !c->revealed && c->mark_type != MarkType::NONE; });
-}
+bool GameManager::_has_marked_cells() const { return PlayRules::has_marked_cells(*board_); }
 
 void GameManager::_check_and_reveal_marks() {
-    std::vector<HexCell*> cells = _marked_cells();
     // Cells already popping are on their way to being revealed: no second reveal of them.
-    std::erase_if(cells, [this](HexCell* c) { return animator_.is_popping(c); });
-    if (cells.empty()) {
-        Log::info("No cells marked!");
-        return;
-    }
-    if (std::ranges::all_of(cells, [](HexCell* c) { return is_right(*c); })) {
-        play_sound(SOUND_CORRECT);
-        _reveal_marked_cells_with_animation(cells);
-    } else {
-        Log::info("Some marks are incorrect!");
-        _show_wrong_marks_feedback(cells);
+    const PlayRules::Confirmation found =
+        PlayRules::confirm(*board_, [this](const HexCell* c) { return animator_.is_popping(c); });
+    switch (found.verdict) {
+        case PlayRules::Confirmation::Verdict::NOTHING_MARKED: Log::info("No cells marked!"); break;
+        case PlayRules::Confirmation::Verdict::ALL_RIGHT:
+            play_sound(SOUND_CORRECT);
+            _reveal_marked_cells_with_animation(found.cells);
+            break;
+        case PlayRules::Confirmation::Verdict::SOME_WRONG:
+            Log::info("Some marks are incorrect!");
+            _show_wrong_marks_feedback(found.cells);
+            break;
     }
 }
 
@@ -439,15 +415,8 @@ void GameManager::_show_wrong_marks_feedback(const std::vector<HexCell*>& cells)
 }
 
 void GameManager::_reveal_marked_cells_with_animation(const std::vector<HexCell*>& cells) {
-    // Blue-marked cells first, each part in board order.
-    std::vector<HexCell*> ordered;
-    std::ranges::copy_if(cells, std::back_inserter(ordered),
-                         [](HexCell* c) { return c->mark_type == MarkType::MARKED_FULL; });
-    std::ranges::copy_if(cells, std::back_inserter(ordered),
-                         [](HexCell* c) { return c->mark_type != MarkType::MARKED_FULL; });
-    animator_.reveal(ordered, [this](int n) { _after_reveal(n); });
+    animator_.reveal(cells, [this](int n) { _after_reveal(n); });
 }
-
 
 void GameManager::_after_reveal(int count) {
     Log::info("All marks correct! Revealed " + std::to_string(count) + " cells.");
@@ -515,20 +484,15 @@ void GameManager::hide_all_hint_lines() {
     for (HexColumn* column : board_->columns) CellEffects::hide_hint_line(column);
 }
 
-int GameManager::remaining_blue_count() const {
-    return static_cast<int>(std::ranges::count_if(
-        board_->cells, [](HexCell* c) { return c->cell_type == CellType::FULL && !c->revealed; }));
-}
-
 void GameManager::_update_remaining_counter() {
-    ui_->set_remaining(remaining_blue_count(), mode == Mode::PLAYER);
+    ui_->set_remaining(PlayRules::remaining_blue_count(*board_), mode == Mode::PLAYER);
 }
 
 void GameManager::_update_mistakes_display() { ui_->set_mistakes(mistake_count); }
 
 void GameManager::_check_win_condition() {
     if (completion_announced_) return;
-    if (!std::ranges::all_of(board_->cells, [](HexCell* c) { return c->revealed; })) return;
+    if (!PlayRules::is_solved(*board_)) return;
     completion_announced_ = true;
     const double completion_time = _level_elapsed();
     // Saved at once: leaving while the solved board is on show loses nothing.
@@ -781,10 +745,10 @@ void GameManager::_on_replay_level() {
 void GameManager::_update_action_buttons_visibility() {
     if (mode != Mode::PLAYER) return;
     const bool should_show = _has_marked_cells();
-    if (should_show == buttons_target_state) return;
-    buttons_target_state = should_show;
+    if (should_show == buttons_target_state_) return;
+    buttons_target_state_ = should_show;
     if (should_show) ui_->show_action_buttons_with_animation();
-    else ui_->hide_action_buttons_with_animation([this] { return !buttons_target_state; });
+    else ui_->hide_action_buttons_with_animation([this] { return !buttons_target_state_; });
 }
 
 Node& GameManager::dialog_layer() { return *ui_; }
@@ -800,7 +764,7 @@ void GameManager::show_mode() {
     _update_action_buttons_visibility();
 }
 
-void GameManager::_update_ui_visibility() { ui_->apply_mode(mode == Mode::EDITOR, buttons_target_state); }
+void GameManager::_update_ui_visibility() { ui_->apply_mode(mode == Mode::EDITOR, buttons_target_state_); }
 
 // Worded for touch once a finger was seen or the platform is a touch one, else for mouse and keys.
 void GameManager::_update_info_label() {
@@ -808,10 +772,14 @@ void GameManager::_update_info_label() {
     const bool mobile = screen.has_feature("mobile");
     const bool touch_seen = tree() && tree()->service<InputRouter>().touch_seen();
     touch_help_ = mobile || screen.has_feature("web_android") || screen.has_feature("web_ios") || touch_seen;
-    if (mode == Mode::EDITOR) info_sentence_->set_help(std::string(LevelEditor::help_text(touch_help_)));
+    if (mode == Mode::EDITOR) info_sentence_->set_help(LevelEditor::help_text(touch_help_));
     else info_sentence_->set_help(std::string(touch_help_ ? PlayTexts::TOUCH_HELP : PlayTexts::DESKTOP_HELP));
     ui_->set_help_controls(std::string(touch_help_ ? PlayTexts::TOUCH_CONTROLS : PlayTexts::DESKTOP_CONTROLS));
     if (mobile) ui_->add_mobile_buttons();
+}
+
+void GameManager::_say_save_problem() {
+    if (!SaveDocument::problem().empty()) info_sentence_->say(SaveDocument::problem(), SAVE_PROBLEM_HOLD);
 }
 
 void GameManager::_show_level_complete_screen(double completion_time) {

@@ -57,6 +57,8 @@ public:
     static constexpr double THINKING_SIGN_DELAY = 0.3;
     // How long the info line holds a sentence about what just happened.
     static constexpr double SENTENCE_HOLD = 4.0;
+    // Long enough to read a sentence about a failed save.
+    static constexpr double SAVE_PROBLEM_HOLD = 8.0;
     static constexpr double LYING_CLUE_HOLD = 12.0;
 
     static constexpr std::string_view SOUND_CORRECT = "sitarchord.wav";
@@ -90,7 +92,6 @@ public:
     PlayScreenUi& ui() { return *ui_; }
     Label2D& level_description_label() { return *level_description_label_; }
     PlayInput& input() { return input_; }
-    LevelSequence& sequence() { return sequence_; }
     // Editor mode: its clicks, placing, files, clipboard copy and verifier.
     LevelEditor& editor() override { return *editor_; }
 
@@ -99,9 +100,15 @@ public:
     // Gestures, keys and camera; sees every event before cells and controls, never consumes it.
     void on_input(InputEvent& event) override;
 
+    void load_level_file(const std::string& path) override;
+
+    // The H key. A step is worked out over frames when it takes long; meanwhile the key does nothing.
+    bool is_working_out_hint() const { return hint_search_ != nullptr; }
+    const HintFeedback& hint_feedback() const { return *hint_feedback_; }
+
+private:
     // Loading.
     void load_test_level();
-    void load_level_file(const std::string& path) override;
     // A level text, with all common load steps.
     void load_level_text(const std::string& text) override;
     // An empty board with these details, with all common load steps.
@@ -123,7 +130,6 @@ public:
     void _update_mistakes_display();
     void _check_win_condition();
     void hide_all_hint_lines();
-    int remaining_blue_count() const;
 
     // Undo and restart.
     void save_game_state();
@@ -131,10 +137,7 @@ public:
     void _unfade_all_hints();
     void _restart_current_level();
 
-    // The H key. A step is worked out over frames when it takes long; meanwhile the key does nothing.
     void _on_solve_step_pressed() override;
-    bool is_working_out_hint() const { return hint_search_ != nullptr; }
-    const HintFeedback& hint_feedback() const { return *hint_feedback_; }
 
     // Camera.
     void _zoom_camera(double factor) override;
@@ -155,15 +158,14 @@ public:
     void _show_level_complete_screen(double completion_time);
     void _update_level_description() override;
     void _update_info_label();
+    void _say_save_problem();
     void _update_ui_visibility();
-    bool buttons_target_state = false;
 
     // Where the pointer is, and what the board holds under a screen point.
     Vec2 pointer_position() const override;
     HexGrid::Slot slot_at_screen(Vec2 screen) const override;
     void _swipe_mark(HexCell* cell, MarkType mark) override;
 
-private:
     // What the editor and the input ask of the screen.
     bool is_play_mode() const override { return mode == Mode::PLAYER; }
     LevelRecord& level_data() override { return current_level_data; }
@@ -183,8 +185,8 @@ private:
     void _handle_player_click(HexCell* cell, MouseButton button);
     void _set_mark(HexCell* cell, MarkType mark, const NoteList& notes);
     void _play_note(const NoteList& notes);
-    std::vector<HexCell*> _marked_cells() const;
     void _show_wrong_marks_feedback(const std::vector<HexCell*>& cells);
+    // The cells come in their reveal order: blue-marked first.
     void _reveal_marked_cells_with_animation(const std::vector<HexCell*>& cells);
     void _after_reveal(int count);
     void _on_screen_resized();
@@ -215,6 +217,7 @@ private:
     PlayInput input_{static_cast<PlayCommands&>(*this)};
     LevelSequence sequence_{*this, launch_};
     std::unique_ptr<LevelEditor> editor_;
+    bool buttons_target_state_ = false;
 
     RevealAnimator animator_{*this};
     std::unique_ptr<HintSearch> hint_search_;

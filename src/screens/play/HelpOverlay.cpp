@@ -55,11 +55,11 @@ void HelpOverlay::apply_theme(const AppTheme& theme, const PlayScreenMetrics& me
     StyleBoxFlat white;
     white.bg_color = {1, 1, 1, 1};
     white.set_border_width_all(0);
-    for (const char* state : {"normal", "hover", "pressed"}) background_->add_theme_stylebox_override(state, white);
+    for (StyleSlot state : {StyleSlot::NORMAL, StyleSlot::HOVER, StyleSlot::PRESSED}) background_->add_theme_stylebox_override(state, white);
     background_->modulate = theme.COLOR_BG_MEDIUM().with_alpha(0.95);
     StyleBoxFlat panel = theme.create_panel_style();
     panel.set_content_margin_all(PANEL_PADDING);
-    panel_->add_theme_stylebox_override("panel", panel);
+    panel_->add_theme_stylebox_override(StyleSlot::PANEL, panel);
     theme.style_label(*title_, metrics.settings_title_font, theme.COLOR_ACCENT_PRIMARY());
     theme.style_label(*controls_, metrics.help_font, theme.COLOR_TEXT_PRIMARY());
     double longest = 0;
@@ -70,7 +70,7 @@ void HelpOverlay::apply_theme(const AppTheme& theme, const PlayScreenMetrics& me
     theme.style_button(*close_, metrics.menu_font);
     StyleBoxFlat face = theme.create_button_style_normal();
     face.content_margin_left = face.content_margin_right = BUTTON_INSET;
-    close_->add_theme_stylebox_override("normal", face);
+    close_->add_theme_stylebox_override(StyleSlot::NORMAL, face);
     close_->set_custom_minimum_size(metrics.panel_button);
 }
 

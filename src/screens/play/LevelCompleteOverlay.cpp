@@ -80,7 +80,7 @@ void LevelCompleteOverlay::apply_theme(const AppTheme& theme, const PlayScreenMe
     style.border_color = theme.COLOR_ACCENT_SECONDARY();
     style.set_border_width_all(4);
     style.set_corner_radius_all(30);
-    panel().add_theme_stylebox_override("panel", PlayButtons::padded(style));
+    panel().add_theme_stylebox_override(StyleSlot::PANEL, PlayButtons::padded(style));
     theme.style_label(*time_label_, metrics.label_font, theme.COLOR_TEXT_PRIMARY());
     theme.style_label(*mistakes_display_label_, metrics.label_font, theme.COLOR_TEXT_PRIMARY());
     theme.style_label(*record_label_, metrics.label_font, theme.COLOR_ACCENT_PRIMARY());

@@ -38,7 +38,7 @@ void PauseMenu::apply_theme(const AppTheme& theme, const PlayScreenMetrics& metr
     for (Button* button : {continue_button_, settings_button_, restart_button_, quit_button_}) {
         PlayButtons::style_inset(theme, *button, metrics.menu_font);
     }
-    panel().add_theme_stylebox_override("panel", PlayButtons::padded(theme.create_panel_style()));
+    panel().add_theme_stylebox_override(StyleSlot::PANEL, PlayButtons::padded(theme.create_panel_style()));
     theme.style_label(*level_info_label_, metrics.level_info_font, theme.COLOR_ACCENT_PRIMARY());
     backdrop().modulate = theme.COLOR_BG_MEDIUM().with_alpha(0.95);
 }

@@ -26,8 +26,8 @@ StyleBoxFlat PlayButtons::padded(StyleBoxFlat style) {
 
 void PlayButtons::style_inset(const AppTheme& theme, Button& button, int font_size) {
     theme.style_button(button, font_size);
-    button.add_theme_stylebox_override("normal", inset(theme.create_button_style_normal()));
-    for (const char* state : {"hover", "pressed"}) {
+    button.add_theme_stylebox_override(StyleSlot::NORMAL, inset(theme.create_button_style_normal()));
+    for (StyleSlot state : {StyleSlot::HOVER, StyleSlot::PRESSED}) {
         button.add_theme_stylebox_override(state, inset(theme.create_button_style_hover()));
     }
 }

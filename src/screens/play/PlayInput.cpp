@@ -20,6 +20,11 @@ namespace {
 double now() { return Clock::current().now(); }
 }  // namespace
 
+void PlayInput::listen_to(HexGrid& board, Trackable& owner) {
+    board.cell_clicked.connect(owner, [this](HexCell* cell, MouseButton button) { _on_cell_pressed(cell, button); });
+    board.column_clicked.connect(owner, [this](HexColumn*, MouseButton button) { _on_column_pressed(button); });
+}
+
 void PlayInput::handle(const InputEvent& event) {
     _update_hover(event);
     if (auto* key = event.get<KeyEvent>()) _handle_key(*key);
@@ -76,7 +81,7 @@ void PlayInput::_handle_key(const KeyEvent& key) {
 }
 
 void PlayInput::_handle_mouse_button(const MouseButtonEvent& button) {
-    pointer_modifiers = button.modifiers;
+    pointer_modifiers_ = button.modifiers;
     switch (button.button) {
         case MouseButton::MIDDLE:
             is_dragging = button.pressed;
@@ -86,7 +91,7 @@ void PlayInput::_handle_mouse_button(const MouseButtonEvent& button) {
         case MouseButton::WHEEL_DOWN: screen_._zoom_camera(WHEEL_ZOOM_OUT); break;
         case MouseButton::LEFT:
             if (button.pressed) {
-                press_hit_item = false;
+                press_hit_item_ = false;
                 const HexGrid::Slot slot = screen_.slot_at_screen(button.position);
                 if (!slot.cell && !slot.column) swipe.start(nullptr, button.position, now());
             } else {
@@ -105,7 +110,7 @@ void PlayInput::_handle_mouse_button(const MouseButtonEvent& button) {
 // A release over a control (an editor button) places nothing on the board beneath it.
 void PlayInput::_place_in_editor(const MouseButtonEvent& release) {
     SceneTree* tree = screen_.camera().tree();
-    if (!tree || press_hit_item || tree->service<GuiInput>().control_at(release.position)) return;
+    if (!tree || press_hit_item_ || tree->service<GuiInput>().control_at(release.position)) return;
     const HexGrid::Slot slot = screen_.slot_at_screen(release.position);
     if (slot.cell || slot.column) return;
     const Vec2 world = tree->service<Viewport>().screen_to_world(release.position);
@@ -185,10 +190,17 @@ void PlayInput::clear_hover() {
     hovered_ = {};
 }
 
-void PlayInput::start_cell_swipe(HexCell* cell) {
+void PlayInput::_on_cell_pressed(HexCell* cell, MouseButton button) {
+    if (button != MouseButton::LEFT) return;
+    press_hit_item_ = true;
+    if (!screen_.is_play_mode() || cell->revealed) return;
     const Vec2 pointer = screen_.pointer_position();
     swipe.start(cell, pointer, now());
     touches.press(0, pointer);
+}
+
+void PlayInput::_on_column_pressed(MouseButton button) {
+    if (button == MouseButton::LEFT) press_hit_item_ = true;
 }
 
 void PlayInput::_run_swipe_test(Vec2 position) {

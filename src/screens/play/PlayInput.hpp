@@ -1,6 +1,7 @@
 // The play screen's input: keys, pointer buttons, wheel zoom, middle-button pan, one-finger
 // swipes on cells and background, two-finger pinch and pan. It turns events into the screen's
-// commands and camera moves; it never consumes an event.
+// commands and camera moves; it never consumes an event. A press on a cell or marker reaches it
+// as the board's signal, as it reaches the screen; raw presses tell it of the background.
 #pragma once
 
 #include "core/NodeHandle.hpp"
@@ -12,7 +13,10 @@
 namespace combrite {
 
 class HexCell;
+class HexColumn;
+class HexGrid;
 class PlayCommands;
+class Trackable;
 
 class PlayInput {
 public:
@@ -26,21 +30,21 @@ public:
     SwipeTracker swipe;
     TouchGesture touches;
     TwoFingerTap two_finger_tap;
-    // The modifiers of the pointer button event being handled: cells and markers hear of a press
-    // after the screen has seen it, and the editor reads Ctrl and Shift here.
-    KeyModifiers pointer_modifiers;
-    // A cell or marker took the last left press: its release places nothing, even where the
-    // point lies in the empty slot beside the item.
-    bool press_hit_item = false;
-
+    // Hears the board's cell and marker presses while `owner` lives; before the screen connects
+    // its own handlers, so that a swipe starts before the press marks.
+    void listen_to(HexGrid& board, Trackable& owner);
     void handle(const InputEvent& event);
-    // A left press on an unrevealed cell in play mode, reported before it cycles the mark.
-    void start_cell_swipe(HexCell* cell);
+    // The modifiers of the pointer button event being handled: cells and markers hear of a press
+    // after the input has seen it, and the editor reads Ctrl and Shift here.
+    KeyModifiers pointer_modifiers() const { return pointer_modifiers_; }
     // No cell shows the hover (the board is covered, or the pointer is a finger).
     void clear_hover();
     HexCell* hovered_cell() const { return hovered_.get(); }
 
 private:
+    // A left press on an unrevealed cell in play mode may start a swipe on it.
+    void _on_cell_pressed(HexCell* cell, MouseButton button);
+    void _on_column_pressed(MouseButton button);
     void _handle_key(const KeyEvent& key);
     void _handle_mouse_button(const MouseButtonEvent& button);
     void _place_in_editor(const MouseButtonEvent& release);
@@ -57,6 +61,10 @@ private:
 
     PlayCommands& screen_;
     NodeHandle<HexCell> hovered_;
+    KeyModifiers pointer_modifiers_;
+    // A cell or marker took the last left press: its release places nothing, even where the
+    // point lies in the empty slot beside the item.
+    bool press_hit_item_ = false;
 };
 
 }  // namespace combrite

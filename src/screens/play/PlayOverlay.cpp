@@ -18,7 +18,7 @@ PlayOverlay::PlayOverlay(std::string name, const char* panel_name) : Control(std
     StyleBoxFlat white;
     white.bg_color = {1, 1, 1, 1};
     white.set_border_width_all(0);
-    for (const char* state : {"normal", "hover", "pressed"}) backdrop_->add_theme_stylebox_override(state, white);
+    for (StyleSlot state : {StyleSlot::NORMAL, StyleSlot::HOVER, StyleSlot::PRESSED}) backdrop_->add_theme_stylebox_override(state, white);
     centre_ = add_child(std::make_unique<CenterContainer>("Centre"));
     centre_->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
     centre_->set_mouse_filter(MouseFilter::IGNORE);

@@ -317,7 +317,7 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     c.pause_menu->apply_theme(theme, m);
     c.settings->apply_theme(theme, m);
     for (PanelContainer* panel : {c.remaining_panel, c.mistakes_panel}) {
-        panel->add_theme_stylebox_override("panel", PlayButtons::padded(theme.create_panel_style()));
+        panel->add_theme_stylebox_override(StyleSlot::PANEL, PlayButtons::padded(theme.create_panel_style()));
     }
     theme.style_label(*c.remaining_title, m.stat_title_font, theme.COLOR_TEXT_SECONDARY());
     theme.style_label(*c.remaining_label, m.stat_number_font, theme.COLOR_ACCENT_PRIMARY());
@@ -330,9 +330,9 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     description_->set_font_color(theme.COLOR_TEXT_MUTED());
 
     // The clipboard error dialog wears the theme too, at its own font sizes.
-    c.clipboard_error->add_theme_stylebox_override("panel", PlayButtons::padded(theme.create_panel_style()));
-    c.clipboard_error->add_theme_color_override("title_color", theme.COLOR_ACCENT_PRIMARY());
-    c.clipboard_error->text_label()->add_theme_color_override("font_color", theme.COLOR_TEXT_PRIMARY());
+    c.clipboard_error->add_theme_stylebox_override(StyleSlot::PANEL, PlayButtons::padded(theme.create_panel_style()));
+    c.clipboard_error->add_theme_color_override(ColorSlot::TITLE_COLOR, theme.COLOR_ACCENT_PRIMARY());
+    c.clipboard_error->text_label()->add_theme_color_override(ColorSlot::FONT_COLOR, theme.COLOR_TEXT_PRIMARY());
     PlayButtons::style_inset(theme, *c.clipboard_error->ok_button(), m.menu_font);  // in the dialog's units
     _fit_panels();
     _place_stats();  // their fonts decide their width
@@ -545,8 +545,8 @@ void PlayScreenUi::show_load_error(const std::string& title, const std::string& 
     const double u = metrics_.control_scale;
     const double width = std::min(ERROR_DIALOG_SIZE.x * u, ERROR_DIALOG_SCREEN_SHARE * Screen::current().size().x);
     dialog.set_text(message);
-    dialog.add_theme_font_size_override("title_font_size", metrics_.settings_title_font);
-    dialog.text_label()->add_theme_font_size_override("font_size", metrics_.help_font);
+    dialog.add_theme_font_size_override(FontSizeSlot::TITLE_FONT_SIZE, metrics_.settings_title_font);
+    dialog.text_label()->add_theme_font_size_override(FontSizeSlot::FONT_SIZE, metrics_.help_font);
     dialog.text_label()->set_custom_minimum_size({width - 2 * PlayButtons::PANEL_PADDING, 0});
     dialog.ok_button()->set_custom_minimum_size(Vec2{200, PlayScreenMetrics::REFERENCE_BUTTON_HEIGHT} * u);
     dialog.popup_centered({width, ERROR_DIALOG_SIZE.y * u});

@@ -83,7 +83,7 @@ void SettingsOverlay::apply_layout(const PlayScreenMetrics& metrics) {
     for (Button* button : {back_button_, theme_toggle_button_}) button->set_custom_minimum_size(metrics.panel_button);
     for (ToggleSwitch* toggle : {auto_count_toggle_, reduce_motion_toggle_}) {
         toggle->set_custom_minimum_size(metrics.auto_count_toggle);
-        toggle->add_theme_font_size_override("font_size", metrics.toggle_font);
+        toggle->add_theme_font_size_override(FontSizeSlot::FONT_SIZE, metrics.toggle_font);
     }
     music_slider_->set_custom_minimum_size(metrics.slider);
     sfx_slider_->set_custom_minimum_size(metrics.slider);
@@ -91,7 +91,7 @@ void SettingsOverlay::apply_layout(const PlayScreenMetrics& metrics) {
 
 void SettingsOverlay::apply_theme(const AppTheme& theme, const PlayScreenMetrics& metrics) {
     for (Button* button : {back_button_, theme_toggle_button_}) PlayButtons::style_inset(theme, *button, metrics.menu_font);
-    panel().add_theme_stylebox_override("panel", PlayButtons::padded(theme.create_panel_style()));
+    panel().add_theme_stylebox_override(StyleSlot::PANEL, PlayButtons::padded(theme.create_panel_style()));
     theme.style_label(*title_, metrics.settings_title_font, theme.COLOR_ACCENT_PRIMARY());
     theme.style_label(*music_label_, metrics.settings_label_font, theme.COLOR_TEXT_PRIMARY());
     theme.style_label(*sfx_label_, metrics.settings_label_font, theme.COLOR_TEXT_PRIMARY());
@@ -101,11 +101,11 @@ void SettingsOverlay::apply_theme(const AppTheme& theme, const PlayScreenMetrics
     // The switch looks like the buttons beside it, at its own font size.
     for (ToggleSwitch* toggle : {auto_count_toggle_, reduce_motion_toggle_}) {
         PlayButtons::style_inset(theme, *toggle, metrics.toggle_font);
-        toggle->add_theme_color_override("font_color", theme.COLOR_TEXT_PRIMARY());
+        toggle->add_theme_color_override(ColorSlot::FONT_COLOR, theme.COLOR_TEXT_PRIMARY());
     }
     // The default knob is near white: on the light panel it would vanish.
     for (HSlider* slider : {music_slider_, sfx_slider_}) {
-        slider->add_theme_color_override("grabber_color", theme.COLOR_ACCENT_PRIMARY());
+        slider->add_theme_color_override(ColorSlot::GRABBER_COLOR, theme.COLOR_ACCENT_PRIMARY());
     }
     _update_settings_theme_button();
 }

@@ -160,7 +160,7 @@ TEST_F(ControlsTest, APanelContainerUsesItsStyleMarginsAndAButtonItsText) {
     StyleBoxFlat look;
     look.set_border_width_all(4);
     look.set_corner_radius_all(30);
-    panel->add_theme_stylebox_override("panel", look);
+    panel->add_theme_stylebox_override(StyleSlot::PANEL, look);
     auto* button = panel->add_child(std::make_unique<Button>("B", "Continue"));
     runner.step();
     EXPECT_EQ(button->position(), (Vec2{4, 4}));
@@ -168,7 +168,7 @@ TEST_F(ControlsTest, APanelContainerUsesItsStyleMarginsAndAButtonItsText) {
     EXPECT_GT(text.x, 30);
     EXPECT_NEAR(button->size().x, text.x + 16, 1e-6);  // default content margins of 8 each side
     EXPECT_NEAR(panel->size().x, button->size().x + 8, 1e-6);
-    button->add_theme_font_size_override("font_size", 40);
+    button->add_theme_font_size_override(FontSizeSlot::FONT_SIZE, 40);
     EXPECT_GT(button->size().x, text.x * 2);
 }
 
@@ -205,8 +205,8 @@ TEST_F(ControlsTest, HoverChangesTheLookAndTheBoxIsDrawnInItsStateColour) {
     StyleBoxFlat normal, hover;
     normal.bg_color = {1, 0, 0, 1};
     hover.bg_color = {0, 0, 1, 1};
-    button->add_theme_stylebox_override("normal", normal);
-    button->add_theme_stylebox_override("hover", hover);
+    button->add_theme_stylebox_override(StyleSlot::NORMAL, normal);
+    button->add_theme_stylebox_override(StyleSlot::HOVER, hover);
     runner.step();
     EXPECT_EQ(runner.render().pixel(200, 140), (Color{1, 0, 0, 1}));
     runner.move_pointer({200, 140});
@@ -597,7 +597,7 @@ TEST_F(ControlsTest, AWrappedLabelIsWrappedAgainOnlyWhenItsTextWidthOrFontSizeCh
     const Change changes[] = {
         {"text", [&] { label->set_text("another title that wraps onto more than a single line"); }},
         {"width", [&] { label->set_custom_minimum_size({400, 0}); }},
-        {"font size", [&] { label->add_theme_font_size_override("font_size", 30); }},
+        {"font size", [&] { label->add_theme_font_size_override(FontSizeSlot::FONT_SIZE, 30); }},
     };
     for (const Change& change : changes) {
         const std::vector<std::string> before = label->wrapped_lines();
@@ -606,7 +606,7 @@ TEST_F(ControlsTest, AWrappedLabelIsWrappedAgainOnlyWhenItsTextWidthOrFontSizeCh
         runner.step();
         EXPECT_GT(fonts.measured_bytes, 0u) << change.what;
         EXPECT_NE(label->wrapped_lines(), before) << change.what;
-        const int size = label->get_theme_font_size_override("font_size").value_or(Control::DEFAULT_FONT_SIZE);
+        const int size = label->get_theme_font_size_override(FontSizeSlot::FONT_SIZE).value_or(Control::DEFAULT_FONT_SIZE);
         EXPECT_EQ(label->wrapped_lines(), Label::wrap_text(label->text(), label->size().x, size)) << change.what;
     }
 }

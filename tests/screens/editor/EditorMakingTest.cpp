@@ -12,6 +12,7 @@
 #include "gui/ConfirmationDialog.hpp"
 #include "gui/FileDialog.hpp"
 #include "gui/LineEdit.hpp"
+#include "io/MemoryFileExchange.hpp"
 #include "jobs/ManualWorkRunner.hpp"
 #include "LayoutCheck.hpp"
 #include "presentation/HexCellVisual.hpp"
@@ -19,62 +20,22 @@
 #include "presentation/HexCorners.hpp"
 #include "presentation/PlayTexts.hpp"
 #include "presentation/ScreenDensity.hpp"
-#include "PlaySession.hpp"
+#include "EditorSession.hpp"
 
 namespace combrite {
 namespace {
 
-using test::LayoutCheck;
-using test::PlaySession;
+using namespace test;
 
-// five.combrite: a revealed numbered blue cell at (0, 0), hidden cells around it.
-constexpr Vec2i REVEALED_BLUE{0, 0}, HIDDEN_BLUE{2, 0}, EMPTY_SLOT{2, 2};
+void ctrl_click(PlaySession& s, Vec2i coord) { click_with(s, MouseButton::LEFT, s.screen_of(coord), ctrl()); }
 
-GameManager& start_editor(PlaySession& s, const std::string& file = "five.combrite") {
-    return s.start(LevelLaunch::file(file), GameManager::Mode::EDITOR);
-}
-
-Vec2 centre_of(const Control& control) {
-    const Rect2 r = control.screen_rect();
-    return r.position + r.size / 2.0;
-}
-
-void press_control(PlaySession& s, const Control& control) { s.click(MouseButton::LEFT, centre_of(control)); }
-
-void press_editor_button(PlaySession& s, std::string_view name) {
-    const Control* button = s.game->ui().editor_button(name);
-    ASSERT_TRUE(button) << name;
-    ASSERT_TRUE(button->is_visible_in_tree()) << name;
-    press_control(s, *button);
-}
-
-void click_with(PlaySession& s, Vec2 at, KeyModifiers modifiers) {
-    MouseButtonEvent e;
-    e.button = MouseButton::LEFT;
-    e.position = at;
-    e.modifiers = modifiers;
-    s.motion(e.position);
-    e.pressed = true;
-    s.send(e);
-    e.pressed = false;
-    s.send(e);
-}
-
-void ctrl_click(PlaySession& s, Vec2i coord) { click_with(s, s.screen_of(coord), {.ctrl = true}); }
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (char c : text) {
-        if (c == '\n') lines.push_back(std::exchange(line, {}));
-        else line += c;
+// A button anywhere under the node.
+Button* button_named(const Node& node, std::string_view name) {
+    for (const auto& child : node.children()) {
+        if (auto* button = dynamic_cast<Button*>(child.get()); button && child->name() == name) return button;
+        if (Button* found = button_named(*child, name)) return found;
     }
-    return lines;
+    return nullptr;
 }
 
 std::string board_text(PlaySession& s) { return LevelLoader::save_level(s.game->board(), "t", "a"); }
@@ -253,9 +214,7 @@ TEST(EditorUndo, AMarkerTurnIsTakenBack) {
     ASSERT_TRUE(marker);
     const int angle = marker->angle;
     const std::size_t members = marker->members.size();
-    // A point on the marker's wedge, which hangs below its centre.
-    click_with(s, s.runner.viewport().world_to_screen(HexGrid::hex_to_pixel(marker->coord) + Vec2{0, 17.5}),
-               {.shift = true});
+    click_with(s, MouseButton::LEFT, on_marker(s, *marker), shift());
     ASSERT_NE(s.game->board().get_column({0, 0})->angle, angle);
     s.key(Key::Z, true);
     EXPECT_EQ(s.game->board().get_column({0, 0})->angle, angle);
@@ -461,6 +420,71 @@ TEST(EditorVerdictWords, CellsAreCountedFromTheBoardsLeftAndTop) {
         EXPECT_EQ(VerifyVerdict::cell_in_words(c.coord, c.blue, false, {0, 0}), c.words);
     }
     EXPECT_EQ(VerifyVerdict::cell_in_words({5, 4}, true, false, {2, 2}), "the hidden blue cell 4th from the left in the 2nd row");
+}
+
+// ---- Files in the browser ----------------------------------------------------------------------------
+
+// Where the game sees no file system of the device: files come and go through the page.
+class EditorBrowserFiles : public ::testing::Test {
+protected:
+    EditorBrowserFiles() { FileExchange::set_current(&exchange); }
+    ~EditorBrowserFiles() override { FileExchange::set_current(nullptr); }
+    MemoryFileExchange exchange;
+};
+
+TEST_F(EditorBrowserFiles, SaveKeepsTheLevelInStorageAndOffersTheSameTextAsADownload) {
+    PlaySession s;
+    start_editor(s);
+    EXPECT_NE(s.game->ui().info_text().find(LevelEditor::BROWSER_FILES_HELP), std::string::npos);
+    press_editor_button(s, "SaveButton");
+    FileDialog* dialog = s.game->editor().open_dialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->text(), "Saved in this browser, and offered as a download.");
+    press_control(s, *dialog->ok_button());
+    const std::string kept = read_file(s.user.file("levels/new_level.combrite"));
+    ASSERT_EQ(lines_of(kept)[1], "Five");
+    ASSERT_EQ(exchange.downloads.size(), 1u);
+    EXPECT_EQ(exchange.downloads[0].file_name, "new_level.combrite");
+    EXPECT_EQ(exchange.downloads[0].text, kept);
+}
+
+TEST_F(EditorBrowserFiles, LoadListsTheKeptLevelsAndOpensAFileFromTheDevice) {
+    PlaySession s;
+    start_editor(s);
+    std::filesystem::create_directories(s.user.file("levels"));
+    ASSERT_TRUE(s.game->editor().save_level_file(s.user.file("levels/kept.combrite")));
+    s.game->load_level_file("res://levels/marker.combrite");
+    press_editor_button(s, "LoadButton");
+    FileDialog* dialog = s.game->editor().open_dialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->listed_entries(), std::vector<std::string>{"kept.combrite"});
+    EXPECT_EQ(dialog->current_file(), "kept.combrite");  // Enter opens it
+    Button* device = button_named(*dialog, "DeviceButton");
+    ASSERT_TRUE(device && device->is_visible_in_tree());
+    press_control(s, *device);
+    EXPECT_FALSE(s.game->editor().open_dialog());
+    ASSERT_TRUE(exchange.chooser_open());
+    EXPECT_EQ(exchange.chooser_suffix, ".combrite");
+
+    struct Case {
+        FileExchange::ChosenFile file;
+        const char* status;
+    };
+    const std::string five = read_file(s.user.file("levels/kept.combrite"));
+    for (const Case& c : {Case{{"notes.combrite", "shopping list", ""}, "Mode: EDITOR | Could not open notes.combrite: it is no level file"},
+                          Case{{"big.combrite", "", "the file is larger than 1024 KB"},
+                               "Mode: EDITOR | Could not open big.combrite: the file is larger than 1024 KB"},
+                          Case{{"mine.combrite", five, ""}, "Mode: EDITOR | Five by Tester"}}) {
+        if (!exchange.chooser_open()) {
+            press_editor_button(s, "LoadButton");
+            ASSERT_TRUE(s.game->editor().open_dialog());
+            press_control(s, *button_named(*s.game->editor().open_dialog(), "DeviceButton"));
+        }
+        exchange.pick(c.file);
+        s.step();
+        EXPECT_EQ(s.game->ui().status_text(), c.status) << c.file.name;
+    }
+    EXPECT_EQ(s.game->board().cells.size(), 6u);
 }
 
 // ---- Layout ------------------------------------------------------------------------------------------

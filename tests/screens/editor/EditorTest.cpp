@@ -5,66 +5,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <fstream>
-#include <numbers>
 
 #include "editor/LevelEditor.hpp"
 #include "gui/ConfirmationDialog.hpp"
 #include "gui/FileDialog.hpp"
 #include "jobs/ManualWorkRunner.hpp"
-#include "PlaySession.hpp"
+#include "EditorSession.hpp"
 
 namespace combrite {
 namespace {
 
-using test::PlaySession;
-
-// five.combrite: a revealed numbered blue cell at (0, 0), hidden cells around it.
-constexpr Vec2i REVEALED_BLUE{0, 0}, HIDDEN_BLUE{2, 0}, HIDDEN_BLACK{4, 0}, EMPTY_SLOT{2, 2};
-
-GameManager& start_editor(PlaySession& s, const std::string& file = "five.combrite") {
-    return s.start(LevelLaunch::file(file), GameManager::Mode::EDITOR);
-}
-
-void press_with(PlaySession& s, MouseButton button, Vec2 at, KeyModifiers modifiers, bool pressed) {
-    MouseButtonEvent e;
-    e.button = button;
-    e.pressed = pressed;
-    e.position = at;
-    e.modifiers = modifiers;
-    s.send(e);
-}
-
-void click_with(PlaySession& s, MouseButton button, Vec2 at, KeyModifiers modifiers) {
-    s.motion(at);
-    press_with(s, button, at, modifiers, true);
-    if (button != MouseButton::WHEEL_UP && button != MouseButton::WHEEL_DOWN) press_with(s, button, at, modifiers, false);
-}
-
-// A point on a marker's wedge, which hangs below its centre, turned with the marker.
-Vec2 on_marker(PlaySession& s, const HexColumn& marker) {
-    const double a = marker.angle * std::numbers::pi / 180.0, along = 17.5;
-    const Vec2 world = HexGrid::hex_to_pixel(marker.coord) + Vec2{-along * std::sin(a), along * std::cos(a)};
-    return s.runner.viewport().world_to_screen(world);
-}
-
-KeyModifiers ctrl() { return {.ctrl = true}; }
-KeyModifiers shift() { return {.shift = true}; }
-
-Vec2 centre_of(const Control& control) {
-    const Rect2 r = control.screen_rect();
-    return r.position + r.size / 2.0;
-}
-
-void press_control(PlaySession& s, const Control& control) { s.click(MouseButton::LEFT, centre_of(control)); }
-
-void press_editor_button(PlaySession& s, std::string_view name) {
-    const Control* button = s.game->ui().editor_button(name);
-    ASSERT_TRUE(button) << name;
-    ASSERT_TRUE(button->is_visible_in_tree()) << name;
-    press_control(s, *button);
-}
+using namespace test;
 
 // A folder of its own for files a test writes, removed afterwards.
 struct TempFolder {
@@ -84,20 +36,6 @@ struct TempFolder {
     std::filesystem::path path;
 };
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (char c : text) {
-        if (c == '\n') lines.push_back(std::exchange(line, {}));
-        else line += c;
-    }
-    return lines;
-}
 
 // What the level text keeps of one cell.
 struct CellFacts {

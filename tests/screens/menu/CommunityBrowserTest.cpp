@@ -102,7 +102,7 @@ struct Browser {
         for (const char* name : path) node = node ? node->find_child(name) : nullptr;
         return dynamic_cast<Label*>(node);
     }
-    static int border(const CommunityListItem& item) { return item.get_theme_stylebox_override("panel")->border_width_top; }
+    static int border(const CommunityListItem& item) { return item.get_theme_stylebox_override(StyleSlot::PANEL)->border_width_top; }
 };
 
 bool looks_like(Color drawn, Color expected) {
@@ -151,7 +151,7 @@ TEST(CommunityBrowser, ThePanelsTextFollowsTheScreenAlsoAfterTheCampaignGridWasB
     b.s.press(b.menu().extra_panel().community_button());
     b.arrive();
     // The menu's size unit of this screen, not that of a scaler the grid once made for itself.
-    EXPECT_EQ(b.panel().first_load_more_button()->get_theme_font_size_override("font_size"),
+    EXPECT_EQ(b.panel().first_load_more_button()->get_theme_font_size_override(FontSizeSlot::FONT_SIZE),
               static_cast<int>(MenuPanel::BUTTON_FONT_SIZE * MenuMetrics::unit()));
     EXPECT_EQ(UIScaler::instance(), &b.s.scaler);
 }
@@ -311,7 +311,7 @@ TEST(CommunityBrowser, APostOfThreeLevelsPlaysAsAPackAndTheWayBackShowsAnEmptyCo
     // A first tap selects, a tap elsewhere moves the selection, a second tap on it plays.
     b.s.press(b.item(0).cover());
     EXPECT_EQ(Browser::border(b.item(0)), 3);
-    EXPECT_EQ(b.item(0).get_theme_stylebox_override("panel")->border_color, b.s.theme.COLOR_ACCENT_PRIMARY());
+    EXPECT_EQ(b.item(0).get_theme_stylebox_override(StyleSlot::PANEL)->border_color, b.s.theme.COLOR_ACCENT_PRIMARY());
     EXPECT_FALSE(b.panel().play_button().is_disabled());
     // As drawn: the selected item's top edge in the accent colour, the other's in the frame colour.
     const FrameImage frame = b.s.runner.render();
@@ -424,8 +424,8 @@ TEST(CommunityBrowser, AThemeChangeKeepsTheSelectedFrameAndRoundsTheOthers) {
     b.s.settings->set_theme(b.s.settings->theme == ThemeMode::DARK ? ThemeMode::LIGHT : ThemeMode::DARK);
     b.s.step();
     EXPECT_EQ(Browser::border(b.item(0)), 3);
-    EXPECT_EQ(b.item(0).get_theme_stylebox_override("panel")->border_color, b.s.theme.COLOR_ACCENT_PRIMARY());
-    const StyleBoxFlat& other = *b.item(1).get_theme_stylebox_override("panel");
+    EXPECT_EQ(b.item(0).get_theme_stylebox_override(StyleSlot::PANEL)->border_color, b.s.theme.COLOR_ACCENT_PRIMARY());
+    const StyleBoxFlat& other = *b.item(1).get_theme_stylebox_override(StyleSlot::PANEL);
     EXPECT_EQ(other.border_width_left, 2);
     EXPECT_EQ(other.corner_radius_top_left, 8);
     EXPECT_EQ(other.bg_color, b.s.theme.COLOR_BG_MEDIUM());

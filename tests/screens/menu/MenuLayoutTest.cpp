@@ -37,6 +37,12 @@ void show(MenuSession& s, const std::string& state) {
             post->level_texts = {"a", "b"};
             community.add_item(post);
         }
+        // Texts from outside of any length: they keep to their item and leave the buttons on screen.
+        auto huge = std::make_shared<LevelData>();
+        for (int i = 0; i < 200; ++i) huge->title += "Overlong" + std::to_string(i) + " ";
+        huge->author = std::string(300, 'a');
+        huge->level_texts = {"a"};
+        community.add_item(huge);
         community.add_load_more_button();
     }
     s.step(2);  // the grid is built a frame after the campaign shows
@@ -64,7 +70,7 @@ TEST(MenuLayout, TheCheckFindsWhatAPlayerWouldNotManage) {
         auto* b = layer->add_child(std::make_unique<Button>(name, "Tap"));
         b->set_position(r.position);
         b->set_custom_minimum_size(r.size);
-        b->add_theme_font_size_override("font_size", font);
+        b->add_theme_font_size_override(FontSizeSlot::FONT_SIZE, font);
     };
     place("Wide", {{10, 10}, {200, 80}}, 30);
     place("OnTop", {{100, 50}, {200, 80}}, 30);

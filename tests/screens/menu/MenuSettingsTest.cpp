@@ -7,6 +7,8 @@
 #include "gui/ConfirmationDialog.hpp"
 #include "gui/HSlider.hpp"
 #include "gui/Label.hpp"
+#include "LayoutCheck.hpp"
+#include "menu/SaveNotice.hpp"
 #include "menu/SettingsPanel.hpp"
 #include "menu/VaultStatsPanel.hpp"
 #include "MenuSession.hpp"
@@ -105,6 +107,32 @@ TEST(MenuSettings, TheMenuSavesTheSettingsAgainAndSaysWhenItCannot) {
     EXPECT_DOUBLE_EQ(s.settings->sfx_volume, 0.5) << "the values in force are kept";
 }
 
+TEST(MenuSettings, ASaveThatFailsIsSaidOnTheMenuUntilASaveSucceeds) {
+    MenuSession s;
+    open_settings(s);
+    EXPECT_FALSE(s.menu()->save_notice().is_visible_in_tree());
+    std::filesystem::create_directory(s.user.file("save_data.json"));
+    s.press(settings_control(s, nullptr, "ThemeToggleButton"));
+    SaveNotice& notice = s.menu()->save_notice();
+    ASSERT_TRUE(notice.is_visible_in_tree());
+    EXPECT_EQ(notice.text(),
+              "Progress not saved (Is a directory). The last save is kept; the game tries again at the next save.");
+    // On the screen, readable and large enough to tap away.
+    const auto problems = test::LayoutCheck(notice, ScreenDensity::of({1280, 720}, 1.0, false)).problems();
+    EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
+    s.press(notice);
+    EXPECT_FALSE(notice.is_visible_in_tree());
+
+    // The menu a player comes back to says it again while saves still fail.
+    s.runner.root().remove_child(s.scene());
+    open_settings(s);
+    EXPECT_TRUE(s.menu()->save_notice().is_visible_in_tree());
+    std::filesystem::remove(s.user.file("save_data.json"));
+    s.press(settings_control(s, nullptr, "ThemeToggleButton"));
+    EXPECT_FALSE(s.menu()->save_notice().is_visible_in_tree());
+    EXPECT_TRUE(s.user.exists("save_data.json"));
+}
+
 TEST(MenuSettings, TheThemeButtonNamesTheThemeInForceAndSwitchesIt) {
     MenuSession s;
     AndroidMainMenu& menu = open_settings(s);
@@ -119,7 +147,7 @@ TEST(MenuSettings, TheThemeButtonNamesTheThemeInForceAndSwitchesIt) {
     EXPECT_NEAR(corner.r, AppTheme::DARK_BG_DARK.r, 0.01);
     EXPECT_NEAR(corner.b, AppTheme::DARK_BG_DARK.b, 0.01);
     EXPECT_EQ(dynamic_cast<Label&>(s.at(menu, {"SettingsPanel", "PanelBackground", "Column", "TopBar", "TitleLabel"}))
-                  .get_theme_color_override("font_color"),
+                  .get_theme_color_override(ColorSlot::FONT_COLOR),
               AppTheme::DARK_ACCENT_PRIMARY);
     s.press(button);
     EXPECT_EQ(button.text(), "☀ Light");

@@ -56,7 +56,7 @@ TEST(BoardFeedback, AMarkerClickTogglesItsLineAndALoadHidesIt) {
     EXPECT_GT(std::abs(at(185).b - at(185).r), 0.1) << "the blue line below the last cell";
     EXPECT_NEAR(at(205).r, bg.r, 0.01) << "nothing one cell further on";
     EXPECT_NEAR(at(205).b, bg.b, 0.01);
-    s.game->_restart_current_level();
+    s.restart();
     EXPECT_FALSE(dynamic_cast<HexColumnVisual&>(*s.game->board().columns.front()).line_visible);
 }
 

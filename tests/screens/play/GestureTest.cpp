@@ -51,7 +51,7 @@ TEST(CellSwipe, ShortLateOrSteepSwipesDoNothingBeyondThePress) {
     const Case cases[] = {{"59 px", {59, 0}, 0}, {"after 0.5 s", {200, 0}, 35}, {"steep", {20, 90}, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        s.game->clear_all_marks();
+        s.key(Key::Z);  // takes back the mark of the case before
         s.game->undo_stack.clear();
         mouse_swipe(s, s.screen_of(BLUE_A), c.delta, c.frames_between ? 1 : 4, c.frames_between);
         EXPECT_EQ(s.game->undo_stack.size(), 1u);
@@ -213,16 +213,19 @@ TEST(Camera, MiddleButtonDragPansByTheZoomedDistance) {
 TEST(Camera, FitsTheBoardAndItsDescriptionOneFrameAfterTheLoad) {
     PlaySession s;
     s.start(LevelLaunch::file("five.combrite"));
-    auto fit = s.game->_compute_camera_fit();
-    ASSERT_TRUE(fit);
-    EXPECT_EQ(s.game->camera().position, fit->position);
-    EXPECT_DOUBLE_EQ(s.game->camera().zoom.x, fit->zoom);
+    // Where the camera stands after the load is where F puts it once the player has zoomed away.
+    const Vec2 fitted_position = s.game->camera().position;
+    const double zoom = s.game->camera().zoom.x;
+    s.mouse(MouseButton::WHEEL_DOWN, s.background());
+    ASSERT_NE(s.game->camera().zoom.x, zoom);
+    s.key(Key::F);
+    EXPECT_EQ(s.game->camera().position, fitted_position);
+    EXPECT_DOUBLE_EQ(s.game->camera().zoom.x, zoom);
     // The description hangs below the lowest cell, as wide as the free area and at the
     // description size on the screen; the board keeps the room above it.
     const Label2D& label = s.game->level_description_label();
     EXPECT_TRUE(label.visible);
     const Rect2 area = s.game->ui().free_area();
-    const double zoom = fit->zoom;
     EXPECT_NEAR(label.font_size() * zoom, s.game->ui().description_font(), zoom / 2 + 1e-9);
     const Vec2 top_left = s.runner.viewport().world_to_screen().apply(s.game->board().position + label.position);
     EXPECT_NEAR(top_left.x, area.position.x, 1e-6);

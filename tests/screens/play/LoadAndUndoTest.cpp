@@ -1,6 +1,7 @@
 // Where levels come from, what every load resets, undo, restart and the solve-step key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -53,7 +54,7 @@ TEST(Loading, AVaultPathLoadsThatFileAndRecordsItSkippedOnce) {
     nlohmann::json doc = s.user.read_json("save_data.json");
     doc["vault_progress"][ref] = "completed";
     s.user.write("save_data.json", doc.dump());
-    s.game->_restart_current_level();
+    s.restart();
     s.close();
     s.start_level(ref);
     EXPECT_EQ(s.user.read_json("save_data.json")["vault_progress"][ref], "completed");
@@ -91,7 +92,7 @@ TEST(Loading, TheSystemClipboardIsReadOnceAndKeptForRestarts) {
     s.start(LevelLaunch::text(""));
     EXPECT_EQ(clipboard.reads, 1);
     clipboard.text = "something else entirely";
-    s.game->_restart_current_level();
+    s.restart();
     EXPECT_EQ(s.game->board().cells.size(), 2u);
     EXPECT_EQ(s.game->ui().status_text(), "Mode: PLAYER | From Clipboard by Me");
     EXPECT_EQ(clipboard.reads, 1);
@@ -233,7 +234,7 @@ TEST(Restart, WithAutoCountOnShowsRemainingCountsAtOnceAndEmptiesUndo) {
     s.key(Key::ENTER);
     s.wait(1.0);
     EXPECT_EQ(s.game->mistake_count, 1);
-    s.game->_restart_current_level();
+    s.restart();
     EXPECT_TRUE(s.game->auto_count_mode);
     HexCell* numbered = s.cell({0, 0});
     ASSERT_TRUE(numbered->hint);
@@ -258,7 +259,8 @@ TEST(SolveStep, MarksADeductionThenConfirmsItAndUndoRemovesIt) {
     ASSERT_FALSE(s.audio.play_record().empty());
     EXPECT_EQ(s.audio.play_record().back().bus, "CellClicks");
     s.key(Key::Z);
-    EXPECT_FALSE(s.game->_has_marked_cells());
+    EXPECT_TRUE(std::none_of(s.game->board().cells.begin(), s.game->board().cells.end(),
+                             [](const HexCell* c) { return c->mark_type != MarkType::NONE; }));
     s.key(Key::H);
     s.key(Key::H);  // with marks present: confirms, no snapshot
     EXPECT_EQ(s.plays_of("sitarchord.wav"), 1);

@@ -200,7 +200,7 @@ TEST(Reveal, RestartDuringARevealLeavesTheNewBoardAlone) {
     for (Vec2i c : {BLUE_A, BLUE_B}) s.click_cell(c);
     s.key(Key::ENTER);
     s.step(3);
-    s.game->_restart_current_level();
+    s.restart();
     s.wait(1.0);
     for (HexCell* c : s.game->board().cells) {
         if (c->coord == Vec2i{0, 0}) continue;

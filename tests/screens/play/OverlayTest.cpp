@@ -242,12 +242,12 @@ TEST(Theme, AChangeRecoloursTheScreenButKeepsSizesAndTheCompletionBackdrop) {
     FrameImage dark = s.runner.render();
     expect_pixel(dark.pixel(1919, 540), AppTheme::DARK_BG_DARK);
     EXPECT_EQ(menu.rect(), before);
-    EXPECT_EQ(menu.get_theme_stylebox_override("normal")->bg_color, AppTheme::DARK_BG_LIGHT);
-    EXPECT_EQ(*menu.get_theme_color_override("font_color"), AppTheme::DARK_TEXT_PRIMARY);
+    EXPECT_EQ(menu.get_theme_stylebox_override(StyleSlot::NORMAL)->bg_color, AppTheme::DARK_BG_LIGHT);
+    EXPECT_EQ(*menu.get_theme_color_override(ColorSlot::FONT_COLOR), AppTheme::DARK_TEXT_PRIMARY);
     auto& panel = control(*s.game, {"StatsContainer", "RemainingPanel"});
-    EXPECT_EQ(panel.get_theme_stylebox_override("panel")->bg_color, AppTheme::DARK_BG_MEDIUM);
+    EXPECT_EQ(panel.get_theme_stylebox_override(StyleSlot::PANEL)->bg_color, AppTheme::DARK_BG_MEDIUM);
     auto& remaining = control(*s.game, {"StatsContainer", "RemainingPanel", "Column", "RemainingLabel"});
-    EXPECT_EQ(*remaining.get_theme_color_override("font_color"), AppTheme::DARK_ACCENT_PRIMARY);
+    EXPECT_EQ(*remaining.get_theme_color_override(ColorSlot::FONT_COLOR), AppTheme::DARK_ACCENT_PRIMARY);
     EXPECT_EQ(s.game->level_description_label().font_color(), AppTheme::DARK_TEXT_MUTED);
     auto& dim = control(*s.game, {"MenuOverlay", "Background"});
     EXPECT_EQ(dim.modulate, AppTheme::DARK_BG_MEDIUM.with_alpha(0.95));
@@ -261,12 +261,14 @@ TEST(Resize, LaysTheControlsOutAgainAndRefitsAnUntouchedCamera) {
     Control& menu = control(*s.game, {"MenuButton"});
     Control& stats = control(*s.game, {"StatsContainer"});
     Control& remaining = control(*s.game, {"StatsContainer", "RemainingPanel", "Column", "RemainingLabel"});
-    EXPECT_EQ(menu.get_theme_font_size_override("font_size"), 32);
+    EXPECT_EQ(menu.get_theme_font_size_override(FontSizeSlot::FONT_SIZE), 32);
+    const Camera2D& camera = s.game->camera();
+    const Vec2 wide_position = camera.position, wide_zoom = camera.zoom;
     s.runner.resize({1280, 720});
     s.step();
     // F = 24 units of 57.6 / 64 pixels; the stat numbers are 40 units.
-    EXPECT_EQ(menu.get_theme_font_size_override("font_size"), 21);
-    EXPECT_EQ(remaining.get_theme_font_size_override("font_size"), 36);
+    EXPECT_EQ(menu.get_theme_font_size_override(FontSizeSlot::FONT_SIZE), 21);
+    EXPECT_EQ(remaining.get_theme_font_size_override(FontSizeSlot::FONT_SIZE), 36);
     EXPECT_NEAR(menu.custom_minimum_size().x, 2.2 * 57.6, 1e-9);
     EXPECT_LE(stats.screen_rect().end().x, 1280.0) << "the stats stay on the screen";
     s.runner.resize({540, 1200});  // a small phone upright: the stats are drawn smaller than laid out
@@ -274,19 +276,23 @@ TEST(Resize, LaysTheControlsOutAgainAndRefitsAnUntouchedCamera) {
     EXPECT_LE(stats.screen_rect().end().x, 540.0);
     s.runner.resize({1280, 720});
     s.step();
-    auto fit = s.game->_compute_camera_fit();
-    ASSERT_TRUE(fit);
-    EXPECT_DOUBLE_EQ(s.game->camera().zoom.x, fit->zoom);
+    // The camera stands where F would put it on this screen.
+    const Vec2 small_position = camera.position, small_zoom = camera.zoom;
+    s.key(Key::F);
+    EXPECT_EQ(camera.position, small_position);
+    EXPECT_EQ(camera.zoom, small_zoom);
 
     // Once the player has zoomed, a resize leaves the camera alone; F fits again.
-    s.mouse(MouseButton::WHEEL_UP, s.background());
+    s.mouse(MouseButton::WHEEL_DOWN, s.background());
+    ASSERT_NE(camera.zoom, small_zoom);
     const Vec2 zoomed = s.game->camera().zoom;
     s.runner.resize({1920, 1080});
     s.step();
-    EXPECT_EQ(menu.get_theme_font_size_override("font_size"), 32);
+    EXPECT_EQ(menu.get_theme_font_size_override(FontSizeSlot::FONT_SIZE), 32);
     EXPECT_EQ(s.game->camera().zoom, zoomed);
     s.key(Key::F);
-    EXPECT_DOUBLE_EQ(s.game->camera().zoom.x, s.game->_compute_camera_fit()->zoom);
+    EXPECT_EQ(camera.position, wide_position);
+    EXPECT_EQ(camera.zoom, wide_zoom);
 }
 
 TEST(Settings, TheSliderKnobStandsOutOnTheLightPanel) {
@@ -490,7 +496,11 @@ TEST(InfoLine, OneShortLineForTheDeviceAndEveryControlInTheHelp) {
     EXPECT_EQ(buttons, 14);  // the twelve editor buttons, then the two mobile ones
     EXPECT_TRUE(phone.game->ui().editor_button("RevealButton"));
     EXPECT_TRUE(phone.game->ui().editor_button("ClearButton"));
-    phone.game->_update_info_label();
+    // Leaving the editor words the help again; the mobile buttons are still added only once.
+    phone.close();
+    phone.start(LevelLaunch::file("five.combrite"), GameManager::Mode::EDITOR);
+    phone.press(phone.at(phone.game->ui(), {"EditorButtons", "ModeButton"}));
+    ASSERT_EQ(phone.game->mode, GameManager::Mode::PLAYER);
     EXPECT_EQ(phone.game->ui().editor_button_count(), buttons);
     Screen::current().set_feature("mobile", false);
 }
@@ -539,7 +549,7 @@ TEST(InfoLine, WrapsAtBodySizeBetweenTheButtonsAndStaysOnTheScreen) {
         s.click_cell(BLUE_A);  // the action buttons show
         s.wait(0.4);
         auto& info = dynamic_cast<Label&>(control(*s.game, {"InfoLabel"}));
-        EXPECT_GE(info.get_theme_font_size_override("font_size"), s.scaler.font_size(20));
+        EXPECT_GE(info.get_theme_font_size_override(FontSizeSlot::FONT_SIZE), s.scaler.font_size(20));
         const Rect2 line = info.screen_rect();
         EXPECT_GE(line.size.y, info.get_combined_minimum_size().y) << "every wrapped line fits";
         EXPECT_LE(line.end().y, size.y);

@@ -111,7 +111,7 @@ TEST(PlayLayout, TheBoardTakesMostOfTheScreenAndTheHelpOneLineOnEverySize) {
             start(s, level);
             EXPECT_GE(board_share(s, size), LEAST_BOARD_SHARE) << size.x << "x" << size.y << " " << level;
             const auto& info = dynamic_cast<const Label&>(named(*s.game, "InfoLabel"));
-            const int font = info.get_theme_font_size_override("font_size").value_or(0);
+            const int font = info.get_theme_font_size_override(FontSizeSlot::FONT_SIZE).value_or(0);
             EXPECT_EQ(Label::wrap_text(info.text(), info.size().x, font).size(), 1u)
                 << "the help is one line: " << Control::measure_text(info.text(), font).x << " in " << info.size().x;
         }

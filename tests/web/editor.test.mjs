@@ -1,0 +1,108 @@
+// The level editor in headless Chromium as a level maker meets it: a new board built by taps, saved
+// into the browser's storage and offered as a download, the page reloaded, and the level loaded
+// back from the levels kept in the browser.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import * as web from './support.mjs';
+
+const DESKTOP = { width: 1280, height: 720, hasTouch: true };
+const MARK_BLUE = [5, 164, 235];
+const SETTLE_FRAMES = 45;
+
+let server;
+let chromium;
+
+before(async () => {
+  server = await web.serve();
+  chromium = await web.launch();
+});
+
+after(async () => {
+  await chromium.close();
+  server.stop();
+});
+
+async function openEditor(page) {
+  await web.open(page, `${server.url}?editor&log=debug`);
+  await page.touchscreen.tap(DESKTOP.width / 2, DESKTOP.height / 2);
+  await web.frames(page, SETTLE_FRAMES);
+  assert.equal(await page.$('#start'), null, 'the tap took the start screen away');
+}
+
+async function ctrl(page, key) {
+  await page.keyboard.down('Control');
+  await page.keyboard.press(key);
+  await page.keyboard.up('Control');
+  await web.frames(page, 5);
+}
+
+async function waitForFile(file) {
+  for (let i = 0; i < 100; i++) {
+    if (fs.existsSync(file) && fs.statSync(file).size > 0) return fs.readFileSync(file, 'utf8');
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error(`no download at ${file}`);
+}
+
+describe('the editor in a browser', () => {
+  it('saves a new level into the browser and as a download, and loads it back after a reload', async () => {
+    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'combrite-downloads-'));
+    const page = await chromium.browser.newPage();
+    await page.setViewport(DESKTOP);
+    const cdp = await page.target().createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await openEditor(page);
+    await web.waitForLog(page, /Switched to EDITOR mode|Camera centred at/);
+
+    // A new board, one cell placed in the middle and made blue.
+    let from = (await web.log(page)).length;
+    await ctrl(page, 'n');
+    await web.waitForLog(page, /^New board$/, from);
+    from = (await web.log(page)).length;
+    const middle = [DESKTOP.width * 0.6, DESKTOP.height * 0.45];
+    await page.touchscreen.tap(...middle);
+    await web.frames(page, 5);
+    await web.waitForLog(page, /^Cell placed at \(-?\d+, -?\d+\)$/, from);
+    await page.touchscreen.tap(...middle);
+    await web.frames(page, SETTLE_FRAMES);
+
+    // Ctrl+S proposes the name; Enter saves.
+    from = (await web.log(page)).length;
+    await ctrl(page, 's');
+    await page.keyboard.press('Enter');
+    await web.waitForLog(page, /^Level saved to: \/user\/levels\/new_level\.combrite$/, from);
+    const kept = await page.evaluate(() => Module.FS.readFile('/user/levels/new_level.combrite', { encoding: 'utf8' }));
+    assert.equal(web.levelCells(kept).length, 1, 'the saved level holds the one cell');
+    assert.equal(web.levelCells(kept)[0].blue, true, 'and it is blue');
+    assert.equal(await waitForFile(path.join(downloads, 'new_level.combrite')), kept, 'the download is the saved text');
+    await page.waitForFunction(() => window.combrite.savedAtLogLine >
+      window.combrite.log.findIndex((l) => l.startsWith('Level saved to: ')));
+
+    await page.reload();
+    await page.waitForFunction(() => window.combrite && window.combrite.firstFrameMs !== null);
+    await page.touchscreen.tap(DESKTOP.width / 2, DESKTOP.height / 2);
+    await web.frames(page, SETTLE_FRAMES);
+    from = (await web.log(page)).length;
+    await ctrl(page, 'o');  // the kept level is chosen already: Enter opens it
+    await page.keyboard.press('Enter');
+    await web.waitForLog(page, /^Level opened: \/user\/levels\/new_level\.combrite$/, from);
+    await web.frames(page, SETTLE_FRAMES);
+    // A hidden blue cell wears a blue rim in the editor: count the rim's pixels around the cell.
+    const point = await web.cellPoint(page, { x: 0, y: 0 });
+    const image = await web.pixels(page);
+    const radius = Math.ceil(26 * point.zoom);
+    let blue = 0;
+    for (let dy = -radius; dy <= radius; dy++) {
+      for (let dx = -radius; dx <= radius; dx++) {
+        const colour = web.pixelAt(image, point.x * point.ratio + dx, point.y * point.ratio + dy);
+        if (web.colourDistance(colour, MARK_BLUE) < 60) blue++;
+      }
+    }
+    assert.ok(blue > 0.1 * Math.PI * radius * radius, `the loaded cell wears its blue rim (${blue} pixels)`);
+    await page.close();
+    fs.rmSync(downloads, { recursive: true, force: true });
+  });
+});
