@@ -247,11 +247,14 @@ struct StepTimes {
     }
 };
 
-// Whole games with the hint key, each step a search given one frame's work at a time: the time
-// of every slice, and the most slices a step took.
+// Whole games with the hint key, each step a search given one frame's slice at a time: the time
+// of every slice, and how long a player waits for each step worked out by the proofs (a frame of
+// a 60 Hz loop for every slice but the last, then that slice).
 struct SliceTimes {
+    static constexpr double FRAME = 1.0 / 60;
     std::vector<double> ms;
-    int games = 0, steps = 0, longest_step_slices = 0, beyond_step_solver = 0;
+    std::vector<double> proof_waits_s;
+    int games = 0, steps = 0, longest_step_slices = 0;
 
     void play(HexGrid& board) {
         ++games;
@@ -261,13 +264,15 @@ struct SliceTimes {
             bool done = false;
             while (!done) {
                 const auto t0 = std::chrono::steady_clock::now();
-                done = search.advance(HintSearch::FRAME_WORK);
+                done = search.advance(HintSearch::SLICE_SECONDS);
                 ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
                 ++slices;
             }
             longest_step_slices = std::max(longest_step_slices, slices);
             if (HexSolver::apply_solutions(search.marks()) == 0) break;
-            beyond_step_solver += *search.stage() > HintSearch::Stage::INTERACTION;
+            if (*search.stage() > HintSearch::Stage::INTERACTION) {
+                proof_waits_s.push_back((slices - 1) * FRAME + ms.back() / 1000);
+            }
             ++steps;
             reveal_marked(board);
         }
@@ -275,9 +280,22 @@ struct SliceTimes {
 
     void report(benchmark::State& state) {
         report_times(state, ms);
+        std::sort(proof_waits_s.begin(), proof_waits_s.end());
+        auto wait_at = [&](double q) {
+            if (proof_waits_s.empty()) return 0.0;
+            return proof_waits_s[static_cast<std::size_t>(q * static_cast<double>(proof_waits_s.size() - 1))];
+        };
+        auto waits_over = [&](double s) {
+            return static_cast<double>(std::count_if(proof_waits_s.begin(), proof_waits_s.end(), [&](double w) { return w > s; }));
+        };
         state.counters["games"] = games;
         state.counters["steps"] = steps;
-        state.counters["beyond_step_solver"] = beyond_step_solver;
+        state.counters["proof_steps"] = static_cast<double>(proof_waits_s.size());
+        state.counters["proof_median_s"] = wait_at(0.5);
+        state.counters["proof_p99_s"] = wait_at(0.99);
+        state.counters["proof_max_s"] = wait_at(1.0);
+        state.counters["proof_over_1s"] = waits_over(1);
+        state.counters["proof_over_2s"] = waits_over(2);
         state.counters["slices"] = static_cast<double>(ms.size());
         state.counters["most_slices"] = longest_step_slices;
     }

@@ -1,8 +1,14 @@
 // Verifier speed on a large vault level, and the generator's rate of fair size-20 levels.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+#include <sstream>
 
 #include "analysis/LevelGenerator.hpp"
 #include "base/Log.hpp"
+#include "LevelCommands.hpp"
 #include "LevelFile.hpp"
 
 namespace combrite {
@@ -36,6 +42,28 @@ void generate_size_20(benchmark::State& state) {
     state.SetItemsProcessed(made);
 }
 BENCHMARK(generate_size_20)->Unit(benchmark::kSecond)->Iterations(24);
+
+// The large vault folder's first levels as its script makes them: the grade of each from the
+// folder's band by seed, varied figures and shares of blue, the widest step capped.
+void generate_large_vault_mix(benchmark::State& state) {
+    Log::set_info_to_console(false);
+    const std::filesystem::path out =
+        std::filesystem::temp_directory_path() / ("combrite-bench-vault-mix-" + std::to_string(getpid()));
+    int level = 1;
+    std::int64_t made = 0;
+    std::ostringstream said;
+    std::streambuf* const console = std::cout.rdbuf(said.rdbuf());
+    for (auto _ : state) {
+        made += run_generate({"--size", "20", "--grade", "pairs,many_hints,remaining_count", "--seed", "20000",
+                              "--title", "Large", "--widest", "8", "--vary", "--first", std::to_string(level++),
+                              "--count", "1", "--out", out.string()}) == 0;
+    }
+    std::cout.rdbuf(console);
+    std::filesystem::remove_all(out);
+    state.SetItemsProcessed(made);
+}
+// The folder's level 27 is made in a narrower band by its script, as it takes minutes.
+BENCHMARK(generate_large_vault_mix)->Unit(benchmark::kSecond)->Iterations(26);
 
 }  // namespace
 }  // namespace combrite

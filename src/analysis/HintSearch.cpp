@@ -2,6 +2,7 @@
 #include "analysis/HintSearch.hpp"
 
 #include <algorithm>
+#include <chrono>
 
 #include "model/HexColumn.hpp"
 #include "model/HexGrid.hpp"
@@ -10,12 +11,17 @@
 
 namespace combrite {
 
-HintSearch::HintSearch(const HexGrid& board, bool full) : board_(board), full_(full) {}
+HintSearch::HintSearch(const HexGrid& board, bool full, Now now) : board_(board), full_(full), now_(std::move(now)) {}
 
 HintSearch::~HintSearch() = default;
 
-bool HintSearch::advance(int work) {
+double HintSearch::steady_seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+bool HintSearch::advance(double seconds) {
     if (done_) return true;
+    const double start = now_();
     if (!started_) {
         started_ = true;
         _run_step_solver();
@@ -25,7 +31,9 @@ bool HintSearch::advance(int work) {
             return true;
         }
     }
-    while (!done_ && work > 0) work -= _prove_one();
+    do {
+        _prove_one();
+    } while (!done_ && now_() - start < seconds);
     return done_;
 }
 
@@ -67,40 +75,38 @@ void HintSearch::_enter(Stage stage) {
     else candidates_ = verifier_->board_candidates(stage == Stage::COUNT);
 }
 
-int HintSearch::_prove_one() {
+void HintSearch::_prove_one() {
     if (proof_stage_ == Stage::PAIRS) {
         if (cursor_ == pairs_.size()) {
             _enter(Stage::BOARD);
-            return 1;
+            return;
         }
         const auto [a, b] = pairs_[cursor_++];
-        const double listing = verifier_->pair_cost(a, b);
         std::vector<int> cells;
         if (verifier_->pair_forces(a, b, cells)) _finish(Stage::PAIRS, cells, {_hint_of(a), _hint_of(b)}, HintRule::PAIR_PROOF);
-        return PAIR_WORK + static_cast<int>(listing / LISTING_PER_WORK);
+        return;
     }
     if (cursor_ == candidates_.size()) {
         if (proof_stage_ == Stage::BOARD) _enter(Stage::COUNT);
         else _find_nothing();
-        return 1;
+        return;
     }
     const int cell = candidates_[cursor_];
     const bool blue = verifier_->board().cells[cell].blue;
     // A colouring found earlier in this stage that shows the cell the other way settles it.
     if (std::any_of(colourings_.begin(), colourings_.end(), [&](const auto& m) { return (m[cell] != 0) != blue; })) {
         ++cursor_;
-        return 0;
+        return;
     }
     const bool with_count = proof_stage_ == Stage::COUNT;
     const std::optional<bool> forced = verifier_->proves(cell, with_count, QUESTION_CONFLICTS);
-    if (!forced) return BOARD_QUESTION_WORK;  // the same question again, next time
+    if (!forced) return;  // the same question again, going on where it stopped
     ++cursor_;
     if (*forced) {
         _finish(proof_stage_, {cell}, _numbers_around(cell), with_count ? HintRule::COUNT_PROOF : HintRule::BOARD_PROOF);
     } else {
         colourings_.push_back(verifier_->last_model());
     }
-    return BOARD_QUESTION_WORK;
 }
 
 void HintSearch::_finish(Stage stage, const std::vector<int>& cells, std::vector<const Hint*> sources, HintRule rule) {

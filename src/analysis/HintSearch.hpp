@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -24,23 +25,24 @@ public:
     static constexpr int STAGE_COUNT = 6;
     static constexpr std::array<std::string_view, STAGE_COUNT> STAGE_NAMES{"exact", "togetherness", "interaction",
                                                                            "pairs", "board", "count"};
-    // The work one frame of the game gives a search: well within half a frame on large boards.
-    static constexpr int FRAME_WORK = 100;
-    // What one step of the proofs costs, in the units of advance: a whole-board question (which
-    // gives up after a few conflicts and is asked again next time) takes a frame's share, weighing
-    // a pair of numbers some tens of microseconds plus the listing of their colourings.
-    static constexpr int BOARD_QUESTION_WORK = FRAME_WORK;
+    // Seconds on a steady origin: the game's loop clock, a fake one in tests.
+    using Now = std::function<double()>;
+    // The time one frame of the game gives a search: a quarter of a 60 Hz frame.
+    static constexpr double SLICE_SECONDS = 0.004;
+    // A whole-board question gives up after this many conflicts and is asked again, going on
+    // where it stopped: no question holds a slice long past its time.
     static constexpr int QUESTION_CONFLICTS = 100;
-    static constexpr int PAIR_WORK = 2;
-    static constexpr double LISTING_PER_WORK = 2000;  // entries a pair lists, per unit
 
     // Reads the board as it is now. The board and its cells must stay while the search runs;
     // without `full` it stops after the step solver's three stages.
-    explicit HintSearch(const HexGrid& board, bool full = true);
+    explicit HintSearch(const HexGrid& board, bool full = true, Now now = steady_seconds);
     ~HintSearch();
 
-    // Works on for about `work` units; true once the step is known. The step solver's stages always run whole, in the first call.
-    bool advance(int work);
+    // Works on until `seconds` have passed on its clock, finishing the question under way; true
+    // once the step is known. The questions come in one order whatever the slices, so the step
+    // does not depend on them. The step solver's stages always run whole, in the first call.
+    bool advance(double seconds);
+    static double steady_seconds();
     bool done() const { return done_; }
     // The marks of the step with their rules and source hints; empty when nothing follows.
     const SolutionList& marks() const { return marks_; }
@@ -56,6 +58,7 @@ public:
 private:
     const HexGrid& board_;
     bool full_;
+    Now now_;
     bool done_ = false;
     bool started_ = false;
     bool cut_short_ = false;
@@ -74,8 +77,8 @@ private:
     void _run_step_solver();
     bool _begin_proofs();
     void _enter(Stage stage);
-    // One unit of the current proof stage; returns its cost.
-    int _prove_one();
+    // One question of the current proof stage.
+    void _prove_one();
     void _find_nothing();
     void _finish(Stage stage, const std::vector<int>& cells, std::vector<const Hint*> sources, HintRule rule);
     const Hint* _hint_of(int hint) const;

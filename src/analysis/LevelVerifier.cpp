@@ -15,12 +15,6 @@ constexpr double ENUMERATION_LIMIT = 250000;
 // An apart number's view of a partner is worked out setting by setting up to this many shared cells.
 constexpr std::size_t APART_SHARED_LIMIT = 12;
 
-double choose(int n, int k) {
-    double r = 1;
-    for (int i = 1; i <= k; ++i) r = r * (n - k + i) / i;
-    return r;
-}
-
 // n choose k, exact for n up to 64; 0 outside 0 <= k <= n.
 std::uint64_t binomial(int n, int k) {
     static const auto table = [] {
@@ -129,12 +123,16 @@ struct LevelVerifier::Memory {
     std::map<std::pair<int, std::uint64_t>, PatternCache> patterns;  // by number and hidden members
     std::map<std::pair<int, int>, std::array<std::uint64_t, 2>> quiet_pairs;  // masks at which a pair forced nothing
     std::map<std::tuple<int, std::uint64_t, int>, SharedView> views;  // by number, hidden members and partner
+    // The solver's board: the level with no cell revealed, every variant's cells given per question.
+    std::unique_ptr<VerifierBoard> layout;
+    std::unique_ptr<SatOracle> oracle;
+    bool counted = false;  // the oracle holds the count of all blue cells
 };
 
 std::shared_ptr<LevelVerifier::Memory> LevelVerifier::make_memory() { return std::make_shared<Memory>(); }
 
 LevelVerifier::LevelVerifier(VerifierBoard board, std::shared_ptr<Memory> memory)
-    : board_(std::move(board)), memory_(memory ? std::move(memory) : make_memory()) {}
+    : board_(std::move(board)), variants_(memory != nullptr), memory_(memory ? std::move(memory) : make_memory()) {}
 
 LevelVerifier::~LevelVerifier() = default;
 
@@ -463,11 +461,7 @@ bool LevelVerifier::covered(int cell) const {
 
 std::optional<bool> LevelVerifier::proves(int cell, bool with_count, int conflicts) {
     SatOracle& sat = oracle();
-    if (with_count && !counted_) {
-        sat.add_total_count(board_.total_blue());
-        counted_ = true;
-    }
-    std::vector<int> assumptions = with_count ? sat.count_assumptions() : std::vector<int>{};
+    std::vector<int> assumptions = givens(with_count);
     assumptions.push_back(SatOracle::literal(cell, !board_.cells[cell].blue));
     const std::optional<bool> other_colouring = sat.solve_within(assumptions, conflicts);
     if (!other_colouring) return std::nullopt;
@@ -476,27 +470,17 @@ std::optional<bool> LevelVerifier::proves(int cell, bool with_count, int conflic
     return false;
 }
 
-double LevelVerifier::pair_cost(int a, int b) const {
-    auto listing = [&](int hint) {
-        if (board_.hints[hint].togetherness == Togetherness::NONE) return 0.0;  // judged by its count
-        const std::uint64_t hidden = hidden_mask(hint);
-        if (memory_->patterns.contains({hint, hidden})) return 0.0;
-        const int need = board_.hints[hint].value - std::popcount(blue_revealed_mask(hint));
-        const int free = std::popcount(hidden);
-        return need < 0 || need > free ? 0.0 : std::min(choose(free, need), ENUMERATION_LIMIT);
-    };
-    // Each side marks which settings of the shared hidden cells it allows: two tables of 2^shared.
-    int shared = 0;
-    for (int m : board_.hints[a].members) {
-        const auto& mb = board_.hints[b].members;
-        shared += !board_.cells[m].revealed && std::find(mb.begin(), mb.end(), m) != mb.end();
-    }
-    return listing(a) + listing(b) + (shared <= 20 ? 2.0 * static_cast<double>(1 << shared) : 0.0);
-}
-
 const std::vector<char>& LevelVerifier::last_model() const { return memory_->models.back(); }
 
 SatOracle& LevelVerifier::oracle() {
+    if (variants_) {
+        if (!memory_->oracle) {
+            memory_->layout = std::make_unique<VerifierBoard>(board_);
+            for (auto& c : memory_->layout->cells) c.revealed = false;
+            memory_->oracle = std::make_unique<SatOracle>(*memory_->layout);
+        }
+        return *memory_->oracle;
+    }
     if (!oracle_) {
         oracle_ = std::make_unique<SatOracle>(board_);
         for (std::size_t c = 0; c < board_.cells.size(); ++c) {
@@ -509,12 +493,28 @@ SatOracle& LevelVerifier::oracle() {
     return *oracle_;
 }
 
+std::vector<int> LevelVerifier::givens(bool with_count) {
+    SatOracle& sat = oracle();
+    std::vector<int> out;
+    if (variants_) {
+        for (std::size_t c = 0; c < board_.cells.size(); ++c) {
+            if (board_.cells[c].revealed) out.push_back(SatOracle::literal(static_cast<int>(c), board_.cells[c].blue));
+        }
+        for (std::size_t h = 0; h < board_.hints.size(); ++h) {
+            if (board_.visible(static_cast<int>(h))) out.push_back(sat.hint_switch(static_cast<int>(h)));
+        }
+    }
+    if (with_count) {
+        bool& counted = variants_ ? memory_->counted : counted_;
+        if (!counted) sat.add_total_count(board_.total_blue());
+        counted = true;
+        for (int l : sat.count_assumptions()) out.push_back(l);
+    }
+    return out;
+}
+
 std::vector<int> LevelVerifier::whole_board(bool with_count) {
     SatOracle& sat = oracle();
-    if (with_count && !counted_) {
-        sat.add_total_count(board_.total_blue());
-        counted_ = true;
-    }
     const std::vector<int> hidden = hidden_cells();
     std::vector<char> undecided(board_.cells.size(), 0);
     if (!with_count) {
@@ -536,7 +536,7 @@ std::vector<int> LevelVerifier::whole_board(bool with_count) {
     for (int c : hidden) {
         if (!undecided[c]) open.push_back(c);
     }
-    const std::vector<int> assumptions = with_count ? sat.count_assumptions() : std::vector<int>{};
+    const std::vector<int> assumptions = givens(with_count);
     while (!open.empty()) {
         std::vector<int> any_wrong;
         for (int c : open) any_wrong.push_back(SatOracle::literal(c, !board_.cells[c].blue));

@@ -31,7 +31,8 @@ class LevelVerifier {
 public:
     // What verifiers of one level's variants (the same cells, colours, numbers and togetherness;
     // other cells revealed, other numbers shown) can share: other colourings found, each number's
-    // patterns, the pairs found quiet. None of it changes a verdict; it only spares work done before.
+    // patterns, the pairs found quiet, the whole-board solver with what it learned. None of it
+    // changes a verdict; it only spares work done before.
     struct Memory;
     static std::shared_ptr<Memory> make_memory();
 
@@ -68,9 +69,6 @@ public:
     // solver gave up after `conflicts` (asking again goes on). When not, the colouring that shows
     // it is kept as last_model().
     std::optional<bool> proves(int cell, bool with_count, int conflicts);
-    // About how many entries pair_forces lists and marks for the pair: the colourings of each
-    // number with togetherness not listed yet, and the settings of their shared hidden cells.
-    double pair_cost(int a, int b) const;
     const std::vector<char>& last_model() const;
     void reveal(int cell);
     // One colouring meets every number of the level, the hidden ones too, as if all were in view.
@@ -86,9 +84,12 @@ public:
 
 private:
     VerifierBoard board_;
+    // Verifiers that share a memory judge variants of one level: they ask the memory's solver,
+    // stating their board per question. A verifier on its own fixes what it reveals in its own.
+    bool variants_;
     std::shared_ptr<Memory> memory_;
     std::unique_ptr<SatOracle> oracle_;
-    bool counted_ = false;  // the oracle holds the count of all blue cells
+    bool counted_ = false;  // its oracle holds the count of all blue cells
 
     std::uint64_t hidden_mask(int hint) const;
     std::uint64_t blue_revealed_mask(int hint) const;
@@ -115,6 +116,9 @@ private:
     bool _note_pair(std::pair<int, int> key, std::array<std::uint64_t, 2> masks, bool forced);
     bool covered(int cell) const;
     SatOracle& oracle();
+    // What the oracle is to assume of the board in a question: for a variant, its revealed cells
+    // and the numbers in view; with_count, the count of all blue cells.
+    std::vector<int> givens(bool with_count);
     // The kept colourings that meet everything in view.
     std::vector<const std::vector<char>*> fitting_models(bool with_count) const;
     void keep_model(const std::vector<char>& model);

@@ -74,15 +74,20 @@ std::vector<int> SatOracle::totalizer(std::span<const int> inputs, int limit) {
     return out;
 }
 
-void SatOracle::exactly(std::vector<int> inputs, int k) {
+void SatOracle::exactly(std::vector<int> inputs, int k, int guard) {
+    // Ends a clause of the count itself; the sum's own clauses only define its outputs and need no switch.
+    auto holds = [&](std::initializer_list<int> lits) {
+        if (guard) solver_->add(-guard);
+        clause(lits);
+    };
     const int n = static_cast<int>(inputs.size());
     if (k < 0 || k > n) {
-        clause(std::vector<int>{});  // no assignment can meet it
+        holds({});  // no assignment can meet it
         return;
     }
     k = fewer_side(inputs, k);
     if (k == 0) {
-        for (int l : inputs) clause({-l});
+        for (int l : inputs) holds({-l});
         return;
     }
     if (n <= SMALL_COUNT) {
@@ -91,7 +96,7 @@ void SatOracle::exactly(std::vector<int> inputs, int k) {
             for (int i = 0; i < n; ++i) {
                 if (subset >> i & 1) solver_->add(positive ? inputs[i] : -inputs[i]);
             }
-            clause({});
+            holds({});
         };
         for (unsigned subset = 0; subset < 1u << n; ++subset) {
             const int size = std::popcount(subset);
@@ -101,11 +106,25 @@ void SatOracle::exactly(std::vector<int> inputs, int k) {
         return;
     }
     const std::vector<int> sum = totalizer(inputs, k + 1);
-    clause({sum[k - 1]});
-    if (k < n) clause({-sum[k]});
+    holds({sum[k - 1]});
+    if (k < n) holds({-sum[k]});
 }
 
-void SatOracle::add_hint(int hint) {
+void SatOracle::add_hint(int hint) { encode_hint(hint, 0); }
+
+int SatOracle::hint_switch(int hint) {
+    if (switches_.empty()) switches_.assign(board_.hints.size(), 0);
+    int& s = switches_[hint];
+    if (s == 0) {
+        s = new_var();
+        solver_->reserve(s);  // a phase is kept only for a variable the solver knows
+        solver_->phase(-s);   // off unless assumed: a question needs no more than it states
+        encode_hint(hint, s);
+    }
+    return s;
+}
+
+void SatOracle::encode_hint(int hint, int guard) {
     const VerifierBoard::HintInfo& h = board_.hints[hint];
     // Revealed members are fixed already: count only the hidden ones.
     std::vector<int> inputs;
@@ -114,8 +133,8 @@ void SatOracle::add_hint(int hint) {
         if (!board_.cells[m].revealed) inputs.push_back(literal(m, true));
         else need -= board_.cells[m].blue;
     }
-    exactly(inputs, need);
-    if (h.togetherness != Togetherness::NONE) togetherness_hints_.push_back(hint);
+    exactly(inputs, need, guard);
+    if (h.togetherness != Togetherness::NONE) togetherness_hints_.emplace_back(hint, guard);
 }
 
 void SatOracle::add_total_count(int total) {
@@ -182,8 +201,14 @@ std::optional<bool> SatOracle::solve_within(const std::vector<int>& assumptions,
 }
 
 bool SatOracle::refine_togetherness() {
+    // Only the hints switched on in this question must hold. The switches are read before any
+    // clause is added, which ends the solved state.
+    std::vector<std::pair<int, int>> asked;
+    for (const auto& entry : togetherness_hints_) {
+        if (!entry.second || solver_->val(entry.second) > 0) asked.push_back(entry);
+    }
     bool refined = false;
-    for (int index : togetherness_hints_) {
+    for (const auto& [index, guard] : asked) {
         const VerifierBoard::HintInfo& h = board_.hints[index];
         std::uint64_t blue = 0;
         for (std::size_t j = 0; j < h.members.size(); ++j) {
@@ -193,6 +218,7 @@ bool SatOracle::refine_togetherness() {
         if (together == (h.togetherness == Togetherness::TOGETHER)) continue;
         refined = true;
         std::vector<int> c;
+        if (guard) c.push_back(-guard);
         if (h.togetherness == Togetherness::TOGETHER) {
             // Grow the patch of the lowest blue member; while it stays blue with the black
             // cells around it, no other blue member can join it.

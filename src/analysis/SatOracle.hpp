@@ -1,5 +1,8 @@
 // Whole-board reasoning with an incremental SAT solver: exact counts by totalizers,
-// togetherness by clauses added lazily whenever a model breaks it.
+// togetherness by clauses added lazily whenever a model breaks it. Hints are either added for
+// good, over the members still hidden, or switched: encoded once, holding only in the questions
+// that assume their switch, so that one solver serves every variant of a level (other cells
+// revealed, other numbers shown) and keeps what it learned across them.
 #pragma once
 
 #include <memory>
@@ -26,6 +29,10 @@ public:
     // The hint's count and togetherness hold from now on. Cells revealed on the board must be
     // fixed before; the board's revealed flags say which members are still open.
     void add_hint(int hint);
+    // The literal under which the hint's count and togetherness hold; encoded at the first call.
+    // For an oracle whose board shows no cell revealed: its questions assume the literals of the
+    // cells revealed instead.
+    int hint_switch(int hint);
     // Prepares the count of all blue cells; count_assumptions() then switches it on per call.
     // Cells revealed on the board must be fixed before, as for add_hint.
     void add_total_count(int total);
@@ -47,7 +54,8 @@ private:
     const VerifierBoard& board_;
     std::unique_ptr<CaDiCaL::Solver> solver_;
     int next_var_;
-    std::vector<int> togetherness_hints_;
+    std::vector<std::pair<int, int>> togetherness_hints_;  // hint, and its switch or 0 when added for good
+    std::vector<int> switches_;                             // by hint; 0 until switched
     std::vector<int> total_outputs_;
     int total_ = -1;
     std::vector<char> model_;
@@ -58,7 +66,9 @@ private:
     void clause(const std::vector<int>& lits);
     // Unary sum of the inputs up to `limit`: output[i] is true exactly when at least i + 1 inputs are.
     std::vector<int> totalizer(std::span<const int> inputs, int limit);
-    void exactly(std::vector<int> inputs, int k);
+    // The count holds; with a switch, when the switch is on.
+    void exactly(std::vector<int> inputs, int k, int guard);
+    void encode_hint(int hint, int guard);
     // Adds a clause for every togetherness hint the model breaks; false when none is broken.
     bool refine_togetherness();
 };

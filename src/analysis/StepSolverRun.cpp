@@ -2,6 +2,7 @@
 #include "analysis/StepSolverRun.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/HexGrid.hpp"
 #include "solver/HexSolver.hpp"
@@ -9,8 +10,6 @@
 namespace combrite {
 
 namespace {
-
-constexpr int HINT_WORK = 1000;  // a slice of the search; the run takes as many as it needs
 
 int count_unrevealed(const HexGrid& board) {
     return static_cast<int>(std::count_if(board.cells.begin(), board.cells.end(),
@@ -23,8 +22,7 @@ StepSolverRun::Result StepSolverRun::run(HexGrid& board, bool full) {
     Result result;
     while (count_unrevealed(board) > 0) {
         HintSearch search(board, full);
-        while (!search.advance(HINT_WORK)) {
-        }
+        search.advance(INFINITY);
         const int marked = HexSolver::apply_solutions(search.marks());
         if (marked == 0) break;
         const auto stage = static_cast<std::size_t>(*search.stage());

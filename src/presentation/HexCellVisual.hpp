@@ -7,6 +7,7 @@
 
 #include "anim/Tween.hpp"
 #include "model/HexCell.hpp"
+#include "model/HexGrid.hpp"
 #include "presentation/FlowerOverlay.hpp"
 #include "scene/ClickArea.hpp"
 #include "scene/Label2D.hpp"
@@ -16,7 +17,7 @@ namespace combrite {
 
 class HexCellVisual : public HexCell {
 public:
-    static constexpr double HEX_SIZE = 50.0;
+    static constexpr double HEX_SIZE = HexGrid::HEX_SIZE;  // the board's cell pitch
     static constexpr double OUTER_SCALE = 0.48;
     static constexpr double INNER_SCALE = 0.74;
     static constexpr double MARK_BOUNCE_SCALE = 1.15;

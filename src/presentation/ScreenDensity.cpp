@@ -8,11 +8,11 @@
 
 namespace combrite {
 
-ScreenDensity ScreenDensity::of(Vec2 size, double display_scale, bool mobile) {
+ScreenDensity ScreenDensity::of(Vec2 size, double display_scale, bool mobile, bool css_pixels) {
     ScreenDensity d;
     d.size = size;
     d.phone_shaped = mobile || size.y > size.x;
-    if (d.phone_shaped) {
+    if (d.phone_shaped && !css_pixels) {
         const double diagonal = std::hypot(size.x, size.y);
         d.pixels_per_mm = diagonal / PHONE_DIAGONAL_INCHES / MM_PER_INCH;
     } else {
@@ -23,7 +23,7 @@ ScreenDensity ScreenDensity::of(Vec2 size, double display_scale, bool mobile) {
 
 ScreenDensity ScreenDensity::current() {
     const Screen& screen = Screen::current();
-    return of(screen.size(), screen.display_scale(), screen.has_feature("mobile"));
+    return of(screen.size(), screen.display_scale(), screen.has_feature("mobile"), screen.has_feature("css_pixels"));
 }
 
 double ScreenDensity::main_button_px() const {

@@ -1,6 +1,8 @@
 // How large things are on the real screen, for sizes a finger and an eye need. A phone-shaped
 // screen (taller than wide, or a phone) is taken to have a 6-inch diagonal; any other screen
-// 160 pixels per inch times the display scale the platform reports.
+// 160 pixels per inch times the display scale the platform reports. A browser's display scale
+// counts device pixels per CSS pixel, and a CSS pixel is a fixed size on every phone (44 of them
+// are about 7 mm): there the scale rule holds for every shape.
 #pragma once
 
 #include "math/Vec2.hpp"
@@ -18,7 +20,7 @@ public:
     static constexpr double MAX_MAIN_BUTTON_SHARE = 0.12;
     static constexpr double MAIN_BUTTON_SHARE = 0.08;
 
-    static ScreenDensity of(Vec2 size, double display_scale, bool mobile);
+    static ScreenDensity of(Vec2 size, double display_scale, bool mobile, bool css_pixels = false);
     // The program's screen as it is now.
     static ScreenDensity current();
 

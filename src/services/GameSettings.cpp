@@ -43,12 +43,18 @@ std::string GameSettings::community_address() {
 GameSettings::GameSettings(ThemeHolder& app_theme) : REDDIT_API_URL(community_address()), app_theme_(app_theme) {
     g_instance = this;
     music_player = std::make_unique<AudioPlayer>("MusicPlayer");
-    // A missing file is expected until the music ships: it simply leaves the player silent.
-    if (FileSystem::file_exists(MUSIC_FILE)) music_player->set_stream(AudioServer::current().load(MUSIC_FILE));
     music_player->finished.connect([this] { _on_music_finished(); });
     SaveDocument::check_at_start();
     _load_settings();
     app_theme_.set_theme(theme);
+    load_music();
+}
+
+void GameSettings::load_music() {
+    // A missing file leaves the player silent until it arrives.
+    if (!music_player->stream() && FileSystem::file_exists(MUSIC_FILE)) {
+        music_player->set_stream(AudioServer::current().load(MUSIC_FILE));
+    }
     _apply_music_level();
 }
 

@@ -58,6 +58,9 @@ public:
     // Plays MUSIC_FILE in a loop while music_volume is above 0; without the file it has no stream.
     std::unique_ptr<AudioPlayer> music_player;
 
+    // Loads MUSIC_FILE if the player has no stream yet, and plays it at the music level. The
+    // start-up does it; a browser calls it again once the music has arrived after the first frame.
+    void load_music();
     void set_music_volume(double volume);
     void set_sfx_volume(double volume);
     void set_theme(ThemeMode new_theme);

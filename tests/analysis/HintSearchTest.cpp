@@ -2,7 +2,7 @@
 // a slice at a time coming to the same result as one worked out at once.
 #include <gtest/gtest.h>
 
-#include <climits>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -100,8 +100,7 @@ TEST(HintSearch, EachRuleNamesTheNumbersItUsed) {
         SolverBoard b;
         c.build(b);
         HintSearch search(b.grid);
-        while (!search.advance(100)) {
-        }
+        search.advance(INFINITY);
         ASSERT_FALSE(search.marks().empty()) << c.name;
         EXPECT_EQ(search.stage(), c.stage) << c.name;
         for (const SolutionEntry& e : search.marks()) {
@@ -121,8 +120,7 @@ TEST(HintSearch, ALevelWithTwoSolutionsGivesNoStep) {
     const LevelFile level(std::string(COMBRITE_FIXTURES_DIR) + "/content/two_solutions.combrite");
     ASSERT_TRUE(level.ok());
     HintSearch search(level.board);
-    while (!search.advance(100)) {
-    }
+    search.advance(INFINITY);
     EXPECT_TRUE(search.marks().empty());
     EXPECT_FALSE(search.stage().has_value());
 }
@@ -135,20 +133,30 @@ TEST(HintSearch, AStepSpreadOverSlicesFindsWhatOneSliceFinds) {
     ASSERT_TRUE(level.ok());
     for (;;) {
         HintSearch solver_only(level.board, false);
-        solver_only.advance(INT_MAX);
+        solver_only.advance(INFINITY);
         if (solver_only.marks().empty()) break;
         for (const SolutionEntry& e : solver_only.marks()) e.cell->revealed = true;
     }
     HintSearch whole(level.board);
-    ASSERT_TRUE(whole.advance(INT_MAX));
-    HintSearch sliced(level.board);
-    int slices = 1;
-    while (!sliced.advance(HintSearch::BOARD_QUESTION_WORK)) ++slices;
+    ASSERT_TRUE(whole.advance(INFINITY));
     ASSERT_FALSE(whole.marks().empty());
     EXPECT_GT(whole.stage(), HintSearch::Stage::INTERACTION);
-    EXPECT_GT(slices, 3);
-    EXPECT_EQ(sliced.marks(), whole.marks());
-    EXPECT_EQ(sliced.stage(), whole.stage());
+    // A clock that a millisecond passes on at every reading: a slice holds about as many
+    // questions as its budget has milliseconds, whatever the machine.
+    double now = 0;
+    const HintSearch::Now ticking = [&now] { return now += 0.001; };
+    std::vector<int> slice_counts;
+    for (double budget : {0.0, 0.004, 0.02}) {
+        HintSearch sliced(level.board, true, ticking);
+        int slices = 1;
+        while (!sliced.advance(budget)) ++slices;
+        EXPECT_EQ(sliced.marks(), whole.marks()) << budget;
+        EXPECT_EQ(sliced.stage(), whole.stage()) << budget;
+        slice_counts.push_back(slices);
+    }
+    EXPECT_GT(slice_counts[0], slice_counts[1]);
+    EXPECT_GT(slice_counts[1], slice_counts[2]);
+    EXPECT_GT(slice_counts[2], 1);
 }
 
 }  // namespace

@@ -5,19 +5,55 @@
 // scrolling area count where they are shown whole; the rest of its content is scrolled away.
 #pragma once
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/Screen.hpp"
 #include "gui/Button.hpp"
 #include "gui/HSlider.hpp"
 #include "gui/Label.hpp"
 #include "gui/LineEdit.hpp"
 #include "gui/MessageDialog.hpp"
 #include "gui/ScrollContainer.hpp"
+#include "math/Vec2i.hpp"
 #include "presentation/ScreenDensity.hpp"
 
 namespace combrite::test {
+
+// A phone's browser while this lives: a display scale of device pixels per CSS pixel, touch, and
+// sizes in CSS pixels. `css_size` is the page's size; the screen is that times the scale.
+struct BrowserPhone {
+    Vec2i css_size;
+    double pixel_ratio;
+
+    Vec2i screen_size() const {
+        return {static_cast<int>(css_size.x * pixel_ratio), static_cast<int>(css_size.y * pixel_ratio)};
+    }
+    ScreenDensity density() const {
+        const Vec2i s = screen_size();
+        return ScreenDensity::of({double(s.x), double(s.y)}, pixel_ratio, true, true);
+    }
+    // Makes the current screen this phone's (after the session set its own defaults).
+    void apply() const {
+        Screen& screen = Screen::current();
+        screen.set_display_scale(pixel_ratio);
+        screen.set_feature("mobile", true);
+        screen.set_feature("css_pixels", true);
+    }
+    static void reset() {
+        Screen& screen = Screen::current();
+        screen.set_display_scale(1.0);
+        screen.set_feature("mobile", false);
+        screen.set_feature("css_pixels", false);
+    }
+};
+
+// The phones a browser test plays on, upright and turned: every tap target must reach 44 CSS px.
+inline const BrowserPhone BROWSER_PHONES[] = {{{360, 640}, 3.0},   {{640, 360}, 3.0},  {{412, 915}, 2.625},
+                                              {{915, 412}, 2.625}, {{390, 844}, 3.0},  {{844, 390}, 3.0}};
+constexpr double FINGER_CSS_PX = 44.0;
 
 class LayoutCheck {
 public:
@@ -29,7 +65,7 @@ public:
         _collect(dialog ? static_cast<Node&>(*dialog) : root, nullptr);
     }
 
-    // Buttons that count as main buttons: at most 12% of the shorter side.
+    // Buttons that count as main buttons: at most 12% of the shorter side (or a finger high).
     void main_buttons(std::vector<const Control*> buttons) { main_ = std::move(buttons); }
 
     // One line per fault found; empty when the screen is fine.
@@ -53,7 +89,8 @@ public:
         }
         for (const Control* main : main_) {
             const double h = main->screen_rect().size.y;
-            if (main->is_visible_in_tree() && h > density_.max_main_button_px() + TOLERANCE) {
+            // On a screen too small for both, the finger's size wins over the share.
+            if (main->is_visible_in_tree() && h > std::max(density_.max_main_button_px(), density_.touch_px()) + TOLERANCE) {
                 found.push_back(main->name() + " is " + std::to_string(h) + " px high, above 12% of the shorter side");
             }
         }

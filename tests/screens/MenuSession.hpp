@@ -34,6 +34,17 @@ public:
         return *menu();
     }
 
+    // From the main column to the small vault's stats, as a player goes: Extra, Vault, Small.
+    void go_to_small_vault() {
+        AndroidMainMenu& m = *menu();
+        press(at(m, {"MenuContainer", "ExtraButton"}));
+        wait(0.4);
+        press(at(m, {"ExtraPanel", "PanelBackground", "Column", "VaultButton"}));
+        wait(0.4);
+        press(at(m, {"VaultPanel", "PanelBackground", "Column", "SmallButton"}));
+        wait(0.4);
+    }
+
     // The current screen: the newest one not on its way out.
     Node* scene() {
         const auto& children = runner.root().children();

@@ -86,5 +86,29 @@ TEST_F(GameSettingsMusicTest, MissingMusicFileLeavesThePlayerSilentWithoutAMessa
     EXPECT_TRUE(log.errors().empty()) << testing::PrintToString(log.errors());
 }
 
+// A browser fetches the music after the game's first frame: it starts once it has arrived, at the
+// stored level, and only once however often it is announced.
+TEST_F(GameSettingsMusicTest, MusicArrivingLaterStartsAtTheStoredLevel) {
+    user.write("save_data.json", R"({"music_volume":0.5})");
+    GameSettings settings(theme);
+    settings.load_music();
+    EXPECT_EQ(plays(), 0u);
+    ship_music();
+    settings.load_music();
+    ASSERT_EQ(plays(), 1u);
+    EXPECT_TRUE(settings.music_player->is_playing());
+    settings.load_music();
+    EXPECT_EQ(plays(), 1u);
+}
+
+TEST_F(GameSettingsMusicTest, MusicArrivingLaterStaysSilentWhenTurnedDown) {
+    user.write("save_data.json", R"({"music_volume":0.0})");
+    GameSettings settings(theme);
+    ship_music();
+    settings.load_music();
+    EXPECT_EQ(plays(), 0u);
+    EXPECT_NE(settings.music_player->stream(), nullptr);
+}
+
 }  // namespace
 }  // namespace combrite

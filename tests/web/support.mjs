@@ -7,7 +7,9 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
-import puppeteer from 'puppeteer-core';
+import puppeteer, { PredefinedNetworkConditions } from 'puppeteer-core';
+
+export { PredefinedNetworkConditions };
 
 export const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const CHROMIUM = process.env.COMBRITE_CHROMIUM || '/usr/bin/chromium';
@@ -23,10 +25,11 @@ export function freePort() {
   });
 }
 
-// Starts `scripts/web serve` on a free port; resolves once it answers.
-export async function serve() {
+// Serves the build as `scripts/web serve` does (or another build's folder) on a free port;
+// resolves once it answers.
+export async function serve(dist = path.join(ROOT, 'build-web/dist')) {
   const port = await freePort();
-  const server = spawn(path.join(ROOT, 'scripts/web'), ['serve', String(port)], { stdio: 'ignore' });
+  const server = spawn(path.join(ROOT, 'scripts/web-serve'), [dist, String(port)], { stdio: 'ignore' });
   const url = `http://127.0.0.1:${port}/`;
   for (let i = 0; i < 100; i++) {
     try {

@@ -17,7 +17,7 @@ using namespace combrite;
 
 namespace {
 
-constexpr int SIZES[] = {16, 24, 32, 48, 64, 128, 256, 512};
+constexpr int SIZES[] = {16, 24, 32, 48, 64, 128, 192, 256, 512};
 
 bool write_png(const fs::path& path, int side) {
     const auto rgba = IconRaster::draw(IconArt::shapes(), side);

@@ -1,15 +1,19 @@
 // Measures the browser build in headless Chromium: the sizes of what a player downloads (raw and
-// gzip-compressed), the time from navigation to the first game frame over several fresh loads,
-// and frame costs over a scripted session on the play screen's largest board (the same board and
-// actions as bench/play_screen.cpp on the desktop). A timing tool: it reports, it asserts nothing.
-//   node tools/web/measure.mjs [LOADS]        (after scripts/web; run through scripts/web-measure)
+// as served compressed), the time from navigation to the first game frame over several loads on
+// a desktop and on a phone profile (Fast 4G, the processor slowed four times), the phone's first
+// visit and its later visits from the service worker's copy, and frame costs over a scripted
+// session on the play screen's largest board (the same board and actions as bench/play_screen.cpp
+// on the desktop). A timing tool: it reports, it asserts nothing.
+//   node tools/web/measure.mjs [LOADS] [DIST]   (after scripts/web; run through scripts/web-measure)
+// DIST measures another build's folder (an older one, to compare), served the same way.
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import * as web from '../../tests/web/support.mjs';
 
 const LOADS = Number(process.argv[2] || 5);
-const DIST = path.join(web.ROOT, 'build-web/dist');
+const DIST = path.resolve(process.argv[3] || path.join(web.ROOT, 'build-web/dist'));
+const PHONE = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
 const BENCH_LEVEL = 'bench-largest.combrite';
 
 // std::mt19937, so the board is the benchmark's own.
@@ -60,16 +64,71 @@ const stats = (values) => {
 };
 const ms = (s) => `mean ${s.mean.toFixed(2)}  median ${s.median.toFixed(2)}  p95 ${s.p95.toFixed(2)}  max ${s.max.toFixed(2)} ms (${s.n} frames)`;
 
+// What arrives before the first frame, and after it: each file's size, gzip-compressed at best,
+// and as the server sends it (its .gz copy where the build has one).
 function sizes() {
-  let raw = 0, packed = 0;
-  for (const name of ['index.html', 'combrite.js', 'combrite.wasm', 'combrite.data']) {
-    const bytes = fs.readFileSync(path.join(DIST, name));
-    const gz = zlib.gzipSync(bytes, { level: 9 }).length;
-    raw += bytes.length;
-    packed += gz;
-    console.log(`  ${name.padEnd(14)} ${(bytes.length / 1e6).toFixed(3)} MB   gzip ${(gz / 1e6).toFixed(3)} MB`);
+  const report = (names) => {
+    let raw = 0, packed = 0, sent = 0;
+    for (const name of names) {
+      const file = path.join(DIST, name);
+      if (!fs.existsSync(file)) continue;
+      const bytes = fs.readFileSync(file);
+      const gz = zlib.gzipSync(bytes, { level: 9 }).length;
+      const served = fs.existsSync(`${file}.gz`) ? fs.statSync(`${file}.gz`).size : bytes.length;
+      raw += bytes.length;
+      packed += gz;
+      sent += served;
+      console.log(`  ${name.padEnd(20)} ${(bytes.length / 1e6).toFixed(3)} MB   gzip ${(gz / 1e6).toFixed(3)} MB   served ${(served / 1e6).toFixed(3)} MB`);
+    }
+    console.log(`  ${'total'.padEnd(20)} ${(raw / 1e6).toFixed(3)} MB   gzip ${(packed / 1e6).toFixed(3)} MB   served ${(sent / 1e6).toFixed(3)} MB`);
+  };
+  console.log(' before the first frame:');
+  report(['index.html', 'combrite.js', 'combrite.wasm', 'combrite.data']);
+  console.log(' after it:');
+  report(['combrite-music.data', 'sw.js', 'combrite.webmanifest', 'icon-192.png', 'icon-512.png', 'icon.svg', 'favicon.svg']);
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// A page on the phone profile, in `context`.
+async function phonePage(context) {
+  const page = await context.newPage();
+  await page.setViewport(PHONE);
+  await page.emulateNetworkConditions(web.PredefinedNetworkConditions['Fast 4G']);
+  await page.emulateCPUThrottling(4);
+  return page;
+}
+
+// First visits: each load in a fresh context, so nothing is kept from the one before.
+async function phoneFirstVisits(browser, url) {
+  const times = [];
+  for (let i = 0; i < LOADS; i++) {
+    const context = await browser.createBrowserContext();
+    const page = await phonePage(context);
+    await page.goto(url);
+    await page.waitForFunction(() => window.combrite && window.combrite.firstFrameMs !== null, { timeout: 120000 });
+    times.push(await page.evaluate(() => window.combrite.firstFrameMs));
+    await context.close();
   }
-  console.log(`  ${'total'.padEnd(14)} ${(raw / 1e6).toFixed(3)} MB   gzip ${(packed / 1e6).toFixed(3)} MB`);
+  return times;
+}
+
+// Later visits of one phone: after a first visit has let the service worker keep the build.
+async function phoneLaterVisits(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await phonePage(context);
+  await page.goto(url);
+  await page.waitForFunction(() => window.combrite && window.combrite.firstFrameMs !== null, { timeout: 120000 });
+  const kept = await page.waitForFunction(() => window.combrite.offlineReady && navigator.serviceWorker.controller,
+    { timeout: 120000 }).then(() => true, () => false);
+  const times = [];
+  for (let i = 0; kept && i < LOADS; i++) {
+    await page.reload();
+    await page.waitForFunction(() => window.combrite && window.combrite.firstFrameMs !== null, { timeout: 120000 });
+    times.push(await page.evaluate(() => window.combrite.firstFrameMs));
+  }
+  await context.close();
+  return times;
 }
 
 async function firstFrames(browser, url) {
@@ -143,13 +202,19 @@ async function revealing(browser, url) {
   return result;
 }
 
-const server = await web.serve();
+const server = await web.serve(DIST);
 const chromium = await web.launch();
 try {
-  console.log('Download (build-web/dist):');
+  console.log(`Download (${path.relative(process.cwd(), DIST) || DIST}):`);
   sizes();
   const first = stats(await firstFrames(chromium.browser, server.url));
-  console.log(`First game frame after navigation, ${first.n} fresh loads: median ${first.median.toFixed(0)} ms, max ${first.max.toFixed(0)} ms`);
+  console.log(`First game frame after navigation, desktop, ${first.n} loads: median ${first.median.toFixed(0)} ms, max ${first.max.toFixed(0)} ms`);
+  const phone = await phoneFirstVisits(chromium.browser, server.url);
+  console.log(`First game frame, phone on Fast 4G with the processor slowed 4x, first visits: median ${median(phone).toFixed(0)} ms (${phone.map((t) => t.toFixed(0)).join(', ')})`);
+  const warm = await phoneLaterVisits(chromium.browser, server.url);
+  console.log(warm.length
+    ? `First game frame, the same phone's later visits from the service worker's copy: median ${median(warm).toFixed(0)} ms (${warm.map((t) => t.toFixed(0)).join(', ')})`
+    : 'Later visits: this build keeps no offline copy (no service worker took the page)');
   const marks = await marking(chromium.browser, server.url);
   const reveal = await revealing(chromium.browser, server.url);
   console.log('Frames on the 33 x 33 board at 1920 x 1080 (step: the loop\'s step; work: step, drawing and present; interval: between drawn frames):');

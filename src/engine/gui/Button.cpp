@@ -85,6 +85,14 @@ void Button::draw(Painter& painter) {
     _begin_draw(painter);
     if (!flat_) painter.draw_box({{0, 0}, size()}, _current_style());
     _draw_text(painter, text_, _font_size(), _current_font_color(), _text_box(), alignment_, VerticalAlignment::CENTER);
+    if (has_focus()) {
+        // The keyboard's place: a ring just inside the edge, in the look's accent.
+        StyleBoxFlat ring = _current_style();
+        ring.bg_color = {0, 0, 0, 0};
+        ring.border_color = _color(ColorSlot::FOCUS_COLOR, DefaultLook::ACCENT);
+        ring.set_border_width_all(FOCUS_RING_WIDTH);
+        painter.draw_box({{0, 0}, size()}, ring);
+    }
 }
 
 void Button::_press_cancelled() {

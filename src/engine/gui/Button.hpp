@@ -14,6 +14,8 @@ namespace combrite {
 class Button : public Control {
 public:
     enum class DrawMode { NORMAL, HOVER, PRESSED, DISABLED };
+    // The ring that shows the keyboard focus, in pixels, in the look's FOCUS_COLOR.
+    static constexpr int FOCUS_RING_WIDTH = 3;
 
     explicit Button(std::string name = {}, std::string text = {});
 

@@ -13,6 +13,7 @@ enum class ColorSlot {
     GRABBER_COLOR,
     CARET_COLOR,
     SWITCH_ON_COLOR,
+    FOCUS_COLOR,
 };
 
 }  // namespace combrite

@@ -113,15 +113,20 @@ void Control::flush_layouts() {
     for (int round = 0; round < 8 && !g_pending_layouts.empty(); ++round) {
         const std::vector<NodeHandle<Control>> batch = std::exchange(g_pending_layouts, {});
         // Controls marked before they were added each name a top of their own; once added they
-        // share one, which is laid out once a round however many of them were marked.
-        std::vector<Control*> laid_out;
+        // share one, which is laid out once a round however many of them were marked. Every
+        // mark of the round is cleared first, so a change made while laying out (a wrapped
+        // label learning its width) marks its top again for the next round.
+        std::vector<Control*> tops;
         for (const NodeHandle<Control>& marked : batch) {
             Control* top = marked.get();
             if (!top) continue;
             top->layout_queued_ = false;
             while (Control* p = top->parent_control()) top = p;
-            if (!top->visible_ || std::ranges::find(laid_out, top) != laid_out.end()) continue;
-            laid_out.push_back(top);
+            top->layout_queued_ = false;
+            if (std::ranges::find(tops, top) == tops.end()) tops.push_back(top);
+        }
+        for (Control* top : tops) {
+            if (!top->visible_) continue;
             top->_apply_anchors(top->_parent_size());
             top->_layout_subtree();
         }

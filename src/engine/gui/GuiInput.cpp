@@ -2,10 +2,15 @@
 #include "gui/GuiInput.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <tuple>
 
+#include "base/Log.hpp"
 #include "core/Node2D.hpp"
 #include "core/SceneTree.hpp"
+#include "core/Screen.hpp"
+#include "gui/Button.hpp"
 #include "gui/Control.hpp"
 #include "scene/CanvasLayer.hpp"
 #include "scene/CanvasTransforms.hpp"
@@ -46,6 +51,26 @@ Rect2 screen_bounds(const Transform2D& t, Vec2 size) {
         hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
     }
     return {lo, hi - lo};
+}
+
+Vec2 centre_of(const Control& c) { return c.screen_rect().position + c.screen_rect().size / 2.0; }
+
+void collect_buttons(Node& node, std::vector<Control*>& out) {
+    if (auto* button = dynamic_cast<Button*>(&node)) {
+        if (button->is_visible_in_tree() && !button->is_disabled()) out.push_back(button);
+    }
+    for (const auto& child : node.children()) collect_buttons(*child, out);
+}
+
+// The arrow's way as a unit step on the screen, or none for another key.
+std::optional<Vec2> arrow_way(Key key) {
+    switch (key) {
+        case Key::LEFT: return Vec2{-1, 0};
+        case Key::RIGHT: return Vec2{1, 0};
+        case Key::UP: return Vec2{0, -1};
+        case Key::DOWN: return Vec2{0, 1};
+        default: return std::nullopt;
+    }
 }
 
 // Places travel down the tree with the walk, so no node looks up its ancestors. Under a clip
@@ -228,6 +253,7 @@ bool GuiInput::_handle_motion(InputEvent& event, const MouseMotionEvent& motion)
 
 bool GuiInput::_handle_keys(InputEvent& event) {
     if (Control* f = focused_.get(); f && f->is_visible_in_tree() && f->_gui_input(event, {})) return true;
+    if (const auto* key = event.get<KeyEvent>(); key && key->pressed && _move_focus(*key)) return true;
     if (Control* modal = top_modal()) {
         modal->_gui_input(event, {});
         return true;  // keys never reach what lies under a modal dialog
@@ -235,11 +261,63 @@ bool GuiInput::_handle_keys(InputEvent& event) {
     return false;
 }
 
+// Buttons a pointer press at their centre would reach: not hidden behind an overlay or outside
+// the open dialog, and not a backdrop that covers the whole screen.
+std::vector<Control*> GuiInput::_focus_candidates() const {
+    std::vector<Control*> buttons;
+    if (!tree_) return buttons;
+    Control* modal = top_modal();
+    collect_buttons(modal ? static_cast<Node&>(*modal) : tree_->root(), buttons);
+    const Vec2 screen = Screen::current().size();
+    std::erase_if(buttons, [&](Control* b) {
+        const Rect2 r = b->screen_rect();
+        if (r.size.x >= screen.x && r.size.y >= screen.y) return true;
+        Control* hit = control_at(centre_of(*b));
+        while (hit && hit != b) hit = hit->parent_control();
+        return hit != b;
+    });
+    return buttons;
+}
+
+bool GuiInput::_move_focus(const KeyEvent& key) {
+    const std::optional<Vec2> way = arrow_way(key.key);
+    if (key.key != Key::TAB && !way) return false;
+    const std::vector<Control*> buttons = _focus_candidates();
+    if (buttons.empty()) return false;
+    Control* current = focused_.get();
+    const auto at = std::ranges::find(buttons, current);
+    Control* next = nullptr;
+    if (at == buttons.end()) {
+        next = key.modifiers.shift ? buttons.back() : buttons.front();
+    } else if (!way) {
+        const auto i = static_cast<std::size_t>(at - buttons.begin());
+        next = buttons[(i + (key.modifiers.shift ? buttons.size() - 1 : 1)) % buttons.size()];
+    } else {
+        // The nearest button ahead, a step aside counting twice a step ahead.
+        const Vec2 from = centre_of(*current);
+        double best = 0;
+        for (Control* b : buttons) {
+            const Vec2 d = centre_of(*b) - from;
+            const double ahead = d.x * way->x + d.y * way->y;
+            if (b == current || ahead < 1.0) continue;
+            const double score = ahead + 2.0 * std::abs(d.x * way->y - d.y * way->x);
+            if (!next || score < best) next = b, best = score;
+        }
+        if (!next) return true;  // nothing further that way: the focus stays
+    }
+    set_focus(next);
+    next->queue_redraw();
+    Log::debug("Keyboard focus: " + next->name());
+    return true;
+}
+
 bool GuiInput::handle(InputEvent& event) {
     Control::flush_layouts();
     if (const auto* button = event.get<MouseButtonEvent>()) return _handle_button(event, *button);
     if (const auto* motion = event.get<MouseMotionEvent>()) return _handle_motion(event, *motion);
-    if (event.is<KeyEvent>() || event.is<TextInputEvent>()) return _handle_keys(event);
+    if (event.is<KeyEvent>() || event.is<TextInputEvent>() || event.is<TextCompositionEvent>()) {
+        return _handle_keys(event);
+    }
     if (event.is<TouchEvent>() || event.is<DragEvent>()) return top_modal() != nullptr;
     if (event.is<BackRequestEvent>()) {
         if (Control* modal = top_modal()) return modal->_gui_input(event, {});

@@ -3,7 +3,10 @@
 // to the topmost control under it that does not ignore the mouse, then up through parents that
 // pass it on; the control that takes a press also gets the motion and the release. Keys and typed
 // text go to the focused control, then to the topmost modal dialog. While a modal dialog is open,
-// nothing outside it gets pointer events.
+// nothing outside it gets pointer events. Tab and Shift+Tab move the keyboard focus through the
+// buttons a pointer could press now (in the open dialog, if one is), in their order; the arrow
+// keys move it to the nearest such button that way; Enter or Space then presses it. A press of
+// the pointer elsewhere drops it.
 #pragma once
 
 #include <vector>
@@ -42,6 +45,9 @@ private:
     bool _handle_button(InputEvent& event, const MouseButtonEvent& button);
     bool _handle_motion(InputEvent& event, const MouseMotionEvent& motion);
     bool _handle_keys(InputEvent& event);
+    // Tab or an arrow key: true when the keyboard focus moved.
+    bool _move_focus(const KeyEvent& key);
+    std::vector<Control*> _focus_candidates() const;
     void _set_hovered(Control* control);
     // Offers the event to `target` and then to its ancestors while they pass it on.
     bool _dispatch(Control* target, InputEvent& event, Vec2 screen_point, bool through_stop);

@@ -34,6 +34,8 @@ Vec2 LineEdit::_get_minimum_size() const {
 }
 
 void LineEdit::_insert(const std::string& text) {
+    composition_.clear();
+    queue_redraw();
     std::string clean;
     for (char c : text) {
         if (c == '\n' || c == '\r') break;  // one line only
@@ -46,6 +48,7 @@ void LineEdit::_insert(const std::string& text) {
 }
 
 void LineEdit::_focus_changed(bool focused) {
+    composition_.clear();
     if (focused) TextInput::request_start(screen_rect());
     else TextInput::request_stop();
     queue_redraw();
@@ -58,10 +61,16 @@ bool LineEdit::_gui_input(InputEvent& event, Vec2) {
         _insert(t->text);
         return true;
     }
+    if (const auto* c = event.get<TextCompositionEvent>()) {
+        composition_ = c->text;
+        queue_redraw();
+        return true;
+    }
     if (const auto* k = event.get<KeyEvent>()) {
         if (!k->pressed) return k->key != Key::ESCAPE;
         switch (k->key) {
-            case Key::ESCAPE: return false;
+            case Key::ESCAPE:
+            case Key::TAB: return false;  // Tab moves on to the next control
             case Key::ENTER:
             case Key::KP_ENTER: text_submitted.emit(text_); return true;
             case Key::BACKSPACE:
@@ -91,14 +100,21 @@ void LineEdit::draw(Painter& painter) {
                     {size().x - style.margin_left() - style.margin_right(),
                      size().y - style.margin_top() - style.margin_bottom()}};
     const int font_size = _font_size();
-    const bool show_placeholder = text_.empty();
-    const std::string& shown = show_placeholder ? placeholder_ : text_;
+    const bool show_placeholder = text_.empty() && composition_.empty();
+    const std::string shown = show_placeholder ? placeholder_ : text_ + composition_;
     const double width = measure_text(shown, font_size).x;
     // Keep the end (where typing happens) in view when the text is wider than the field.
     const auto align = width > box.size.x ? HorizontalAlignment::RIGHT : HorizontalAlignment::LEFT;
     const Color color = show_placeholder ? _color(ColorSlot::FONT_PLACEHOLDER_COLOR, DefaultLook::PLACEHOLDER)
                                          : _color(ColorSlot::FONT_COLOR, DEFAULT_FONT_COLOR);
     _draw_text(painter, shown, font_size, color, box, align, VerticalAlignment::CENTER);
+    if (!composition_.empty()) {
+        // The composed part underlined, where it ends the drawn text.
+        const double end = std::min(box.position.x + width, box.end().x);
+        const double start = std::max(box.position.x, end - measure_text(composition_, font_size).x);
+        const double y = box.position.y + (box.size.y + font_size) / 2.0;
+        painter.fill_rect({{start, std::min(y, box.end().y - 2.0)}, {end - start, 2.0}}, color);
+    }
     if (has_focus()) {
         const double caret_x = show_placeholder ? box.position.x : std::min(box.position.x + width, box.end().x);
         painter.fill_rect({{caret_x, box.position.y}, {2.0, box.size.y}}, _color(ColorSlot::CARET_COLOR, DEFAULT_FONT_COLOR));

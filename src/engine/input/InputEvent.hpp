@@ -53,12 +53,19 @@ struct TextInputEvent {
     std::string text;
 };
 
+// Text being composed in a focused field (an on-screen keyboard's word, an input method's
+// syllables): shown where it will go, not yet typed. Empty when the composition ends; the text
+// it leads to arrives as TextInputEvent.
+struct TextCompositionEvent {
+    std::string text;
+};
+
 struct BackRequestEvent {};
 struct QuitRequestEvent {};
 
 struct InputEvent {
     using Data = std::variant<KeyEvent, MouseButtonEvent, MouseMotionEvent, TouchEvent, DragEvent,
-                              TextInputEvent, BackRequestEvent, QuitRequestEvent>;
+                              TextInputEvent, TextCompositionEvent, BackRequestEvent, QuitRequestEvent>;
 
     Data data;
     bool handled = false;

@@ -12,6 +12,8 @@ public:
     // Asks the loop to end after the current frame.
     void request_quit() { quit_ = true; }
     bool quit_requested() const { return quit_; }
+    // A host that cannot end (a page in a browser) takes the request back once it has acted on it.
+    void withdraw_quit() { quit_ = false; }
     // A process hook that moves something by itself asks for the next frame, each frame; a loop
     // with nothing due otherwise sleeps until the next event.
     void request_frame() { frame_requested_ = true; }

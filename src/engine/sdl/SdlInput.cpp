@@ -69,6 +69,7 @@ void SdlInput::translate(const SDL_Event& e, double ratio, Vec2 screen, std::vec
             break;
         }
         case SDL_TEXTINPUT: out.emplace_back(TextInputEvent{e.text.text}); break;
+        case SDL_TEXTEDITING: out.emplace_back(TextCompositionEvent{e.edit.text}); break;
         case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             MouseMotionEvent m;

@@ -99,6 +99,13 @@ auto copy_if(Range&& range, Out out, Pred pred, Proj proj = {}) {
     return Result{std::end(range), out};
 }
 
+template <class Range, class Compare = std::less<>, class Proj = std::identity>
+auto sort(Range&& range, Compare compare = {}, Proj proj = {}) {
+    std::sort(std::begin(range), std::end(range),
+              [&](auto&& a, auto&& b) { return std::invoke(compare, std::invoke(proj, a), std::invoke(proj, b)); });
+    return std::end(range);
+}
+
 }  // namespace ranges
 }  // namespace std
 

@@ -8,11 +8,14 @@
 namespace {
 
 EM_JS(void, clipboard_install, (), {
-    var board = Module.combriteClipboard = { text: "", granted: false };
+    var board = Module.combriteClipboard = { text: "", granted: false, refused: false };
     var clip = navigator.clipboard;
     board.read = function() {
         if (!clip || !clip.readText) return;
-        clip.readText().then(function(text) { board.text = text; }, function() {});
+        clip.readText().then(function(text) {
+            board.text = text;
+            board.refused = false;
+        }, function(error) { if (error && error.name === "NotAllowedError") board.refused = true; });
     };
     document.addEventListener("paste", function(e) {
         if (e.clipboardData) board.text = e.clipboardData.getData("text/plain");
@@ -22,8 +25,12 @@ EM_JS(void, clipboard_install, (), {
     window.addEventListener("keydown", on_gesture, true);
     if (navigator.permissions && navigator.permissions.query) {
         navigator.permissions.query({ name: "clipboard-read" }).then(function(status) {
-            board.granted = status.state === "granted";
-            status.onchange = function() { board.granted = status.state === "granted"; };
+            var follow = function() {
+                board.granted = status.state === "granted";
+                board.refused = status.state === "denied";
+            };
+            follow();
+            status.onchange = follow;
         }, function() {});
     }
 });
@@ -37,6 +44,8 @@ EM_JS(char*, clipboard_get, (), {
     stringToUTF8(board.text, text, size);
     return text;
 });
+
+EM_JS(int, clipboard_refused, (), { return Module.combriteClipboard.refused ? 1 : 0; });
 
 EM_JS(void, clipboard_set, (const char* text), {
     var board = Module.combriteClipboard;
@@ -58,5 +67,7 @@ std::string WebClipboard::get_text() const {
 }
 
 void WebClipboard::set_text(const std::string& text) { clipboard_set(text.c_str()); }
+
+std::string WebClipboard::refusal() const { return clipboard_refused() ? std::string(REFUSAL) : std::string(); }
 
 }  // namespace combrite

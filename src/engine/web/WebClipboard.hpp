@@ -2,7 +2,8 @@
 // keeps a copy of the clipboard's text: a paste into the page replaces it, and so does a read,
 // made on every tap or key while the player has granted reading, otherwise only when the game
 // asks during a gesture (the paste button's press: the browser then asks the player once).
-// get_text() answers the copy at once; what a read brings arrives a moment later.
+// get_text() answers the copy at once; what a read brings arrives a moment later. A read the
+// browser did not allow, or a denied permission, is told by refusal() until a read succeeds.
 #pragma once
 
 #include "core/Clipboard.hpp"
@@ -11,9 +12,14 @@ namespace combrite {
 
 class WebClipboard : public Clipboard {
 public:
+    static constexpr const char* REFUSAL =
+        "The browser did not allow reading the clipboard. To paste a level, allow clipboard access for this "
+        "page in the browser's site settings (beside the address), then open Extra again.";
+
     WebClipboard();
     std::string get_text() const override;
     void set_text(const std::string& text) override;
+    std::string refusal() const override;
 };
 
 }  // namespace combrite

@@ -1,26 +1,53 @@
-// The hidden field: placed over the game's field (in CSS pixels), emptied after every commit.
+// The hidden field: placed over the game's field (in CSS pixels), emptied after every commit; what
+// is being composed in it is shown by the game's field meanwhile.
 #include "web/WebTextInput.hpp"
 
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
+namespace {
+
+// The bytes of `text` that fit an SDL event's text (31), cut between characters.
+std::size_t fitting(std::string_view text) {
+    std::size_t n = std::min<std::size_t>(text.size(), SDL_TEXTINPUTEVENT_TEXT_SIZE - 1);
+    while (n < text.size() && n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    return n;
+}
+
+}  // namespace
+
 extern "C" {
-// Text committed in the hidden field, as SDL text events (each holds at most 31 bytes, cut
-// between characters).
+// Text committed in the hidden field, as SDL text events.
 EMSCRIPTEN_KEEPALIVE void combrite_text_committed(const char* utf8) {
     std::string_view text(utf8);
     while (!text.empty()) {
-        std::size_t n = std::min<std::size_t>(text.size(), SDL_TEXTINPUTEVENT_TEXT_SIZE - 1);
-        while (n < text.size() && n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+        const std::size_t n = fitting(text);
         SDL_Event event{};
         event.type = SDL_TEXTINPUT;
         std::memcpy(event.text.text, text.data(), n);
         SDL_PushEvent(&event);
         text.remove_prefix(n);
     }
+}
+
+// The text being composed, as an SDL editing event ("" when the composition ends). A longer
+// composition shows its last characters that fit, where the typing happens.
+EMSCRIPTEN_KEEPALIVE void combrite_text_composing(const char* utf8) {
+    std::string_view text(utf8);
+    while (text.size() > SDL_TEXTEDITINGEVENT_TEXT_SIZE - 1) {
+        std::size_t skip = 1;
+        while (skip < text.size() && (static_cast<unsigned char>(text[skip]) & 0xC0) == 0x80) ++skip;
+        text.remove_prefix(skip);
+    }
+    SDL_Event event{};
+    event.type = SDL_TEXTEDITING;
+    std::memcpy(event.edit.text, text.data(), fitting(text));
+    event.edit.length = static_cast<Sint32>(text.size());
+    SDL_PushEvent(&event);
 }
 }
 
@@ -37,17 +64,24 @@ EM_JS(void, text_field_install, (), {
     field.style.cssText = "position:fixed;left:0;top:0;width:1px;height:1px;opacity:0;" +
                           "border:0;padding:0;font-size:16px;pointer-events:none;";
     document.body.appendChild(field);
+    var send = function(to, value) {
+        var size = lengthBytesUTF8(value) + 1;
+        var text = _malloc(size);
+        stringToUTF8(value, text, size);
+        to(text);
+        _free(text);
+    };
     var commit = function() {
         if (!field.value) return;
-        var size = lengthBytesUTF8(field.value) + 1;
-        var text = _malloc(size);
-        stringToUTF8(field.value, text, size);
-        _combrite_text_committed(text);
-        _free(text);
+        send(_combrite_text_committed, field.value);
         field.value = "";
     };
     field.addEventListener("input", function(e) { if (!e.isComposing) commit(); });
-    field.addEventListener("compositionend", commit);
+    field.addEventListener("compositionupdate", function(e) { send(_combrite_text_composing, e.data || ""); });
+    field.addEventListener("compositionend", function() {
+        send(_combrite_text_composing, "");
+        commit();
+    });
     // Printable keys arrive through "input" alone, never a second time through SDL.
     field.addEventListener("keypress", function(e) { e.stopPropagation(); });
 });

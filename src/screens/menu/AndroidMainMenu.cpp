@@ -318,6 +318,10 @@ void AndroidMainMenu::_on_back_request() {
     if (tree()) tree()->service<LoopState>().request_quit();
 }
 
+void AndroidMainMenu::show_message(const std::string& title, const std::string& text) {
+    MenuPanel::show_message(*this, "MessageDialog", title, text);
+}
+
 void AndroidMainMenu::_build_grid_next_frame() {
     Timer::next_frame(*this, [this] { campaign_->build_grid(level_files, level_progress); });
 }
@@ -504,6 +508,9 @@ void AndroidMainMenu::_update_paste_button_state() {
     Button& paste = extra_->paste_button();
     paste.set_disabled(!valid);
     paste.set_text(valid ? ExtraPanel::PASTE_TEXT : ExtraPanel::NO_PASTE_TEXT);
+    const std::string refusal = valid ? std::string() : Clipboard::current().refusal();
+    if (!refusal.empty()) Log::info("Paste: " + refusal);
+    extra_->show_paste_refusal(refusal);
 }
 
 void AndroidMainMenu::_on_paste_pressed() {

@@ -69,12 +69,13 @@ public:
     // As restore_last_state, and the Settings panel too: opens the menu on any state.
     void show_state_at_once(const std::string& state);
     static bool is_menu_state(std::string_view state);
+    // A message over the menu until the player closes it (why a level could not be opened).
+    void show_message(const std::string& title, const std::string& text);
 
     // Saves the progress and opens a play screen on `launch`; it takes this screen's place at the
     // next frame, so the save's wait for the disk and the level's build fall in different frames.
     // Until then the menu takes no input. False when a level is starting already.
     bool start_level(LevelLaunch launch);
-    bool is_starting_level() const { return starting_level_; }
 
     void _on_level_selected(int index, const std::string& level_file);
     void _on_vault_size_selected(const std::string& size, const std::string& vault_folder);

@@ -158,29 +158,8 @@ void CommunityPanel::show_selection(const CommunityListItem& selected) {
 
 void CommunityPanel::show_parse_error() {
     if (parse_error_) return;
-    parse_error_ = add_child(std::make_unique<MessageDialog>("ParseErrorDialog"));
-    parse_error_->set_title("Parse Error");
-    parse_error_->set_text("No valid Combrite levels found in this post.");
-    if (const AppTheme* theme = AppTheme::instance()) {
-        parse_error_->add_theme_stylebox_override(StyleSlot::PANEL, theme->create_panel_style());
-        parse_error_->add_theme_color_override(ColorSlot::TITLE_COLOR, theme->COLOR_ACCENT_PRIMARY());
-        parse_error_->text_label()->add_theme_color_override(ColorSlot::FONT_COLOR, theme->COLOR_TEXT_PRIMARY());
-        style_menu_button(*theme, *parse_error_->ok_button(), px(BUTTON_FONT_SIZE));
-    }
-    parse_error_->add_theme_font_size_override(FontSizeSlot::TITLE_FONT_SIZE, px(TITLE_FONT_SIZE));
-    parse_error_->text_label()->add_theme_font_size_override(FontSizeSlot::FONT_SIZE, px(DESC_FONT_SIZE));
-    parse_error_->ok_button()->set_custom_minimum_size(Vec2{170, BACK_BUTTON_SIZE} * MenuMetrics::unit());
-    const auto close = [this] {
-        parse_error_->queue_free();
-        parse_error_ = nullptr;
-    };
-    parse_error_->confirmed.connect(*this, close);
-    parse_error_->canceled.connect(*this, close);
-    // At least 400 by 200 units, within the screen.
-    const double unit = MenuMetrics::unit();
-    const double width = std::min(400 * unit, 0.92 * size().x);
-    parse_error_->text_label()->set_custom_minimum_size({width - 32, 0});
-    parse_error_->popup_centered({width, 200 * unit});
+    parse_error_ = &show_message(*this, "ParseErrorDialog", "Parse Error", "No valid Combrite levels found in this post.",
+                                 [this] { parse_error_ = nullptr; });
 }
 
 void CommunityPanel::apply_theme(const AppTheme& theme) {

@@ -61,7 +61,6 @@ public:
     std::vector<Control*> list_elements() const;
     std::vector<CommunityListItem*> items() const;
 
-    VBoxContainer& level_list() const { return *list_; }
     ScrollContainer& level_scroll() const { return *scroll_; }
     LineEdit& search_box() const { return *search_; }
     Button& new_button() const { return *new_; }

@@ -16,6 +16,12 @@ ExtraPanel::ExtraPanel() : MenuPanel("ExtraPanel", MenuState::EXTRA, MenuState::
     vault_ = add_button(column(), "VaultButton", "⬢ Vault");
     paste_ = add_button(column(), "PasteButton", NO_PASTE_TEXT);
     paste_->set_disabled(true);
+    paste_note_ = column().add_child(std::make_unique<Label>("PasteNote", ""));
+    paste_note_->set_horizontal_alignment(HorizontalAlignment::CENTER);
+    paste_note_->set_autowrap(true);
+    paste_note_->set_custom_minimum_size({BUTTON_WIDTH, 0});
+    paste_note_->set_size_flags_horizontal(SIZE_SHRINK_CENTER);
+    paste_note_->hide();
     community_ = add_button(column(), "CommunityButton", "Community Levels");
     daily_ = add_button(column(), "DailyButton", "Daily");
     streak_ = column().add_child(std::make_unique<Label>("StreakLabel", ""));
@@ -28,11 +34,17 @@ ExtraPanel::ExtraPanel() : MenuPanel("ExtraPanel", MenuState::EXTRA, MenuState::
 void ExtraPanel::apply_theme(const AppTheme& theme) {
     MenuPanel::apply_theme(theme);
     theme.style_label(*desc_, DESC_FONT_SIZE, theme.COLOR_TEXT_SECONDARY());
+    theme.style_label(*paste_note_, DESC_FONT_SIZE, theme.COLOR_TEXT_SECONDARY());
     theme.style_label(*streak_, DESC_FONT_SIZE, theme.COLOR_TEXT_SECONDARY());
     for (Button* button : {vault_, paste_, community_, daily_, random_}) {
         style_menu_button(theme, *button, BUTTON_FONT_SIZE);
         button->set_custom_minimum_size({BUTTON_WIDTH, BUTTON_HEIGHT});
     }
+}
+
+void ExtraPanel::show_paste_refusal(const std::string& why) {
+    paste_note_->set_text(why);
+    paste_note_->set_visible(!why.empty());
 }
 
 void ExtraPanel::show_daily_streak(int current, int longest) {

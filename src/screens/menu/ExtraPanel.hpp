@@ -25,6 +25,9 @@ public:
     Button& random_button() const { return *random_; }
     // The Daily button wears a check mark once today's level is done.
     void show_daily_done(bool done);
+    // Under the paste button: why the clipboard could not be read; "" hides the note.
+    void show_paste_refusal(const std::string& why);
+    Label& paste_note() const { return *paste_note_; }
     // Under the Daily button: the days in a row it was solved and the longest run; nothing
     // before the first.
     void show_daily_streak(int current, int longest);
@@ -36,6 +39,7 @@ private:
     Label* desc_ = nullptr;
     Button* vault_ = nullptr;
     Button* paste_ = nullptr;
+    Label* paste_note_ = nullptr;
     Button* community_ = nullptr;
     Button* daily_ = nullptr;
     Button* random_ = nullptr;

@@ -2,13 +2,16 @@
 #include "menu/MenuPanel.hpp"
 
 #include "anim/Timer.hpp"
+#include "core/Screen.hpp"
 #include "gui/Button.hpp"
 #include "gui/ColorRect.hpp"
 #include "gui/HBoxContainer.hpp"
 #include "gui/Label.hpp"
 #include "gui/LineEdit.hpp"
+#include "gui/MessageDialog.hpp"
 #include "gui/PanelContainer.hpp"
 #include "gui/VBoxContainer.hpp"
+#include "menu/MenuMetrics.hpp"
 #include "presentation/AppTheme.hpp"
 
 namespace combrite {
@@ -118,6 +121,34 @@ void MenuPanel::apply_theme(const AppTheme& theme) {
     clear.bg_color = {0, 0, 0, 0};
     clear.set_border_width_all(0);
     content_->add_theme_stylebox_override(StyleSlot::PANEL, clear);
+}
+
+MessageDialog& MenuPanel::show_message(Node& parent, const std::string& name, const std::string& title,
+                                       const std::string& text, std::function<void()> closed) {
+    const double unit = MenuMetrics::unit();
+    const auto px = [unit](double units) { return static_cast<int>(units * unit); };
+    MessageDialog& dialog = *parent.add_child(std::make_unique<MessageDialog>(name));
+    dialog.set_title(title);
+    dialog.set_text(text);
+    if (const AppTheme* theme = AppTheme::instance()) {
+        dialog.add_theme_stylebox_override(StyleSlot::PANEL, theme->create_panel_style());
+        dialog.add_theme_color_override(ColorSlot::TITLE_COLOR, theme->COLOR_ACCENT_PRIMARY());
+        dialog.text_label()->add_theme_color_override(ColorSlot::FONT_COLOR, theme->COLOR_TEXT_PRIMARY());
+        style_menu_button(*theme, *dialog.ok_button(), px(BUTTON_FONT_SIZE));
+    }
+    dialog.add_theme_font_size_override(FontSizeSlot::TITLE_FONT_SIZE, px(TITLE_FONT_SIZE));
+    dialog.text_label()->add_theme_font_size_override(FontSizeSlot::FONT_SIZE, px(DESC_FONT_SIZE));
+    dialog.ok_button()->set_custom_minimum_size(Vec2{170, BACK_BUTTON_SIZE} * unit);
+    const auto close = [&dialog, closed] {
+        if (closed) closed();
+        dialog.queue_free();
+    };
+    dialog.confirmed.connect(dialog, close);
+    dialog.canceled.connect(dialog, close);
+    const double width = std::min(400 * unit, 0.92 * Screen::current().size().x);
+    dialog.text_label()->set_custom_minimum_size({width - 32, 0});
+    dialog.popup_centered({width, 200 * unit});
+    return dialog;
 }
 
 }  // namespace combrite

@@ -22,6 +22,7 @@ class ColorRect;
 class HBoxContainer;
 class Label;
 class LineEdit;
+class MessageDialog;
 class PanelContainer;
 class Timer;
 class VBoxContainer;
@@ -44,7 +45,6 @@ public:
 
     PanelContainer& content() const { return *content_; }
     VBoxContainer& column() const { return *column_; }
-    Button& back_button() const { return *back_button_; }
     Label& title_label() const { return *title_label_; }
     ColorRect* dark_overlay() const { return dark_overlay_; }
     MenuFade& fade() { return *fade_; }
@@ -62,6 +62,12 @@ public:
 
     // Colours and fonts of the theme in force.
     virtual void apply_theme(const AppTheme& theme);
+
+    // A message in the menu's look over the full-screen `parent`: a title, a wrapped text and
+    // an OK button, at least 400 by 200 units within the screen. It frees itself once closed,
+    // after calling `closed`.
+    static MessageDialog& show_message(Node& parent, const std::string& name, const std::string& title,
+                                       const std::string& text, std::function<void()> closed = {});
 
     void on_ready() override;
 

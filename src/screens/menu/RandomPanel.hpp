@@ -35,7 +35,6 @@ public:
     void select(int columns, LevelGrade grade);
     const RandomLevelSize& selected_size() const { return *size_; }
     LevelGrade selected_grade() const { return grade_; }
-    bool is_making() const { return job_.running(); }
     // Says what is happening or what went wrong under the buttons.
     const std::string& status_text() const;
 

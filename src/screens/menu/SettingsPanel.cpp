@@ -14,11 +14,11 @@
 #include "gui/VBoxContainer.hpp"
 #include "menu/MenuMetrics.hpp"
 #include "presentation/AppTheme.hpp"
-#include "presentation/PlayTexts.hpp"
 #include "ProjectVersion.hpp"
 #include "services/GameSettings.hpp"
 #include "services/SaveDocument.hpp"
 #include "shared/MenuState.hpp"
+#include "shared/ThemeToggle.hpp"
 #include "shared/VolumeSliders.hpp"
 
 namespace combrite {
@@ -78,17 +78,10 @@ void SettingsPanel::refresh() {
     _update_theme_button();
 }
 
-void SettingsPanel::_update_theme_button() {
-    const GameSettings* settings = GameSettings::instance();
-    theme_button_->set_text(PlayTexts::theme_button(settings ? settings->theme : ThemeMode::LIGHT));
-}
+void SettingsPanel::_update_theme_button() { ThemeToggle::show_theme(*theme_button_); }
 
 void SettingsPanel::_on_theme_toggle_pressed() {
-    GameSettings* settings = GameSettings::instance();
-    if (!settings) return;
-    settings->set_theme(settings->theme == ThemeMode::DARK ? ThemeMode::LIGHT : ThemeMode::DARK);
-    _update_theme_button();
-    _save_settings();
+    if (ThemeToggle::toggle(*theme_button_)) _save_settings();
 }
 
 // The menu's own save of the three settings, right after the service saved them itself.

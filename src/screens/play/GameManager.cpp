@@ -14,9 +14,11 @@
 #include "core/SceneTree.hpp"
 #include "core/Screen.hpp"
 #include "editor/LevelEditor.hpp"
+#include "gui/Button.hpp"
 #include "gui/ColorRect.hpp"
 #include "gui/GuiInput.hpp"
 #include "gui/Label.hpp"
+#include "io/FileSystem.hpp"
 #include "loop/Clock.hpp"
 #include "loop/LoopState.hpp"
 #include "math/Random.hpp"
@@ -37,6 +39,7 @@
 #include "scene/Viewport.hpp"
 #include "services/DailyStreak.hpp"
 #include "services/GameSettings.hpp"
+#include "services/LevelLink.hpp"
 #include "services/LevelRecords.hpp"
 #include "services/SaveDocument.hpp"
 #include "shared/ProgressRecord.hpp"
@@ -151,6 +154,8 @@ void GameManager::_connect_controls() {
     ui_->clear_pressed.connect(*this, [this] { _on_clear_button_pressed(); });
     ui_->auto_count_pressed.connect(*this, [this] { _on_auto_count_pressed(); });
     ui_->solve_step_pressed.connect(*this, [this] { _on_solve_step_pressed(); });
+    ui_->hint_pressed.connect(*this, [this] { _on_solve_step_pressed(); });
+    ui_->play_undo_pressed.connect(*this, [this] { undo_last_action(); });
     ui_->menu_pressed.connect(*this, [this] { _on_menu_button_pressed(); });
     ui_->settings_pressed.connect(*this, [this] { _on_menu_settings_pressed(); });
     ui_->restart_pressed.connect(*this, [this] { _restart_current_level(); });
@@ -158,6 +163,7 @@ void GameManager::_connect_controls() {
     ui_->auto_count_toggled.connect(*this, [this](bool on) { _set_auto_count_mode(on); });
     ui_->next_level_pressed.connect(*this, [this] { sequence_._on_next_level(); });
     ui_->main_menu_pressed.connect(*this, [this] { sequence_._on_return_to_main_menu(); });
+    ui_->share_pressed.connect(*this, [this] { _on_share_pressed(); });
     ui_->quit_pressed.connect(*this, [this] { sequence_._on_return_to_main_menu(); });
     // A post's broken level goes back to the board it came from; anything else to the menu's top.
     ui_->clipboard_error_confirmed.connect(*this, [this] {
@@ -196,6 +202,12 @@ void GameManager::on_process(double dt) {
 void GameManager::on_input(InputEvent& event) {
     // An open dialog (the clipboard error) takes the keys and the pointer for itself.
     if (tree() && GuiInput::has_modal(*tree())) return;
+    // Enter presses the button the keyboard moved to, instead of confirming the marks.
+    const auto* key = event.get<KeyEvent>();
+    if (key && (key->key == Key::ENTER || key->key == Key::KP_ENTER) && tree()) {
+        const auto* button = dynamic_cast<const Button*>(tree()->service<GuiInput>().focused());
+        if (button && button->is_visible_in_tree()) return;
+    }
     if (event.is<TouchEvent>() && !touch_help_) _update_info_label();  // the first touch
     if (is_help_key(event)) {
         if (ui_->is_help_open()) ui_->close_help();
@@ -500,9 +512,9 @@ void GameManager::_check_win_condition() {
     else if (!launch_.standalone && launch_.random_code.empty()) ProgressRecord::_mark_level_completed(launch_.selected_level_file);
     const std::optional<DailyStreak> streak = _daily_streak();
     const std::string records = _record_completion(completion_time, streak);
-    const std::string shared = _share_text(completion_time, streak);
-    complete_overlay_timer_ = Timer::once(*this, COMPLETE_OVERLAY_DELAY, [this, completion_time, records, shared] {
-        ui_->set_complete_records(records, shared);
+    shared_result_ = _share_text(completion_time, streak);
+    complete_overlay_timer_ = Timer::once(*this, COMPLETE_OVERLAY_DELAY, [this, completion_time, records] {
+        ui_->set_complete_records(records);
         _show_level_complete_screen(completion_time);
         level_completed.emit();
         Log::info("Level completed!");
@@ -535,7 +547,7 @@ std::string GameManager::_record_completion(double completion_time, const std::o
     return lines;
 }
 
-// What Share copies: only the daily and random levels, which a friend can play too.
+// The result Share copies for the daily and random levels, which a friend can play too.
 std::string GameManager::_share_text(double completion_time, const std::optional<DailyStreak>& streak) const {
     if (!launch_.random_code.empty()) {
         return PlayTexts::share_result("random " + launch_.random_code, completion_time, mistake_count, 0);
@@ -584,6 +596,34 @@ void GameManager::undo_last_action() {
     _update_action_buttons_visibility();
 }
 
+// The level as text: what it was read from.
+std::string GameManager::_level_text() const {
+    if (launch_.load_from_clipboard) {
+        return launch_.clipboard_content.empty() ? started_clipboard_text_ : launch_.clipboard_content;
+    }
+    return FileSystem::read_text(launch_.level_path()).value_or(std::string());
+}
+
+// Share copies a daily or random level's result, with the link to the level where the game runs
+// in a page (on the desktop the result names the date or code, enough to play it). Any other level
+// goes as a link in a page, else as the level text itself, which Paste takes.
+void GameManager::_on_share_pressed() {
+    const std::string text = _level_text();
+    const std::string link = text.empty() ? std::string() : LevelLink::make(text);
+    if (!shared_result_.empty()) {
+        Clipboard::current().set_text(link.empty() ? shared_result_ : shared_result_ + "\n" + link);
+        ui_->set_share_text(std::string(RESULT_COPIED_TEXT));
+        return;
+    }
+    if (text.empty()) {
+        ui_->set_share_text(std::string(SHARE_FAILED_TEXT));
+        return;
+    }
+    Clipboard::current().set_text(link.empty() ? text : link);
+    Log::info(link.empty() ? "Level text copied to share" : "Level link copied: " + link);
+    ui_->set_share_text(std::string(link.empty() ? LEVEL_COPIED_TEXT : LINK_COPIED_TEXT));
+}
+
 void GameManager::_restart_current_level() {
     animator_.stop();  // nothing of the old board may act on the new one
     if (launch_.load_from_clipboard) {
@@ -611,14 +651,14 @@ void GameManager::_on_solve_step_pressed() {
         return;
     }
     save_game_state();
-    hint_search_ = std::make_unique<HintSearch>(*board_);
+    hint_search_ = std::make_unique<HintSearch>(*board_, true, [] { return Clock::current().now(); });
     hint_started_at_ = Clock::current().now();
     _advance_hint_search();
 }
 
 // A slice of the step each frame until it is known; the first one runs at the key press.
 void GameManager::_advance_hint_search() {
-    if (!hint_search_->advance(HintSearch::FRAME_WORK)) return;
+    if (!hint_search_->advance(HintSearch::SLICE_SECONDS)) return;
     const std::unique_ptr<HintSearch> search = std::move(hint_search_);
     ui_->set_thinking(false);
     const SolutionList& list = search->marks();
@@ -745,10 +785,10 @@ void GameManager::_on_replay_level() {
 void GameManager::_update_action_buttons_visibility() {
     if (mode != Mode::PLAYER) return;
     const bool should_show = _has_marked_cells();
-    if (should_show == buttons_target_state_) return;
-    buttons_target_state_ = should_show;
+    if (should_show == buttons_target_state) return;
+    buttons_target_state = should_show;
     if (should_show) ui_->show_action_buttons_with_animation();
-    else ui_->hide_action_buttons_with_animation([this] { return !buttons_target_state_; });
+    else ui_->hide_action_buttons_with_animation([this] { return !buttons_target_state; });
 }
 
 Node& GameManager::dialog_layer() { return *ui_; }
@@ -764,7 +804,7 @@ void GameManager::show_mode() {
     _update_action_buttons_visibility();
 }
 
-void GameManager::_update_ui_visibility() { ui_->apply_mode(mode == Mode::EDITOR, buttons_target_state_); }
+void GameManager::_update_ui_visibility() { ui_->apply_mode(mode == Mode::EDITOR, buttons_target_state); }
 
 // Worded for touch once a finger was seen or the platform is a touch one, else for mouse and keys.
 void GameManager::_update_info_label() {

@@ -45,6 +45,11 @@ class GameManager : public Node2D, private PlayCommands, private EditorScreen {
 public:
     enum class Mode { PLAYER = 0, EDITOR = 1 };
 
+    // What the level-complete overlay's Share button says after a press.
+    static constexpr std::string_view RESULT_COPIED_TEXT = "Copied to the clipboard";
+    static constexpr std::string_view LINK_COPIED_TEXT = "Link Copied";
+    static constexpr std::string_view LEVEL_COPIED_TEXT = "Level Copied";
+    static constexpr std::string_view SHARE_FAILED_TEXT = "Nothing to Share";
     static constexpr std::string_view ASSETS_FOLDER = "res://assets/";
     static constexpr const char* CELL_CLICKS_BUS = "CellClicks";
     // Screen pixels between the board and its description.
@@ -138,6 +143,7 @@ private:
     void _restart_current_level();
 
     void _on_solve_step_pressed() override;
+    void _on_share_pressed();
 
     // Camera.
     void _zoom_camera(double factor) override;
@@ -217,7 +223,8 @@ private:
     PlayInput input_{static_cast<PlayCommands&>(*this)};
     LevelSequence sequence_{*this, launch_};
     std::unique_ptr<LevelEditor> editor_;
-    bool buttons_target_state_ = false;
+    // Whether the confirm and clear buttons are meant to be shown: the last result of the marks rule.
+    bool buttons_target_state = false;
 
     RevealAnimator animator_{*this};
     std::unique_ptr<HintSearch> hint_search_;
@@ -226,11 +233,14 @@ private:
     std::unique_ptr<HintFeedback> hint_feedback_;
     bool completion_announced_ = false;
     std::shared_ptr<Timer> complete_overlay_timer_;
+    // The solved daily or random level's result, which Share puts before the link; "" for others.
+    std::string shared_result_;
     // Since when the pause menu or the settings hide the board; the level's time stands still.
     std::optional<double> clock_paused_since_;
     std::optional<TouchGesture::CameraPlacement> fitted_view_;
     // The text a level read from the system clipboard came from, kept for restarts.
     std::string started_clipboard_text_;
+    std::string _level_text() const;
     bool touch_help_ = false;  // the help line is worded for touch
 };
 

@@ -22,7 +22,6 @@ public:
     void say(const std::string& sentence, double seconds);
     // Puts the help text back at once.
     void clear();
-    bool showing() const { return showing_; }
 
 private:
     Node& owner_;

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "anim/Tween.hpp"
-#include "core/Clipboard.hpp"
 #include "core/Screen.hpp"
 #include "gui/Button.hpp"
 #include "gui/CenterContainer.hpp"
@@ -31,13 +30,9 @@ LevelCompleteOverlay::LevelCompleteOverlay() : PlayOverlay("LevelCompleteOverlay
     replay_button_ = PlayButtons::make(column(), "ReplayButton", "Replay");
     main_menu_button_ = PlayButtons::make(column(), "MainMenuButton", "Main Menu");
     next_level_button_->pressed.connect(*this, [this] { next_level_pressed.emit(); });
-    // The result goes to the clipboard, to be pasted into a chat or a post; the button says so.
-    share_button_->pressed.connect(*this, [this] {
-        Clipboard::current().set_text(share_text_);
-        share_button_->set_text(SHARED_TEXT);
-    });
     replay_button_->pressed.connect(*this, [this] { replay_pressed.emit(); });
     main_menu_button_->pressed.connect(*this, [this] { main_menu_pressed.emit(); });
+    share_button_->pressed.connect(*this, [this] { share_pressed.emit(); });
 }
 
 void LevelCompleteOverlay::show_results(const std::string& time_text, const std::string& mistakes_text,
@@ -46,14 +41,14 @@ void LevelCompleteOverlay::show_results(const std::string& time_text, const std:
     mistakes_display_label_->set_text(mistakes_text);
     next_level_button_->set_text(next_text);
     next_level_button_->set_visible(!next_text.empty());
+    share_button_->set_text(SHARE_TEXT);
 }
 
-void LevelCompleteOverlay::show_records(const std::string& lines, const std::string& share_text) {
+void LevelCompleteOverlay::set_share_text(const std::string& text) { share_button_->set_text(text); }
+
+void LevelCompleteOverlay::show_records(const std::string& lines) {
     record_label_->set_text(lines);
     record_label_->set_visible(!lines.empty());
-    share_text_ = share_text;
-    share_button_->set_text(SHARE_TEXT);
-    share_button_->set_visible(!share_text.empty());
 }
 
 std::string LevelCompleteOverlay::record_text() const { return record_label_->text(); }

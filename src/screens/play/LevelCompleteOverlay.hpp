@@ -1,6 +1,6 @@
 // The level-complete overlay beside the solved board: the time, the mistakes, the records (best
-// time, daily streak), Next Level (when a level follows), Share (for a daily or random level),
-// Replay and Main Menu, faded in over a light backdrop.
+// time, daily streak), Next Level (when a level follows), Share, Replay and Main Menu, faded in
+// over a light backdrop.
 #pragma once
 
 #include <string>
@@ -22,20 +22,21 @@ public:
     static constexpr double COMPLETE_FADE_IN = 0.3;
     // The share of the screen's width (height, when tall) the panel is centred in.
     static constexpr double COMPLETE_AREA_SHARE = 0.3;
-
     static constexpr const char* SHARE_TEXT = "Share";
-    static constexpr const char* SHARED_TEXT = "Copied to the clipboard";
 
     LevelCompleteOverlay();
 
     Signal<> next_level_pressed;
     Signal<> replay_pressed;
     Signal<> main_menu_pressed;
+    Signal<> share_pressed;
 
+    // What Share did, until the results show again (they say "Share" once more).
+    void set_share_text(const std::string& text);
     // An empty `next_text` hides the next-level button.
     void show_results(const std::string& time_text, const std::string& mistakes_text, const std::string& next_text);
-    // Record lines (none when empty) and the result Share copies (no button when empty).
-    void show_records(const std::string& lines, const std::string& share_text);
+    // Record lines; none when empty.
+    void show_records(const std::string& lines);
     std::string time_text() const;
     std::string record_text() const;
     std::string mistakes_text() const;
@@ -54,7 +55,6 @@ private:
     Label* record_label_ = nullptr;
     Button* next_level_button_ = nullptr;
     Button* share_button_ = nullptr;
-    std::string share_text_;
     Button* replay_button_ = nullptr;
     Button* main_menu_button_ = nullptr;
 };

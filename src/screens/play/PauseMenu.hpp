@@ -1,5 +1,5 @@
-// The pause menu over the board: the level's title and author, Continue, Settings, Restart and
-// Quit. It reports presses; the control layer opens and closes it.
+// The pause menu over the board: the level's title and author, Continue, Hint, Undo, Settings,
+// Restart and Quit. It reports presses; the control layer opens and closes it.
 #pragma once
 
 #include <string>
@@ -19,6 +19,8 @@ public:
 
     // Continue, or a press beside the panel.
     Signal<> continue_pressed;
+    Signal<> hint_pressed;
+    Signal<> undo_pressed;
     Signal<> settings_pressed;
     Signal<> restart_pressed;
     Signal<> quit_pressed;
@@ -31,6 +33,8 @@ public:
 private:
     Label* level_info_label_ = nullptr;
     Button* continue_button_ = nullptr;
+    Button* hint_button_ = nullptr;
+    Button* undo_button_ = nullptr;
     Button* settings_button_ = nullptr;
     Button* restart_button_ = nullptr;
     Button* quit_button_ = nullptr;

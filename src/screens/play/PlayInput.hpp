@@ -39,7 +39,6 @@ public:
     KeyModifiers pointer_modifiers() const { return pointer_modifiers_; }
     // No cell shows the hover (the board is covered, or the pointer is a finger).
     void clear_hover();
-    HexCell* hovered_cell() const { return hovered_.get(); }
 
 private:
     // A left press on an unrevealed cell in play mode may start a swipe on it.

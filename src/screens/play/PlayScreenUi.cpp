@@ -36,6 +36,9 @@ struct PlayScreenUi::Controls {
     Button* clear_button = nullptr;
     Button* solve_step_button = nullptr;
     Button* auto_count_button = nullptr;
+    // On touch screens, where there are no H and Z keys at hand.
+    Button* hint_button = nullptr;
+    Button* undo_button = nullptr;
     BoxContainer* stats = nullptr;
     PanelContainer* remaining_panel = nullptr;
     Label* remaining_title = nullptr;
@@ -96,6 +99,8 @@ void PlayScreenUi::build(Label2D& description, ColorRect& background) {
     c.clear_button = make_button(*this, "ClearButton", "Clear");
     c.solve_step_button = make_button(*this, "SolveStepButton", "Solve Step");
     c.auto_count_button = make_button(*this, "AutoCountButton", "Auto-Count: OFF");
+    c.hint_button = make_button(*this, "HintButton", "Hint");
+    c.undo_button = make_button(*this, "UndoButton", "Undo");
     c.confirm_button->hide();
     c.clear_button->hide();
     c.solve_step_button->hide();
@@ -169,12 +174,24 @@ void PlayScreenUi::_connect() {
         restart_pressed.emit();
     });
     c.pause_menu->quit_pressed.connect(*this, [this] { quit_pressed.emit(); });
+    // From the pause menu back to the board, where the hint or the undo shows.
+    c.pause_menu->hint_pressed.connect(*this, [this] {
+        close_pause_menu();
+        hint_pressed.emit();
+    });
+    c.pause_menu->undo_pressed.connect(*this, [this] {
+        close_pause_menu();
+        play_undo_pressed.emit();
+    });
+    c.hint_button->pressed.connect(*this, [this] { hint_pressed.emit(); });
+    c.undo_button->pressed.connect(*this, [this] { play_undo_pressed.emit(); });
     c.settings->backdrop_pressed.connect(*this, [this] { close_settings_to_game(); });
     c.settings->back_pressed.connect(*this, [this] { close_settings_to_menu(); });
     c.settings->auto_count_toggled.connect(*this, [this](bool on) { auto_count_toggled.emit(on); });
     c.level_complete->next_level_pressed.connect(*this, [this] { next_level_pressed.emit(); });
     c.level_complete->replay_pressed.connect(*this, [this] { replay_pressed.emit(); });
     c.level_complete->main_menu_pressed.connect(*this, [this] { main_menu_pressed.emit(); });
+    c.level_complete->share_pressed.connect(*this, [this] { share_pressed.emit(); });
     c.clipboard_error->confirmed.connect(*this, [this] { clipboard_error_confirmed.emit(); });
     Signal<>* editor_signals[] = {&mode_pressed,  &new_pressed,    &details_pressed, &load_pressed,
                                   &save_pressed,  &undo_pressed,   &tool_pressed,    &verify_pressed,
@@ -199,7 +216,8 @@ void PlayScreenUi::_apply_layout() {
     const bool portrait = screen.y > screen.x;
     const Vec2 b = m.main_button;
     const double p = m.edge_margin;
-    for (Button* button : {c.menu_button, c.confirm_button, c.clear_button, c.solve_step_button}) {
+    for (Button* button : {c.menu_button, c.confirm_button, c.clear_button, c.solve_step_button, c.hint_button,
+                           c.undo_button}) {
         button->set_custom_minimum_size(b);
     }
     c.auto_count_button->set_custom_minimum_size(m.auto_count_button);
@@ -230,11 +248,24 @@ void PlayScreenUi::_apply_layout() {
     c.info_label->set_anchors(0, 1, 1, 1);
     c.info_label->set_horizontal_alignment(HorizontalAlignment::CENTER);
     c.info_label->set_vertical_alignment(VerticalAlignment::BOTTOM);
+    // Hint and undo for touch: a row of their own above clear and confirm on a tall screen, the
+    // left column under the menu and help buttons on a wide one; both outside the board's area.
+    touch_buttons_ = Screen::current().has_feature("mobile");
     if (portrait) {
+        const double row = touch_buttons_ ? b.y + p : 0.0;
+        c.undo_button->set_anchors(0, 1, 0, 1);
+        c.undo_button->set_offsets(p, -2 * b.y - 2 * p, p + b.x, -b.y - 2 * p);
+        c.hint_button->set_anchors(1, 1, 1, 1);
+        c.hint_button->set_offsets(-b.x - p, -2 * b.y - 2 * p, -p, -b.y - 2 * p);
         const double help_height = wrapped_height(c.info_label->text(), screen.x - 2 * p, m.help_font);
-        c.info_label->set_offsets(p, -b.y - 2 * p - help_height, -p, -b.y - 2 * p);
-        help_top_ = screen.y - b.y - 2 * p - help_height;
+        c.info_label->set_offsets(p, -b.y - 2 * p - row - help_height, -p, -b.y - 2 * p - row);
+        help_top_ = screen.y - b.y - 2 * p - row - help_height;
     } else {
+        for (auto [button, index] : {std::pair{c.undo_button, 2}, {c.hint_button, 3}}) {
+            const double y = top_ + index * (b.y + p);
+            button->set_anchors(0, 0, 0, 0);
+            button->set_offsets(p, y, p + b.x, y + b.y);
+        }
         // The help line wraps in the band between the clear and confirm buttons, clear of both,
         // and rises above their top when it needs more lines than they are high.
         const double band = p + b.x + p;
@@ -307,7 +338,8 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     // Fonts follow the scaler as it is now; sizes and places stay as the layout made them.
     const PlayScreenMetrics m = current_metrics();
     c.background->set_color(theme.COLOR_BG_DARK());
-    for (Button* button : {c.menu_button, c.help_button, c.confirm_button, c.clear_button, c.solve_step_button}) {
+    for (Button* button : {c.menu_button, c.help_button, c.confirm_button, c.clear_button, c.solve_step_button,
+                           c.hint_button, c.undo_button}) {
         theme.style_button(*button, m.base_font);
     }
     c.help->apply_theme(theme, m, ERROR_DIALOG_SCREEN_SHARE * Screen::current().size().x);
@@ -403,6 +435,8 @@ void PlayScreenUi::apply_mode(bool editor, bool action_buttons_shown) {
     c.confirm_button->set_visible(!editor && action_buttons_shown);
     c.clear_button->set_visible(!editor && action_buttons_shown);
     c.solve_step_button->hide();
+    c.hint_button->set_visible(!editor && touch_buttons_);
+    c.undo_button->set_visible(!editor && touch_buttons_);
     c.stats->set_visible(!editor);
     c.auto_count_button->hide();
     c.editor_column->set_visible(editor);
@@ -526,8 +560,13 @@ void PlayScreenUi::show_level_complete(const std::string& time_text, const std::
         .set_trans(Transition::SINE);
 }
 
-void PlayScreenUi::set_complete_records(const std::string& lines, const std::string& share_text) {
-    controls_->level_complete->show_records(lines, share_text);
+void PlayScreenUi::set_share_text(const std::string& text) {
+    controls_->level_complete->set_share_text(text);
+    _fit_panels();
+}
+
+void PlayScreenUi::set_complete_records(const std::string& lines) {
+    controls_->level_complete->show_records(lines);
 }
 
 void PlayScreenUi::hide_level_complete() { controls_->level_complete->hide(); }

@@ -39,6 +39,9 @@ public:
     Signal<> clear_pressed;
     Signal<> auto_count_pressed;
     Signal<> solve_step_pressed;
+    // The hint and undo buttons: on the screen on touch screens, in the pause menu everywhere.
+    Signal<> hint_pressed;
+    Signal<> play_undo_pressed;
     Signal<> settings_pressed;
     Signal<> restart_pressed;
     Signal<> quit_pressed;
@@ -46,6 +49,7 @@ public:
     Signal<> next_level_pressed;
     Signal<> replay_pressed;
     Signal<> main_menu_pressed;
+    Signal<> share_pressed;
     Signal<> clipboard_error_confirmed;
     // The pause menu or the settings began or stopped hiding the board.
     Signal<bool> board_covered_changed;
@@ -71,8 +75,6 @@ public:
     void relayout();
     // The part of the screen the controls leave to the board (and its description), in pixels.
     Rect2 free_area() const;
-    // The body text size of this screen, in pixels.
-    int body_font() const { return metrics_.help_font; }
     int description_font() const { return metrics_.description_font; }
 
     void set_status(const std::string& text);
@@ -104,13 +106,15 @@ public:
     // The pause menu, the settings or the help is open: the board is out of play.
     bool is_board_covered() const { return board_covered_; }
 
+    // The level-complete panel's record lines (best time, streak; none when empty); set before it
+    // is shown.
+    void set_complete_records(const std::string& lines);
     // An empty `next_text` hides the next-level button.
-    // The level-complete panel's record lines (best time, streak; none when empty) and the
-    // result its Share button copies (no button when empty); set before it is shown.
-    void set_complete_records(const std::string& lines, const std::string& share_text);
     void show_level_complete(const std::string& time_text, const std::string& mistakes_text,
                              const std::string& next_text);
     void hide_level_complete();
+    // The share button's caption, which says what its press did until the overlay shows again.
+    void set_share_text(const std::string& text);
     bool is_level_complete_open() const;
     // The pause menu, the settings, the help or the level-complete overlay covers the board.
     bool is_overlay_open() const;
@@ -166,6 +170,7 @@ private:
     Label2D* description_ = nullptr;
     double top_ = 0;       // where the controls below the status line start
     double help_top_ = 0;  // where the help line starts
+    bool touch_buttons_ = false;  // hint and undo on the screen (a touch screen)
     bool board_covered_ = false;
 };
 

@@ -16,12 +16,21 @@ void RevealAnimator::reveal(const std::vector<HexCell*>& cells, std::function<vo
     const int n = static_cast<int>(cells.size());
     const double gap = n > 0 ? std::min(STAGGER_DELAY, STAGGER_SPREAD_LIMIT / n) : STAGGER_DELAY;
     double delay = 0.0;
+    std::vector<NodeHandle<HexCell>> batch;
     for (HexCell* cell : cells) {
         _play_cell_reveal_animation(cell, delay);
+        batch.push_back(cell->handle_as(cell));
         delay += gap;
     }
+    // On long frames a pop may end a frame after this; its cell counts as revealed already, so
+    // the follow-up (the win check) sees the whole batch in.
     follow_ups_.push_back(Timer::once(owner_, REVEAL_ANIMATION_DURATION + n * gap,
-                                      [follow_up = std::move(follow_up), n] { follow_up(n); }));
+                                      [this, batch = std::move(batch), follow_up = std::move(follow_up), n] {
+                                          for (const auto& handle : batch) {
+                                              if (HexCell* c = handle.get(); c && !c->revealed) _finish_cell_reveal(c);
+                                          }
+                                          follow_up(n);
+                                      }));
 }
 
 void RevealAnimator::_play_cell_reveal_animation(HexCell* cell, double delay) {

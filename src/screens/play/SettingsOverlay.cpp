@@ -11,8 +11,7 @@
 #include "play/PlayButtons.hpp"
 #include "play/PlayScreenMetrics.hpp"
 #include "presentation/AppTheme.hpp"
-#include "presentation/PlayTexts.hpp"
-#include "services/GameSettings.hpp"
+#include "shared/ThemeToggle.hpp"
 #include "shared/VolumeSliders.hpp"
 
 namespace combrite {
@@ -67,17 +66,9 @@ void SettingsOverlay::load(double music_volume, double sfx_volume, bool auto_cou
 
 void SettingsOverlay::set_auto_count(bool on) { auto_count_toggle_->set_pressed_no_signal(on); }
 
-void SettingsOverlay::_update_settings_theme_button() {
-    const GameSettings* settings = GameSettings::instance();
-    theme_toggle_button_->set_text(PlayTexts::theme_button(settings ? settings->theme : ThemeMode::LIGHT));
-}
+void SettingsOverlay::_update_settings_theme_button() { ThemeToggle::show_theme(*theme_toggle_button_); }
 
-void SettingsOverlay::_on_settings_theme_toggle_pressed() {
-    GameSettings* settings = GameSettings::instance();
-    if (!settings) return;
-    settings->set_theme(settings->theme == ThemeMode::DARK ? ThemeMode::LIGHT : ThemeMode::DARK);
-    _update_settings_theme_button();
-}
+void SettingsOverlay::_on_settings_theme_toggle_pressed() { ThemeToggle::toggle(*theme_toggle_button_); }
 
 void SettingsOverlay::apply_layout(const PlayScreenMetrics& metrics) {
     for (Button* button : {back_button_, theme_toggle_button_}) button->set_custom_minimum_size(metrics.panel_button);

@@ -27,6 +27,7 @@
 #include "gui/VBoxContainer.hpp"
 #include "scene/CanvasLayer.hpp"
 #include "scene/ClickArea.hpp"
+#include "sdl/FrameImage.hpp"
 #include "sdl/HeadlessRunner.hpp"
 
 namespace combrite {
@@ -341,6 +342,47 @@ TEST_F(ControlsTest, ATextFieldTakesTypedTextAndSubmitsOnEnter) {
     runner.step();
     EXPECT_EQ(field->text(), "big flower pasted");
     Clipboard::set_current(nullptr);
+}
+
+// An on-screen keyboard composes a word before it types it: the field shows the word while it
+// is composed, underlined after the text, and takes it into the text only when it is typed.
+TEST_F(ControlsTest, ATextFieldShowsTheWordBeingComposedAndTakesItWhenTyped) {
+    auto* field = add<LineEdit>("Search");
+    field->set_position({100, 100});
+    field->set_size({300, 40});
+    std::vector<std::string> changes;
+    field->text_changed.connect([&](const std::string& t) { changes.push_back(t); });
+    runner.step();
+    runner.click({150, 120});
+    runner.inject(TextInputEvent{"big "});
+    runner.step();
+    // Pixels of the field's inside that differ between two frames.
+    const auto changed = [](const FrameImage& a, const FrameImage& b) {
+        int count = 0;
+        for (int y = 100; y < 140; ++y) {
+            for (int x = 100; x < 400; ++x) count += a.pixel(x, y) == b.pixel(x, y) ? 0 : 1;
+        }
+        return count;
+    };
+    const FrameImage typed = runner.render();
+    runner.inject(TextCompositionEvent{"flow"});
+    runner.step();
+    const FrameImage composing = runner.render();
+    EXPECT_GT(changed(typed, composing), 100) << "the composed word is not shown";
+    EXPECT_EQ(field->text(), "big ");
+    runner.inject(TextCompositionEvent{"flower"});
+    runner.step();
+    EXPECT_GT(changed(composing, runner.render()), 20) << "the composition grew unseen";
+    runner.inject(TextCompositionEvent{""});
+    runner.inject(TextInputEvent{"flower"});
+    runner.step();
+    EXPECT_EQ(field->text(), "big flower");
+    EXPECT_EQ(changes, (std::vector<std::string>{"big ", "big flower"})) << "composing changes no text";
+    runner.inject(TextCompositionEvent{"x"});
+    runner.click({800, 600});
+    runner.step();
+    EXPECT_EQ(field->composition(), "") << "a composition ends with the focus";
+    EXPECT_EQ(field->text(), "big flower");
 }
 
 class ScrollListTest : public ControlsTest {

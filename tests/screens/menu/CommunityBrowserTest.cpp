@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "CommunityServer.hpp"
+#include "gui/CutLabel.hpp"
 #include "gui/Label.hpp"
 #include "gui/LineEdit.hpp"
 #include "gui/MessageDialog.hpp"
@@ -431,6 +432,36 @@ TEST(CommunityBrowser, AThemeChangeKeepsTheSelectedFrameAndRoundsTheOthers) {
     EXPECT_EQ(other.bg_color, b.s.theme.COLOR_BG_MEDIUM());
 }
 
+// A title too long for one line wraps inside its item: the item grows, and the author line
+// stands below the title's last line, on a phone upright and turned and on a desktop.
+TEST(CommunityBrowser, ALongTitleWrapsWithinItsItemAndPushesTheAuthorDown) {
+    for (Vec2i size : {Vec2i{1080, 1920}, Vec2i{1920, 1080}, Vec2i{1280, 720}, Vec2i{360, 640}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        MenuSession s(size);
+        AndroidMainMenu& menu = s.open_menu();
+        menu.show_state_at_once("community");
+        auto post = std::make_shared<LevelData>();
+        post->title = "A level whose title runs on and on, far longer than any list item is wide, so that it "
+                      "has to wrap over several lines before the author is named";
+        post->author = "someone";
+        post->difficulty = "Hard";
+        post->level_texts = {"a"};
+        menu.community_panel().add_item(post);
+        s.step(3);
+        CommunityListItem& item = *menu.community_panel().items().at(0);
+        auto& title = dynamic_cast<CutLabel&>(*Browser::label(item, {"Info", "TitleLabel"}));
+        Label& author = *Browser::label(item, {"Info", "AuthorLabel"});
+        const std::size_t lines = title.shown_lines().size();
+        EXPECT_GE(lines, 2u) << "the title is long enough to wrap";
+        const double line_height = Control::measure_text("", title.get_theme_font_size_override(FontSizeSlot::FONT_SIZE).value_or(16)).y;
+        const Rect2 t = title.screen_rect(), a = author.screen_rect(), whole = item.screen_rect();
+        EXPECT_GE(t.size.y + 0.5, static_cast<double>(lines) * line_height) << "every line of the title has room";
+        EXPECT_GE(a.position.y + 0.5, t.end().y) << "the author line stands below the title";
+        EXPECT_LE(a.end().y, whole.end().y + 0.5) << "the author line stays inside the item";
+        EXPECT_LE(t.end().x, whole.end().x + 0.5);
+    }
+}
+
 TEST(PasteButton, ItsStateAndCaptionFollowTheClipboardWhenExtraOpens) {
     struct Case {
         const char* what;
@@ -454,6 +485,30 @@ TEST(PasteButton, ItsStateAndCaptionFollowTheClipboardWhenExtraOpens) {
         EXPECT_EQ(paste.is_disabled(), !c.valid) << c.what;
         EXPECT_EQ(paste.text(), c.valid ? "◎ PASTE" : "◎ PASTE (No Valid Level)") << c.what;
     }
+}
+
+// A browser that may not read the clipboard: the panel says so in words under the button, and
+// the words go once the clipboard can be read again.
+TEST(PasteButton, AClipboardTheBrowserMayNotReadIsSaidUnderTheButton) {
+    MenuSession s;
+    s.clipboard.refuse("The browser did not allow reading the clipboard.");
+    AndroidMainMenu& menu = s.open_menu();
+    s.press(s.at(menu, {"MenuContainer", "ExtraButton"}));
+    s.wait(0.4);
+    const Label& note = menu.extra_panel().paste_note();
+    EXPECT_TRUE(menu.extra_panel().paste_button().is_disabled());
+    EXPECT_TRUE(note.is_visible_in_tree());
+    EXPECT_EQ(note.text(), "The browser did not allow reading the clipboard.");
+    EXPECT_GT(note.screen_rect().position.y, menu.extra_panel().paste_button().screen_rect().position.y);
+
+    s.clipboard.refuse("");
+    s.clipboard.set_text("Combrite level v1\nT\nA\n\n\nx.\n");
+    s.key(Key::ESCAPE);
+    s.wait(0.7);
+    s.press(s.at(*s.menu(), {"MenuContainer", "ExtraButton"}));
+    s.wait(0.4);
+    EXPECT_FALSE(menu.extra_panel().paste_note().is_visible_in_tree());
+    EXPECT_FALSE(menu.extra_panel().paste_button().is_disabled());
 }
 
 TEST(PasteButton, APasteStartsTheClipboardsLevelAndAClipboardGoneBadIsRefused) {

@@ -3,6 +3,8 @@
 // main buttons keep to their share of the screen; after a resize as well as from the start.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/Screen.hpp"
 #include "LayoutCheck.hpp"
 #include "menu/CommunityPanel.hpp"
@@ -50,9 +52,10 @@ void show(MenuSession& s, const std::string& state) {
 
 std::string size_name(Vec2i size) { return std::to_string(size.x) + "x" + std::to_string(size.y); }
 
-void expect_good_layout(MenuSession& s, Vec2i size, const std::string& state) {
+void expect_good_layout(MenuSession& s, Vec2i size, const std::string& state,
+                        std::optional<ScreenDensity> density = std::nullopt) {
     AndroidMainMenu& menu = *s.menu();
-    LayoutCheck check(menu, ScreenDensity::of({double(size.x), double(size.y)}, 1.0, false));
+    LayoutCheck check(menu, density.value_or(ScreenDensity::of({double(size.x), double(size.y)}, 1.0, false)));
     std::vector<const Control*> main;
     for (const char* name : {"CampaignButton", "ExtraButton", "SettingsButton"}) {
         main.push_back(&s.at(menu, {"MenuContainer", name}));
@@ -98,6 +101,24 @@ TEST(MenuLayout, EveryPanelFitsEveryScreen) {
             s.open_menu();
             show(s, state);
             expect_good_layout(s, size, state);
+        }
+    }
+}
+
+// In a phone's browser a CSS pixel has the same size upright and turned, so the buttons do too:
+// 44 CSS px, a finger, at the least.
+TEST(MenuLayout, InAPhonesBrowserEveryButtonIsAFingerHighUprightAndTurned) {
+    for (const test::BrowserPhone& phone : test::BROWSER_PHONES) {
+        for (const char* state : STATES) {
+            MenuSession s(phone.screen_size());
+            phone.apply();
+            const ScreenDensity density = phone.density();
+            ASSERT_GE(density.touch_px() / phone.pixel_ratio, test::FINGER_CSS_PX);
+            s.write_save({{"current_vault_folder", "vault/medium_11_1000"}});
+            s.open_menu();
+            show(s, state);
+            expect_good_layout(s, phone.screen_size(), state, density);
+            test::BrowserPhone::reset();
         }
     }
 }

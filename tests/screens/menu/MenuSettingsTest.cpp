@@ -209,7 +209,9 @@ TEST(MenuSettings, EraseConfirmedForgetsAllProgressButKeepsTheSettingsInForce) {
     EXPECT_FALSE(s.level_button(1).is_disabled());
     EXPECT_EQ(s.level_text(1), "1\nFirst Steps");
     EXPECT_EQ(s.level_text(2), "🔒");
-    menu._on_vault_size_selected("small", "vault/medium_11_1000");
+    s.key(Key::ESCAPE);
+    s.wait(0.7);
+    s.go_to_small_vault();
     EXPECT_EQ(dynamic_cast<Label&>(s.at(menu, {"VaultStatsPanel", "PanelBackground", "Column", "CompletedButton",
                                               "CountLabel"}))
                   .text(),

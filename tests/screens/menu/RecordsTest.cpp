@@ -50,7 +50,8 @@ TEST(Records, TheCompletePanelSaysANewBestTimeOrShowsTheBest) {
     const nlohmann::json record = s.save()["records"]["tutorial1.combrite"];
     EXPECT_LT(record["best_time"].get<double>(), 5000.0);
     EXPECT_EQ(record["fewest_mistakes"], 0);
-    EXPECT_FALSE(s.overlay_button("ShareButton").is_visible()) << "a campaign level has no result to share";
+    s.press(s.overlay_button("ShareButton"));
+    EXPECT_EQ(s.clipboard.get_text().find(": solved in "), std::string::npos) << "a campaign level has no result to share";
 
     // The same play again takes as long: no new best, and the best shows.
     s.press(s.overlay_button("ReplayButton"));

@@ -21,12 +21,7 @@ const std::vector<std::string> SMALL_LEVELS = {"res://vault/medium_11_1000/v001.
 
 AndroidMainMenu& open_small_vault(MenuSession& s) {
     AndroidMainMenu& menu = s.open_menu();
-    s.press(s.at(menu, {"MenuContainer", "ExtraButton"}));
-    s.wait(0.4);
-    s.press(s.at(menu, {"ExtraPanel", "PanelBackground", "Column", "VaultButton"}));
-    s.wait(0.4);
-    s.press(s.at(menu, {"VaultPanel", "PanelBackground", "Column", "SmallButton"}));
-    s.wait(0.4);
+    s.go_to_small_vault();
     return menu;
 }
 

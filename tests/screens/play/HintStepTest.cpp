@@ -2,7 +2,6 @@
 // a level with two answers, a step worked out over frames, and the glow around the numbers used.
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cmath>
 #include <functional>
 
@@ -103,8 +102,9 @@ bool idle_until(PlaySession& s, const std::function<bool()>& done) {
 TEST(HintStep, AStepBeingWorkedOutArrivesWithoutAnyInput) {
     PlaySession s;
     s.start_level("stuck20.combrite");
+    s.clock.advance_per_reading(HintSearch::SLICE_SECONDS);  // each question spends a slice
     HintSearch at_once(s.game->board());
-    at_once.advance(INT_MAX);
+    at_once.advance(INFINITY);
     s.key(Key::H);
     ASSERT_TRUE(s.game->is_working_out_hint());
     EXPECT_EQ(s.runner.loop().time_to_next_frame(), 0.0) << "the loop must not sleep while a step is pending";
@@ -115,9 +115,10 @@ TEST(HintStep, AStepBeingWorkedOutArrivesWithoutAnyInput) {
 TEST(HintStep, ASlowStepShowsTheThinkingSignOnlyAfterAMoment) {
     PlaySession s;
     s.start_level("stuck20.combrite");
+    s.clock.advance_per_reading(HintSearch::SLICE_SECONDS);  // each question spends a slice
+    const double pressed = s.clock.now();  // the key's frame, where the search begins
     s.key(Key::H);
     ASSERT_TRUE(s.game->is_working_out_hint());
-    const double pressed = s.clock.now();  // the key's frame, where the search began
     bool seen = false;
     while (s.game->is_working_out_hint()) {
         const double waited = s.clock.now() - pressed;
@@ -135,8 +136,9 @@ TEST(HintStep, ASlowStepShowsTheThinkingSignOnlyAfterAMoment) {
 TEST(HintStep, ALongStepRunsOverFramesAndTheKeyWaitsForIt) {
     PlaySession s;
     s.start_level("stuck20.combrite");  // a large level where the step solver alone is stuck
+    s.clock.advance_per_reading(HintSearch::SLICE_SECONDS);  // each question spends a slice
     HintSearch at_once(s.game->board());
-    at_once.advance(INT_MAX);
+    at_once.advance(INFINITY);
     ASSERT_FALSE(at_once.marks().empty());
     s.key(Key::H);
     ASSERT_TRUE(s.game->is_working_out_hint());
@@ -156,6 +158,7 @@ TEST(HintStep, ALongStepRunsOverFramesAndTheKeyWaitsForIt) {
 TEST(HintStep, SwitchingToTheEditorDropsAStepBeingWorkedOut) {
     PlaySession s;
     s.start_level("stuck20.combrite");
+    s.clock.advance_per_reading(HintSearch::SLICE_SECONDS);  // each question spends a slice
     s.key(Key::H);
     ASSERT_TRUE(s.game->is_working_out_hint());
     s.game->editor().toggle_mode();  // what the mode button does
@@ -170,6 +173,7 @@ TEST(HintStep, SwitchingToTheEditorDropsAStepBeingWorkedOut) {
 TEST(HintStep, AnUndoDropsAStepBeingWorkedOut) {
     PlaySession s;
     s.start_level("stuck20.combrite");
+    s.clock.advance_per_reading(HintSearch::SLICE_SECONDS);  // each question spends a slice
     s.key(Key::H);
     ASSERT_TRUE(s.game->is_working_out_hint());
     s.key(Key::Z);

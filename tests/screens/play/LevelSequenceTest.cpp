@@ -117,16 +117,16 @@ TEST(SaveWriters, EveryWriterKeepsTheMembersItDoesNotOwn) {
         std::function<void(MenuSession&)> act;
     };
     const std::vector<Writer> writers = {
-        {"W1 settings service", {"music_volume", "sfx_volume", "theme"},
+        {"settings service", {"music_volume", "sfx_volume", "theme"},
          [](MenuSession& s) { s.settings->set_music_volume(0.9); }},
-        {"W2 menu settings", {"music_volume", "sfx_volume", "theme"},
+        {"menu settings", {"music_volume", "sfx_volume", "theme"},
          [](MenuSession& s) {
              AndroidMainMenu& menu = s.open_menu();
              menu.show_state_at_once("settings");
              s.step();
              s.press(s.at(menu, {"SettingsPanel", "PanelBackground", "Column", "ThemeToggleButton"}));
          }},
-        {"W3 menu progress",
+        {"menu progress",
          {"level_progress", "last_menu_state", "current_level_pack", "current_pack_index", "vault_progress",
           "current_vault_folder"},
          [](MenuSession& s) {
@@ -135,14 +135,14 @@ TEST(SaveWriters, EveryWriterKeepsTheMembersItDoesNotOwn) {
              s.wait(0.4);
              s.press(s.level_button(1));
          }},
-        {"W4 vault skipped", {"vault_progress"},
+        {"vault skipped", {"vault_progress"},
          [](MenuSession& s) { s.start_level("res://vault/medium_11_1000/v003.combrite"); }},
-        {"W5 completed", {"level_progress"},
+        {"completed", {"level_progress"},
          [](MenuSession& s) {
              s.start_level("simple1.combrite");
              s.finish_level();
          }},
-        {"W6 pack position", {"current_pack_index", "last_menu_state"},
+        {"pack position", {"current_pack_index", "last_menu_state"},
          [&full](MenuSession& s) {
              start_pack(s, 0, {one_cell_level("A"), one_cell_level("B")}, 2);
              s.finish_level();

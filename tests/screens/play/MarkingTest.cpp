@@ -179,6 +179,23 @@ TEST(Reveal, TheWinNeedsTheBlackCellsToo) {
     EXPECT_TRUE(s.user.read_json("save_data.json")["level_progress"]["five.combrite"].get<bool>());
 }
 
+// A busy phone draws few frames, each a long step: the win still comes once the last cell is in.
+TEST(Reveal, OnSlowFramesTheLastRevealStillEndsTheLevel) {
+    for (double frame : {0.1, 0.25}) {
+        PlaySession s;
+        s.start_level("five.combrite");
+        for (Vec2i c : {BLUE_A, BLUE_B}) s.click_cell(c);
+        for (Vec2i c : {BLACK_A, BLACK_B, BLACK_C}) s.click_cell(c, MouseButton::RIGHT);
+        s.key(Key::ENTER);
+        for (int i = 0; i < static_cast<int>(4.0 / frame); ++i) {
+            s.clock.advance(frame);
+            s.runner.loop().step(frame);
+        }
+        EXPECT_TRUE(s.game->ui().is_level_complete_open()) << frame << " s frames";
+        EXPECT_TRUE(s.log.contains("Level completed!")) << frame << " s frames";
+    }
+}
+
 TEST(Reveal, ASecondConfirmationDuringTheRevealStartsNoSecondPopNorSecondCompletion) {
     PlaySession s;
     int completions = 0;

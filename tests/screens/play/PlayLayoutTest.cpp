@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "gui/Label.hpp"
 #include "LayoutCheck.hpp"
@@ -65,10 +66,11 @@ Rect2 drawn_board(PlaySession& s, const Rect2& area) {
     return {{double(min_x), double(min_y)}, {double(max_x - min_x + 1), double(max_y - min_y + 1)}};
 }
 
-void expect_good_play_screen(PlaySession& s, Vec2i size, const std::string& level) {
+void expect_good_play_screen(PlaySession& s, Vec2i size, const std::string& level,
+                             std::optional<ScreenDensity> given = std::nullopt) {
     SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << level);
     GameManager& game = *s.game;
-    const ScreenDensity density = ScreenDensity::of({double(size.x), double(size.y)}, 1.0, false);
+    const ScreenDensity density = given.value_or(ScreenDensity::of({double(size.x), double(size.y)}, 1.0, false));
     LayoutCheck check(game.ui(), density);
     check.main_buttons({&named(game, "MenuButton"), &named(game, "ClearButton"), &named(game, "ConfirmButton")});
     EXPECT_TRUE(named(game, "ConfirmButton").is_visible_in_tree());
@@ -124,6 +126,18 @@ TEST(PlayLayout, EveryScreenHoldsTheControlsAndTheBoard) {
             PlaySession s(size);
             start(s, level);
             expect_good_play_screen(s, size, level);
+        }
+    }
+}
+
+TEST(PlayLayout, InAPhonesBrowserEveryButtonIsAFingerHighUprightAndTurned) {
+    for (const test::BrowserPhone& phone : test::BROWSER_PHONES) {
+        for (const char* level : LEVELS) {
+            PlaySession s(phone.screen_size());
+            phone.apply();
+            start(s, level);
+            expect_good_play_screen(s, phone.screen_size(), level, phone.density());
+            test::BrowserPhone::reset();
         }
     }
 }
