@@ -43,6 +43,7 @@
 #include "services/SaveDocument.hpp"
 #include "shared/MenuState.hpp"
 #include "shared/ProgressRecord.hpp"
+#include "shared/ReduceMotionSwitch.hpp"
 #include "shared/SceneSwitch.hpp"
 
 namespace combrite {
@@ -129,12 +130,7 @@ void AndroidMainMenu::_connect() {
     settings_->reduce_motion_toggled.connect(*this, [this](bool) { _keep_still_as_asked(); });
 }
 
-// The player's setting, or the browser's reduced-motion preference.
-void AndroidMainMenu::_keep_still_as_asked() {
-    const GameSettings* settings = GameSettings::instance();
-    hexagons_->set_still(Screen::current().has_feature(Screen::REDUCED_MOTION_FEATURE) ||
-                         (settings && settings->reduce_motion));
-}
+void AndroidMainMenu::_keep_still_as_asked() { hexagons_->set_still(ReduceMotionSwitch::motion_reduced()); }
 
 void AndroidMainMenu::_connect_community() {
     extra_->community_button().pressed.connect(*this, [this] { _on_community_pressed(); });

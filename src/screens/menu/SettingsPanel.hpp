@@ -10,6 +10,7 @@
 
 namespace combrite {
 
+class BoxContainer;
 class ConfirmationDialog;
 class HSlider;
 class ToggleSwitch;
@@ -36,7 +37,6 @@ public:
     Signal<> erase_confirmed;
     // The reduce-motion switch was flipped (the setting is saved already).
     Signal<bool> reduce_motion_toggled;
-    static constexpr const char* REDUCE_MOTION_TEXT = "Reduce motion";
 
     // Sliders from the settings in force, their labels and the theme button.
     void refresh();
@@ -61,6 +61,7 @@ private:
     std::unique_ptr<VolumeSliders> volumes_;
     Button* theme_button_ = nullptr;
     ToggleSwitch* reduce_motion_ = nullptr;
+    BoxContainer* looks_ = nullptr;  // the theme button and the reduce-motion switch
     Button* erase_button_ = nullptr;
     Label* about_ = nullptr;  // the program's name and version
     ConfirmationDialog* erase_dialog_ = nullptr;

@@ -11,6 +11,7 @@
 #include "play/PlayButtons.hpp"
 #include "play/PlayScreenMetrics.hpp"
 #include "presentation/AppTheme.hpp"
+#include "shared/ReduceMotionSwitch.hpp"
 #include "shared/ThemeToggle.hpp"
 #include "shared/VolumeSliders.hpp"
 
@@ -39,8 +40,7 @@ SettingsOverlay::SettingsOverlay() : PlayOverlay("SettingsOverlay", "SettingsPan
                    sfx_slider_);
     auto_count_toggle_ = column().add_child(std::make_unique<ToggleSwitch>("AutoCountToggle", "Auto-Count"));
     auto_count_toggle_->set_focus_mode(FocusMode::NONE);
-    reduce_motion_toggle_ = column().add_child(std::make_unique<ToggleSwitch>("ReduceMotionToggle", "Reduce motion"));
-    reduce_motion_toggle_->set_focus_mode(FocusMode::NONE);
+    reduce_motion_toggle_ = ReduceMotionSwitch::add(column());
     theme_toggle_button_ = PlayButtons::make(column(), "ThemeToggleButton", "");
     back_button_ = PlayButtons::make(column(), "BackButton", "Back");
     volumes_ = std::make_unique<VolumeSliders>(*this, VolumeSliders::Row{music_slider_, music_value_label_},
@@ -48,9 +48,6 @@ SettingsOverlay::SettingsOverlay() : PlayOverlay("SettingsOverlay", "SettingsPan
     backdrop().pressed.connect(*this, [this] { backdrop_pressed.emit(); });
     back_button_->pressed.connect(*this, [this] { back_pressed.emit(); });
     auto_count_toggle_->toggled.connect(*this, [this](bool on) { auto_count_toggled.emit(on); });
-    reduce_motion_toggle_->toggled.connect(*this, [](bool on) {
-        if (GameSettings* settings = GameSettings::instance()) settings->set_reduce_motion(on);
-    });
     theme_toggle_button_->pressed.connect(*this, [this] { _on_settings_theme_toggle_pressed(); });
 }
 
@@ -59,8 +56,7 @@ SettingsOverlay::~SettingsOverlay() = default;
 void SettingsOverlay::load(double music_volume, double sfx_volume, bool auto_count) {
     volumes_->set_values(music_volume, sfx_volume);
     auto_count_toggle_->set_pressed_no_signal(auto_count);
-    const GameSettings* settings = GameSettings::instance();
-    reduce_motion_toggle_->set_pressed_no_signal(settings && settings->reduce_motion);
+    ReduceMotionSwitch::show_setting(*reduce_motion_toggle_);
     _update_settings_theme_button();
 }
 

@@ -22,7 +22,7 @@ bool loop_rests(MenuSession& s) { return std::isinf(s.runner.loop().time_to_next
 
 ToggleSwitch& menu_switch(MenuSession& s) {
     return dynamic_cast<ToggleSwitch&>(
-        s.at(*s.menu(), {"SettingsPanel", "PanelBackground", "Column", "ReduceMotionToggle"}));
+        s.at(*s.menu(), {"SettingsPanel", "PanelBackground", "Column", "LookRow", "ReduceMotionToggle"}));
 }
 
 TEST(MenuRest, LeftAloneTheHexagonsFadeOutAndTheLoopSleepsUntilTheNextInput) {
@@ -53,7 +53,7 @@ TEST(MenuRest, TheMenusReduceMotionSwitchStopsTheHexagonsAtOnceAndIsKept) {
     s.wait(3.0);
     ASSERT_GT(menu.hexagons().alive(), 0u);
     ToggleSwitch& still = menu_switch(s);
-    EXPECT_EQ(still.text(), SettingsPanel::REDUCE_MOTION_TEXT);
+    EXPECT_EQ(still.text(), "Reduce motion");
     EXPECT_FALSE(still.is_pressed());
 
     const Rect2 r = still.screen_rect();
