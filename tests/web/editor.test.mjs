@@ -1,6 +1,6 @@
 // The level editor in headless Chromium as a level maker meets it: a new board built by taps, saved
 // into the browser's storage and offered as a download, the page reloaded, and the level loaded
-// back from the levels kept in the browser.
+// back from the levels kept in the browser, then a level file chosen on the device.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -11,6 +11,7 @@ import * as web from './support.mjs';
 const DESKTOP = { width: 1280, height: 720, hasTouch: true };
 const MARK_BLUE = [5, 164, 235];
 const SETTLE_FRAMES = 45;
+const FROM_DEVICE = [640, 593];  // the load dialog's From Device... button at this size
 
 let server;
 let chromium;
@@ -48,7 +49,7 @@ async function waitForFile(file) {
 }
 
 describe('the editor in a browser', () => {
-  it('saves a new level into the browser and as a download, and loads it back after a reload', async () => {
+  it('saves a new level into the browser and as a download, loads it back after a reload, and opens a file from the device', async () => {
     const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'combrite-downloads-'));
     const page = await chromium.browser.newPage();
     await page.setViewport(DESKTOP);
@@ -102,6 +103,16 @@ describe('the editor in a browser', () => {
       }
     }
     assert.ok(blue > 0.1 * Math.PI * radius * radius, `the loaded cell wears its blue rim (${blue} pixels)`);
+
+    // From Device... opens the page's file chooser at the tap; the chosen level becomes the board.
+    const device = path.join(downloads, 'from_device.combrite');
+    fs.writeFileSync(device, fs.readFileSync(path.join(web.ROOT, 'levels/minicascade.combrite'), 'utf8'));
+    from = (await web.log(page)).length;
+    await ctrl(page, 'o');
+    const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 20000 }), page.touchscreen.tap(...FROM_DEVICE)]);
+    await chooser.accept([device]);
+    await web.waitForLog(page, /^Level opened from the device: from_device\.combrite$/, from);
+    await web.waitForLog(page, /^Camera centred at .* box 459\.711432x320\.000000$/, from);
     await page.close();
     fs.rmSync(downloads, { recursive: true, force: true });
   });
