@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import * as web from './support.mjs';
 
 const DESKTOP = { width: 1280, height: 720, hasTouch: true };
@@ -13,21 +13,10 @@ const MARK_BLUE = [5, 164, 235];
 const SETTLE_FRAMES = 45;
 const FROM_DEVICE = [640, 593];  // the load dialog's From Device... button at this size
 
-let server;
-let chromium;
-
-before(async () => {
-  server = await web.serve();
-  chromium = await web.launch();
-});
-
-after(async () => {
-  await chromium.close();
-  server.stop();
-});
+const served = web.servedBrowser();
 
 async function openEditor(page) {
-  await web.open(page, `${server.url}?editor&log=debug`);
+  await web.open(page, `${served.server.url}?editor&log=debug`);
   await page.touchscreen.tap(DESKTOP.width / 2, DESKTOP.height / 2);
   await web.frames(page, SETTLE_FRAMES);
   assert.equal(await page.$('#start'), null, 'the tap took the start screen away');
@@ -51,7 +40,7 @@ async function waitForFile(file) {
 describe('the editor in a browser', () => {
   it('saves a new level into the browser and as a download, loads it back after a reload, and opens a file from the device', async () => {
     const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'combrite-downloads-'));
-    const page = await chromium.browser.newPage();
+    const page = await served.chromium.browser.newPage();
     await page.setViewport(DESKTOP);
     const cdp = await page.target().createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });

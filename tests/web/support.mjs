@@ -60,6 +60,21 @@ export async function launch() {
   };
 }
 
+// The served build and a headless Chromium for the tests of one file: filled in before they run,
+// stopped after them.
+export function servedBrowser() {
+  const served = { server: null, chromium: null };
+  before(async () => {
+    served.server = await serve();
+    served.chromium = await launch();
+  });
+  after(async () => {
+    await served.chromium.close();
+    served.server.stop();
+  });
+  return served;
+}
+
 // Opens the game and waits for its first drawn frame.
 export async function open(page, url) {
   await page.goto(url);
