@@ -61,19 +61,18 @@ export async function launch() {
   };
 }
 
-// The served build and a headless Chromium for the tests of one file: filled in before they run,
-// stopped after them.
+// The served build and a Chromium for all the tests of one file: started before them, ended after.
 export function servedBrowser() {
-  const served = { server: null, chromium: null };
+  const session = {};
   before(async () => {
-    served.server = await serve();
-    served.chromium = await launch();
+    session.server = await serve();
+    session.chromium = await launch();
   });
   after(async () => {
-    await served.chromium.close();
-    served.server.stop();
+    await session.chromium.close();
+    session.server.stop();
   });
-  return served;
+  return session;
 }
 
 // Opens the game and waits for its first drawn frame.
