@@ -12,6 +12,7 @@ GeneratorOptions options_of(const RandomLevelCode& code) {
     GeneratorOptions o;
     o.size = code.size().columns;
     o.grade = code.grade();
+    o.widest_step = code.size().widest;
     o.title = "Random " + code.text();
     o.author = "Combrite";
     o.info1 = std::string("A ") + code.size().name + " random level.";

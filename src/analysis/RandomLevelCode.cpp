@@ -18,10 +18,10 @@ constexpr std::array MEDIUM_GRADES{LevelGrade::TOGETHERNESS, LevelGrade::PAIRS, 
 constexpr std::array LARGE_GRADES{LevelGrade::PAIRS, LevelGrade::MANY_HINTS, LevelGrade::REMAINING_COUNT};
 
 const std::array<RandomLevelSize, 4> SIZES{{
-    {'Q', 7, "quick", QUICK_GRADES},
-    {'S', 11, "small", SMALL_GRADES},
-    {'M', 13, "medium", MEDIUM_GRADES},
-    {'L', 20, "large", LARGE_GRADES},
+    {'Q', 7, "quick", QUICK_GRADES, 4},
+    {'S', 11, "small", SMALL_GRADES, 4},
+    {'M', 13, "medium", MEDIUM_GRADES, 6},
+    {'L', 20, "large", LARGE_GRADES, 8},
 }};
 
 int symbol_value(char c) {

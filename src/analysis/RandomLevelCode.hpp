@@ -17,6 +17,9 @@ struct RandomLevelSize {
     int columns;     // the board's columns
     const char* name;
     std::span<const LevelGrade> grades;  // what the generator makes at this size, easiest first
+    // The most hints one deduction may need together: a width a person can hold, as in the
+    // vault's folder of that size.
+    int widest;
 };
 
 class RandomLevelCode {
