@@ -137,6 +137,25 @@ HexCell* HexGrid::get_cell(Vec2i coord) const {
     return it == grid.end() ? nullptr : it->second.cell;
 }
 
+Vec2i HexGrid::lattice_slot(Vec2 pixel) const {
+    const Vec2i rounded = pixel_to_hex(pixel);
+    if (cells.empty() && columns.empty()) return rounded;
+    const Vec2i first = cells.empty() ? columns.front()->coord : cells.front()->coord;
+    const int parity = (first.x + first.y) & 1;
+    // The hexagon around a slot reaches at most one step past the rounded point on either axis.
+    Vec2i best = rounded;
+    double best_distance = -1;
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            const Vec2i candidate{rounded.x + dx, rounded.y + dy};
+            if (((candidate.x + candidate.y) & 1) != parity) continue;
+            const double distance = (hex_to_pixel(candidate) - pixel).length();
+            if (best_distance < 0 || distance < best_distance) best = candidate, best_distance = distance;
+        }
+    }
+    return best;
+}
+
 HexColumn* HexGrid::get_column(Vec2i coord) const {
     auto it = grid.find(coord);
     return it == grid.end() ? nullptr : it->second.column;

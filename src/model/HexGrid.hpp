@@ -67,6 +67,10 @@ public:
 
     HexCell* get_cell(Vec2i coord) const;
     HexColumn* get_column(Vec2i coord) const;
+    // The slot whose hexagon holds the point (board pixels), among the slots of the parity of x + y
+    // the board's items stand on (either parity on an empty board): unlike pixel_to_hex, never
+    // a slot between two cells, and every point of a cell's hexagon finds that cell.
+    Vec2i lattice_slot(Vec2 pixel) const;
     std::vector<HexCell*> get_neighbors(Vec2i coord) const;
     std::vector<HexCell*> get_flower_neighbors(Vec2i coord) const;
 

@@ -40,10 +40,6 @@ std::string PlayTexts::status_line(bool editor, const LevelRecord& record) {
            author_of(record);
 }
 
-std::string PlayTexts::level_info(const LevelRecord& record) {
-    return title_of(record) + "\nby " + author_of(record);
-}
-
 std::string PlayTexts::level_description(const LevelRecord& record) {
     std::string text;
     for (const char* key : {"info1", "info2"}) {

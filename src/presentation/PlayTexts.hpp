@@ -17,8 +17,6 @@ public:
     static std::string author_of(const LevelRecord& record);
     // "Mode: PLAYER | title by author".
     static std::string status_line(bool editor, const LevelRecord& record);
-    // The pause menu's "title\nby author".
-    static std::string level_info(const LevelRecord& record);
     // info1 and info2 without the empty ones, joined by a line break.
     static std::string level_description(const LevelRecord& record);
     static std::string clipboard_error_message(std::string_view text);

@@ -61,19 +61,22 @@ InkBox ink_around(const FrameImage& frame, Vec2 centre, Color ink) {
     return box;
 }
 
+// A marker of each angle with its line of three cells, the number "-2-".
+struct AngleCase {
+    const char* name;
+    std::vector<std::string_view> rows;
+    Vec2i marker;
+};
+const AngleCase ANGLE_CASES[] = {
+    {"0", {"|n", "..", "x.", "..", "o.", "..", "x."}, {0, 0}},
+    {"60", {"......../n", "......x.", "....o.", "..x."}, {4, 0}},
+    {"-60", {"\\n", "..x.", "....o.", "......x."}, {0, 0}},
+};
+
 // "-2-" is far wider than tall: turned with its wedge, its ink box would show it.
 TEST_F(MarkerNumbersTest, NumbersStandUprightBehindTheirWedgesAtEveryAngle) {
-    const struct {
-        const char* name;
-        std::vector<std::string_view> rows;
-        Vec2i marker;
-    } cases[] = {
-        {"0", {"|n", "..", "x.", "..", "o.", "..", "x."}, {0, 0}},
-        {"60", {"......../n", "......x.", "....o.", "..x."}, {4, 0}},
-        {"-60", {"\\n", "..x.", "....o.", "......x."}, {0, 0}},
-    };
     InkBox upright;
-    for (const auto& c : cases) {
+    for (const AngleCase& c : ANGLE_CASES) {
         SCOPED_TRACE(c.name);
         load(c.rows);
         const HexColumnVisual& m = marker(c.marker);
@@ -94,16 +97,7 @@ TEST_F(MarkerNumbersTest, NumbersStandUprightBehindTheirWedgesAtEveryAngle) {
 // The widest numbers a line shows beside a turned wedge: no pixel of the wedge lies in the
 // number's box.
 TEST_F(MarkerNumbersTest, WideNumbersStandClearOfTheirWedgeAtEveryAngle) {
-    const struct {
-        const char* name;
-        std::vector<std::string_view> rows;
-        Vec2i marker;
-    } cases[] = {
-        {"0", {"|n", "..", "x.", "..", "o.", "..", "x."}, {0, 0}},
-        {"60", {"......../n", "......x.", "....o.", "..x."}, {4, 0}},
-        {"-60", {"\\n", "..x.", "....o.", "......x."}, {0, 0}},
-    };
-    for (const auto& c : cases) {
+    for (const AngleCase& c : ANGLE_CASES) {
         load(c.rows);
         for (const char* number : {"-10-", "-12-", "{12}"}) {
             SCOPED_TRACE(std::string(c.name) + " " + number);

@@ -133,12 +133,13 @@ private:
         for (const auto& child : node.children()) _collect(*child, scroll);
     }
 
+    // The innermost open dialog: one asked over another (a replace question over a save) covers it.
     static MessageDialog* _open_dialog(Node& node) {
-        if (auto* dialog = dynamic_cast<MessageDialog*>(&node); dialog && dialog->is_visible_in_tree()) return dialog;
         for (const auto& child : node.children()) {
             if (MessageDialog* found = _open_dialog(*child)) return found;
         }
-        return nullptr;
+        auto* dialog = dynamic_cast<MessageDialog*>(&node);
+        return dialog && dialog->is_visible_in_tree() ? dialog : nullptr;
     }
 
     bool _covers_screen(const Rect2& r) const {

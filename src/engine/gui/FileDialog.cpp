@@ -34,6 +34,7 @@ FileDialog::FileDialog(std::string name) : ConfirmationDialog(std::move(name)) {
     auto* path_row = content_->add_child(std::make_unique<HBoxContainer>("PathRow"));
     auto* up = path_row->add_child(std::make_unique<Button>("UpButton", "Up"));
     up->set_focus_mode(FocusMode::NONE);
+    up->set_custom_minimum_size({0, BUTTON_HEIGHT});
     up->pressed.connect(*this, [this] { set_current_dir(fs::path(dir_).parent_path().string()); });
     path_label_ = path_row->add_child(std::make_unique<Label>("PathLabel"));
     path_label_->set_size_flags_horizontal(SIZE_EXPAND_FILL);
@@ -49,6 +50,7 @@ FileDialog::FileDialog(std::string name) : ConfirmationDialog(std::move(name)) {
     file_row->add_child(std::make_unique<Label>("FileLabel", "File:"))->set_vertical_alignment(VerticalAlignment::CENTER);
     file_edit_ = file_row->add_child(std::make_unique<LineEdit>("FileName"));
     file_edit_->set_size_flags_horizontal(SIZE_EXPAND_FILL);
+    file_edit_->set_custom_minimum_size({0, BUTTON_HEIGHT});
     file_edit_->text_submitted.connect(*this, [this](const std::string&) { _confirm(); });
 
     replace_dialog_ = add_child(std::make_unique<ConfirmationDialog>("ReplaceDialog"));
@@ -131,6 +133,7 @@ void FileDialog::_refresh() {
         auto* b = list_->add_child(std::make_unique<Button>(name, is_folder ? name + "/" : name));
         b->set_alignment(HorizontalAlignment::LEFT);
         b->set_focus_mode(FocusMode::NONE);
+        b->set_custom_minimum_size({0, BUTTON_HEIGHT});
         b->pressed.connect(*this, [this, name, is_folder] { _on_entry_pressed(name, is_folder); });
     };
     for (const std::string& f : folders) add_entry(f, true);
@@ -166,7 +169,9 @@ void FileDialog::_confirm() {
     if (mode_ == FileMode::SAVE_FILE && fs::exists(path, ec)) {
         replace_path_ = path;
         replace_dialog_->set_text("A file named \"" + name + "\" already exists. Replace it?");
-        replace_dialog_->popup_centered({500, 200});
+        // Drawn as large as this dialog, and never wider.
+        replace_dialog_->set_panel_scale(panel_scale());
+        replace_dialog_->popup_centered({std::min(500.0, panel()->size().x), 200});
         return;
     }
     _choose(path);

@@ -35,9 +35,12 @@ MessageDialog::MessageDialog(std::string name) : Control(std::move(name)) {
     buttons_->set_separation(16);
     ok_button_ = buttons_->add_child(std::make_unique<Button>("OkButton", "OK"));
     ok_button_->set_focus_mode(FocusMode::NONE);
-    ok_button_->set_custom_minimum_size({100, 40});
+    ok_button_->set_custom_minimum_size({100, BUTTON_HEIGHT});
     ok_button_->pressed.connect(*this, [this] { _confirm(); });
+    panel_->resized.connect(*this, [this] { panel_->pivot_offset = panel_->size() / 2.0; });
 }
+
+void MessageDialog::set_panel_scale(double factor) { panel_->scale = {factor, factor}; }
 
 Button* MessageDialog::add_button(std::string name, std::string text) {
     Button* button = buttons_->add_child(std::make_unique<Button>(std::move(name), std::move(text)));

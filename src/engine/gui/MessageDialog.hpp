@@ -27,6 +27,11 @@ public:
 
     // Shows the dialog centred, its panel at least `min_size`, above everything else.
     void popup_centered(Vec2 min_size = {});
+    // The panel drawn (and hit) `factor` times its laid-out size about its centre: for a dense
+    // screen, where the plain sizes are too small for a finger. Sizes given here stay in the
+    // panel's own units.
+    void set_panel_scale(double factor);
+    double panel_scale() const { return panel_->scale.x; }
     bool is_open() const { return is_visible(); }
 
     Signal<> confirmed;
@@ -45,6 +50,8 @@ public:
     void on_ready() override;
 
     static constexpr int Z_INDEX = 1000;
+    // The least height of the dialog's buttons, in the panel's units.
+    static constexpr double BUTTON_HEIGHT = 40.0;
     static constexpr Color BACKDROP{0.0, 0.0, 0.0, 0.5};
 
 protected:

@@ -32,6 +32,7 @@ LevelDetailsForm::LevelDetailsForm(const LevelRecord& record) : ConfirmationDial
         if (it != record.end()) edit->set_text(it->second);
         edit->set_placeholder_text(LABELS[i]);
         edit->set_size_flags_horizontal(SIZE_EXPAND_FILL);
+        edit->set_custom_minimum_size({0, BUTTON_HEIGHT});  // a field is tapped like a button
     }
     confirmed.connect(*this, [this] { applied.emit(details()); });
 }

@@ -21,6 +21,7 @@
 #include "math/Rect2i.hpp"
 #include "model/HexGrid.hpp"
 #include "presentation/PlayTexts.hpp"
+#include "presentation/ScreenDensity.hpp"
 
 namespace combrite {
 
@@ -177,7 +178,7 @@ void LevelEditor::_unless_unsaved_changes(const std::string& action, std::functi
     dialog->confirmed.connect(screen_.dialog_layer(), std::move(discard));
     ConfirmationDialog* shown = screen_.dialog_layer().add_child(std::move(dialog));
     question_ = shown->handle_as(shown);
-    shown->popup_centered({500, 200});
+    _popup(*shown, {500, 200});
 }
 
 ConfirmationDialog* LevelEditor::open_question() const {
@@ -269,6 +270,19 @@ void LevelEditor::_on_column_clicked(HexColumn* column, MouseButton button, KeyM
 
 // ---- Placing ---------------------------------------------------------------------------------------
 
+void LevelEditor::release_at(Vec2 press_point, Vec2 release_point, MouseButton button, KeyModifiers modifiers) {
+    HexGrid& board = screen_.board();
+    const Vec2i at = board.lattice_slot(release_point);
+    auto item = board.grid.find(at);
+    if (item == board.grid.end()) {
+        if (button == MouseButton::LEFT) place_at(release_point, modifiers);
+        return;
+    }
+    if (board.lattice_slot(press_point) != at) return;
+    if (item->second.cell) _handle_editor_click(item->second.cell, button, modifiers);
+    else _on_column_clicked(item->second.column, button, modifiers);
+}
+
 void LevelEditor::place_at(Vec2 board_point, KeyModifiers modifiers) {
     if (modifiers.shift || (tool_ == Tool::MARKER && !modifiers.ctrl)) create_column_at_position(board_point);
     else create_cell_at_position(board_point);
@@ -276,7 +290,7 @@ void LevelEditor::place_at(Vec2 board_point, KeyModifiers modifiers) {
 
 void LevelEditor::create_cell_at_position(Vec2 board_point) {
     HexGrid& board = screen_.board();
-    const Vec2i coord = HexGrid::pixel_to_hex(board_point);
+    const Vec2i coord = board.lattice_slot(board_point);
     if (board.grid.contains(coord)) return;
     _before_edit();
     board.add_cell(board.make_cell(), coord);
@@ -286,7 +300,7 @@ void LevelEditor::create_cell_at_position(Vec2 board_point) {
 
 void LevelEditor::create_column_at_position(Vec2 board_point) {
     HexGrid& board = screen_.board();
-    const Vec2i coord = HexGrid::pixel_to_hex(board_point);
+    const Vec2i coord = board.lattice_slot(board_point);
     if (board.grid.contains(coord)) return;
     int best_angle = MARKER_ANGLES[0], best = 0;
     for (int angle : MARKER_ANGLES) {
@@ -320,12 +334,22 @@ void LevelEditor::open_details_form() {
     });
     LevelDetailsForm* shown = screen_.dialog_layer().add_child(std::move(form));
     form_ = shown->handle_as(shown);
-    shown->popup_centered({600, 400});
+    _popup(*shown, {600, 400});
 }
 
 LevelDetailsForm* LevelEditor::details_form() const {
     LevelDetailsForm* form = form_.get();
     return form && form->is_visible() && !form->is_queued_for_deletion() ? form : nullptr;
+}
+
+// The dialogs' plain sizes suit a desktop screen; on a denser one (a phone) they are drawn larger,
+// so that their buttons take a finger, and laid out within the screen's share at that scale.
+void LevelEditor::_popup(MessageDialog& dialog, Vec2 size) {
+    const ScreenDensity density = ScreenDensity::current();
+    const double factor = std::max(1.0, density.touch_px() / MessageDialog::BUTTON_HEIGHT);
+    const Vec2 room = density.size * (DIALOG_SCREEN_SHARE / factor);
+    dialog.set_panel_scale(factor);
+    dialog.popup_centered({std::min(size.x, room.x), std::min(size.y, room.y)});
 }
 
 // ---- Files -----------------------------------------------------------------------------------------
@@ -364,7 +388,7 @@ void LevelEditor::_on_load_button_pressed() {
                 _choose_from_device();
             });
         }
-        dialog.popup_centered(FileDialog::DEFAULT_SIZE);
+        _popup(dialog, FileDialog::DEFAULT_SIZE);
     });
 }
 
@@ -403,7 +427,7 @@ void LevelEditor::_on_save_button_pressed() {
     dialog.set_current_file(std::string(PROPOSED_FILE_NAME));
     if (FileExchange::current()) dialog.set_text("Saved in this browser, and offered as a download.");
     dialog.file_selected.connect(screen_.dialog_layer(), [this](const std::string& path) { save_level_file(path); });
-    dialog.popup_centered(FileDialog::DEFAULT_SIZE);
+    _popup(dialog, FileDialog::DEFAULT_SIZE);
 }
 
 FileDialog* LevelEditor::open_dialog() const {

@@ -28,6 +28,7 @@ class FileDialog;
 class HexCell;
 class HexColumn;
 class LevelDetailsForm;
+class MessageDialog;
 class VerifyRings;
 
 class LevelEditor {
@@ -42,6 +43,8 @@ public:
     // The three angles in the order a Shift click turns a marker through them.
     static constexpr int MARKER_ANGLES[3] = {MarkerAngle::VERTICAL, MarkerAngle::RISING, MarkerAngle::FALLING};
     static constexpr std::size_t MAX_UNDO_STEPS = 50;
+    // The most of the screen's width and height a dialog takes.
+    static constexpr double DIALOG_SCREEN_SHARE = 0.94;
 
     // What a plain left press (a tap) does; the other tools stand for the right button, Ctrl
     // and Shift, which a finger does not have.
@@ -53,6 +56,11 @@ public:
     void toggle_mode();
     void _handle_editor_click(HexCell* cell, MouseButton button, KeyModifiers modifiers);
     void _on_column_clicked(HexColumn* column, MouseButton button, KeyModifiers modifiers);
+    // A left or right release that no cell or marker took, with its press, at points in board
+    // space. Over a free slot a left release places an item there. A press and release in an
+    // item's slot beside its drawn shape (the gap around a cell, beside a marker's wedge) is a
+    // click on that item: a finger lands there as often as on the shape.
+    void release_at(Vec2 press_point, Vec2 release_point, MouseButton button, KeyModifiers modifiers);
     // A left release over an empty slot, at a point in board space: a cell, or with Shift (or
     // the marker tool) a line marker.
     void place_at(Vec2 board_point, KeyModifiers modifiers);
@@ -117,6 +125,7 @@ private:
     void _show_content_of(HexCell* cell);
     void _set_status(const std::string& message);
     FileDialog& _open_file_dialog(bool saving);
+    void _popup(MessageDialog& dialog, Vec2 size);
     // Keeps the board for undo; every edit calls it before it changes anything.
     void _before_edit();
     // Numbers, rings and the frame after a change of the board.

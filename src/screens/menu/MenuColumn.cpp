@@ -3,6 +3,7 @@
 
 #include "gui/Button.hpp"
 #include "gui/Label.hpp"
+#include "menu/MenuPanel.hpp"
 #include "presentation/AppTheme.hpp"
 
 namespace combrite {
@@ -47,7 +48,7 @@ void MenuColumn::apply_theme(const AppTheme& theme) {
     theme.style_label(*title_, TITLE_FONT_SIZE, theme.COLOR_ACCENT_PRIMARY());
     theme.style_label(*subtitle_, SUBTITLE_FONT_SIZE, theme.COLOR_TEXT_MUTED());
     for (Button* button : {campaign_, extra_, settings_}) {
-        theme.style_button(*button, BUTTON_FONT_SIZE);
+        MenuPanel::style_menu_button(theme, *button, BUTTON_FONT_SIZE);
         button->set_custom_minimum_size({BUTTON_WIDTH, BUTTON_HEIGHT});
     }
 }

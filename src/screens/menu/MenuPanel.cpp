@@ -21,6 +21,11 @@ template <typename T, typename... Args>
 T* make(Node& parent, Args&&... args) {
     return parent.add_child(std::make_unique<T>(std::forward<Args>(args)...));
 }
+
+// `c` laid over `under`: the same colour on that background, but opaque.
+Color over(Color c, Color under) {
+    return {c.r * c.a + under.r * (1 - c.a), c.g * c.a + under.g * (1 - c.a), c.b * c.a + under.b * (1 - c.a), 1.0};
+}
 }  // namespace
 
 MenuPanel::MenuPanel(std::string name, std::string_view state, std::string_view back_state, std::string title)
@@ -79,6 +84,14 @@ void MenuPanel::style_menu_button(const AppTheme& theme, Button& button, int fon
     disabled.border_color = disabled.border_color.with_alpha(disabled.border_color.a * 0.5);
     button.add_theme_stylebox_override(StyleSlot::DISABLED, disabled);
     button.add_theme_color_override(ColorSlot::FONT_DISABLED_COLOR, theme.COLOR_TEXT_MUTED());
+    // The background hexagons drift behind the buttons: each look is made opaque over the
+    // menu's background, the same colour there, so nothing behind shows through.
+    for (StyleSlot state : {StyleSlot::NORMAL, StyleSlot::HOVER, StyleSlot::PRESSED, StyleSlot::DISABLED}) {
+        StyleBoxFlat look = *button.get_theme_stylebox_override(state);
+        look.bg_color = over(look.bg_color, theme.COLOR_BG_DARK());
+        look.border_color = over(look.border_color, theme.COLOR_BG_DARK());
+        button.add_theme_stylebox_override(state, look);
+    }
 }
 
 void MenuPanel::set_content_scale(double factor) {

@@ -101,7 +101,9 @@ void SettingsPanel::open_erase_dialog() {
     dialog->set_cancel_button_text("Cancel");
     erase_dialog_ = add_child(std::move(dialog));
     if (const AppTheme* theme = AppTheme::instance()) {
-        erase_dialog_->add_theme_stylebox_override(StyleSlot::PANEL, theme->create_panel_style());
+        StyleBoxFlat frame = theme->create_panel_style();
+        frame.set_content_margin_all(DIALOG_PADDING);
+        erase_dialog_->add_theme_stylebox_override(StyleSlot::PANEL, frame);
         erase_dialog_->add_theme_color_override(ColorSlot::TITLE_COLOR, theme->COLOR_ACCENT_PRIMARY());
         erase_dialog_->text_label()->add_theme_color_override(ColorSlot::FONT_COLOR, theme->COLOR_TEXT_PRIMARY());
         style_menu_button(*theme, *erase_dialog_->ok_button(), BUTTON_FONT_SIZE);
@@ -126,7 +128,7 @@ void SettingsPanel::_size_erase_dialog() {
     const double width = std::min(DIALOG_WIDTH, DIALOG_SCREEN_SHARE * size().x / unit);
     erase_dialog_->text_label()->set_custom_minimum_size({width - 2 * DIALOG_PADDING, 0});
     for (Button* button : {erase_dialog_->ok_button(), erase_dialog_->cancel_button()}) {
-        button->set_custom_minimum_size({(width - 3 * DIALOG_PADDING) / 2, BUTTON_HEIGHT});
+        button->set_custom_minimum_size({(width - 2 * DIALOG_PADDING - DIALOG_BUTTON_GAP) / 2, BUTTON_HEIGHT});
     }
     PanelContainer* panel = erase_dialog_->panel();
     panel->set_custom_minimum_size({width, DIALOG_HEIGHT});

@@ -22,11 +22,13 @@ public:
     static constexpr double BUTTON_HEIGHT = 64.0;
     static constexpr int LABEL_FONT_SIZE = 28;
     static constexpr double VALUE_LABEL_WIDTH = 90.0;
-    // The erase dialog, in menu units: at least this size, but within this share of the screen.
-    static constexpr double DIALOG_WIDTH = 400.0;
+    // The erase dialog, in menu units: at least 400 by 200, this wide where the screen holds it
+    // (within its share of the screen), its text and buttons this far inside its frame.
+    static constexpr double DIALOG_WIDTH = 520.0;
     static constexpr double DIALOG_HEIGHT = 200.0;
     static constexpr double DIALOG_SCREEN_SHARE = 0.92;
-    static constexpr double DIALOG_PADDING = 16.0;
+    static constexpr double DIALOG_PADDING = 28.0;
+    static constexpr double DIALOG_BUTTON_GAP = 16.0;
 
     SettingsPanel();
     ~SettingsPanel() override;

@@ -19,10 +19,11 @@ public:
         std::string_view size;
         std::string_view folder;
     };
+    // Each size its own sign, growing with the boards: an open hexagon, a full one, two.
     static constexpr std::array<Size, 3> SIZES{{
         {"SmallButton", "⬡ Small", "small", "vault/medium_11_1000"},
         {"MediumButton", "⬢ Medium", "medium", "vault/medium_13_1000"},
-        {"LargeButton", "⬢ Large", "large", "vault/large_20_1000"},
+        {"LargeButton", "⬢⬢ Large", "large", "vault/large_20_1000"},
     }};
 
     VaultPanel();

@@ -5,6 +5,7 @@
 
 #include "analysis/HintSearch.hpp"
 #include "anim/Timer.hpp"
+#include "anim/Tween.hpp"
 #include "audio/AudioPlayer.hpp"
 #include "audio/AudioServer.hpp"
 #include "base/CalendarDate.hpp"
@@ -17,6 +18,7 @@
 #include "gui/Button.hpp"
 #include "gui/ColorRect.hpp"
 #include "gui/GuiInput.hpp"
+#include "gui/CutLabel.hpp"
 #include "gui/Label.hpp"
 #include "io/FileSystem.hpp"
 #include "loop/Clock.hpp"
@@ -187,6 +189,7 @@ void GameManager::_connect_controls() {
 
 void GameManager::on_process(double dt) {
     if (animator_.advance(dt) && tree()) tree()->service<LoopState>().request_frame();
+    _keep_description_clear_of_help();
     if (!hint_search_) return;
     if (mode != Mode::PLAYER) {
         _cancel_hint();  // the editor may change the board under it
@@ -726,7 +729,7 @@ std::optional<CameraFit::Result> GameManager::_compute_camera_fit() const {
     for (HexCell* cell : board_->cells) positions.push_back(board_->position + HexGrid::hex_to_pixel(cell->coord));
     for (HexColumn* column : board_->columns) positions.push_back(board_->position + column->position);
     const Vec2 screen = tree() ? tree()->service<Viewport>().size() : Vec2{};
-    const Rect2 area = ui_->free_area();
+    const Rect2 area = ui_->board_area();
     return CameraFit::fit(positions, area, screen, _description_room(area.size.x));
 }
 
@@ -741,6 +744,31 @@ void GameManager::_apply_camera_fit() {
     Log::info("Camera centred at (" + std::to_string(fit->position.x) + ", " + std::to_string(fit->position.y) +
               ") zoom " + std::to_string(fit->zoom) + " box " + std::to_string(size.x) + "x" +
               std::to_string(size.y));
+}
+
+// Zoomed in, the description under the board moves down onto the help line: it is not drawn
+// while its last line would reach the help line's band. The fitted view always has room for it.
+void GameManager::_keep_description_clear_of_help() {
+    Label2D& label = *level_description_label_;
+    if (!label.visible || !tree()) return;
+    const std::string& text = label.text();
+    const auto lines = static_cast<double>(std::count(text.begin(), text.end(), '\n') + 1);
+    const double height = lines * Control::measure_text("Ag", label.font_size()).y;
+    const Vec2 bottom = tree()->service<Viewport>().world_to_screen(board_->position + label.position + Vec2{0, height});
+    label.modulate.a = bottom.y > ui_->help_top() ? 0.0 : 1.0;
+}
+
+// The board moves aside for the level-complete panel while the panel fades in.
+void GameManager::_glide_camera_to_fit() {
+    auto fit = _compute_camera_fit();
+    if (!fit) return;
+    const Vec2 zoom{fit->zoom, fit->zoom};
+    auto glide = Tween::create(*camera_);
+    glide->set_parallel(true);
+    glide->tween_property(*camera_, camera_->position, fit->position, CAMERA_GLIDE).set_trans(Transition::SINE);
+    glide->tween_property(*camera_, camera_->zoom, zoom, CAMERA_GLIDE).set_trans(Transition::SINE);
+    fitted_view_ = TouchGesture::CameraPlacement{fit->position, zoom};
+    _place_level_description(*fit);
 }
 
 bool GameManager::_camera_still_fitted() const {
@@ -767,7 +795,8 @@ void GameManager::_on_back_pressed() {
 }
 
 void GameManager::_on_menu_button_pressed() {
-    ui_->set_level_info(PlayTexts::level_info(current_level_data));
+    ui_->set_level_info(PlayTexts::title_of(current_level_data), PlayTexts::author_of(current_level_data));
+    ui_->set_pause_description(description_cut_ ? level_description_text_ : std::string());
     ui_->open_pause_menu();
 }
 
@@ -780,6 +809,7 @@ void GameManager::_on_menu_settings_pressed() {
 void GameManager::_on_replay_level() {
     ui_->hide_level_complete();
     _restart_current_level();
+    _apply_camera_fit();  // back from beside the panel at once, where the next tap expects it
 }
 
 void GameManager::_update_action_buttons_visibility() {
@@ -826,17 +856,24 @@ void GameManager::_show_level_complete_screen(double completion_time) {
     play_sound(SOUND_COMPLETE);
     ui_->show_level_complete(PlayTexts::completion_time(completion_time),
                              "Mistakes: " + std::to_string(mistake_count), sequence_.next_level_text());
+    _glide_camera_to_fit();
 }
 
 void GameManager::_update_level_description() {
     level_description_text_ = PlayTexts::level_description(current_level_data);
+    description_cut_ = false;
     level_description_label_->visible = !level_description_text_.empty();
     if (level_description_text_.empty()) level_description_label_->set_text("");
 }
 
-// The description's lines wrapped to the width the board has on the screen, at description size.
+// The description's lines wrapped to the width the board has on the screen, at description size,
+// as many as fit under the board: the whole text is in the pause menu then.
 std::vector<std::string> GameManager::_description_lines(double width) const {
-    return Label::wrap_text(level_description_text_, width, ui_->description_font());
+    const int font = ui_->description_font();
+    const double line = Control::measure_text("Ag", font).y;
+    const auto room = static_cast<std::size_t>(DESCRIPTION_SHARE * ui_->board_area().size.y / line);
+    const std::size_t most = std::clamp<std::size_t>(room, 1, DESCRIPTION_LINES);
+    return CutLabel::cut_lines(Label::wrap_text(level_description_text_, width, font), most, width, font);
 }
 
 // The room the description takes below the board, in screen pixels (0 without one).
@@ -850,9 +887,11 @@ double GameManager::_description_room(double width) const {
 // screen at the fitted zoom. The label lives in board space, so it is drawn at 1 / zoom of that.
 void GameManager::_place_level_description(const CameraFit::Result& fit) {
     if (level_description_text_.empty()) return;
-    const double width = ui_->free_area().size.x;
+    const double width = ui_->board_area().size.x;
+    const std::vector<std::string> lines = _description_lines(width);
+    description_cut_ = lines != Label::wrap_text(level_description_text_, width, ui_->description_font());
     std::string wrapped;
-    for (const std::string& line : _description_lines(width)) {
+    for (const std::string& line : lines) {
         if (!wrapped.empty()) wrapped += '\n';
         wrapped += line;
     }

@@ -54,6 +54,10 @@ public:
     static constexpr const char* CELL_CLICKS_BUS = "CellClicks";
     // Screen pixels between the board and its description.
     static constexpr double LEVEL_DESCRIPTION_GAP = 12.0;
+    // Under the board the description takes at most this many lines and this share of the free
+    // height; the pause menu holds the whole of a longer one.
+    static constexpr std::size_t DESCRIPTION_LINES = 2;
+    static constexpr double DESCRIPTION_SHARE = 0.15;
     static constexpr int UI_DESCRIPTION_FONT_SIZE = 28;
     static constexpr std::size_t max_undo_steps = 50;
     // The solved board, its hints faded, is seen for this long before the level-complete overlay.
@@ -62,6 +66,8 @@ public:
     static constexpr double THINKING_SIGN_DELAY = 0.3;
     // How long the info line holds a sentence about what just happened.
     static constexpr double SENTENCE_HOLD = 4.0;
+    // Seconds the board takes to move aside for the level-complete panel.
+    static constexpr double CAMERA_GLIDE = 0.4;
     // Long enough to read a sentence about a failed save.
     static constexpr double SAVE_PROBLEM_HOLD = 8.0;
     static constexpr double LYING_CLUE_HOLD = 12.0;
@@ -152,6 +158,10 @@ private:
     std::optional<CameraFit::Result> _compute_camera_fit() const;
     // Frames the board at once (the F key, a two-finger double tap, a resize).
     void _apply_camera_fit() override;
+    // Frames the board in a glide, as the level-complete panel comes up beside it.
+    void _glide_camera_to_fit();
+    // The description stays out of sight while the view would draw it over the help line.
+    void _keep_description_clear_of_help();
     // The camera stands where the last fit put it: the player has not zoomed or panned since.
     bool _camera_still_fitted() const;
 
@@ -200,6 +210,7 @@ private:
     double _description_room(double width) const;
     void _place_level_description(const CameraFit::Result& fit);
     std::string level_description_text_;  // unwrapped; the label holds it wrapped
+    bool description_cut_ = false;        // the board shows only the start of it
     void _on_board_covered_changed(bool covered);
     // Seconds of play: the time since the load while the board was shown.
     double _level_elapsed() const;

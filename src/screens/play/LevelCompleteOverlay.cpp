@@ -83,11 +83,21 @@ void LevelCompleteOverlay::apply_theme(const AppTheme& theme, const PlayScreenMe
     backdrop().modulate = COMPLETE_BACKDROP;
 }
 
-void LevelCompleteOverlay::fit_panel(double edge_margin) {
+Rect2 LevelCompleteOverlay::panel_area(double edge_margin) const {
     const Vec2 screen = Screen::current().size();
     const Vec2 needed = panel().get_combined_minimum_size() + Vec2{2, 2} * edge_margin;
-    if (screen.y > screen.x) centre().set_offsets(0, -std::max(0.0, needed.y - COMPLETE_AREA_SHARE * screen.y), 0, 0);
-    else centre().set_offsets(0, 0, std::max(0.0, needed.x - COMPLETE_AREA_SHARE * screen.x), 0);
+    if (screen.y > screen.x) {
+        const double height = std::max(COMPLETE_AREA_SHARE * screen.y, needed.y);
+        return {{0, screen.y - height}, {screen.x, height}};
+    }
+    return {{0, 0}, {std::max(COMPLETE_AREA_SHARE * screen.x, needed.x), screen.y}};
+}
+
+void LevelCompleteOverlay::fit_panel(double edge_margin) {
+    const Vec2 screen = Screen::current().size();
+    const Rect2 area = panel_area(edge_margin);
+    if (screen.y > screen.x) centre().set_offsets(0, area.position.y - (1 - COMPLETE_AREA_SHARE) * screen.y, 0, 0);
+    else centre().set_offsets(0, 0, area.size.x - COMPLETE_AREA_SHARE * screen.x, 0);
 }
 
 }  // namespace combrite

@@ -7,6 +7,7 @@
 
 #include "core/Signal.hpp"
 #include "math/Color.hpp"
+#include "math/Rect2.hpp"
 #include "play/PlayOverlay.hpp"
 
 namespace combrite {
@@ -47,6 +48,9 @@ public:
     void apply_theme(const AppTheme& theme, const PlayScreenMetrics& metrics);
     // The area beside (or below) the board grows to hold the panel.
     void fit_panel(double edge_margin);
+    // Where the panel stands, in screen pixels: the left share of a wide screen, the bottom
+    // share of a tall one, grown to hold the panel.
+    Rect2 panel_area(double edge_margin) const;
 
 private:
     Label* title_ = nullptr;

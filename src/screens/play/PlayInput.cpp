@@ -22,7 +22,7 @@ double now() { return Clock::current().now(); }
 
 void PlayInput::listen_to(HexGrid& board, Trackable& owner) {
     board.cell_clicked.connect(owner, [this](HexCell* cell, MouseButton button) { _on_cell_pressed(cell, button); });
-    board.column_clicked.connect(owner, [this](HexColumn*, MouseButton button) { _on_column_pressed(button); });
+    board.column_clicked.connect(owner, [this](HexColumn*, MouseButton) { _on_column_pressed(); });
 }
 
 void PlayInput::handle(const InputEvent& event) {
@@ -91,8 +91,7 @@ void PlayInput::_handle_mouse_button(const MouseButtonEvent& button) {
         case MouseButton::WHEEL_DOWN: screen_._zoom_camera(WHEEL_ZOOM_OUT); break;
         case MouseButton::LEFT:
             if (button.pressed) {
-                press_hit_item_ = false;
-                const HexGrid::Slot slot = screen_.slot_at_screen(button.position);
+                const HexGrid::Slot slot = _note_press(button.position);
                 if (!slot.cell && !slot.column) swipe.start(nullptr, button.position, now());
             } else {
                 _end_swipe();
@@ -100,22 +99,34 @@ void PlayInput::_handle_mouse_button(const MouseButtonEvent& button) {
                 touches.touch_points.erase(0);
                 if (touches.count() < 2) touches.end_two_finger_gesture();
                 _after_finger_lifted();
-                if (!screen_.is_play_mode()) _place_in_editor(button);
+                if (!screen_.is_play_mode()) _release_in_editor(button);
             }
             break;
-        case MouseButton::RIGHT: break;
+        case MouseButton::RIGHT:
+            if (button.pressed) _note_press(button.position);
+            else if (!screen_.is_play_mode()) _release_in_editor(button);
+            break;
     }
 }
 
-// A release over a control (an editor button) places nothing on the board beneath it.
-void PlayInput::_place_in_editor(const MouseButtonEvent& release) {
+HexGrid::Slot PlayInput::_note_press(Vec2 position) {
+    press_hit_item_ = false;
+    second_finger_since_press_ = false;
+    press_position_ = position;
+    return screen_.slot_at_screen(position);
+}
+
+// A release over a control (an editor button) does nothing to the board beneath it, nor does the
+// end of a pinch or a two-finger tap.
+void PlayInput::_release_in_editor(const MouseButtonEvent& release) {
     SceneTree* tree = screen_.camera().tree();
-    if (!tree || press_hit_item_ || tree->service<GuiInput>().control_at(release.position)) return;
-    const HexGrid::Slot slot = screen_.slot_at_screen(release.position);
-    if (slot.cell || slot.column) return;
-    const Vec2 world = tree->service<Viewport>().screen_to_world(release.position);
-    const Vec2 board_point = world - screen_.board().position;
-    screen_.editor().place_at(board_point, release.modifiers);
+    if (!tree || press_hit_item_ || second_finger_since_press_ || tree->service<GuiInput>().control_at(release.position)) {
+        return;
+    }
+    const Viewport& viewport = tree->service<Viewport>();
+    const Vec2 board = screen_.board().position;
+    screen_.editor().release_at(viewport.screen_to_world(press_position_) - board,
+                                viewport.screen_to_world(release.position) - board, release.button, release.modifiers);
 }
 
 void PlayInput::_handle_mouse_motion(const MouseMotionEvent& motion) {
@@ -135,6 +146,7 @@ void PlayInput::_handle_touch_event(const TouchEvent& touch) {
         two_finger_tap.touched(touches.count(), now());
         if (touches.count() == 2) {
             _end_swipe();
+            second_finger_since_press_ = true;
             touches.start_two_finger_gesture(screen_.camera().zoom, screen_.camera().position);
         } else if (touches.count() == 1) {
             const HexGrid::Slot slot = screen_.slot_at_screen(touch.position);
@@ -191,17 +203,15 @@ void PlayInput::clear_hover() {
 }
 
 void PlayInput::_on_cell_pressed(HexCell* cell, MouseButton button) {
-    if (button != MouseButton::LEFT) return;
     press_hit_item_ = true;
+    if (button != MouseButton::LEFT) return;
     if (!screen_.is_play_mode() || cell->revealed) return;
     const Vec2 pointer = screen_.pointer_position();
     swipe.start(cell, pointer, now());
     touches.press(0, pointer);
 }
 
-void PlayInput::_on_column_pressed(MouseButton button) {
-    if (button == MouseButton::LEFT) press_hit_item_ = true;
-}
+void PlayInput::_on_column_pressed() { press_hit_item_ = true; }
 
 void PlayInput::_run_swipe_test(Vec2 position) {
     if (auto vector = swipe.test(position, now())) _trigger_swipe_action(*vector);

@@ -6,6 +6,7 @@
 
 #include "core/NodeHandle.hpp"
 #include "input/InputEvent.hpp"
+#include "model/HexGrid.hpp"
 #include "play/SwipeTracker.hpp"
 #include "play/TwoFingerTap.hpp"
 #include "presentation/TouchGesture.hpp"
@@ -14,7 +15,6 @@ namespace combrite {
 
 class HexCell;
 class HexColumn;
-class HexGrid;
 class PlayCommands;
 class Trackable;
 
@@ -43,10 +43,12 @@ public:
 private:
     // A left press on an unrevealed cell in play mode may start a swipe on it.
     void _on_cell_pressed(HexCell* cell, MouseButton button);
-    void _on_column_pressed(MouseButton button);
+    void _on_column_pressed();
     void _handle_key(const KeyEvent& key);
     void _handle_mouse_button(const MouseButtonEvent& button);
-    void _place_in_editor(const MouseButtonEvent& release);
+    // A left or right press, noted for its release: the slot it lands on.
+    HexGrid::Slot _note_press(Vec2 position);
+    void _release_in_editor(const MouseButtonEvent& release);
     void _handle_mouse_motion(const MouseMotionEvent& motion);
     void _handle_touch_event(const TouchEvent& touch);
     void _handle_drag_event(const DragEvent& drag);
@@ -61,9 +63,13 @@ private:
     PlayCommands& screen_;
     NodeHandle<HexCell> hovered_;
     KeyModifiers pointer_modifiers_;
-    // A cell or marker took the last left press: its release places nothing, even where the
-    // point lies in the empty slot beside the item.
+    // A cell or marker took the last press: its release does nothing more, even where the point
+    // lies in the empty slot beside the item.
     bool press_hit_item_ = false;
+    // Where the last left or right press was, on the screen.
+    Vec2 press_position_;
+    // A second finger came down after it: the gesture was the camera's.
+    bool second_finger_since_press_ = false;
 };
 
 }  // namespace combrite

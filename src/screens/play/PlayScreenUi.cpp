@@ -6,6 +6,7 @@
 #include "anim/Tween.hpp"
 #include "core/Screen.hpp"
 #include "gui/Button.hpp"
+#include "gui/CutLabel.hpp"
 #include "gui/CenterContainer.hpp"
 #include "gui/ColorRect.hpp"
 #include "gui/GridContainer.hpp"
@@ -128,7 +129,7 @@ void PlayScreenUi::build(Label2D& description, ColorRect& background) {
     c.thinking_label->set_horizontal_alignment(HorizontalAlignment::CENTER);
     c.thinking_label->hide();
 
-    c.status_label = make<Label>(*this, "StatusLabel");
+    c.status_label = make<CutLabel>(*this, "StatusLabel", STATUS_LINES);
     c.status_label->set_anchors_and_offsets_preset(Control::LayoutPreset::TOP_LEFT);
     c.info_label = make<Label>(*this, "InfoLabel");
     c.editor_column = make<GridContainer>(*this, "EditorButtons");
@@ -222,9 +223,10 @@ void PlayScreenUi::_apply_layout() {
     }
     c.auto_count_button->set_custom_minimum_size(m.auto_count_button);
 
-    // The status line across the top, wrapped to the screen; the controls start below it.
-    c.status_label->set_autowrap(true);
-    const double status_height = wrapped_height(c.status_label->text(), screen.x - 2 * p, m.status_font);
+    // The status line across the top, wrapped to the screen and cut after a few lines (a title
+    // from outside may be any length); the controls start below it.
+    const double status_height = std::min(wrapped_height(c.status_label->text(), screen.x - 2 * p, m.status_font),
+                                          static_cast<double>(STATUS_LINES) * Control::measure_text("Ag", m.status_font).y);
     c.status_label->set_anchors(0, 0, 1, 0);
     c.status_label->set_offsets(p, p / 2, -p, p / 2 + status_height);
     top_ = p + status_height;
@@ -331,6 +333,19 @@ Rect2 PlayScreenUi::free_area() const {
     return {{left, top_}, {std::max(0.0, right - left), std::max(0.0, bottom - top_)}};
 }
 
+Rect2 PlayScreenUi::board_area() const {
+    const Rect2 free = free_area();
+    if (!is_level_complete_open()) return free;
+    const Rect2 panel = controls_->level_complete->panel_area(metrics_.edge_margin);
+    const double p = metrics_.edge_margin;
+    if (Screen::current().size().y > Screen::current().size().x) {
+        const double bottom = std::min(free.end().y, panel.position.y - p);
+        return {free.position, {free.size.x, std::max(0.0, bottom - free.position.y)}};
+    }
+    const double left = std::max(free.position.x, panel.end().x + p);
+    return {{left, free.position.y}, {std::max(0.0, free.end().x - left), free.size.y}};
+}
+
 void PlayScreenUi::_apply_theme_styling_colors_only() {
     if (!AppTheme::instance()) return;  // nothing to style with before the program made its theme
     const AppTheme& theme = *AppTheme::instance();
@@ -416,7 +431,10 @@ void PlayScreenUi::set_thinking(bool shown) {
 }
 bool PlayScreenUi::thinking_shown() const { return controls_->thinking_label->is_visible_in_tree(); }
 
-void PlayScreenUi::set_level_info(const std::string& text) { controls_->pause_menu->set_level_info(text); }
+void PlayScreenUi::set_level_info(const std::string& title, const std::string& author) {
+    controls_->pause_menu->set_level_info(title, author);
+}
+void PlayScreenUi::set_pause_description(const std::string& text) { controls_->pause_menu->set_description(text); }
 
 void PlayScreenUi::add_mobile_buttons() {
     GridContainer& column = *controls_->editor_column;
@@ -603,6 +621,7 @@ std::string PlayScreenUi::mistakes_text() const { return controls_->mistakes_lab
 std::string PlayScreenUi::auto_count_text() const { return controls_->auto_count_button->text(); }
 bool PlayScreenUi::auto_count_shown() const { return controls_->auto_count_label->is_visible_in_tree(); }
 std::string PlayScreenUi::level_info_text() const { return controls_->pause_menu->level_info_text(); }
+std::string PlayScreenUi::pause_description_text() const { return controls_->pause_menu->description_text(); }
 std::string PlayScreenUi::time_text() const { return controls_->level_complete->time_text(); }
 std::string PlayScreenUi::complete_mistakes_text() const { return controls_->level_complete->mistakes_text(); }
 std::string PlayScreenUi::complete_record_text() const { return controls_->level_complete->record_text(); }

@@ -4,6 +4,7 @@
 // change), animates the action buttons and reports presses; the play screen decides what they do.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ public:
     static constexpr double ERROR_DIALOG_SCREEN_SHARE = 0.92;
     // Pixels between the editor's buttons.
     static constexpr double EDITOR_BUTTON_GAP = 10.0;
+    // The status line's most lines: a title or author from outside is cut to them.
+    static constexpr std::size_t STATUS_LINES = 2;
 
     PlayScreenUi();
     ~PlayScreenUi() override;
@@ -75,6 +78,10 @@ public:
     void relayout();
     // The part of the screen the controls leave to the board (and its description), in pixels.
     Rect2 free_area() const;
+    // The same, less the level-complete panel's side while it shows: the board stands beside it.
+    Rect2 board_area() const;
+    // Where the help line's band starts, from the top of the screen, in pixels.
+    double help_top() const { return help_top_; }
     int description_font() const { return metrics_.description_font; }
 
     void set_status(const std::string& text);
@@ -85,7 +92,10 @@ public:
     // The small sign under the stats that a hint is still being worked out.
     void set_thinking(bool shown);
     bool thinking_shown() const;
-    void set_level_info(const std::string& text);
+    void set_level_info(const std::string& title, const std::string& author);
+    // The whole description in the pause menu, for a level whose description the board cut;
+    // "" for none.
+    void set_pause_description(const std::string& text);
     // The two mobile buttons, once, in the editor column.
     void add_mobile_buttons();
     void apply_mode(bool editor, bool action_buttons_shown);
@@ -142,6 +152,7 @@ public:
     // The stats say auto-count is on.
     bool auto_count_shown() const;
     std::string level_info_text() const;
+    std::string pause_description_text() const;
     std::string time_text() const;
     std::string complete_mistakes_text() const;
     std::string complete_record_text() const;

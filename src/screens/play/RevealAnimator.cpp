@@ -25,7 +25,7 @@ void RevealAnimator::reveal(const std::vector<HexCell*>& cells, std::function<vo
     // On long frames a pop may end a frame after this; its cell counts as revealed already, so
     // the follow-up (the win check) sees the whole batch in.
     follow_ups_.push_back(Timer::once(owner_, REVEAL_ANIMATION_DURATION + n * gap,
-                                      [this, batch = std::move(batch), follow_up = std::move(follow_up), n] {
+                                      [batch = std::move(batch), follow_up = std::move(follow_up), n] {
                                           for (const auto& handle : batch) {
                                               if (HexCell* c = handle.get(); c && !c->revealed) _finish_cell_reveal(c);
                                           }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "editor/LevelDetailsForm.hpp"
 #include "editor/LevelEditor.hpp"
@@ -517,6 +518,50 @@ TEST(EditorLayout, TheEditorsButtonsStandClearOfTheBoardAtEverySize) {
                              c.y <= r.position.y + r.size.y)
                     << name << " covers the cell at " << cell->coord.x << ", " << cell->coord.y;
             }
+        }
+    }
+}
+
+// Each dialog the editor opens, as the maker meets it; a replacing save asks over the save dialog.
+TEST(EditorLayout, TheEditorsDialogsFitTheScreenWithFingerSizedButtonsAtEverySize) {
+    const auto replace_question = [](PlaySession& s) -> const Control* {
+        FileDialog* dialog = s.game->editor().open_dialog();
+        const auto* question = dialog ? dynamic_cast<const Control*>(dialog->find_child("ReplaceDialog")) : nullptr;
+        return question && question->is_visible_in_tree() ? question : nullptr;
+    };
+    const struct {
+        const char* what;
+        std::function<void(PlaySession&)> open;
+        std::function<bool(PlaySession&)> is_open;
+    } dialogs[] = {
+        {"the details form", [](PlaySession& s) { press_editor_button(s, "DetailsButton"); },
+         [](PlaySession& s) { return s.game->editor().details_form() != nullptr; }},
+        {"the unsaved-changes question",
+         [](PlaySession& s) {
+             s.click(MouseButton::LEFT, s.screen_of({0, 8}));
+             press_editor_button(s, "NewButton");
+         },
+         [](PlaySession& s) { return s.game->editor().open_question() != nullptr; }},
+        {"the load dialog", [](PlaySession& s) { press_editor_button(s, "LoadButton"); },
+         [](PlaySession& s) { return s.game->editor().open_dialog() != nullptr; }},
+        {"the replace question",
+         [](PlaySession& s) {
+             s.game->editor().save_level_file(s.game->editor().dialog_folder() + "/new_level.combrite");
+             press_editor_button(s, "SaveButton");
+             s.key(Key::ENTER);
+         },
+         [&](PlaySession& s) { return replace_question(s) != nullptr; }},
+    };
+    for (Vec2i size : SIZES) {
+        for (const auto& dialog : dialogs) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ": " << dialog.what);
+            PlaySession s(size);
+            start_editor(s, "minicascade.combrite");
+            dialog.open(s);
+            ASSERT_TRUE(dialog.is_open(s));
+            const ScreenDensity density = ScreenDensity::of({double(size.x), double(size.y)}, 1.0, false);
+            LayoutCheck check(s.game->ui(), density);
+            for (const std::string& problem : check.problems()) ADD_FAILURE() << problem;
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "editor/LevelEditor.hpp"
 #include "gui/ConfirmationDialog.hpp"
@@ -160,6 +161,112 @@ TEST(EditorPlacing, AReleaseOverAnEmptySlotPlacesABlankCellAndOverAnItemOrAButto
     EXPECT_EQ(s.cell({0, 2})->show_info, 1);
     EXPECT_FALSE(s.cell({0, 3}));
     EXPECT_EQ(s.game->board().cells.size(), before + 1);
+}
+
+// The drawn cell is smaller than its slot and a marker's wedge fills only part of its own: a
+// finger lands in the rest as often as on the shape, and placing there is refused, so the item
+// takes the press instead.
+TEST(EditorPlacing, APressInAnItemsSlotBesideItsDrawnShapeActsOnTheItem) {
+    const Vec2 BESIDE_CELL{26, 0}, ABOVE_WEDGE{0, -15};
+    const Vec2i BLANK{1, 3}, BLUE{0, 2}, MARKER{0, 0};
+    enum class Press { MOUSE_LEFT, MOUSE_RIGHT, TAP };
+    struct Case {
+        const char* what;
+        Vec2i item;
+        Vec2 offset;
+        Press press;
+        std::function<bool(PlaySession&, int marker_number)> done;
+    };
+    const Case cases[] = {
+        {"a left click beside a blank cell makes it blue", BLANK, BESIDE_CELL, Press::MOUSE_LEFT,
+         [&](PlaySession& s, int) { return s.cell(BLANK) && s.cell(BLANK)->cell_type == CellType::FULL; }},
+        {"a tap beside a blank cell makes it blue", BLANK, BESIDE_CELL, Press::TAP,
+         [&](PlaySession& s, int) { return s.cell(BLANK) && s.cell(BLANK)->cell_type == CellType::FULL; }},
+        {"a right click beside a blue cell removes it", BLUE, BESIDE_CELL, Press::MOUSE_RIGHT,
+         [&](PlaySession& s, int) { return !s.cell(BLUE) && s.game->board().cells.size() == 3; }},
+        {"a tap above a marker's wedge steps its number", MARKER, ABOVE_WEDGE, Press::TAP,
+         [&](PlaySession& s, int before) { return s.game->board().get_column(MARKER)->show_info == (before + 1) % 3; }},
+        {"a right click above a marker's wedge removes it", MARKER, ABOVE_WEDGE, Press::MOUSE_RIGHT,
+         [&](PlaySession& s, int) { return !s.game->board().get_column(MARKER) && s.game->board().cells.size() == 4; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlaySession s({540, 960});
+        start_editor(s, "marker.combrite");  // a vertical marker at (0, 0), three cells below it
+        s.click(MouseButton::LEFT, s.screen_of(BLANK));
+        ASSERT_EQ(s.game->board().cells.size(), 4u);
+        const int marker_number = s.game->board().get_column(MARKER)->show_info;
+        const Vec2 world = HexGrid::hex_to_pixel(c.item) + c.offset;
+        ASSERT_NE(HexGrid::pixel_to_hex(world), c.item) << "the point lies beside the item's drawn shape";
+        const Vec2 at = s.runner.viewport().world_to_screen(world);
+        if (c.press == Press::TAP) {
+            s.touch(0, at);
+            s.touch(0, at, false);
+        } else {
+            s.click(c.press == Press::MOUSE_LEFT ? MouseButton::LEFT : MouseButton::RIGHT, at);
+        }
+        EXPECT_TRUE(c.done(s, marker_number));
+    }
+}
+
+TEST(EditorPlacing, APressBesideACellThatEndsInAnotherSlotDoesNothing) {
+    PlaySession s({540, 960});
+    start_editor(s, "marker.combrite");
+    const std::string before = LevelLoader::save_level(s.game->board(), "t", "a");
+    const Vec2 beside = s.runner.viewport().world_to_screen(HexGrid::hex_to_pixel({0, 2}) + Vec2{26, 0});
+    s.mouse(MouseButton::LEFT, beside);
+    s.mouse(MouseButton::LEFT, s.screen_of({0, 4}), false);
+    EXPECT_EQ(LevelLoader::save_level(s.game->board(), "t", "a"), before);
+}
+
+// Cells of the other parity of x + y overlap the board's cells and are never their neighbours.
+TEST(EditorPlacing, NewCellsKeepToTheLatticeOfTheBoardsCells) {
+    PlaySession s({540, 960});
+    start_editor(s);
+    press_editor_button(s, "NewButton");
+    const Vec2 first = s.runner.viewport().world_to_screen(HexGrid::hex_to_pixel({0, 0}));
+    s.touch(0, first);
+    s.touch(0, first, false);
+    ASSERT_TRUE(s.cell({0, 0}));
+    // Straight below the new cell, beyond its hexagon; then just right of the cell below that,
+    // in the slot pixel_to_hex would give, of the other parity.
+    const struct {
+        Vec2 world;
+        Vec2i expected;
+    } taps[] = {{{0, 40}, {0, 2}}, {{0, 75}, {0, 2}}, {{30, 50}, {1, 1}}};
+    for (const auto& tap : taps) {
+        const Vec2 at = s.runner.viewport().world_to_screen(tap.world);
+        s.touch(0, at);
+        s.touch(0, at, false);
+        EXPECT_TRUE(s.cell(tap.expected)) << tap.expected.x << ", " << tap.expected.y;
+    }
+    for (const HexCell* cell : s.game->board().cells) EXPECT_EQ((cell->coord.x + cell->coord.y) % 2, 0);
+    EXPECT_EQ(s.game->board().cells.size(), 3u);
+}
+
+// The first finger's lift is a left release over the board: after two fingers it ends a gesture
+// of the camera, not a tap.
+TEST(EditorPlacing, APinchOrATwoFingerTapPlacesNothing) {
+    PlaySession s({540, 960});
+    start_editor(s);
+    press_editor_button(s, "NewButton");
+    const double zoom = s.game->camera().zoom.x;
+    const Vec2 a{200, 600}, b{340, 600}, a_out{150, 600}, b_out{390, 600};
+    s.touch(0, a);
+    s.touch(1, b);
+    s.drag(0, a_out);
+    s.drag(1, b_out);
+    s.touch(0, a_out, false);
+    s.touch(1, b_out, false);
+    EXPECT_GT(s.game->camera().zoom.x, zoom) << "the pinch zoomed";
+    s.touch(0, a);
+    s.touch(1, b);
+    s.touch(1, b, false);
+    s.touch(0, a, false);
+    EXPECT_TRUE(s.game->board().grid.empty());
+    s.touch(0, a);
+    s.touch(0, a, false);
+    EXPECT_EQ(s.game->board().cells.size(), 1u) << "a tap with one finger still places";
 }
 
 TEST(EditorPlacing, NothingOfThisHappensInPlayerMode) {

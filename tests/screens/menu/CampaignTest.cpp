@@ -3,7 +3,9 @@
 // back to the grid.
 #include <gtest/gtest.h>
 
+#include "menu/MenuHexagons.hpp"
 #include "MenuSession.hpp"
+#include "scene/Polygon2D.hpp"
 #include "play/PlayScreenUi.hpp"
 
 namespace combrite {
@@ -31,6 +33,40 @@ TEST(CampaignGrid, WithoutProgressOnlyTheFirstLevelIsOpen) {
     // A locked button does nothing when pressed.
     s.press(s.level_button(2));
     EXPECT_NE(s.menu(), nullptr);
+}
+
+// The decorative hexagons drift behind the panels: at their most visible, one under a locked
+// tile and one under a main button leave both looking as they do over the plain background.
+TEST(CampaignGrid, TheBackgroundHexagonsStayHiddenBehindTilesAndButtons) {
+    for (ThemeMode theme : {ThemeMode::DARK, ThemeMode::LIGHT}) {
+        MenuSession s;
+        s.settings->set_theme(theme);
+        AndroidMainMenu& menu = s.open_menu();
+        s.wait(3 * MenuHexagons::HEX_SPAWN_INTERVAL);
+        ASSERT_GE(menu.hexagons().hex_particles.size(), 2u);
+        const auto sample_with_hexagon = [&](Control& over, Control& plain) {
+            // Below the middle, clear of the caption.
+            const auto spot = [](Control& c) {
+                const Rect2 r = c.screen_rect();
+                return r.position + Vec2{r.size.x / 2, r.size.y * 0.85};
+            };
+            for (Polygon2D* hex : menu.hexagons().hex_particles) {
+                hex->position = spot(over);
+                hex->modulate.a = MenuHexagons::HEX_ALPHA_VISIBLE;
+            }
+            s.step();
+            const FrameImage frame = s.runner.render();
+            const Vec2 a = spot(over), b = spot(plain);
+            const Color with = frame.pixel(int(a.x), int(a.y)), without = frame.pixel(int(b.x), int(b.y));
+            EXPECT_NEAR(with.r, without.r, 0.01) << over.name();
+            EXPECT_NEAR(with.g, without.g, 0.01) << over.name();
+            EXPECT_NEAR(with.b, without.b, 0.01) << over.name();
+        };
+        sample_with_hexagon(s.at(menu, {"MenuContainer", "ExtraButton"}), s.at(menu, {"MenuContainer", "SettingsButton"}));
+        menu.show_state_at_once("campaign");
+        s.step(2);
+        sample_with_hexagon(s.level_button(9), s.level_button(10));
+    }
 }
 
 TEST(CampaignGrid, ButtonsNameTheirLevelByTitleOrFileName) {

@@ -153,6 +153,35 @@ TEST(MenuSettings, TheThemeButtonNamesTheThemeInForceAndSwitchesIt) {
     EXPECT_EQ(button.text(), "☀ Light");
 }
 
+// The erase dialog gives its words and buttons room on every size: each stands well inside the
+// frame, and each button's caption has room on both sides.
+TEST(MenuSettings, TheEraseDialogGivesItsTextAndButtonsRoom) {
+    for (Vec2i size : {Vec2i{360, 640}, Vec2i{1280, 720}, Vec2i{3840, 2160}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        MenuSession s(size);
+        open_settings(s);
+        s.press(settings_control(s, nullptr, "EraseDataButton"));
+        s.step();
+        auto& dialog = dynamic_cast<ConfirmationDialog&>(*s.menu()->settings_panel().find_child("EraseDataDialog"));
+        const Rect2 frame = dialog.panel()->screen_rect();
+        const double drawn = frame.size.x / dialog.panel()->size().x;  // the dialog is drawn at the menu's scale
+        const double room = 16.0 * drawn;
+        for (Control* part : std::initializer_list<Control*>{dialog.title_label(), dialog.text_label(),
+                                                             dialog.ok_button(), dialog.cancel_button()}) {
+            const Rect2 r = part->screen_rect();
+            EXPECT_GE(r.position.x - frame.position.x, room) << part->name();
+            EXPECT_GE(r.position.y - frame.position.y, room) << part->name();
+            EXPECT_GE(frame.end().x - r.end().x, room) << part->name();
+            EXPECT_GE(frame.end().y - r.end().y, room) << part->name();
+        }
+        for (Button* button : {dialog.ok_button(), dialog.cancel_button()}) {
+            const int font = button->get_theme_font_size_override(FontSizeSlot::FONT_SIZE).value_or(Control::DEFAULT_FONT_SIZE);
+            const double caption = Control::measure_text(button->text(), font).x * drawn;
+            EXPECT_GE(button->screen_rect().size.x - caption, room) << button->text();
+        }
+    }
+}
+
 TEST(MenuSettings, EraseAsksFirstAndCancelKeepsEverything) {
     MenuSession s;
     s.write_save({{"level_progress", {{"tutorial1.combrite", true}}}});

@@ -2,6 +2,8 @@
 // played, and the counts that follow it from unplayed to skipped to completed.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "gui/Label.hpp"
 #include "menu/VaultCatalog.hpp"
 #include "menu/VaultStatsPanel.hpp"
@@ -126,6 +128,19 @@ TEST(Vault, AFolderThatCannotBeOpenedCountsNothingAndStartsNothing) {
     EXPECT_TRUE(s.log.contains("Failed to open vault folder: res://vault/medium_13_1000"));
     s.step();
     EXPECT_EQ(s.menu(), &menu);
+}
+
+TEST(Vault, EachSizeButtonShowsASignOfItsOwn) {
+    MenuSession s;
+    AndroidMainMenu& menu = s.open_menu();
+    menu.show_state_at_once("vault");
+    s.step();
+    std::set<std::string> signs;
+    for (const char* name : {"SmallButton", "MediumButton", "LargeButton"}) {
+        const std::string caption = s.button(menu, {"VaultPanel", "PanelBackground", "Column", name}).text();
+        signs.insert(caption.substr(0, caption.find(' ')));
+    }
+    EXPECT_EQ(signs.size(), 3u);
 }
 
 TEST(Vault, StatsTitlesFollowTheFolderName) {

@@ -2,6 +2,7 @@
 // level-complete overlay, the info line and the description, the theme and the layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "gui/Button.hpp"
@@ -580,6 +581,35 @@ TEST(Description, OnlyTheNonEmptyLinesUnderTheBoard) {
     s.start_level("row.combrite");
     EXPECT_FALSE(s.game->level_description_label().visible);
     EXPECT_EQ(s.game->level_description_label().text(), "");
+}
+
+// Zoomed in or panned, the description moves down onto the help line: it is not drawn there,
+// and it is back once the view leaves it room (here the fitted view, F).
+TEST(Description, ZoomedOntoTheHelpLineItStepsOutOfSight) {
+    PlaySession s({1280, 720});
+    s.start_level("wordy.combrite");
+    const Label2D& label = s.game->level_description_label();
+    const auto reaches_help = [&] {
+        const std::string& text = label.text();
+        const double lines = static_cast<double>(std::count(text.begin(), text.end(), '\n') + 1);
+        const Vec2 bottom = s.runner.viewport().world_to_screen(
+            s.game->board().position + label.position + Vec2{0, lines * Control::measure_text("Ag", label.font_size()).y});
+        return bottom.y > s.game->ui().help_top();
+    };
+    ASSERT_FALSE(reaches_help());
+    EXPECT_DOUBLE_EQ(label.modulate.a, 1.0);
+    for (int i = 0; i < 3; ++i) s.mouse(MouseButton::WHEEL_UP, s.background());
+    // A middle drag down pulls the board and its description after it.
+    Vec2 at{640, 200};
+    s.mouse(MouseButton::MIDDLE, at, true);
+    for (int i = 0; i < 40 && !reaches_help(); ++i) s.motion(at += Vec2{0, 10});
+    s.mouse(MouseButton::MIDDLE, at, false);
+    ASSERT_TRUE(reaches_help()) << "the view took the description onto the help line";
+    EXPECT_DOUBLE_EQ(label.modulate.a, 0.0);
+    s.key(Key::F);
+    s.step();
+    EXPECT_FALSE(reaches_help());
+    EXPECT_DOUBLE_EQ(label.modulate.a, 1.0);
 }
 
 TEST(Layout, PortraitPhoneSizesPauseButtonsFromTheScreen) {

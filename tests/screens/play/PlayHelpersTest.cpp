@@ -119,7 +119,8 @@ TEST(PlayTexts, TimesVolumesThemeAndStatus) {
     EXPECT_EQ(PlayTexts::status_line(false, {}), "Mode: PLAYER | Untitled by Unknown");
     const LevelRecord record{{"title", "Cascade"}, {"author", "Ann"}, {"info1", ""}, {"info2", "Second"}};
     EXPECT_EQ(PlayTexts::status_line(true, record), "Mode: EDITOR | Cascade by Ann");
-    EXPECT_EQ(PlayTexts::level_info(record), "Cascade\nby Ann");
+    EXPECT_EQ(PlayTexts::title_of(record), "Cascade");
+    EXPECT_EQ(PlayTexts::author_of({}), "Unknown");
     EXPECT_EQ(PlayTexts::level_description(record), "Second");
 }
 

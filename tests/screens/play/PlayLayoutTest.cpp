@@ -6,11 +6,15 @@
 
 #include <fstream>
 #include <optional>
+#include <sstream>
 
+#include "gui/CutLabel.hpp"
 #include "gui/Label.hpp"
 #include "LayoutCheck.hpp"
+#include "MenuSession.hpp"
 #include "play/PlayScreenUi.hpp"
 #include "PlaySession.hpp"
+#include "presentation/CameraFit.hpp"
 #include "presentation/ScreenDensity.hpp"
 #include "presentation/TouchGesture.hpp"
 #include "scene/Camera2D.hpp"
@@ -126,6 +130,79 @@ TEST(PlayLayout, EveryScreenHoldsTheControlsAndTheBoard) {
             PlaySession s(size);
             start(s, level);
             expect_good_play_screen(s, size, level);
+        }
+    }
+}
+
+// The level-complete panel stands beside the solved board (below it on a tall screen): once it
+// has come up, no cell of the board lies under it. The campaign's largest level is solved in one
+// confirmation of every hidden cell, the largest reveal there is.
+TEST(PlayLayout, TheLevelCompletePanelStandsBesideTheSolvedBoard) {
+    for (Vec2i size : SIZES) {
+        for (const char* level : LEVELS) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << level);
+            test::MenuSession s(size);
+            s.start(LevelLaunch::text(shipped_level(level)));
+            s.finish_level();
+            for (int i = 0; i < 300 && !s.game->ui().is_level_complete_open(); ++i) s.step();
+            ASSERT_TRUE(s.game->ui().is_level_complete_open());
+            s.wait(GameManager::CAMERA_GLIDE + 0.1);
+            const Rect2 panel =
+                s.at(s.game->ui(), {"LevelCompleteOverlay", "Centre", "CompletePanel"}).screen_rect();
+            const double radius = CameraFit::HEX_RADIUS * s.game->camera().zoom.x;
+            int under = 0;
+            for (HexCell* cell : s.game->board().cells) {
+                const Vec2 c = s.screen_of(cell->coord);
+                const Rect2 hex{c - Vec2{radius, radius}, Vec2{2 * radius, 2 * radius}};
+                const Rect2 common = hex.intersection(panel);
+                if (common.size.x > 0 && common.size.y > 0) ++under;
+            }
+            EXPECT_EQ(under, 0);
+        }
+    }
+}
+
+// Texts from outside of any length: a title and a description of two thousand letters and more
+// and an author of three hundred leave the controls and the board their room on every size. The
+// status line keeps to its lines, the description under the board shows what fits with "…",
+// and the pause menu shows the title and author cut to fit and the whole description.
+TEST(PlayLayout, HugeTextsFromOutsideKeepToTheirPlaces) {
+    std::string words;
+    for (int i = 0; words.size() < 2100; ++i) words += "Endless" + std::to_string(i) + " ";
+    words.pop_back();
+    std::istringstream shipped(shipped_level("minicascade.combrite"));
+    std::string text, line, second_line;
+    for (int i = 0; std::getline(shipped, line); ++i) {
+        if (i == 1 || i == 3) line = words;
+        if (i == 4) second_line = line;
+        if (i == 2) line = std::string(300, 'a');
+        text += line + "\n";
+    }
+    for (Vec2i size : SIZES) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        PlaySession s(size);
+        s.start(LevelLaunch::text(text));
+        s.click_cell(s.game->board().cells.front()->coord);
+        s.wait(0.5);
+        expect_good_play_screen(s, size, "huge texts");
+        EXPECT_GE(board_share(s, size), LEAST_BOARD_SHARE);
+        EXPECT_LE(dynamic_cast<const CutLabel&>(named(*s.game, "StatusLabel")).shown_lines().size(),
+                  PlayScreenUi::STATUS_LINES);
+        const Label2D& description = s.game->level_description_label();
+        const std::string shown = description.text();
+        EXPECT_LE(static_cast<std::size_t>(std::count(shown.begin(), shown.end(), '\n')) + 1,
+                  GameManager::DESCRIPTION_LINES);
+        EXPECT_TRUE(shown.ends_with(CutLabel::ELLIPSIS)) << shown;
+
+        s.press(named(*s.game, "MenuButton"));
+        ASSERT_TRUE(s.game->ui().is_pause_menu_open());
+        EXPECT_EQ(s.game->ui().pause_description_text(), second_line.empty() ? words : words + "\n" + second_line);
+        const std::string info = s.game->ui().level_info_text();
+        EXPECT_TRUE(info.ends_with(CutLabel::ELLIPSIS)) << info;
+        EXPECT_NE(info.find("\nby aaa"), std::string::npos) << info;
+        const ScreenDensity density = ScreenDensity::of({double(size.x), double(size.y)}, 1.0, false);
+        for (const std::string& p : LayoutCheck(*s.game->ui().find_child("MenuOverlay"), density).problems()) {
+            ADD_FAILURE() << "MenuOverlay: " << p;
         }
     }
 }
