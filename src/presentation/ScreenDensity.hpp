@@ -37,6 +37,10 @@ public:
     // A main button's height: 8% of the shorter side, but never below a touch target nor above
     // 12% of the shorter side (the touch target wins on a screen too small for both).
     double main_button_px() const;
+    // How much larger than on a 1920 x 1080 desktop screen the controls are drawn: the factor for
+    // the corner radii and border widths that the styles give in that screen's pixels.
+    double style_scale() const { return main_button_px() / REFERENCE_MAIN_BUTTON_PX; }
+    static constexpr double REFERENCE_MAIN_BUTTON_PX = MAIN_BUTTON_SHARE * 1080.0;
 };
 
 }  // namespace combrite

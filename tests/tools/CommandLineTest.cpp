@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "LevelToolRun.hpp"
@@ -121,6 +122,19 @@ TEST_F(GenerateIntoFolder, AFolderOfLevelsEndsWithOneLineSayingWhatWasWritten) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "2 levels written into " + out.string() + "\n");
     EXPECT_TRUE(std::filesystem::exists(out / "level_0002.combrite"));
+}
+
+// Printed or written into a folder, a level starts at the top-left corner as format writes it.
+TEST_F(GenerateIntoFolder, LevelsComeOutAsFormatWritesThem) {
+    const LevelToolRun printed = run_level_tool("generate --size 4 --seed 3");
+    ASSERT_EQ(printed.status, 0);
+    std::ofstream(dir / "printed.combrite") << printed.out;
+    ASSERT_EQ(run_level_tool("generate --size 4 --seed 3 --count 1 --out " + (dir / "levels").string()).status, 0);
+    for (const std::filesystem::path& level : {dir / "printed.combrite", dir / "levels" / "level_0001.combrite"}) {
+        std::ifstream in(level);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, run_level_tool("format " + level.string()).out) << level;
+    }
 }
 
 TEST_F(GenerateIntoFolder, ALevelThatCannotBeWrittenIsAnErrorAndExitsOne) {

@@ -1,6 +1,8 @@
 // verify and generate as a level designer runs them: output lines, files written, exit codes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -105,7 +107,7 @@ TEST(GenerateCommand, RejectsIncompleteRequests) {
 }
 
 TEST(GenerateCommand, WritesNumberedFairLevelsThatRepeatForTheSameSeeds) {
-    const auto dir = std::filesystem::temp_directory_path() / "combrite-generate-test";
+    const auto dir = std::filesystem::temp_directory_path() / ("combrite-generate-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     const Args args{"--size", "7", "--seed", "500", "--grade", "togetherness", "--count", "3", "--out", dir.string()};
     ASSERT_EQ(run(run_generate, args).code, 0);

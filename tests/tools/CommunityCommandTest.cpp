@@ -2,6 +2,8 @@
 // paging, failures and exit codes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -84,7 +86,7 @@ TEST_F(CommunityCommand, TopAndSearchAskForTheirListings) {
 }
 
 TEST_F(CommunityCommand, SaveWritesEveryLevelTextUnderANameOfPositionsAndSaysWhere) {
-    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "community-save";
+    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("community-save-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     const LevelToolRun r = community("--save " + dir.string());
     ASSERT_EQ(r.status, 0);

@@ -18,6 +18,8 @@
 #include "LevelCommands.hpp"
 #include "LevelFile.hpp"
 #include "LevelToolHelp.hpp"
+#include "model/HexGrid.hpp"
+#include "model/LevelLoader.hpp"
 
 namespace combrite {
 
@@ -167,6 +169,14 @@ std::string make_folder(const std::filesystem::path& folder) {
     return "";
 }
 
+// The level as format and the editor write it: moved to the top-left corner, rows padded.
+std::string as_written(const std::string& text) {
+    HexGrid board;
+    const LevelRecord record = LevelLoader::parse_level(text, board);
+    return LevelLoader::save_level(board, record.at("title"), record.at("author"), record.at("info1"),
+                                   record.at("info2"));
+}
+
 std::string file_name(int index) {
     std::ostringstream name;
     name << "level_" << std::setw(4) << std::setfill('0') << index << ".combrite";
@@ -187,7 +197,7 @@ int run_generate(const Args& args) {
             LevelToolHelp::error("generate", "no fair level of that grade found for seed " + std::to_string(request.options.seed));
             return ExitCode::NO;
         }
-        std::cout << level->text;
+        std::cout << as_written(level->text);
         return ExitCode::SUCCESS;
     }
     if (const std::string why = make_folder(request.out); !why.empty()) {
@@ -213,7 +223,7 @@ int run_generate(const Args& args) {
             ++failed;
         } else {
             const std::filesystem::path path = std::filesystem::path(request.out) / file_name(index);
-            if (const auto written = FileSystem::write_text(path.string(), level->text); !written) {
+            if (const auto written = FileSystem::write_text(path.string(), as_written(level->text)); !written) {
                 report(i, "cannot write " + path.string() + ": " + written.error);
                 return ExitCode::NO;
             }

@@ -8,6 +8,7 @@
 #include "gui/Label.hpp"
 #include "gui/PanelContainer.hpp"
 #include "gui/VBoxContainer.hpp"
+#include "play/PlayButtons.hpp"
 #include "presentation/AppTheme.hpp"
 
 namespace combrite {
@@ -59,7 +60,7 @@ void HelpOverlay::apply_theme(const AppTheme& theme, const PlayScreenMetrics& me
     background_->modulate = theme.COLOR_BG_MEDIUM().with_alpha(0.95);
     StyleBoxFlat panel = theme.create_panel_style();
     panel.set_content_margin_all(PANEL_PADDING);
-    panel_->add_theme_stylebox_override(StyleSlot::PANEL, panel);
+    panel_->add_theme_stylebox_override(StyleSlot::PANEL, PlayButtons::scaled(panel));
     theme.style_label(*title_, metrics.settings_title_font, theme.COLOR_ACCENT_PRIMARY());
     theme.style_label(*controls_, metrics.help_font, theme.COLOR_TEXT_PRIMARY());
     double longest = 0;
@@ -67,10 +68,10 @@ void HelpOverlay::apply_theme(const AppTheme& theme, const PlayScreenMetrics& me
         longest = std::max(longest, Control::measure_text(line, metrics.help_font).x);
     }
     controls_->set_custom_minimum_size({std::min(width - 2 * PANEL_PADDING, longest + 1), 0});
-    theme.style_button(*close_, metrics.menu_font);
+    PlayButtons::style(theme, *close_, metrics.menu_font);
     StyleBoxFlat face = theme.create_button_style_normal();
     face.content_margin_left = face.content_margin_right = BUTTON_INSET;
-    close_->add_theme_stylebox_override(StyleSlot::NORMAL, face);
+    close_->add_theme_stylebox_override(StyleSlot::NORMAL, PlayButtons::scaled(face));
     close_->set_custom_minimum_size(metrics.panel_button);
 }
 

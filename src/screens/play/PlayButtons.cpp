@@ -1,8 +1,12 @@
 // Focus-free buttons, padded panels and inset button styles.
 #include "play/PlayButtons.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "gui/Button.hpp"
 #include "presentation/AppTheme.hpp"
+#include "presentation/ScreenDensity.hpp"
 
 namespace combrite {
 
@@ -11,7 +15,30 @@ StyleBoxFlat inset(StyleBoxFlat style) {
     style.content_margin_left = style.content_margin_right = PlayButtons::BUTTON_INSET;
     return style;
 }
+
+// A width or radius in reference pixels on this screen: a border never thinner than a pixel.
+int on_screen(int reference, double scale) {
+    if (reference == 0) return 0;
+    return std::max(1, static_cast<int>(std::lround(reference * scale)));
+}
 }  // namespace
+
+StyleBoxFlat PlayButtons::scaled(StyleBoxFlat style) {
+    const double scale = ScreenDensity::current().style_scale();
+    for (int* value : {&style.border_width_left, &style.border_width_top, &style.border_width_right,
+                       &style.border_width_bottom, &style.corner_radius_top_left, &style.corner_radius_top_right,
+                       &style.corner_radius_bottom_right, &style.corner_radius_bottom_left}) {
+        *value = on_screen(*value, scale);
+    }
+    return style;
+}
+
+void PlayButtons::style(const AppTheme& theme, Button& button, int font_size) {
+    theme.style_button(button, font_size);
+    for (StyleSlot state : {StyleSlot::NORMAL, StyleSlot::HOVER, StyleSlot::PRESSED}) {
+        button.add_theme_stylebox_override(state, scaled(*button.get_theme_stylebox_override(state)));
+    }
+}
 
 Button* PlayButtons::make(Node& parent, const char* name, const char* text) {
     Button* button = parent.add_child(std::make_unique<Button>(name, text));
@@ -21,14 +48,14 @@ Button* PlayButtons::make(Node& parent, const char* name, const char* text) {
 
 StyleBoxFlat PlayButtons::padded(StyleBoxFlat style) {
     style.set_content_margin_all(PANEL_PADDING);
-    return style;
+    return scaled(style);
 }
 
 void PlayButtons::style_inset(const AppTheme& theme, Button& button, int font_size) {
     theme.style_button(button, font_size);
-    button.add_theme_stylebox_override(StyleSlot::NORMAL, inset(theme.create_button_style_normal()));
+    button.add_theme_stylebox_override(StyleSlot::NORMAL, scaled(inset(theme.create_button_style_normal())));
     for (StyleSlot state : {StyleSlot::HOVER, StyleSlot::PRESSED}) {
-        button.add_theme_stylebox_override(state, inset(theme.create_button_style_hover()));
+        button.add_theme_stylebox_override(state, scaled(inset(theme.create_button_style_hover())));
     }
 }
 

@@ -1,5 +1,6 @@
 // The look the play screen's controls share: buttons that take no keyboard focus, panels with
-// room inside their border, and rounded buttons with room beside their caption.
+// room inside their border, and rounded buttons with room beside their caption; corner radii and
+// borders grow with the screen as the controls do.
 #pragma once
 
 #include "draw/StyleBoxFlat.hpp"
@@ -18,7 +19,11 @@ public:
     static constexpr double BUTTON_INSET = 16.0;
 
     static Button* make(Node& parent, const char* name, const char* text);
+    // Radii and border widths, given for a 1920 x 1080 screen, at this screen's size.
+    static StyleBoxFlat scaled(StyleBoxFlat style);
     static StyleBoxFlat padded(StyleBoxFlat style);
+    // The theme's button look at this screen's size.
+    static void style(const AppTheme& theme, Button& button, int font_size);
     static void style_inset(const AppTheme& theme, Button& button, int font_size);
 };
 

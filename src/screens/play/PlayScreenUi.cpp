@@ -355,10 +355,10 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     c.background->set_color(theme.COLOR_BG_DARK());
     for (Button* button : {c.menu_button, c.help_button, c.confirm_button, c.clear_button, c.solve_step_button,
                            c.hint_button, c.undo_button}) {
-        theme.style_button(*button, m.base_font);
+        PlayButtons::style(theme, *button, m.base_font);
     }
     c.help->apply_theme(theme, m, ERROR_DIALOG_SCREEN_SHARE * Screen::current().size().x);
-    theme.style_button(*c.auto_count_button, m.auto_count_font);
+    PlayButtons::style(theme, *c.auto_count_button, m.auto_count_font);
     _style_editor_column();
     c.level_complete->apply_theme(theme, m);
     c.pause_menu->apply_theme(theme, m);
@@ -392,7 +392,7 @@ void PlayScreenUi::_style_editor_column() {
         auto* button = dynamic_cast<Button*>(child.get());
         if (!button) continue;
         button->set_custom_minimum_size(metrics_.auto_count_button);
-        if (theme) theme->style_button(*button, metrics_.auto_count_font);
+        if (theme) PlayButtons::style(*theme, *button, metrics_.auto_count_font);
     }
 }
 

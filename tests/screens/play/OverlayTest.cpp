@@ -612,6 +612,45 @@ TEST(Description, ZoomedOntoTheHelpLineItStepsOutOfSight) {
     EXPECT_DOUBLE_EQ(label.modulate.a, 1.0);
 }
 
+// Corners and borders grow with the screen as the buttons do: on a 4K screen the menu button's
+// rounded corner cuts away the same share of its corner, and its border is twice as thick, as
+// on a 1920 x 1080 one.
+TEST(Layout, CornerRadiiAndBordersGrowWithTheScreen) {
+    struct Look {
+        double corner_cut;  // share of background pixels in the corner square
+        int border;         // pixels of border colour from the left edge inward, at mid height
+    };
+    const auto look_at = [](Vec2i size) {
+        PlaySession s(size);
+        s.start_level("five.combrite");
+        const FrameImage frame = s.runner.render();
+        const Rect2 r = control(*s.game, {"MenuButton"}).screen_rect();
+        const Color background = frame.pixel(1, size.y / 2);
+        const auto near = [](Color a, Color b) {
+            return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.08;
+        };
+        const int side = static_cast<int>(0.2 * r.size.y);
+        int cut = 0;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) cut += near(frame.pixel(int(r.position.x) + x, int(r.position.y) + y), background);
+        }
+        const Color edge = s.theme.COLOR_ACCENT_SECONDARY();
+        int border = 0;
+        const int mid = static_cast<int>(r.position.y + r.size.y / 2);
+        for (int x = int(r.position.x); x < int(r.end().x) && border < 40; ++x) {
+            if (near(frame.pixel(x, mid), edge)) ++border;
+            else if (border > 0) break;
+        }
+        return Look{static_cast<double>(cut) / (side * side), border};
+    };
+    const Look hd = look_at({1920, 1080});
+    const Look uhd = look_at({3840, 2160});
+    EXPECT_GT(hd.corner_cut, 0.05);
+    EXPECT_NEAR(uhd.corner_cut, hd.corner_cut, 0.1);  // unscaled radii would cut away a third of it
+    EXPECT_GE(hd.border, 2);
+    EXPECT_NEAR(uhd.border, 2 * hd.border, 2);
+}
+
 TEST(Layout, PortraitPhoneSizesPauseButtonsFromTheScreen) {
     PlaySession s({1080, 2400});
     s.start_level("five.combrite");
