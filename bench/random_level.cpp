@@ -1,13 +1,14 @@
 // How long a random level takes to make, for each size and grade a code can name: every
-// benchmark makes the levels of 50 codes and reports the median and the slowest of them.
+// benchmark makes the levels of 50 codes and reports the median and the slowest of them, in the
+// thread's processor time (one core's work, however busy the machine).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include "analysis/RandomLevel.hpp"
 #include "base/Log.hpp"
+#include "ThreadTime.hpp"
 
 namespace combrite {
 namespace {
@@ -21,9 +22,9 @@ void random_level(benchmark::State& state, int columns, LevelGrade grade) {
         ms.clear();
         for (std::uint32_t seed = 1; seed <= CODES; ++seed) {
             const auto code = RandomLevelCode::make(columns, grade, seed * 7919);
-            const auto start = std::chrono::steady_clock::now();
+            const double start = 1000 * thread_seconds();
             benchmark::DoNotOptimize(RandomLevel::make(*code));
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            ms.push_back(1000 * thread_seconds() - start);
         }
     }
     std::ranges::sort(ms);

@@ -16,6 +16,7 @@
 #include "model/LevelLoader.hpp"
 #include "solver/HexSolver.hpp"
 #include "solver/HexSolverAdvanced.hpp"
+#include "ThreadTime.hpp"
 
 namespace combrite {
 namespace {
@@ -247,9 +248,10 @@ struct StepTimes {
     }
 };
 
-// Whole games with the hint key, each step a search given one frame's slice at a time: the time
-// of every slice, and how long a player waits for each step worked out by the proofs (a frame of
-// a 60 Hz loop for every slice but the last, then that slice).
+// Whole games with the hint key, each step a search given one frame's slice at a time, its
+// budget read from the thread's processor time: the time of every slice, and how long a player
+// waits for each step worked out by the proofs (a frame of a 60 Hz loop for every slice but the
+// last, then that slice).
 struct SliceTimes {
     static constexpr double FRAME = 1.0 / 60;
     std::vector<double> ms;
@@ -259,13 +261,13 @@ struct SliceTimes {
     void play(HexGrid& board) {
         ++games;
         for (;;) {
-            HintSearch search(board);
+            HintSearch search(board, true, thread_seconds);
             int slices = 0;
             bool done = false;
             while (!done) {
-                const auto t0 = std::chrono::steady_clock::now();
+                const double t0 = thread_seconds();
                 done = search.advance(HintSearch::SLICE_SECONDS);
-                ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+                ms.push_back((thread_seconds() - t0) * 1000);
                 ++slices;
             }
             longest_step_slices = std::max(longest_step_slices, slices);

@@ -28,6 +28,18 @@ void verify_size_20(benchmark::State& state) {
 }
 BENCHMARK(verify_size_20)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// Islands whose last cells follow from the count alone, once a large vault level.
+void verify_islands_count(benchmark::State& state) {
+    Log::set_info_to_console(false);
+    const LevelFile level(std::string(COMBRITE_SOURCE_DIR) + "/tests/fixtures/content/islands_count.combrite");
+    if (!level.ok()) {
+        state.SkipWithError(level.error.c_str());
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(LevelVerifier::verify(level.board).grade);
+}
+BENCHMARK(verify_islands_count)->Unit(benchmark::kMillisecond);
+
 void generate_size_20(benchmark::State& state) {
     Log::set_info_to_console(false);
     std::uint64_t seed = 1;

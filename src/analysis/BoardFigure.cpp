@@ -86,7 +86,11 @@ std::vector<Vec2i> varied_hexagon(int columns, int rows, SeededRandom& rng) {
 // A hexagon with a hole of its own size and place.
 std::vector<Vec2i> ring(int columns, int rows, SeededRandom& rng) {
     const int height = std::max(4, rows - rng.below(3));
-    const std::vector<Vec2i> outline = hexagon_cut(columns, height, rng.below(height / 2 + 2), 2 * (rng.below(3) - 1));
+    // Drawn one after the other, in this order: the order of a call's arguments is the compiler's
+    // to choose, and a seed must name the same ring with every compiler.
+    const int offset = 2 * (rng.below(3) - 1);
+    const int cut = rng.below(height / 2 + 2);
+    const std::vector<Vec2i> outline = hexagon_cut(columns, height, cut, offset);
     Vec2i m = middle(outline);
     m.x += rng.below(std::max(1, columns / 3)) - columns / 6;
     m.y += 2 * (rng.below(3) - 1);

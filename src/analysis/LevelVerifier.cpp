@@ -506,9 +506,28 @@ std::vector<int> LevelVerifier::givens(bool with_count) {
     }
     if (with_count) {
         bool& counted = variants_ ? memory_->counted : counted_;
-        if (!counted) sat.add_total_count(board_.total_blue());
+        if (!counted) {
+            sat.add_total_count(board_.total_blue());
+            if (!variants_) sat.add_rest_count(separate_numbers());
+        }
         counted = true;
         for (int l : sat.count_assumptions()) out.push_back(l);
+    }
+    return out;
+}
+
+std::vector<int> LevelVerifier::separate_numbers() const {
+    std::vector<char> taken(board_.cells.size(), 0);
+    std::vector<int> out;
+    for (std::size_t h = 0; h < board_.hints.size(); ++h) {
+        if (!board_.visible(static_cast<int>(h))) continue;
+        std::vector<int> hidden;
+        for (int m : board_.hints[h].members) {
+            if (!board_.cells[m].revealed) hidden.push_back(m);
+        }
+        if (hidden.empty() || std::any_of(hidden.begin(), hidden.end(), [&](int m) { return taken[m] != 0; })) continue;
+        for (int m : hidden) taken[m] = 1;
+        out.push_back(static_cast<int>(h));
     }
     return out;
 }

@@ -119,6 +119,8 @@ private:
     // What the oracle is to assume of the board in a question: for a variant, its revealed cells
     // and the numbers in view; with_count, the count of all blue cells.
     std::vector<int> givens(bool with_count);
+    // Numbers in view that share no hidden cell, taken in board order.
+    std::vector<int> separate_numbers() const;
     // The kept colourings that meet everything in view.
     std::vector<const std::vector<char>*> fitting_models(bool with_count) const;
     void keep_model(const std::vector<char>& model);

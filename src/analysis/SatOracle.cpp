@@ -145,6 +145,7 @@ void SatOracle::add_total_count(int total) {
         if (!board_.cells[c].revealed) inputs.push_back(literal(static_cast<int>(c), true));
         else need -= board_.cells[c].blue;
     }
+    hidden_total_ = need;
     const int n = static_cast<int>(inputs.size());
     if (need < 0 || need > n) {
         // No colouring has that count: assuming it is assuming something false.
@@ -159,8 +160,28 @@ void SatOracle::add_total_count(int total) {
     total_ = need;
 }
 
+void SatOracle::add_rest_count(const std::vector<int>& parts) {
+    std::vector<char> in_part(board_.cells.size(), 0);
+    int rest_need = hidden_total_;
+    for (int hint : parts) {
+        const VerifierBoard::HintInfo& h = board_.hints[hint];
+        rest_need -= h.value;
+        for (int m : h.members) {
+            if (board_.cells[m].revealed) rest_need += board_.cells[m].blue;
+            else in_part[m] = 1;
+        }
+    }
+    std::vector<int> rest;
+    for (std::size_t c = 0; c < board_.cells.size(); ++c) {
+        if (!board_.cells[c].revealed && !in_part[c]) rest.push_back(literal(static_cast<int>(c), true));
+    }
+    rest_switch_ = new_var();
+    exactly(rest, rest_need, rest_switch_);
+}
+
 std::vector<int> SatOracle::count_assumptions() const {
     std::vector<int> out;
+    if (rest_switch_) out.push_back(rest_switch_);
     const int n = static_cast<int>(total_outputs_.size());
     if (total_ > 0) out.push_back(total_outputs_[total_ - 1]);
     if (total_ >= 0 && total_ < n) out.push_back(-total_outputs_[total_]);

@@ -36,6 +36,11 @@ public:
     // Prepares the count of all blue cells; count_assumptions() then switches it on per call.
     // Cells revealed on the board must be fixed before, as for add_hint.
     void add_total_count(int total);
+    // With the count: how many blue cells the hidden ones outside `parts` hold, the count less
+    // the numbers of the parts, hints whose hidden members the others do not share. The solver
+    // does not add counts up by itself, so a colouring that depends on that sum can take it a
+    // long search; stated, the sum holds under count_assumptions() like the count.
+    void add_rest_count(const std::vector<int>& parts);
     std::vector<int> count_assumptions() const;
     // Forbids the true solution, so that a model is a second solution.
     void forbid_truth();
@@ -58,6 +63,8 @@ private:
     std::vector<int> switches_;                             // by hint; 0 until switched
     std::vector<int> total_outputs_;
     int total_ = -1;
+    int hidden_total_ = 0;  // blue cells among the hidden ones, as the count says
+    int rest_switch_ = 0;   // the rest's count holds under it; 0 while there is none
     std::vector<char> model_;
 
     int new_var() { return next_var_++; }

@@ -3,6 +3,7 @@
 //   --level NAME       a shipped level (a campaign file name, with or without ".combrite", or a
 //                      path under the shipped folders)
 //   --level-text TEXT  the level a link holds, played as a pasted one
+//   --code CODE        the random level of a code, as a friend's code typed in the menu
 //   --link-error WHY   a level link that did not unpack
 //   --community URL    the community board's address
 //   --log debug        per-click traces on the console too (the desktop's COMBRITE_LOG=debug)
@@ -17,6 +18,7 @@
 
 #include <emscripten.h>
 
+#include "analysis/RandomLevel.hpp"
 #include "base/Log.hpp"
 #include "base/ResourcePaths.hpp"
 #include "base/TextPreview.hpp"
@@ -44,6 +46,7 @@ constexpr std::string_view LEVEL_SUFFIX = ".combrite";
 struct Options {
     std::string level;
     std::string level_text;
+    std::string code;
     std::string link_error;
     std::string community;
     bool debug_log = false;
@@ -56,6 +59,7 @@ Options parse_options(int argc, char** argv) {
         const std::string_view arg = argv[i];
         if (arg == "--level") options.level = argv[i + 1];
         else if (arg == "--level-text") options.level_text = argv[i + 1];
+        else if (arg == "--code") options.code = argv[i + 1];
         else if (arg == "--link-error") options.link_error = argv[i + 1];
         else if (arg == "--community") options.community = argv[i + 1];
         else if (arg == "--log") options.debug_log = std::string_view(argv[i + 1]) == "debug";
@@ -107,7 +111,13 @@ void make_first_screen(Node& root, const Options& options) {
         return;
     }
     std::string problem;
-    if (!options.link_error.empty()) {
+    if (!options.code.empty()) {
+        if (const auto code = RandomLevelCode::parse(options.code, problem)) {
+            root.add_child(std::make_unique<GameManager>(LevelLaunch::random(RandomLevel::make(*code), code->text())));
+            return;
+        }
+        problem = "The address's level code \"" + TextPreview::of(options.code) + "\" cannot be played. " + problem;
+    } else if (!options.link_error.empty()) {
         problem = "This link's level could not be read (" + TextPreview::of(options.link_error) +
                   "). Ask for the link again, whole.";
     } else if (!options.level.empty()) {

@@ -47,6 +47,17 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, KnownLevels,
                                          Known{"ring_gap.combrite", true, true, LevelGrade::TOGETHERNESS},
                                          Known{"flower.combrite", true, true, LevelGrade::TOGETHERNESS}));
 
+// Islands whose last cells follow from the count: the count's round needs the sum of numbers
+// on separate islands, which the solver once took seconds to find by search.
+TEST(Verifier, IslandsWhoseLastCellsFollowFromTheCountTakeTheRoundsTheyNeed) {
+    const LevelFile level(fixture("islands_count.combrite"));
+    ASSERT_TRUE(level.ok()) << level.error;
+    const VerifyReport r = LevelVerifier::verify(level.board);
+    EXPECT_TRUE(r.fair());
+    EXPECT_EQ(r.grade, LevelGrade::REMAINING_COUNT);
+    EXPECT_EQ(r.rounds, (std::array<int, GRADE_COUNT>{40, 4, 6, 1, 2}));
+}
+
 TEST(Verifier, RejectsStoredTogethernessThatTheCellsContradict) {
     // Read past the tools' own refusal: the verifier is also handed boards by the game.
     HexGrid board;

@@ -1,6 +1,7 @@
 // Shared helpers of the browser tests: the served build, a headless Chromium, the page's log,
 // pixels of the page, and where a board cell lies on the screen.
 import { spawn } from 'node:child_process';
+import { after, before } from 'node:test';
 import fs from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
@@ -58,6 +59,20 @@ export async function launch() {
       fs.rmSync(profile, { recursive: true, force: true });
     },
   };
+}
+
+// The served build and a Chromium for all the tests of one file: started before them, ended after.
+export function servedBrowser() {
+  const session = {};
+  before(async () => {
+    session.server = await serve();
+    session.chromium = await launch();
+  });
+  after(async () => {
+    await session.chromium.close();
+    session.server.stop();
+  });
+  return session;
 }
 
 // Opens the game and waits for its first drawn frame.

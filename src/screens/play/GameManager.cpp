@@ -235,6 +235,8 @@ void GameManager::load_test_level() {
         LevelRecord record;
         if (!launch_.clipboard_content.empty()) {
             Log::info("Loading level from text, length: " + std::to_string(launch_.clipboard_content.size()));
+            // The whole text, to compare what one code makes on two devices.
+            if (!launch_.random_code.empty()) Log::debug("Random level " + launch_.random_code + ":\n" + launch_.clipboard_content);
             record = LevelLoader::parse_level(launch_.clipboard_content, *board_);
         } else {
             record = _read_system_clipboard();
