@@ -1,7 +1,8 @@
-// Wake-ups of the real window loop (SDL's offscreen video driver) over a play screen left alone:
-// after two seconds to settle, the loop's passes and presented frames a second over the measured
-// seconds (the argument), and the share of a core the main thread and the whole process took.
-// The whole process includes the audio thread mixing the music.
+// Wake-ups of the real window loop (SDL's offscreen video driver) over a screen left alone: after
+// time to settle, the loop's passes and presented frames a second over the measured seconds (the
+// argument), and the share of a core the main thread and the whole process took. The whole
+// process includes the audio thread mixing the music. The play screen settles in two seconds; the
+// menu rests once its hexagons stop being born and the last has faded.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -10,15 +11,20 @@
 
 #include "anim/Timer.hpp"
 #include "base/Log.hpp"
+#include "base/ResourcePaths.hpp"
+#include "menu/Main.hpp"
+#include "menu/MenuHexagons.hpp"
 #include "play/GameManager.hpp"
 #include "sdl/PlatformBackends.hpp"
 #include "sdl/SdlApp.hpp"
 #include "presentation/ProcessServices.hpp"
+#include "wiring/ScreenWiring.hpp"
 
 namespace combrite {
 namespace {
 
-constexpr double SETTLE_SECONDS = 2.0;
+constexpr double PLAY_SETTLE_SECONDS = 2.0;
+constexpr double MENU_SETTLE_SECONDS = MenuHexagons::HEX_REST_AFTER + MenuHexagons::HEX_LIFETIME + 2.0;
 
 double cpu_seconds(int who) {
     rusage use{};
@@ -29,9 +35,9 @@ double cpu_seconds(int who) {
 
 // Notes where the loop stands when the measuring starts and ends, then closes the window.
 struct Stopwatch : Node {
-    Stopwatch(SdlApp& window, double measured) : app(window), seconds(measured) {}
+    Stopwatch(SdlApp& window, double settle, double measured) : app(window), settle_seconds(settle), seconds(measured) {}
     void on_ready() override {
-        Timer::once(*this, SETTLE_SECONDS, [this] {
+        Timer::once(*this, settle_seconds, [this] {
             passes = app.passes();
             frames = app.presented_frames();
             thread_cpu = cpu_seconds(RUSAGE_THREAD);
@@ -48,12 +54,15 @@ struct Stopwatch : Node {
         });
     }
     SdlApp& app;
+    double settle_seconds;
     double seconds;
     std::uint64_t passes = 0, frames = 0;
     double thread_cpu = 0, process_cpu = 0;
 };
 
-void BM_IdlePlayScreenWakeups(benchmark::State& state) {
+// A screen of the given kind left alone in a real window.
+template <typename ScreenRoot>
+void measure_idle(benchmark::State& state, double settle) {
     Log::set_info_to_console(false);
     const double seconds = static_cast<double>(state.range(0));
     for (auto _ : state) {
@@ -63,9 +72,11 @@ void BM_IdlePlayScreenWakeups(benchmark::State& state) {
             state.SkipWithError("no window");
             return;
         }
+        ResourcePaths::set_resource_root(COMBRITE_SOURCE_DIR);
+        ScreenWiring::install(app.tree());
         ProcessServices services;
-        app.tree().root().add_child(std::make_unique<GameManager>());
-        auto* watch = app.tree().root().add_child(std::make_unique<Stopwatch>(app, seconds));
+        app.tree().root().add_child(std::make_unique<ScreenRoot>());
+        auto* watch = app.tree().root().add_child(std::make_unique<Stopwatch>(app, settle, seconds));
         app.run();
         state.counters["passes_per_s"] = static_cast<double>(watch->passes) / seconds;
         state.counters["frames_per_s"] = static_cast<double>(watch->frames) / seconds;
@@ -74,7 +85,12 @@ void BM_IdlePlayScreenWakeups(benchmark::State& state) {
         app.tree().root().remove_child(watch);
     }
 }
+
+void BM_IdlePlayScreenWakeups(benchmark::State& state) { measure_idle<GameManager>(state, PLAY_SETTLE_SECONDS); }
 BENCHMARK(BM_IdlePlayScreenWakeups)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BM_RestingMenuWakeups(benchmark::State& state) { measure_idle<Main>(state, MENU_SETTLE_SECONDS); }
+BENCHMARK(BM_RestingMenuWakeups)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 }  // namespace combrite

@@ -102,11 +102,16 @@ FrameCost step_cost(HeadlessRunner& runner) {
     return {wall, thread_cpu_ms() - cpu};
 }
 
-// The main column with about ten hexagons alive: every frame redraws them.
+// The main column with about ten hexagons alive: every frame redraws them. The pointer moves
+// now and then, as a player's would, so the menu never comes to rest.
 void BM_MenuFrameWithHexagons(benchmark::State& state) {
     Session s;
-    s.runner.run_for(20.0);
-    for (auto _ : state) s.runner.step();
+    s.runner.run_for(12.0);
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % 600 == 0) s.runner.inject(MouseMotionEvent{{10.0 + frame % 7, 10.0}, {}, false, false, false});
+        s.runner.step();
+    }
     state.counters["hexagons"] = static_cast<double>(s.menu().hexagons().alive());
 }
 BENCHMARK(BM_MenuFrameWithHexagons)->Unit(benchmark::kMillisecond);

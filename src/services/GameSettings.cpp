@@ -82,6 +82,11 @@ void GameSettings::set_auto_count(bool on) {
     _save_settings();
 }
 
+void GameSettings::set_reduce_motion(bool on) {
+    reduce_motion = on;
+    _save_settings();
+}
+
 void GameSettings::preview_music_volume(double volume) {
     music_volume = std::clamp(volume, 0.0, 1.0);
     _apply_music_level();
@@ -102,6 +107,7 @@ void GameSettings::_load_settings() {
     sfx_volume = loaded_volume(document, "sfx_volume", "sfx_enabled", sfx_volume);
     if (auto stored = Json::get_integer(document, "theme")) theme = *stored == 0 ? ThemeMode::DARK : ThemeMode::LIGHT;
     auto_count = Json::get_bool(document, "auto_count").value_or(auto_count);
+    reduce_motion = Json::get_bool(document, "reduce_motion").value_or(reduce_motion);
 }
 
 void GameSettings::_save_settings() const {
@@ -113,6 +119,7 @@ void GameSettings::_save_settings() const {
             document["sfx_volume"] = sfx_volume;
             document["theme"] = static_cast<int>(theme);
             document["auto_count"] = auto_count;
+            document["reduce_motion"] = reduce_motion;
             return true;
         },
         [saved](const FileSystem::WriteResult& result) {

@@ -53,6 +53,8 @@ public:
     ThemeMode theme = ThemeMode::LIGHT;
     // Numbers show how many of their blue cells are still hidden; kept for the next level and run.
     bool auto_count = false;
+    // The menu's decorative motion stays still (for those whom motion troubles, and batteries).
+    bool reduce_motion = false;
     // Plays MUSIC_FILE in a loop while music_volume is above 0; without the file it has no stream.
     std::unique_ptr<AudioPlayer> music_player;
 
@@ -63,6 +65,7 @@ public:
     void set_sfx_volume(double volume);
     void set_theme(ThemeMode new_theme);
     void set_auto_count(bool on);
+    void set_reduce_motion(bool on);
     // While a slider is dragged: the level is heard at once; the setter saves once it ends.
     void preview_music_volume(double volume);
     void preview_sfx_volume(double volume);

@@ -46,28 +46,39 @@ TEST_F(GameSettingsTest, LegacySwitchesAreReadOnlyWithoutVolumesAndNeverRemoved)
     EXPECT_EQ(after["sfx_enabled"], true);
 }
 
-TEST_F(GameSettingsTest, AutoCountIsASettingReadAtStartAndSavedWithTheOthers) {
+TEST_F(GameSettingsTest, AutoCountAndReduceMotionAreSettingsReadAtStartAndSavedWithTheOthers) {
     const struct {
-        nlohmann::json stored;
-        bool expected;
-    } cases[] = {
-        {nlohmann::json::object(), false},
-        {{{"auto_count", true}}, true},
-        {{{"auto_count", "yes"}}, false},  // not a boolean: the default
+        const char* member;
+        bool GameSettings::*field;
+        void (GameSettings::*set)(bool);
+    } switches[] = {
+        {"auto_count", &GameSettings::auto_count, &GameSettings::set_auto_count},
+        {"reduce_motion", &GameSettings::reduce_motion, &GameSettings::set_reduce_motion},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.stored.dump());
-        save(c.stored);
+    for (const auto& sw : switches) {
+        SCOPED_TRACE(sw.member);
+        const struct {
+            nlohmann::json stored;
+            bool expected;
+        } cases[] = {
+            {nlohmann::json::object(), false},
+            {{{sw.member, true}}, true},
+            {{{sw.member, "yes"}}, false},  // not a boolean: the default
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.stored.dump());
+            save(c.stored);
+            GameSettings settings(theme);
+            EXPECT_EQ(settings.*sw.field, c.expected);
+        }
+        save({{"level_progress", {{"tutorial1.combrite", true}}}});
         GameSettings settings(theme);
-        EXPECT_EQ(settings.auto_count, c.expected);
+        (settings.*sw.set)(true);
+        EXPECT_EQ(saved()[sw.member], true);
+        settings.set_theme(ThemeMode::DARK);
+        EXPECT_EQ(saved()[sw.member], true) << "every settings save writes it";
+        EXPECT_EQ(saved()["level_progress"]["tutorial1.combrite"], true);
     }
-    save({{"level_progress", {{"tutorial1.combrite", true}}}});
-    GameSettings settings(theme);
-    settings.set_auto_count(true);
-    EXPECT_EQ(saved()["auto_count"], true);
-    settings.set_theme(ThemeMode::DARK);
-    EXPECT_EQ(saved()["auto_count"], true) << "every settings save writes it";
-    EXPECT_EQ(saved()["level_progress"]["tutorial1.combrite"], true);
 }
 
 TEST_F(GameSettingsTest, StoredVolumeWinsOverLegacySwitch) {
@@ -143,7 +154,8 @@ TEST_F(GameSettingsTest, SettingsSaveLogsItsValues) {
     EXPECT_TRUE(log.contains("Settings saved: music=0.5 sfx=0.8 theme=1")) << testing::PrintToString(log.lines());
     settings.set_theme(ThemeMode::DARK);
     EXPECT_TRUE(log.contains("Settings saved: music=0.5 sfx=0.8 theme=0"));
-    EXPECT_EQ(user.read("save_data.json"), R"({"auto_count":false,"music_volume":0.5,"sfx_volume":0.8,"theme":0})");
+    EXPECT_EQ(user.read("save_data.json"),
+              R"({"auto_count":false,"music_volume":0.5,"reduce_motion":false,"sfx_volume":0.8,"theme":0})");
 }
 
 TEST_F(GameSettingsTest, UnknownMembersSurviveEverySettingsSave) {
@@ -192,7 +204,11 @@ TEST_F(GameSettingsTest, AFailedSaveSaysWhyKeepsTheValuesAndIsRetriedAtTheNextWr
         std::filesystem::remove_all(folder.file(c.blocker));
         settings.set_theme(ThemeMode::DARK);
         EXPECT_EQ(folder.read_json("save_data.json"),
-                  (nlohmann::json{{"auto_count", false}, {"music_volume", 0.25}, {"sfx_volume", 0.8}, {"theme", 0}}));
+                  (nlohmann::json{{"auto_count", false},
+                                  {"music_volume", 0.25},
+                                  {"reduce_motion", false},
+                                  {"sfx_volume", 0.8},
+                                  {"theme", 0}}));
     }
 }
 

@@ -37,7 +37,8 @@ TEST(SaveDocument, TopLevelArrayIsKeptAsideAndReplacedByTheWritersOwnMembers) {
     LogCapture log;
     settings.set_sfx_volume(0.3);
     EXPECT_EQ(user.read_json("save_data.json"),
-              (nlohmann::json{{"auto_count", false}, {"music_volume", 0.8}, {"sfx_volume", 0.3}, {"theme", 1}}));
+              (nlohmann::json{{"auto_count", false}, {"music_volume", 0.8}, {"reduce_motion", false}, {"sfx_volume", 0.3},
+                              {"theme", 1}}));
     EXPECT_EQ(user.read("save_data.corrupt.1.json"), damaged);
 
     // A readable document is replaced without touching the kept copy.

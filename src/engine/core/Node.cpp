@@ -2,12 +2,26 @@
 #include "core/Node.hpp"
 
 #include <algorithm>
+#include <atomic>
 
 #include "core/SceneTree.hpp"
 
 namespace combrite {
 
-Node::Node(std::string name) : name_(std::move(name)), life_(std::make_shared<Node*>(this)) {}
+namespace {
+// Atomic: background jobs build boards of their own (nodes outside any tree) on other threads.
+std::atomic<std::uint64_t> g_last_stamp{0};
+}  // namespace
+
+Node::Node(std::string name)
+    : name_(std::move(name)), life_(std::make_shared<Node*>(this)) {
+    subtree_stamp_ = g_last_stamp.fetch_add(1) + 1;
+}
+
+void Node::_stamp_children_changed() {
+    const std::uint64_t stamp = g_last_stamp.fetch_add(1) + 1;
+    for (Node* n = this; n; n = n->parent_) n->subtree_stamp_ = stamp;
+}
 
 Node::~Node() {
     disconnect_all();
@@ -24,6 +38,7 @@ void Node::adopt(std::unique_ptr<Node> child) {
     child->parent_ = this;
     Node* raw = child.get();
     children_.push_back(std::move(child));
+    _stamp_children_changed();
     if (tree_) raw->set_tree(tree_);
 }
 
@@ -35,6 +50,7 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
     std::unique_ptr<Node> owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    _stamp_children_changed();
     return owned;
 }
 
@@ -42,6 +58,7 @@ void Node::release_queued_children() {
     std::vector<std::unique_ptr<Node>> kept, released;
     for (auto& c : children_) (c->queued_for_deletion_ ? released : kept).push_back(std::move(c));
     children_ = std::move(kept);
+    if (!released.empty()) _stamp_children_changed();
     for (auto& c : released) {
         if (tree_) c->set_tree(nullptr);
         c->parent_ = nullptr;
@@ -60,6 +77,10 @@ void Node::queue_free() {
     queued_for_deletion_ = true;
     if (tree_) tree_->queue_free(this);
 }
+
+void Node::on_process(double) { wants_process_ = false; }
+
+void Node::on_input(InputEvent&) { wants_input_ = false; }
 
 void Node::set_tree(SceneTree* tree) {
     if (tree_ == tree) return;

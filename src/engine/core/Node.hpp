@@ -1,6 +1,7 @@
 // A named item of the scene tree; a parent owns its children.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,10 +49,19 @@ public:
 
     // Hooks the tree calls: entering a tree, each frame, leaving a tree.
     virtual void on_ready() {}
-    virtual void on_process(double /*dt*/) {}
+    virtual void on_process(double dt);
     virtual void on_exit() {}
     // Sees every input event first, parents before children; set event.handled to consume it.
-    virtual void on_input(InputEvent& /*event*/) {}
+    virtual void on_input(InputEvent& event);
+    // False once the base on_process or on_input ran: the node does not override it, and the
+    // loop leaves it out of its walks from then on (an override must not call the base hook).
+    bool wants_process() const { return wants_process_; }
+    bool wants_input() const { return wants_input_; }
+
+    // Changes whenever a node is added or removed anywhere below this one. Each node starts with
+    // a stamp no other node had, so walks that keep a copy of the tree can reuse what did not
+    // change.
+    std::uint64_t subtree_stamp() const { return subtree_stamp_; }
 
 private:
     friend class SceneTree;
@@ -59,12 +69,16 @@ private:
     void set_tree(SceneTree* tree);
     // Destroys every child queued for release, in one pass over the children.
     void release_queued_children();
+    void _stamp_children_changed();
 
     std::string name_;
     Node* parent_ = nullptr;
     SceneTree* tree_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     bool queued_for_deletion_ = false;
+    std::uint64_t subtree_stamp_ = 0;
+    bool wants_process_ = true;
+    bool wants_input_ = true;
     std::shared_ptr<Node*> life_;
 };
 

@@ -1,5 +1,6 @@
 // The visible screen: its size in pixels with a change notification, and the platform's feature
-// flags ("mobile", "web_android", "web_ios"). The window backend or a test sets both.
+// flags ("mobile", "web_android", "web_ios", and REDUCED_MOTION_FEATURE when the system asks for
+// less motion). The window backend or a test sets both.
 #pragma once
 
 #include <set>
@@ -22,6 +23,7 @@ public:
     double display_scale() const { return display_scale_; }
     void set_display_scale(double scale) { display_scale_ = scale > 0 ? scale : 1.0; }
 
+    static constexpr const char* REDUCED_MOTION_FEATURE = "reduced_motion";
     bool has_feature(std::string_view name) const;
     void set_feature(const std::string& name, bool on);
 

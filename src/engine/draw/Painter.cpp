@@ -2,6 +2,7 @@
 #include "draw/Painter.hpp"
 
 #include "draw/PolygonMesh.hpp"
+#include "draw/StrokeMesh.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +13,6 @@ namespace combrite {
 
 namespace {
 constexpr double FEATHER = 0.5;  // half the width of the anti-aliasing ring, in screen pixels
-
-double length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 Color times(const Color& a, const Color& b) { return a * b; }
 }  // namespace
@@ -80,34 +79,22 @@ void Painter::_emit_mesh(const PolygonMesh& mesh, const Transform2D& t, double n
 }
 
 void Painter::stroke_polyline(std::span<const Vec2> points, double width, const Color& color, bool closed) {
-    Color c = times(color, modulate_);
-    std::vector<Vec2> s;
-    s.reserve(points.size());
-    for (const Vec2& p : points) {
-        const Vec2 q = transform_.apply(p);
-        if (s.empty() || length(q - s.back()) > 1e-6) s.push_back(q);
-    }
-    if (closed && s.size() > 2 && length(s.front() - s.back()) <= 1e-6) s.pop_back();
-    if (s.size() < 2 || c.a <= 0.0) return;
-    if (s.size() < 3) closed = false;
+    if ((color * modulate_).a <= 0.0) return;
+    draw_stroke(StrokeMesh(points, width, closed, transform_), color);
+}
 
-    // Thinner than a pixel: draw a one-pixel line with the coverage as alpha.
-    const double screen_width = width * pixel_scale();
-    if (screen_width < 1.0) c.a *= std::max(screen_width, 0.0);
-    const double core = std::max(screen_width, 1.0) / 2.0 - FEATHER;
-    const std::vector<Vec2> normals = PolygonMesh::miter_normals(s, 1.0, closed);
+void Painter::draw_stroke(const StrokeMesh& mesh, const Color& color) {
+    Color c = times(color, modulate_);
+    c.a *= mesh.coverage;
+    const int n = static_cast<int>(mesh.rows.size() / 4);
+    if (n < 2 || c.a <= 0.0) return;
     const Color clear = c.with_alpha(0.0);
+    const Color colours[4] = {clear, c, c, clear};
 
     out_.set_state(NO_TEXTURE);
-    const int n = static_cast<int>(s.size());
     const int base = static_cast<int>(out_.vertices.size());
-    for (int i = 0; i < n; ++i) {
-        out_.add_vertex(s[i] + normals[i] * (core + 2 * FEATHER), clear);
-        out_.add_vertex(s[i] + normals[i] * core, c);
-        out_.add_vertex(s[i] - normals[i] * core, c);
-        out_.add_vertex(s[i] - normals[i] * (core + 2 * FEATHER), clear);
-    }
-    const int segments = closed ? n : n - 1;
+    for (std::size_t i = 0; i < mesh.rows.size(); ++i) out_.add_vertex(mesh.rows[i] + transform_.origin, colours[i % 4]);
+    const int segments = mesh.closed ? n : n - 1;
     for (int i = 0; i < segments; ++i) {
         const int a = base + 4 * i, b = base + 4 * ((i + 1) % n);
         for (int k = 0; k < 3; ++k) {

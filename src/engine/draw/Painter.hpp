@@ -18,6 +18,7 @@
 namespace combrite {
 
 class PolygonMesh;
+class StrokeMesh;
 
 class Painter {
 public:
@@ -37,6 +38,8 @@ public:
     void fill_mesh(const PolygonMesh& mesh, const Color& color, bool antialiased = true);
     // A strip along the points with this width in local units, ends square; closed joins the ends.
     void stroke_polyline(std::span<const Vec2> points, double width, const Color& color, bool closed = false);
+    // The same for a strip stroked beforehand for this transform's turn and zoom; the same pixels.
+    void draw_stroke(const StrokeMesh& mesh, const Color& color);
     void fill_rect(const Rect2& rect, const Color& color, bool antialiased = false);
     // A flat box: fill, border per side drawn inside the rectangle, rounded corners, anti-aliased.
     void draw_box(const Rect2& rect, const StyleBoxFlat& style);

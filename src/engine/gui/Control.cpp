@@ -44,6 +44,7 @@ void Control::_set_rect(const Rect2& rect) {
     position_ = rect.position;
     size_ = rect.size;
     if (resized_now) {
+        layout_dirty_ = true;  // its children are placed by its size
         queue_redraw();
         resized.emit();
     }
@@ -78,9 +79,13 @@ void Control::_layout_children() {
     for (Control* c : _layout_children_list()) c->_apply_anchors(size_);
 }
 
+// Only the changed part of the tree: a child that merely moved keeps its own layout.
 void Control::_layout_subtree() {
+    layout_dirty_ = false;
     _layout_children();
-    for (Control* c : _layout_children_list()) c->_layout_subtree();
+    for (Control* c : _layout_children_list()) {
+        if (c->layout_dirty_) c->_layout_subtree();
+    }
 }
 
 void Control::_fit_child_in_rect(Control& child, const Rect2& rect) { child._set_rect(rect); }
@@ -89,9 +94,11 @@ void Control::_queue_layout() {
     // The minimum sizes of this control and of every container around it may have changed.
     Control* top = this;
     minimum_size_cache_.reset();
+    layout_dirty_ = true;
     while (Control* p = top->parent_control()) {
         top = p;
         top->minimum_size_cache_.reset();
+        top->layout_dirty_ = true;
     }
     if (top->layout_queued_) return;
     top->layout_queued_ = true;
@@ -353,6 +360,11 @@ int Control::_font_size() const { return get_theme_font_size_override(FontSizeSl
 CanvasPlacement Control::canvas_placement() const {
     flush_layouts();
     return {placement_of(position_, pivot_offset, scale), modulate, z_index, visible_};
+}
+
+bool Control::drawn_rect(Rect2& local_rect) const {
+    local_rect = {{0, 0}, size_};
+    return true;
 }
 
 void Control::_begin_draw(Painter& painter) const { painter.set_modulate(painter.modulate() * self_modulate_); }

@@ -11,7 +11,8 @@
 //
 // Layout is batched but never stale: a change marks the topmost control above it, and the marked
 // trees are laid out before anyone reads a position or size, before input reaches controls and
-// before drawing (flush_layouts). Many changes in a row cost one layout.
+// before drawing (flush_layouts). Many changes in a row cost one layout, and a layout visits only
+// the controls on the way to a change and those resized by it.
 #pragma once
 
 #include <map>
@@ -150,6 +151,8 @@ public:
 
     // --- CanvasItem ---
     CanvasPlacement canvas_placement() const override;
+    bool drawn_rect(Rect2& local_rect) const override;
+    bool is_control() const override { return true; }
     void draw(Painter&) override {}
 
     // --- for the GUI layer (GuiInput) and subclasses ---
@@ -213,6 +216,8 @@ private:
     bool leaving_ = false;
     bool hovered_ = false;
     bool layout_queued_ = false;
+    // Its children must be placed again: it changed, one of them did, or it was resized.
+    bool layout_dirty_ = true;
     mutable std::optional<Vec2> minimum_size_cache_;
     Color self_modulate_;
     MouseFilter mouse_filter_ = MouseFilter::STOP;

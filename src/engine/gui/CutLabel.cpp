@@ -2,6 +2,7 @@
 #include "gui/CutLabel.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace combrite {
 
@@ -28,6 +29,7 @@ CutLabel::CutLabel(std::string name, std::size_t max_lines, std::string text)
 
 void CutLabel::set_max_lines(std::size_t max_lines) {
     max_lines_ = std::max<std::size_t>(1, max_lines);
+    _forget_wrapping();
     queue_redraw();
     _queue_layout();
 }
@@ -62,9 +64,7 @@ std::vector<std::string> CutLabel::cut_lines(std::vector<std::string> lines, std
     return lines;
 }
 
-std::vector<std::string> CutLabel::shown_lines() const {
-    return cut_lines(wrapped_lines(), max_lines_, size().x, _font_size());
-}
+std::vector<std::string> CutLabel::shown_lines() const { return _lines_to_draw(wrapped_lines()); }
 
 bool CutLabel::is_cut() const { return wrapped_lines().size() > max_lines_; }
 
@@ -73,13 +73,8 @@ Vec2 CutLabel::_get_minimum_size() const {
     return {0.0, line_height * static_cast<double>(std::min(wrapped_lines().size(), max_lines_))};
 }
 
-void CutLabel::draw(Painter& painter) {
-    _begin_draw(painter);
-    const std::vector<std::string> lines = shown_lines();
-    std::string shown;
-    for (std::size_t i = 0; i < lines.size(); ++i) shown += (i ? "\n" : "") + lines[i];
-    _draw_text(painter, shown, _font_size(), _color(ColorSlot::FONT_COLOR, DEFAULT_FONT_COLOR), {{0, 0}, size()},
-               horizontal_alignment(), vertical_alignment());
+std::vector<std::string> CutLabel::_lines_to_draw(std::vector<std::string> wrapped) const {
+    return cut_lines(std::move(wrapped), max_lines_, size().x, _font_size());
 }
 
 }  // namespace combrite

@@ -23,7 +23,6 @@ public:
     std::vector<std::string> shown_lines() const;
     // True when text was left out.
     bool is_cut() const;
-    void draw(Painter& painter) override;
 
     // The first `max_lines` of `lines`; when more were given, the last one kept ends in "…",
     // shortened on a character boundary until it fits `width` (any length without a width).
@@ -34,6 +33,7 @@ public:
 
 protected:
     Vec2 _get_minimum_size() const override;
+    std::vector<std::string> _lines_to_draw(std::vector<std::string> wrapped) const override;
 
 private:
     std::size_t max_lines_;

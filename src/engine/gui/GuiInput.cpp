@@ -13,7 +13,10 @@
 #include "gui/Button.hpp"
 #include "gui/Control.hpp"
 #include "scene/CanvasLayer.hpp"
+#include "scene/CanvasTransforms.hpp"
 #include "scene/InputRouter.hpp"
+#include "scene/SceneIndex.hpp"
+#include "scene/Viewport.hpp"
 
 namespace combrite {
 
@@ -25,12 +28,30 @@ struct Hit {
 };
 
 struct Walk {
+    const std::vector<SceneIndex::Entry>& flat;
     Vec2 point;
     int counter = 0;
     Hit best;
 };
 
-bool rect_has(const Rect2& r, Vec2 p) { return r.has_point(p); }
+// What a node hands on to its children.
+struct Place {
+    Transform2D transform;  // local to screen
+    int layer = 0;
+    int z = 0;
+    bool clipped = false;
+    Rect2 clip;
+};
+
+Rect2 screen_bounds(const Transform2D& t, Vec2 size) {
+    const Vec2 corners[] = {t.apply({0, 0}), t.apply({size.x, 0}), t.apply({0, size.y}), t.apply(size)};
+    Vec2 lo = corners[0], hi = corners[0];
+    for (const Vec2& c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    return {lo, hi - lo};
+}
 
 Vec2 centre_of(const Control& c) { return c.screen_rect().position + c.screen_rect().size / 2.0; }
 
@@ -52,31 +73,48 @@ std::optional<Vec2> arrow_way(Key key) {
     }
 }
 
-void walk(Node& node, Walk& w, int layer, int z, bool clipped, Rect2 clip) {
-    if (auto* l = dynamic_cast<CanvasLayer*>(&node)) {
+// Places travel down the tree with the walk, so no node looks up its ancestors. Under a clip
+// that leaves the point out nothing can be hit; under one that keeps it, neither can a
+// container the point misses, nor its children.
+void walk(int index, Walk& w, Place place) {
+    if (place.clipped && !place.clip.has_point(w.point)) return;
+    const SceneIndex::Entry& f = w.flat[static_cast<std::size_t>(index)];
+    if (CanvasLayer* l = f.layer) {
         if (!l->visible) return;
-        layer = l->layer;
-        z = 0;
-    } else if (auto* n2d = dynamic_cast<Node2D*>(&node)) {
+        place.transform = {};
+        place.layer = l->layer;
+        place.z = 0;
+    } else if (Node2D* n2d = f.node_2d) {
         if (!n2d->visible) return;
-        z += n2d->z_index;
-    } else if (auto* c = dynamic_cast<Control*>(&node)) {
-        if (!c->is_visible()) return;
-        z += c->z_index;
+        place.transform = place.transform * n2d->local_transform();
+        place.z += n2d->z_index;
+    } else if (f.item) {
+        const CanvasPlacement at = f.item->canvas_placement();
+        if (!at.visible) return;
+        place.transform = place.transform * at.transform;
+        place.z += at.z_index;
+    }
+    if (f.item && f.item->is_control()) {
+        auto* c = static_cast<Control*>(f.item);
         ++w.counter;
-        if (c->mouse_filter() != Control::MouseFilter::IGNORE && (!clipped || rect_has(clip, w.point)) &&
-            c->has_screen_point(w.point)) {
-            const std::tuple<int, int, int> order{layer, z, w.counter};
+        const Vec2 size = c->size();
+        const Vec2 local = place.transform.inverse().apply(w.point);
+        const bool under = local.x >= 0 && local.y >= 0 && local.x < size.x && local.y < size.y;
+        if (place.clipped && c->children_within() && !under) return;
+        if (c->mouse_filter() != Control::MouseFilter::IGNORE && under) {
+            const std::tuple<int, int, int> order{place.layer, place.z, w.counter};
             if (!w.best.control || order > w.best.order) w.best = {c, order};
         }
-        Rect2 local;
-        if (c->clips_children(local)) {
-            const Rect2 screen = c->screen_rect();
-            clip = clipped ? clip.intersection(screen) : screen;
-            clipped = true;
+        Rect2 clip;
+        if (c->clips_children(clip)) {
+            const Rect2 screen = screen_bounds(place.transform, size);
+            place.clip = place.clipped ? place.clip.intersection(screen) : screen;
+            place.clipped = true;
         }
     }
-    for (const auto& child : node.children()) walk(*child, w, layer, z, clipped, clip);
+    for (int child = index + 1; child < f.subtree_end; child = w.flat[static_cast<std::size_t>(child)].subtree_end) {
+        walk(child, w, place);
+    }
 }
 
 }  // namespace
@@ -110,9 +148,18 @@ void GuiInput::remove_modal(Control& dialog) {
 
 Control* GuiInput::control_at(Vec2 screen_point) const {
     if (!tree_) return nullptr;
-    Walk w{screen_point, 0, {}};
-    if (Control* modal = top_modal()) walk(*modal, w, 0, 0, false, {});
-    else walk(tree_->root(), w, 0, 0, false, {});
+    Control::flush_layouts();  // before the walk, so no layout handler changes the tree under it
+    Node* top = top_modal();
+    if (!top) top = &tree_->root();
+    SceneIndex& index = tree_->service<SceneIndex>();
+    Walk w{index.entries(*tree_), screen_point, 0, {}};
+    const int start = top == &tree_->root() ? 0 : index.find(*top);
+    if (start < 0) return nullptr;
+    Place place;
+    // The top's parent places it: the camera for the root's children, else its own ancestors.
+    place.transform = top->parent() ? CanvasTransforms::screen_transform(*top->parent())
+                                    : tree_->service<Viewport>().world_to_screen();
+    walk(start, w, place);
     return w.best.control;
 }
 

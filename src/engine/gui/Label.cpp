@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "draw/FontBackend.hpp"
 #include "draw/Painter.hpp"
 
 namespace combrite {
@@ -44,12 +45,14 @@ void Label::set_text(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
     shown_ = shown_text(text_);
+    wrapped_.valid = false;
     queue_redraw();
     _queue_layout();
 }
 
 void Label::set_autowrap(bool autowrap) {
     autowrap_ = autowrap;
+    wrapped_.valid = false;
     queue_redraw();
     _queue_layout();
 }
@@ -127,9 +130,25 @@ std::size_t Label::_fitting_prefix(std::string_view text, double width, int font
 
 double Label::_wrap_width() const { return size().x > 0 ? size().x : custom_minimum_size().x; }
 
-std::vector<std::string> Label::wrapped_lines() const {
-    if (!autowrap_) return split(shown_, '\n');
-    return wrap_text(shown_, _wrap_width(), _font_size());
+const Label::Wrapped& Label::_wrapped() const {
+    const double width = autowrap_ ? _wrap_width() : 0.0;
+    const int font_size = _font_size();
+    const FontBackend* fonts = FontBackend::current();
+    const unsigned generation = fonts ? fonts->generation() : 0;
+    if (wrapped_.valid && wrapped_.width == width && wrapped_.font_size == font_size && wrapped_.fonts == fonts &&
+        wrapped_.font_generation == generation) {
+        return wrapped_;
+    }
+    wrapped_.lines = autowrap_ ? wrap_text(shown_, width, font_size) : split(shown_, '\n');
+    wrapped_.joined.clear();
+    const std::vector<std::string> drawn = _lines_to_draw(wrapped_.lines);
+    for (std::size_t i = 0; i < drawn.size(); ++i) wrapped_.joined += (i ? "\n" : "") + drawn[i];
+    wrapped_.width = width;
+    wrapped_.font_size = font_size;
+    wrapped_.fonts = fonts;
+    wrapped_.font_generation = generation;
+    wrapped_.valid = true;
+    return wrapped_;
 }
 
 Vec2 Label::_get_minimum_size() const {
@@ -139,16 +158,13 @@ Vec2 Label::_get_minimum_size() const {
         const Vec2 m = measure_text(shown_, font_size);
         return {m.x, std::max(m.y, line_height)};
     }
-    return {0.0, line_height * static_cast<double>(wrapped_lines().size())};
+    return {0.0, line_height * static_cast<double>(_wrapped().lines.size())};
 }
 
 void Label::draw(Painter& painter) {
     _begin_draw(painter);
-    const std::vector<std::string> lines = wrapped_lines();
-    std::string shown;
-    for (std::size_t i = 0; i < lines.size(); ++i) shown += (i ? "\n" : "") + lines[i];
-    _draw_text(painter, shown, _font_size(), _color(ColorSlot::FONT_COLOR, DEFAULT_FONT_COLOR), {{0, 0}, size()}, h_align_,
-               v_align_);
+    _draw_text(painter, autowrap_ ? _wrapped().joined : shown_, _font_size(), _color(ColorSlot::FONT_COLOR, DEFAULT_FONT_COLOR),
+               {{0, 0}, size()}, h_align_, v_align_);
 }
 
 }  // namespace combrite

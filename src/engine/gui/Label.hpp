@@ -12,6 +12,8 @@
 
 namespace combrite {
 
+class FontBackend;
+
 class Label : public Control {
 public:
     explicit Label(std::string name = {}, std::string text = {});
@@ -25,8 +27,9 @@ public:
     void set_horizontal_alignment(HorizontalAlignment h);
     void set_vertical_alignment(VerticalAlignment v);
 
-    // The text as drawn: one entry per line after wrapping.
-    std::vector<std::string> wrapped_lines() const;
+    // The text as drawn: one entry per line after wrapping, kept until the text, the width, the
+    // font size or the fonts change.
+    std::vector<std::string> wrapped_lines() const { return _wrapped().lines; }
     void draw(Painter& painter) override;
 
     // A screen shows no more than this many characters of one text; a pasted or community level
@@ -40,8 +43,23 @@ public:
 
 protected:
     Vec2 _get_minimum_size() const override;
+    // The lines drawn, made from the wrapped lines and kept with them.
+    virtual std::vector<std::string> _lines_to_draw(std::vector<std::string> wrapped) const { return wrapped; }
+    // What _lines_to_draw reads changed: the lines are made again at the next use.
+    void _forget_wrapping() { wrapped_.valid = false; }
 
 private:
+    struct Wrapped {
+        bool valid = false;
+        double width = 0;
+        int font_size = 0;
+        const FontBackend* fonts = nullptr;
+        unsigned font_generation = 0;
+        std::vector<std::string> lines;
+        std::string joined;  // the lines to draw joined by '\n'
+
+    };
+    const Wrapped& _wrapped() const;
     double _wrap_width() const;
     // Bytes of the longest start of `text`, at least one character, no wider than `width`.
     static std::size_t _fitting_prefix(std::string_view text, double width, int font_size);
@@ -49,6 +67,7 @@ private:
     std::string text_;
     std::string shown_;
     bool autowrap_ = false;
+    mutable Wrapped wrapped_;
     HorizontalAlignment h_align_ = HorizontalAlignment::LEFT;
     VerticalAlignment v_align_ = VerticalAlignment::TOP;
 };

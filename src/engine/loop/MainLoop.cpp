@@ -7,13 +7,16 @@
 #include "jobs/CompletedIoSource.hpp"
 #include "loop/LoopState.hpp"
 #include "scene/InputRouter.hpp"
+#include "scene/SceneIndex.hpp"
 
 namespace combrite {
 
 namespace {
-void collect(Node& node, std::vector<NodeHandle<Node>>& out) {
-    out.push_back(node.handle());
-    for (const auto& child : node.children()) collect(*child, out);
+// The nodes that override on_process, as far as known yet, in tree order.
+void collect(SceneTree& tree, std::vector<NodeHandle<Node>>& out) {
+    for (const SceneIndex::Entry& e : tree.service<SceneIndex>().entries(tree)) {
+        if (e.node->wants_process()) out.push_back(e.node->handle());
+    }
 }
 }  // namespace
 
@@ -45,11 +48,17 @@ void MainLoop::process(double dt) {
     // Hooks may add or free nodes: walk handles, made again only when the structure changed.
     if (process_version_ != tree_.structure_version()) {
         process_list_.clear();
-        collect(tree_.root(), process_list_);
+        collect(tree_, process_list_);
         process_version_ = tree_.structure_version();
     }
+    bool dropped = false;
     for (const auto& handle : process_list_) {
-        if (Node* node = handle.get()) node->on_process(dt);
+        Node* node = handle.get();
+        if (node) node->on_process(dt);
+        dropped = dropped || !node || !node->wants_process();
+    }
+    if (dropped) {
+        std::erase_if(process_list_, [](const NodeHandle<Node>& h) { return !h.get() || !h.get()->wants_process(); });
     }
 }
 

@@ -20,6 +20,11 @@ struct Rect2 {
         const double x1 = std::min(end().x, o.end().x), y1 = std::min(end().y, o.end().y);
         return {{x0, y0}, {std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)}};
     }
+    // True when the two share some area (touching edges do not count).
+    constexpr bool intersects(const Rect2& o) const {
+        return std::max(position.x, o.position.x) < std::min(end().x, o.end().x) &&
+               std::max(position.y, o.position.y) < std::min(end().y, o.end().y);
+    }
     constexpr bool operator==(const Rect2&) const = default;
 };
 

@@ -37,6 +37,13 @@ public:
     virtual CanvasPlacement canvas_placement() const { return {}; }
     // When true, children are clipped to `local_rect` (mapped to the screen as a bounding box).
     virtual bool clips_children(Rect2& /*local_rect*/) const { return false; }
+    // The local rectangle the item draws within, so that a clip that hides all of it spares the
+    // drawing; false when it is not known (the item is then always drawn).
+    virtual bool drawn_rect(Rect2& /*local_rect*/) const { return false; }
+    // True when its children lie within drawn_rect too: a clip that hides the item hides them.
+    virtual bool children_within() const { return false; }
+    // True for the controls of the GUI layer, which it may then reach without a type test.
+    virtual bool is_control() const { return false; }
 
 private:
     friend class SceneDrawer;

@@ -22,6 +22,10 @@ public:
     Signal<MouseButton> pressed;
 
     bool contains_local(Vec2 p) const;
+
+    // Entering and leaving a tree: its InputRouter keeps the list of areas to hit.
+    void on_ready() override;
+    void on_exit() override;
 };
 
 }  // namespace combrite

@@ -1,25 +1,41 @@
 // Delivery of input events: screen-level handlers, controls, then clickable areas.
 #include "scene/InputRouter.hpp"
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
 #include "core/SceneTree.hpp"
 #include "scene/CanvasTransforms.hpp"
 #include "scene/ClickArea.hpp"
+#include "scene/SceneIndex.hpp"
 #include "scene/Viewport.hpp"
 
 namespace combrite {
 
 namespace {
-void collect(Node& node, std::vector<NodeHandle<Node>>& out) {
-    out.push_back(node.handle());
-    for (const auto& child : node.children()) collect(*child, out);
+// The nodes that override on_input, as far as known yet, in tree order.
+void collect(SceneTree& tree, std::vector<NodeHandle<Node>>& out) {
+    for (const SceneIndex::Entry& e : tree.service<SceneIndex>().entries(tree)) {
+        if (e.node->wants_input()) out.push_back(e.node->handle());
+    }
 }
 
-void collect_areas(Node& node, std::vector<ClickArea*>& out) {
-    if (auto* area = dynamic_cast<ClickArea*>(&node)) out.push_back(area);
-    for (const auto& child : node.children()) collect_areas(*child, out);
+// True when `a` comes after `b` in tree order (pre-order: a parent before its children).
+bool after_in_tree(const Node* a, const Node* b) {
+    std::vector<const Node*> path_a, path_b;  // root first
+    for (const Node* n = a; n; n = n->parent()) path_a.insert(path_a.begin(), n);
+    for (const Node* n = b; n; n = n->parent()) path_b.insert(path_b.begin(), n);
+    std::size_t i = 0;
+    while (i < path_a.size() && i < path_b.size() && path_a[i] == path_b[i]) ++i;
+    if (i == 0) return false;  // not in one tree
+    if (i == path_a.size() || i == path_b.size()) return path_a.size() > path_b.size();  // a descendant comes after
+    const auto& siblings = path_a[i - 1]->children();
+    for (const auto& child : siblings) {
+        if (child.get() == path_b[i]) return true;
+        if (child.get() == path_a[i]) return false;
+    }
+    return false;
 }
 
 // The pointer follows mouse events and the first finger; other fingers leave it alone.
@@ -61,10 +77,10 @@ void InputRouter::deliver(SceneTree& tree, InputEvent& event) {
     std::vector<NodeHandle<Node>> nested_copy;
     if (!delivering_ && nodes_version_ != tree.structure_version()) {
         nodes_.clear();
-        collect(tree.root(), nodes_);
+        collect(tree, nodes_);
         nodes_version_ = tree.structure_version();
     } else if (delivering_) {
-        collect(tree.root(), nested_copy);
+        collect(tree, nested_copy);
     }
     const auto& nodes = delivering_ ? nested_copy : nodes_;
     const bool outer = !delivering_;
@@ -75,7 +91,10 @@ void InputRouter::deliver(SceneTree& tree, InputEvent& event) {
         node->on_input(event);
         if (event.handled) break;
     }
-    if (outer) delivering_ = false;
+    if (outer) {
+        delivering_ = false;
+        std::erase_if(nodes_, [](const NodeHandle<Node>& h) { return !h.get() || !h.get()->wants_input(); });
+    }
     if (event.handled) return;
 
     if (control_handler_ && control_handler_(event)) {
@@ -91,18 +110,23 @@ void InputRouter::deliver(SceneTree& tree, InputEvent& event) {
     }
 }
 
+void InputRouter::remove_area(ClickArea& area) {
+    const auto it = std::find(areas_.begin(), areas_.end(), &area);
+    if (it == areas_.end()) return;
+    *it = areas_.back();
+    areas_.pop_back();
+}
+
 ClickArea* InputRouter::click_area_at(SceneTree& tree, Vec2 screen_point) {
-    std::vector<ClickArea*> areas;
-    collect_areas(tree.root(), areas);
     ClickArea* best = nullptr;
     std::tuple<int, int> best_key{};
     // Later in tree order wins among equals, as it is drawn on top.
-    for (ClickArea* area : areas) {
+    for (ClickArea* area : tree.service<InputRouter>().areas_) {
         if (!area->input_pickable || area->is_queued_for_deletion() || !CanvasTransforms::visible_in_tree(*area)) continue;
         const Vec2 local = CanvasTransforms::screen_transform(*area).inverse().apply(screen_point);
         if (!area->contains_local(local)) continue;
         const std::tuple<int, int> key{CanvasTransforms::layer_of(*area), CanvasTransforms::z_of(*area)};
-        if (!best || key >= best_key) {
+        if (!best || key > best_key || (key == best_key && after_in_tree(area, best))) {
             best = area;
             best_key = key;
         }

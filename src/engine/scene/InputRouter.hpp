@@ -30,11 +30,15 @@ public:
     bool touch_seen() const { return touch_seen_; }
     // The topmost pickable, visible ClickArea containing this screen point, or nullptr.
     static ClickArea* click_area_at(SceneTree& tree, Vec2 screen_point);
+    // Kept by the areas as they enter and leave the tree, so a press needs no walk of it.
+    void add_area(ClickArea& area) { areas_.push_back(&area); }
+    void remove_area(ClickArea& area);
 
 private:
     void deliver(SceneTree& tree, InputEvent& event);
 
     ControlHandler control_handler_;
+    std::vector<ClickArea*> areas_;  // in no particular order
     // Every node in tree order, kept until the tree's structure changes.
     std::vector<NodeHandle<Node>> nodes_;
     std::uint64_t nodes_version_ = ~std::uint64_t{0};

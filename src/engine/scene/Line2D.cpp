@@ -7,22 +7,22 @@ namespace combrite {
 
 void Line2D::set_points(std::vector<Vec2> points) {
     points_ = std::move(points);
-    queue_redraw();
+    _reshape();
 }
 
 void Line2D::add_point(Vec2 p) {
     points_.push_back(p);
-    queue_redraw();
+    _reshape();
 }
 
 void Line2D::clear_points() {
     points_.clear();
-    queue_redraw();
+    _reshape();
 }
 
 void Line2D::set_width(double width) {
     width_ = width;
-    queue_redraw();
+    _reshape();
 }
 
 void Line2D::set_default_color(const Color& color) {
@@ -32,9 +32,17 @@ void Line2D::set_default_color(const Color& color) {
 
 void Line2D::set_closed(bool closed) {
     closed_ = closed;
+    _reshape();
+}
+
+void Line2D::_reshape() {
+    stroke_ = {};
     queue_redraw();
 }
 
-void Line2D::draw(Painter& painter) { painter.stroke_polyline(points_, width_, color_, closed_); }
+void Line2D::draw(Painter& painter) {
+    if (!stroke_.fits(painter.transform())) stroke_ = StrokeMesh(points_, width_, closed_, painter.transform());
+    painter.draw_stroke(stroke_, color_);
+}
 
 }  // namespace combrite

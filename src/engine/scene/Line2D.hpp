@@ -1,9 +1,12 @@
-// A strip along a list of points with a width, in the node's space; anti-aliased sides.
+// A strip along a list of points with a width, in the node's space; anti-aliased sides. The
+// stroked outline is kept while the points, the width and the turn and zoom on screen stay, so a
+// pan draws it again without stroking it.
 #pragma once
 
 #include <vector>
 
 #include "core/Node2D.hpp"
+#include "draw/StrokeMesh.hpp"
 #include "math/Color.hpp"
 #include "math/Vec2.hpp"
 #include "scene/CanvasItem.hpp"
@@ -28,10 +31,13 @@ public:
     void draw(Painter& painter) override;
 
 private:
+    void _reshape();
+
     std::vector<Vec2> points_;
     double width_ = 10.0;
     Color color_;
     bool closed_ = false;
+    StrokeMesh stroke_;
 };
 
 }  // namespace combrite

@@ -38,22 +38,8 @@ Rect2 screen_bounds(const Transform2D& t, const Rect2& r) {
 }
 }  // namespace
 
-void SceneDrawer::flatten(Node& node, int parent) {
-    const int index = static_cast<int>(flat_.size());
-    auto* layer = dynamic_cast<CanvasLayer*>(&node);
-    auto* node_2d = layer ? nullptr : dynamic_cast<Node2D*>(&node);
-    flat_.push_back({&node, node_2d, layer ? nullptr : dynamic_cast<CanvasItem*>(&node), layer, parent, 0});
-    for (const auto& child : node.children()) flatten(*child, index);
-    flat_[index].subtree_end = static_cast<int>(flat_.size());
-}
-
 bool SceneDrawer::draw(SceneTree& tree) {
-    if (flat_tree_ != &tree || flat_version_ != tree.structure_version()) {
-        flat_.clear();
-        flatten(tree.root(), -1);
-        flat_tree_ = &tree;
-        flat_version_ = tree.structure_version();
-    }
+    const std::vector<SceneIndex::Entry>& flat = tree.service<SceneIndex>().entries(tree);
     entries_.clear();
     stale_.clear();
     any_redrawn_ = false;
@@ -61,11 +47,11 @@ bool SceneDrawer::draw(SceneTree& tree) {
     if (fonts) fonts->begin_frame();
     font_generation_ = fonts ? fonts->generation() : 0;
 
-    states_.resize(flat_.size());
+    states_.resize(flat.size());
     WalkState world;
     world.transform = tree.service<Viewport>().world_to_screen();
-    for (std::size_t i = 0; i < flat_.size();) {
-        const FlatNode& f = flat_[i];
+    for (std::size_t i = 0; i < flat.size();) {
+        const SceneIndex::Entry& f = flat[i];
         WalkState& state = states_[i];
         state = f.parent < 0 ? world : states_[static_cast<std::size_t>(f.parent)];
         if (!visit(f, state)) {
@@ -81,7 +67,7 @@ bool SceneDrawer::draw(SceneTree& tree) {
     return true;
 }
 
-bool SceneDrawer::visit(const FlatNode& f, WalkState& state) {
+bool SceneDrawer::visit(const SceneIndex::Entry& f, WalkState& state) {
     CanvasItem* item = f.item;
     if (f.layer) {
         if (!f.layer->visible) return false;
@@ -101,6 +87,11 @@ bool SceneDrawer::visit(const FlatNode& f, WalkState& state) {
         state.z += place.z_index;
     }
     if (!item) return true;
+    // Wholly outside the clip: nothing of it shows, and of its subtree too when that lies within.
+    Rect2 local;
+    if (state.clipped && item->drawn_rect(local) && !screen_bounds(state.transform, local).intersects(state.clip)) {
+        return item->children_within() ? false : _place_clip(item, state);
+    }
     const auto& cache = item->cache_;
     // A drawing kept in an older list (the item was hidden since) is gone; an empty one is not.
     const bool kept = cache.list_frame != 0 && (cache.list_frame == list_frame_ || cache.segments.empty());
@@ -114,6 +105,10 @@ bool SceneDrawer::visit(const FlatNode& f, WalkState& state) {
     } else if (!cache.segments.empty()) {
         entries_.push_back({item, state.layer, state.z, state.clipped, state.clip, -1});
     }
+    return _place_clip(item, state);
+}
+
+bool SceneDrawer::_place_clip(const CanvasItem* item, WalkState& state) {
     Rect2 local_clip;
     if (item->clips_children(local_clip)) {
         const Rect2 r = screen_bounds(state.transform, local_clip);

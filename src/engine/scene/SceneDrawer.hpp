@@ -1,5 +1,6 @@
 // Walks a tree into a DrawList: layers in order (world under the camera at layer 0), then z
-// (inherited: a child's z adds to its parent's), then tree order. Items whose screen transform,
+// (inherited: a child's z adds to its parent's), then tree order. Items a clip hides wholly are
+// left out, with their subtrees when those lie within them. Items whose screen transform,
 // tint and draw version are unchanged copy their drawing from the last list; the others draw
 // straight into the new one, so a drawing is written once. When nothing at all changed the last
 // list stands and draw() reports no change.
@@ -12,6 +13,7 @@
 #include "math/Color.hpp"
 #include "math/Rect2.hpp"
 #include "math/Transform2D.hpp"
+#include "scene/SceneIndex.hpp"
 
 namespace combrite {
 
@@ -45,15 +47,6 @@ private:
         Transform2D transform;
         Color modulate;
     };
-    // The tree flattened in pre-order, typed once; rebuilt only when the structure changes.
-    struct FlatNode {
-        class Node* node;
-        class Node2D* node_2d;
-        CanvasItem* item;
-        class CanvasLayer* layer;
-        int parent;       // index, -1 for the root
-        int subtree_end;  // index after the last descendant
-    };
     struct WalkState {
         Transform2D transform;
         Color modulate;
@@ -62,9 +55,10 @@ private:
         bool clipped = false;
         Rect2 clip;
     };
-    void flatten(class Node& node, int parent);
     // Places one node from its parent's state; false when it hides its subtree.
-    bool visit(const FlatNode& f, WalkState& state);
+    bool visit(const SceneIndex::Entry& f, WalkState& state);
+    // Narrows the state's clip to what the item clips its children to; true.
+    static bool _place_clip(const CanvasItem* item, WalkState& state);
     void compose();
     void _draw_item(const Entry& e);
     void _copy_item(const Entry& e);
@@ -79,10 +73,7 @@ private:
     };
     CopyRun run_;
 
-    std::vector<FlatNode> flat_;
     std::vector<WalkState> states_;  // kept between frames to spare the allocation
-    std::uint64_t flat_version_ = ~std::uint64_t{0};
-    const SceneTree* flat_tree_ = nullptr;
 
     DrawList list_;
     DrawList next_;  // the list being composed; the two swap

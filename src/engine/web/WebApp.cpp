@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/Log.hpp"
+#include "core/Screen.hpp"
 #include "loop/LoopState.hpp"
 #include "web/UserAgentFeatures.hpp"
 
@@ -42,6 +43,8 @@ WebApp::WebApp(const std::string& title) : app_(page_size(), title) {
     Log::info(std::string("Browser: mobile ") + (features.mobile ? "yes" : "no") + ", touch points " +
               std::to_string(device.max_touch_points) + ", coarse pointer " + (device.coarse_pointer ? "yes" : "no"));
     std::free(agent);
+    Screen::current().set_feature(Screen::REDUCED_MOTION_FEATURE,
+                                  media_matches("(prefers-reduced-motion: reduce)") != 0);
 }
 
 void WebApp::run() { emscripten_set_main_loop_arg(_on_frame, this, 0, false); }

@@ -43,6 +43,7 @@
 #include "services/SaveDocument.hpp"
 #include "shared/MenuState.hpp"
 #include "shared/ProgressRecord.hpp"
+#include "shared/ReduceMotionSwitch.hpp"
 #include "shared/SceneSwitch.hpp"
 
 namespace combrite {
@@ -88,6 +89,7 @@ void AndroidMainMenu::on_ready() {
     _show_daily_state();
     level_files.assign(GameSettings::CAMPAIGN_LEVELS.begin(), GameSettings::CAMPAIGN_LEVELS.end());
     _apply_menu_scale();
+    _keep_still_as_asked();
     hexagons_->start();
     campaign_->update_column_count();
     _apply_theme_styling();
@@ -125,7 +127,10 @@ void AndroidMainMenu::_connect() {
     vault_->size_selected.connect(*this, [this](std::string s, std::string f) { _on_vault_size_selected(s, f); });
     vault_stats_->play_random.connect(*this, [this](std::string state) { _on_vault_play_random(state); });
     settings_->erase_confirmed.connect(*this, [this] { _on_erase_confirmed(); });
+    settings_->reduce_motion_toggled.connect(*this, [this](bool) { _keep_still_as_asked(); });
 }
+
+void AndroidMainMenu::_keep_still_as_asked() { hexagons_->set_still(ReduceMotionSwitch::motion_reduced()); }
 
 void AndroidMainMenu::_connect_community() {
     extra_->community_button().pressed.connect(*this, [this] { _on_community_pressed(); });

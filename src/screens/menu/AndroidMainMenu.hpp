@@ -122,6 +122,7 @@ private:
     void _save_progress() const;
     void _apply_menu_scale();
     void _apply_theme_styling();
+    void _keep_still_as_asked();
     void _build_grid_next_frame();
 
     void _on_campaign_pressed();

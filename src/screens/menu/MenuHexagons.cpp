@@ -17,7 +17,34 @@ namespace combrite {
 MenuHexagons::MenuHexagons() : Node2D("BackgroundLayer") {}
 
 void MenuHexagons::start() {
-    hex_spawn_timer = Timer::repeating(*this, HEX_SPAWN_INTERVAL, [this] { _spawn_hexagon(); });
+    idle_seconds_ = 0.0;
+    if (still_ || is_spawning()) return;
+    hex_spawn_timer = Timer::repeating(*this, HEX_SPAWN_INTERVAL, [this] {
+        idle_seconds_ += HEX_SPAWN_INTERVAL;
+        if (idle_seconds_ >= HEX_REST_AFTER) {
+            hex_spawn_timer->stop();  // the ones alive fade out as they would
+            return;
+        }
+        _spawn_hexagon();
+    });
+}
+
+bool MenuHexagons::is_spawning() const { return hex_spawn_timer && hex_spawn_timer->is_active(); }
+
+void MenuHexagons::set_still(bool still) {
+    if (still == still_) return;
+    still_ = still;
+    if (!still) {
+        if (tree()) start();
+        return;
+    }
+    if (hex_spawn_timer) hex_spawn_timer->stop();
+    for (Polygon2D* hex : hex_particles) hex->queue_free();  // their tweens die with them
+    hex_particles.clear();
+}
+
+void MenuHexagons::on_input(InputEvent&) {
+    if (tree()) start();
 }
 
 void MenuHexagons::_spawn_hexagon() {

@@ -138,7 +138,6 @@ void RandomPanel::_make(const RandomLevelCode& code) {
 }
 
 void RandomPanel::on_process(double delta) {
-    MenuPanel::on_process(delta);
     if (!job_.running()) return;
     making_for_ += delta;
     if (tree()) tree()->service<LoopState>().request_frame();  // the sign moves while nothing else may

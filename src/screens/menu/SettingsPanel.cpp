@@ -4,12 +4,14 @@
 #include <algorithm>
 
 #include "base/Log.hpp"
+#include "core/Screen.hpp"
 #include "gui/Button.hpp"
 #include "gui/ConfirmationDialog.hpp"
 #include "gui/HBoxContainer.hpp"
 #include "gui/HSlider.hpp"
 #include "gui/Label.hpp"
 #include "gui/PanelContainer.hpp"
+#include "gui/ToggleSwitch.hpp"
 #include "gui/VBoxContainer.hpp"
 #include "menu/MenuMetrics.hpp"
 #include "presentation/AppTheme.hpp"
@@ -17,6 +19,7 @@
 #include "services/GameSettings.hpp"
 #include "services/SaveDocument.hpp"
 #include "shared/MenuState.hpp"
+#include "shared/ReduceMotionSwitch.hpp"
 #include "shared/ThemeToggle.hpp"
 #include "shared/VolumeSliders.hpp"
 
@@ -46,7 +49,11 @@ HSlider* add_volume_row(VBoxContainer& column, const std::string& prefix, const 
 SettingsPanel::SettingsPanel() : MenuPanel("SettingsPanel", MenuState::SETTINGS, MenuState::MAIN, "Settings") {
     music_slider_ = add_volume_row(column(), "Music", "Music", music_label_, music_value_);
     sfx_slider_ = add_volume_row(column(), "SFX", "Sound Effects", sfx_label_, sfx_value_);
-    theme_button_ = add_button(column(), "ThemeToggleButton", "");
+    looks_ = column().add_child(std::make_unique<HBoxContainer>("LookRow"));
+    looks_->set_separation(COLUMN_SEPARATION);
+    looks_->set_size_flags_horizontal(SIZE_SHRINK_CENTER);
+    theme_button_ = add_button(*looks_, "ThemeToggleButton", "");
+    reduce_motion_ = ReduceMotionSwitch::add(*looks_);
     erase_button_ = add_button(column(), "EraseDataButton", "Erase All Data");
     about_ = column().add_child(std::make_unique<Label>("AboutLabel", std::string("Combrite ") + PROJECT_VERSION));
     about_->set_horizontal_alignment(HorizontalAlignment::CENTER);
@@ -55,6 +62,7 @@ SettingsPanel::SettingsPanel() : MenuPanel("SettingsPanel", MenuState::SETTINGS,
                                                VolumeSliders::Row{sfx_slider_, sfx_value_}, [] { _save_settings(); });
     theme_button_->pressed.connect(*this, [this] { _on_theme_toggle_pressed(); });
     erase_button_->pressed.connect(*this, [this] { open_erase_dialog(); });
+    reduce_motion_->toggled.connect(*this, [this](bool on) { reduce_motion_toggled.emit(on); });
 }
 
 SettingsPanel::~SettingsPanel() = default;
@@ -65,6 +73,7 @@ void SettingsPanel::refresh() {
     } else {
         volumes_->update_labels();
     }
+    ReduceMotionSwitch::show_setting(*reduce_motion_);
     _update_theme_button();
 }
 
@@ -156,7 +165,11 @@ void SettingsPanel::apply_theme(const AppTheme& theme) {
         slider->set_custom_minimum_size({SLIDER_WIDTH, SLIDER_HEIGHT});
         slider->add_theme_color_override(ColorSlot::GRABBER_COLOR, theme.COLOR_ACCENT_PRIMARY());
     }
-    for (Button* button : {theme_button_, erase_button_}) {
+    // The two look settings side by side on a wide screen, so the panel fits a phone held
+    // sideways; one above the other on a tall one, where a row would not fit across.
+    const Vec2 screen = Screen::current().size();
+    looks_->set_vertical(screen.y > screen.x);
+    for (Button* button : {theme_button_, static_cast<Button*>(reduce_motion_), erase_button_}) {
         style_menu_button(theme, *button, BUTTON_FONT_SIZE);
         button->set_custom_minimum_size({BUTTON_WIDTH, BUTTON_HEIGHT});
     }

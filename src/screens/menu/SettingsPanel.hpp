@@ -1,5 +1,5 @@
 // The menu's Settings panel: music and effect volume sliders with their percentages, the theme
-// toggle and the erase-data command behind a confirmation dialog. Volume and theme changes go
+// toggle, the reduce-motion switch and the erase-data command behind a confirmation dialog. Volume and theme changes go
 // to the settings service and are saved again by the menu, the three settings into the save
 // document; a slider's drag is saved once, when it ends.
 #pragma once
@@ -10,8 +10,10 @@
 
 namespace combrite {
 
+class BoxContainer;
 class ConfirmationDialog;
 class HSlider;
+class ToggleSwitch;
 class VolumeSliders;
 
 class SettingsPanel : public MenuPanel {
@@ -35,6 +37,8 @@ public:
 
     // The player confirmed the erase dialog.
     Signal<> erase_confirmed;
+    // The reduce-motion switch was flipped (the setting is saved already).
+    Signal<bool> reduce_motion_toggled;
 
     // Sliders from the settings in force, their labels and the theme button.
     void refresh();
@@ -58,6 +62,8 @@ private:
     HSlider* sfx_slider_ = nullptr;
     std::unique_ptr<VolumeSliders> volumes_;
     Button* theme_button_ = nullptr;
+    ToggleSwitch* reduce_motion_ = nullptr;
+    BoxContainer* looks_ = nullptr;  // the theme button and the reduce-motion switch
     Button* erase_button_ = nullptr;
     Label* about_ = nullptr;  // the program's name and version
     ConfirmationDialog* erase_dialog_ = nullptr;

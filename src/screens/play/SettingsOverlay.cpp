@@ -11,6 +11,7 @@
 #include "play/PlayButtons.hpp"
 #include "play/PlayScreenMetrics.hpp"
 #include "presentation/AppTheme.hpp"
+#include "shared/ReduceMotionSwitch.hpp"
 #include "shared/ThemeToggle.hpp"
 #include "shared/VolumeSliders.hpp"
 
@@ -39,6 +40,7 @@ SettingsOverlay::SettingsOverlay() : PlayOverlay("SettingsOverlay", "SettingsPan
                    sfx_slider_);
     auto_count_toggle_ = column().add_child(std::make_unique<ToggleSwitch>("AutoCountToggle", "Auto-Count"));
     auto_count_toggle_->set_focus_mode(FocusMode::NONE);
+    reduce_motion_toggle_ = ReduceMotionSwitch::add(column());
     theme_toggle_button_ = PlayButtons::make(column(), "ThemeToggleButton", "");
     back_button_ = PlayButtons::make(column(), "BackButton", "Back");
     volumes_ = std::make_unique<VolumeSliders>(*this, VolumeSliders::Row{music_slider_, music_value_label_},
@@ -54,6 +56,7 @@ SettingsOverlay::~SettingsOverlay() = default;
 void SettingsOverlay::load(double music_volume, double sfx_volume, bool auto_count) {
     volumes_->set_values(music_volume, sfx_volume);
     auto_count_toggle_->set_pressed_no_signal(auto_count);
+    ReduceMotionSwitch::show_setting(*reduce_motion_toggle_);
     _update_settings_theme_button();
 }
 
@@ -65,8 +68,10 @@ void SettingsOverlay::_on_settings_theme_toggle_pressed() { ThemeToggle::toggle(
 
 void SettingsOverlay::apply_layout(const PlayScreenMetrics& metrics) {
     for (Button* button : {back_button_, theme_toggle_button_}) button->set_custom_minimum_size(metrics.panel_button);
-    auto_count_toggle_->set_custom_minimum_size(metrics.auto_count_toggle);
-    auto_count_toggle_->add_theme_font_size_override(FontSizeSlot::FONT_SIZE, metrics.toggle_font);
+    for (ToggleSwitch* toggle : {auto_count_toggle_, reduce_motion_toggle_}) {
+        toggle->set_custom_minimum_size(metrics.auto_count_toggle);
+        toggle->add_theme_font_size_override(FontSizeSlot::FONT_SIZE, metrics.toggle_font);
+    }
     music_slider_->set_custom_minimum_size(metrics.slider);
     sfx_slider_->set_custom_minimum_size(metrics.slider);
 }
@@ -81,8 +86,10 @@ void SettingsOverlay::apply_theme(const AppTheme& theme, const PlayScreenMetrics
     theme.style_label(*sfx_value_label_, metrics.settings_label_font, theme.COLOR_TEXT_SECONDARY());
     backdrop().modulate = theme.COLOR_BG_MEDIUM().with_alpha(0.95);
     // The switch looks like the buttons beside it, at its own font size.
-    PlayButtons::style_inset(theme, *auto_count_toggle_, metrics.toggle_font);
-    auto_count_toggle_->add_theme_color_override(ColorSlot::FONT_COLOR, theme.COLOR_TEXT_PRIMARY());
+    for (ToggleSwitch* toggle : {auto_count_toggle_, reduce_motion_toggle_}) {
+        PlayButtons::style_inset(theme, *toggle, metrics.toggle_font);
+        toggle->add_theme_color_override(ColorSlot::FONT_COLOR, theme.COLOR_TEXT_PRIMARY());
+    }
     // The default knob is near white: on the light panel it would vanish.
     for (HSlider* slider : {music_slider_, sfx_slider_}) {
         slider->add_theme_color_override(ColorSlot::GRABBER_COLOR, theme.COLOR_ACCENT_PRIMARY());

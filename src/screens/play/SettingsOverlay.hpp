@@ -1,6 +1,6 @@
-// The in-game settings over the board: music and sound-effect volumes, the auto-count switch, the
-// theme button and Back. Volumes and theme go straight to the settings service; the rest is
-// reported.
+// The in-game settings over the board: music and sound-effect volumes, the auto-count and
+// reduce-motion switches, the theme button and Back. Volumes, reduce motion and theme go straight
+// to the settings service; the rest is reported.
 #pragma once
 
 #include <memory>
@@ -46,6 +46,7 @@ private:
     HSlider* sfx_slider_ = nullptr;
     std::unique_ptr<VolumeSliders> volumes_;
     ToggleSwitch* auto_count_toggle_ = nullptr;
+    ToggleSwitch* reduce_motion_toggle_ = nullptr;
     Button* theme_toggle_button_ = nullptr;
     Button* back_button_ = nullptr;
 };

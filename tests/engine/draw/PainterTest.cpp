@@ -7,6 +7,7 @@
 #include "draw/DrawList.hpp"
 #include "draw/Painter.hpp"
 #include "draw/PolygonMesh.hpp"
+#include "draw/StrokeMesh.hpp"
 
 using namespace combrite;
 
@@ -67,3 +68,41 @@ TEST(PolygonMesh, NothingIsDrawnForAShapeWithoutAreaOrAZeroScale) {
 }
 
 }  // namespace
+
+TEST(StrokeMesh, AStripStrokedOnceIsDrawnAsAFreshStrokeWhereverItIsMovedAndIsStrokedAgainWhenTurnedOrZoomed) {
+    // An open zigzag, a closed hexagon outline, and a hairline thinner than a pixel.
+    struct Strip {
+        std::vector<Vec2> points;
+        double width;
+        bool closed;
+    };
+    const Strip strips[] = {
+        {{{0, 0}, {30, 20}, {60, 0}, {90, 25}}, 4.0, false},
+        {{{0, -24}, {20.8, -12}, {20.8, 12}, {0, 24}, {-20.8, 12}, {-20.8, -12}}, 3.0, true},
+        {{{0, 0}, {50, 10}}, 0.4, false},
+    };
+    const Transform2D built = Transform2D::make({100, 80}, 0.3, {1.5, 1.5});
+    struct Case {
+        const char* what;
+        Transform2D transform;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"panned", Transform2D::make({612, -40}, 0.3, {1.5, 1.5}), true},
+        {"zoomed", Transform2D::make({100, 80}, 0.3, {2.0, 2.0}), false},
+        {"turned", Transform2D::make({100, 80}, 0.5, {1.5, 1.5}), false},
+    };
+    for (const Strip& strip : strips) {
+        const StrokeMesh mesh(strip.points, strip.width, strip.closed, built);
+        for (const Case& c : cases) {
+            EXPECT_EQ(mesh.fits(c.transform), c.fits) << c.what;
+            if (!c.fits) continue;
+            DrawList fresh, kept;
+            Painter(fresh, c.transform, {1, 1, 1, 0.5}).stroke_polyline(strip.points, strip.width, {0.2, 0.4, 0.6, 1},
+                                                                        strip.closed);
+            Painter(kept, c.transform, {1, 1, 1, 0.5}).draw_stroke(mesh, {0.2, 0.4, 0.6, 1});
+            ASSERT_FALSE(fresh.vertices.empty()) << c.what;
+            expect_same(fresh, kept, c.what);
+        }
+    }
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -564,6 +565,92 @@ TEST_F(ControlsTest, ManyControlsSetUpBeforeTheyAreAddedAreLaidOutInOnePass) {
     runner.step();
     EXPECT_LE(column->layouts, 3) << "one layout of the whole screen per marked row";
     EXPECT_DOUBLE_EQ(dynamic_cast<Control*>(column->find_child("Row99"))->position().y, 99 * 34.0);
+}
+
+}  // namespace
+}  // namespace combrite
+
+namespace combrite {
+namespace {
+
+// Each post of a list: a column that counts its layouts, holding a label.
+struct Post {
+    CountingColumn* column;
+    Label* label;
+};
+
+TEST_F(ControlsTest, AChangeInOnePostLaysOutThatPostAloneAndScrollingLaysOutNone) {
+    auto* scroll = add<ScrollContainer>("Scroll");
+    scroll->set_position({100, 100});
+    scroll->set_size({300, 200});
+    auto* list = scroll->add_child(std::make_unique<VBoxContainer>("List"));
+    list->set_separation(0);
+    std::vector<Post> posts;
+    for (int i = 0; i < 30; ++i) {
+        auto* column = list->add_child(std::make_unique<CountingColumn>("Post" + std::to_string(i)));
+        posts.push_back({column, column->add_child(std::make_unique<Label>("Title", "one line"))});
+    }
+    runner.step();
+    const auto counts_reset = [&] {
+        for (Post& p : posts) p.column->layouts = 0;
+    };
+    const double line = posts[0].column->size().y;
+
+    counts_reset();
+    runner.click({200, 150}, MouseButton::WHEEL_DOWN);
+    EXPECT_GT(scroll->scroll_vertical(), 0.0);
+    for (const Post& p : posts) EXPECT_EQ(p.column->layouts, 0) << p.column->name() << " laid out by a scroll";
+
+    counts_reset();
+    posts[3].label->set_text("two\nlines");
+    runner.step();
+    EXPECT_EQ(posts[3].column->layouts, 1);
+    EXPECT_NEAR(posts[3].column->size().y, 2 * line, 1e-6);
+    EXPECT_NEAR(posts[4].column->position().y, 5 * line, 1e-6) << "the posts after it move down";
+    for (std::size_t i = 0; i < posts.size(); ++i) {
+        if (i != 3) {
+            EXPECT_EQ(posts[i].column->layouts, 0) << posts[i].column->name();
+        }
+    }
+}
+
+TEST_F(ControlsTest, AWrappedLabelIsWrappedAgainOnlyWhenItsTextWidthOrFontSizeChanges) {
+    CountingFonts fonts(runner.fonts());
+    auto* holder = add<Control>("Holder");
+    auto* label = holder->add_child(std::make_unique<Label>("Title", "a title long enough to wrap onto a few lines"));
+    label->set_autowrap(true);
+    label->set_custom_minimum_size({150, 0});
+    runner.step();
+    const std::vector<std::string> lines = label->wrapped_lines();
+    ASSERT_GT(lines.size(), 2u);
+
+    fonts.measured_bytes = 0;
+    for (int i = 0; i < 5; ++i) {
+        holder->set_position({10.0 * i, 20.0 * i});  // moved and drawn again, as in a scrolled list
+        runner.step();
+    }
+    EXPECT_EQ(fonts.measured_bytes, 0u);
+    EXPECT_EQ(label->wrapped_lines(), lines);
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"text", [&] { label->set_text("another title that wraps onto more than a single line"); }},
+        {"width", [&] { label->set_custom_minimum_size({400, 0}); }},
+        {"font size", [&] { label->add_theme_font_size_override(FontSizeSlot::FONT_SIZE, 30); }},
+    };
+    for (const Change& change : changes) {
+        const std::vector<std::string> before = label->wrapped_lines();
+        fonts.measured_bytes = 0;
+        change.apply();
+        runner.step();
+        EXPECT_GT(fonts.measured_bytes, 0u) << change.what;
+        EXPECT_NE(label->wrapped_lines(), before) << change.what;
+        const int size = label->get_theme_font_size_override(FontSizeSlot::FONT_SIZE).value_or(Control::DEFAULT_FONT_SIZE);
+        EXPECT_EQ(label->wrapped_lines(), Label::wrap_text(label->text(), label->size().x, size)) << change.what;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "gui/ColorRect.hpp"
 #include "gui/Label.hpp"
 #include "gui/ScrollContainer.hpp"
 #include "gui/VBoxContainer.hpp"
@@ -108,3 +109,49 @@ TEST(SceneDrawer, AnItemThatDrawsNothingDoesNotMakeEveryFrameANewOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scrolling column of `count` coloured rows, 40 pixels each, in a view 200 pixels tall.
+struct RowList {
+    ScrollContainer* scroll;
+    VBoxContainer* column;
+};
+RowList add_rows(HeadlessRunner& runner, int count) {
+    auto* layer = runner.root().add_child(std::make_unique<CanvasLayer>("UI", 1));
+    auto* scroll = layer->add_child(std::make_unique<ScrollContainer>("Scroll"));
+    scroll->set_position({50, 50});
+    scroll->set_size({200, 200});
+    auto* column = scroll->add_child(std::make_unique<VBoxContainer>("Column"));
+    column->set_separation(0);
+    for (int i = 0; i < count; ++i) {
+        auto* row = column->add_child(std::make_unique<ColorRect>("Row" + std::to_string(i)));
+        row->set_custom_minimum_size({0, 40});
+        row->set_color(i == count - 1 ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1});
+    }
+    runner.step();
+    return {scroll, column};
+}
+
+}  // namespace
+
+TEST(SceneDrawer, AListDrawsOnlyTheRowsItsClipShowsWhereverItIsScrolled) {
+    HeadlessRunner short_runner{{400, 300}};
+    add_rows(short_runner, 8);
+    HeadlessRunner long_runner{{400, 300}};
+    const RowList rows = add_rows(long_runner, 400);
+    EXPECT_EQ(long_runner.loop().draw_list().vertices.size(), short_runner.loop().draw_list().vertices.size())
+        << "the rows below the view cost nothing";
+
+    rows.scroll->set_scroll_vertical(rows.scroll->max_scroll_vertical());
+    long_runner.step();
+    EXPECT_EQ(long_runner.loop().draw_list().vertices.size(), short_runner.loop().draw_list().vertices.size())
+        << "nor do the rows above it";
+    const FrameImage frame = long_runner.render();
+    EXPECT_GT(frame.pixel(100, 230).r, 0.9) << "the last row shows at the bottom of the view";
+    EXPECT_GT(frame.pixel(100, 60).b, 0.9);
+    EXPECT_LT(frame.pixel(100, 270).b, 0.5) << "nothing shows below the view";
+    SceneDrawer fresh;
+    fresh.draw(long_runner.tree());
+    expect_same_list(long_runner.loop().draw_list(), fresh.list(), "scrolled to the end");
+}

@@ -200,6 +200,25 @@ TEST(HitTest, TheTopmostAreaTakesThePressAndScreenLayersIgnoreTheCamera) {
     EXPECT_EQ(InputRouter::click_area_at(runner.tree(), {200, 150}), world);
 }
 
+TEST(HitTest, AnAreaTakenOutOfTheTreeTakesNoPressAndOnePutBackDoes) {
+    HeadlessRunner runner{{400, 300}};
+    auto* below = runner.root().add_child(std::make_unique<ClickArea>("below"));
+    below->polygon = square(100);
+    auto* above = runner.root().add_child(std::make_unique<ClickArea>("above"));
+    above->polygon = square(100);
+    const Vec2 centre = runner.viewport().world_to_screen().apply({0, 0});
+    EXPECT_EQ(InputRouter::click_area_at(runner.tree(), centre), above) << "later in the tree wins among equals";
+    std::unique_ptr<Node> taken = runner.root().remove_child(above);
+    EXPECT_EQ(InputRouter::click_area_at(runner.tree(), centre), below);
+    runner.root().add_child(std::move(taken));
+    EXPECT_EQ(InputRouter::click_area_at(runner.tree(), centre), above);
+    below->queue_free();
+    runner.step();
+    above->queue_free();
+    runner.step();
+    EXPECT_EQ(InputRouter::click_area_at(runner.tree(), centre), nullptr);
+}
+
 TEST(HitTest, WheelStepsAndOtherButtonsReachTheArea) {
     HeadlessRunner runner{{400, 300}};
     auto* area = runner.root().add_child(std::make_unique<ClickArea>());

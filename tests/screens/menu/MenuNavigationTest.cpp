@@ -169,7 +169,10 @@ TEST(MenuNavigation, HexagonsComeAndGoAboutTenAtATime) {
     Polygon2D* first = menu.hexagons().hex_particles.front();
     EXPECT_GT(first->modulate.a, 0.28) << "near its brightest at half its life";
     EXPECT_LE(first->modulate.a, MenuHexagons::HEX_ALPHA_VISIBLE + 1e-9);
-    s.wait(20.0);
+    for (int i = 0; i < 4; ++i) {
+        s.motion({100.0 + i, 100.0});  // a player at the menu: it does not come to rest
+        s.wait(5.0);
+    }
     EXPECT_GE(menu.hexagons().alive(), 9u);
     EXPECT_LE(menu.hexagons().alive(), 11u);
     EXPECT_EQ(menu.hexagons().children().size(), menu.hexagons().alive()) << "the old ones are released";

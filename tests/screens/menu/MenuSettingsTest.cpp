@@ -100,7 +100,7 @@ TEST(MenuSettings, TheMenuSavesTheSettingsAgainAndSaysWhenItCannot) {
     s.log.clear();
     press_slider_at(s, dynamic_cast<HSlider&>(settings_control(s, "MusicVolumeContainer", "MusicSlider")), 0.5);
     press_slider_at(s, dynamic_cast<HSlider&>(settings_control(s, "SFXVolumeContainer", "SFXSlider")), 0.5);
-    s.press(settings_control(s, nullptr, "ThemeToggleButton"));
+    s.press(settings_control(s, "LookRow", "ThemeToggleButton"));
     // One line from the menu's own save per change; the service's save fails silently.
     EXPECT_EQ(std::ranges::count(s.log.errors(), std::string("ERROR: Could not open save file for writing")), 3);
     EXPECT_FALSE(std::ranges::any_of(s.log.lines(), [](const std::string& l) { return l.starts_with("Settings saved"); }));
@@ -112,7 +112,7 @@ TEST(MenuSettings, ASaveThatFailsIsSaidOnTheMenuUntilASaveSucceeds) {
     open_settings(s);
     EXPECT_FALSE(s.menu()->save_notice().is_visible_in_tree());
     std::filesystem::create_directory(s.user.file("save_data.json"));
-    s.press(settings_control(s, nullptr, "ThemeToggleButton"));
+    s.press(settings_control(s, "LookRow", "ThemeToggleButton"));
     SaveNotice& notice = s.menu()->save_notice();
     ASSERT_TRUE(notice.is_visible_in_tree());
     EXPECT_EQ(notice.text(),
@@ -128,7 +128,7 @@ TEST(MenuSettings, ASaveThatFailsIsSaidOnTheMenuUntilASaveSucceeds) {
     open_settings(s);
     EXPECT_TRUE(s.menu()->save_notice().is_visible_in_tree());
     std::filesystem::remove(s.user.file("save_data.json"));
-    s.press(settings_control(s, nullptr, "ThemeToggleButton"));
+    s.press(settings_control(s, "LookRow", "ThemeToggleButton"));
     EXPECT_FALSE(s.menu()->save_notice().is_visible_in_tree());
     EXPECT_TRUE(s.user.exists("save_data.json"));
 }
@@ -136,7 +136,7 @@ TEST(MenuSettings, ASaveThatFailsIsSaidOnTheMenuUntilASaveSucceeds) {
 TEST(MenuSettings, TheThemeButtonNamesTheThemeInForceAndSwitchesIt) {
     MenuSession s;
     AndroidMainMenu& menu = open_settings(s);
-    auto& button = dynamic_cast<Button&>(settings_control(s, nullptr, "ThemeToggleButton"));
+    auto& button = dynamic_cast<Button&>(settings_control(s, "LookRow", "ThemeToggleButton"));
     EXPECT_EQ(button.text(), "☀ Light");
     s.press(button);
     EXPECT_EQ(s.settings->theme, ThemeMode::DARK);

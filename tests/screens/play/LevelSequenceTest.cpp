@@ -124,7 +124,7 @@ TEST(SaveWriters, EveryWriterKeepsTheMembersItDoesNotOwn) {
              AndroidMainMenu& menu = s.open_menu();
              menu.show_state_at_once("settings");
              s.step();
-             s.press(s.at(menu, {"SettingsPanel", "PanelBackground", "Column", "ThemeToggleButton"}));
+             s.press(s.at(menu, {"SettingsPanel", "PanelBackground", "Column", "LookRow", "ThemeToggleButton"}));
          }},
         {"menu progress",
          {"level_progress", "last_menu_state", "current_level_pack", "current_pack_index", "vault_progress",
