@@ -1,32 +1,22 @@
 // The level editor in headless Chromium as a level maker meets it: a new board built by taps, saved
 // into the browser's storage and offered as a download, the page reloaded, and the level loaded
-// back from the levels kept in the browser.
+// back from the levels kept in the browser, then a level file chosen on the device.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import * as web from './support.mjs';
 
 const DESKTOP = { width: 1280, height: 720, hasTouch: true };
 const MARK_BLUE = [5, 164, 235];
 const SETTLE_FRAMES = 45;
+const FROM_DEVICE = [640, 593];  // the load dialog's From Device... button at this size
 
-let server;
-let chromium;
-
-before(async () => {
-  server = await web.serve();
-  chromium = await web.launch();
-});
-
-after(async () => {
-  await chromium.close();
-  server.stop();
-});
+const served = web.servedBrowser();
 
 async function openEditor(page) {
-  await web.open(page, `${server.url}?editor&log=debug`);
+  await web.open(page, `${served.server.url}?editor&log=debug`);
   await page.touchscreen.tap(DESKTOP.width / 2, DESKTOP.height / 2);
   await web.frames(page, SETTLE_FRAMES);
   assert.equal(await page.$('#start'), null, 'the tap took the start screen away');
@@ -48,9 +38,9 @@ async function waitForFile(file) {
 }
 
 describe('the editor in a browser', () => {
-  it('saves a new level into the browser and as a download, and loads it back after a reload', async () => {
+  it('saves a new level into the browser and as a download, loads it back after a reload, and opens a file from the device', async () => {
     const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'combrite-downloads-'));
-    const page = await chromium.browser.newPage();
+    const page = await served.chromium.browser.newPage();
     await page.setViewport(DESKTOP);
     const cdp = await page.target().createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
@@ -102,6 +92,16 @@ describe('the editor in a browser', () => {
       }
     }
     assert.ok(blue > 0.1 * Math.PI * radius * radius, `the loaded cell wears its blue rim (${blue} pixels)`);
+
+    // From Device... opens the page's file chooser at the tap; the chosen level becomes the board.
+    const device = path.join(downloads, 'from_device.combrite');
+    fs.writeFileSync(device, fs.readFileSync(path.join(web.ROOT, 'levels/minicascade.combrite'), 'utf8'));
+    from = (await web.log(page)).length;
+    await ctrl(page, 'o');
+    const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 20000 }), page.touchscreen.tap(...FROM_DEVICE)]);
+    await chooser.accept([device]);
+    await web.waitForLog(page, /^Level opened from the device: from_device\.combrite$/, from);
+    await web.waitForLog(page, /^Camera centred at .* box 459\.711432x320\.000000$/, from);
     await page.close();
     fs.rmSync(downloads, { recursive: true, force: true });
   });

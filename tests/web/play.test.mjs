@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import * as web from './support.mjs';
 
 const levelText = (name) => fs.readFileSync(path.join(web.ROOT, 'levels', name), 'utf8');
@@ -21,18 +21,7 @@ const EXTRA = { paste: [640, 343] };
 const GRID = { level1: { left: 142, top: 87, right: 271, bottom: 215 }, level2: { left: 285, top: 87, right: 413, bottom: 215 } };
 const SETTLE_FRAMES = 45;  // longer than a panel's fade and a mark's bounce
 
-let server;
-let chromium;
-
-before(async () => {
-  server = await web.serve();
-  chromium = await web.launch();
-});
-
-after(async () => {
-  await chromium.close();
-  server.stop();
-});
+const served = web.servedBrowser();
 
 // How many pixels around the cell's centre are close to the blue of a blue mark.
 async function markedBluePixels(page, cell) {
@@ -63,7 +52,7 @@ async function tapCell(page, cell) {
 // Opens the page, checks the start screen and taps it away.
 async function startGame(page, viewport, query = '') {
   await page.setViewport(viewport);
-  await web.open(page, `${server.url}${query}${query ? '&' : '?'}log=debug`);
+  await web.open(page, `${served.server.url}${query}${query ? '&' : '?'}log=debug`);
   const start = await page.$('#start');
   assert.ok(start, 'the start screen asks for a tap');
   assert.match(await start.evaluate((e) => e.textContent), /Tap to start/);
@@ -115,7 +104,7 @@ async function plays(page, text) {
 
 describe('the game in a browser', () => {
   it('goes from the start screen through the menu to the first level, plays it to its end and keeps the save across a reload', async () => {
-    const page = await chromium.browser.newPage();
+    const page = await served.chromium.browser.newPage();
     await startGame(page, DESKTOP);
     assert.equal(await page.title(), 'Combrite');
     await openFirstLevel(page, (grid) => {
@@ -146,8 +135,8 @@ describe('the game in a browser', () => {
   });
 
   it('pastes a level from the clipboard, read at a tap once the player lets the page read it', async () => {
-    const page = await chromium.browser.newPage();
-    await chromium.browser.defaultBrowserContext().overridePermissions(server.url,
+    const page = await served.chromium.browser.newPage();
+    await served.chromium.browser.defaultBrowserContext().overridePermissions(served.server.url,
       ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
     await startGame(page, DESKTOP);
     const text = levelText('easy1.combrite');
@@ -165,7 +154,7 @@ describe('the game in a browser', () => {
   });
 
   it('opens a level from the address on a phone in portrait, at its pixel ratio, with touch, never scrolls or zooms, and follows a turn to landscape', async () => {
-    const page = await chromium.browser.newPage();
+    const page = await served.chromium.browser.newPage();
     await page.setUserAgent(ANDROID_AGENT);
     await startGame(page, PHONE, `?level=${FIRST_LEVEL}`);
     const view = await page.evaluate(() => ({ w: Module.canvas.width, h: Module.canvas.height }));

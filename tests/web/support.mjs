@@ -1,11 +1,11 @@
 // Shared helpers of the browser tests: the served build, a headless Chromium, the page's log,
 // pixels of the page, and where a board cell lies on the screen.
 import { spawn } from 'node:child_process';
-import { after, before } from 'node:test';
 import fs from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
 import puppeteer, { PredefinedNetworkConditions } from 'puppeteer-core';

@@ -138,6 +138,10 @@ void FileDialog::_refresh() {
     };
     for (const std::string& f : folders) add_entry(f, true);
     for (const std::string& f : files) add_entry(f, false);
+    if (folders.empty() && files.empty()) {
+        const std::string kind = filters_.empty() ? "files" : filters_.front().description;
+        list_->add_child(std::make_unique<Label>("EmptyNote", "No folders and no " + kind + " here."))->set_autowrap(true);
+    }
     scroll_->set_scroll_vertical(0);
 }
 

@@ -43,9 +43,9 @@ MessageDialog::MessageDialog(std::string name) : Control(std::move(name)) {
 void MessageDialog::set_panel_scale(double factor) { panel_->scale = {factor, factor}; }
 
 Button* MessageDialog::add_button(std::string name, std::string text) {
-    Button* button = buttons_->add_child(std::make_unique<Button>(std::move(name), std::move(text)));
+    Button* button = content_->add_child(std::make_unique<Button>(std::move(name), std::move(text)));
     button->set_focus_mode(FocusMode::NONE);
-    button->set_custom_minimum_size(ok_button_->custom_minimum_size());
+    button->set_custom_minimum_size({0, BUTTON_HEIGHT});
     return button;
 }
 

@@ -38,7 +38,8 @@ public:
     Signal<> canceled;
 
     Button* ok_button() const { return ok_button_; }
-    // One more button in the row beside the confirm button; what it does is the caller's.
+    // One more button, across the panel above the confirm button (a row of three would not fit a
+    // narrow screen); what it does is the caller's.
     Button* add_button(std::string name, std::string text);
     Label* title_label() const { return title_label_; }
     Label* text_label() const { return text_label_; }

@@ -20,6 +20,18 @@ bool reading_order(const VerifierBoard::Cell* a, const VerifierBoard::Cell* b) {
     return a->coord.y != b->coord.y ? a->coord.y < b->coord.y : a->coord.x < b->coord.x;
 }
 
+// What the hardest step of a fair level needs, for a maker who does not know the grades' names.
+const char* grade_in_words(LevelGrade grade) {
+    switch (grade) {
+        case LevelGrade::EXACT: return "one hint's count";
+        case LevelGrade::TOGETHERNESS: return "one hint's count with its togetherness";
+        case LevelGrade::PAIRS: return "two hints that share hidden cells";
+        case LevelGrade::MANY_HINTS: return "every hint on the board at once";
+        case LevelGrade::REMAINING_COUNT: return "every hint and the count of hidden blue cells";
+    }
+    return "";
+}
+
 std::string count_of(std::size_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
@@ -41,7 +53,8 @@ VerifyVerdict VerifyVerdict::of(const VerifyReport& report, const LevelVerifier&
         return verdict;
     }
     if (report.fair()) {
-        verdict.sentence = "Verify: fair, grade " + std::string(grade_name(report.grade));
+        verdict.sentence = "Verify: fair, grade " + std::string(grade_name(report.grade)) + ": its hardest step needs " +
+                           grade_in_words(report.grade);
         return verdict;
     }
     const auto& cells = verifier.board().cells;

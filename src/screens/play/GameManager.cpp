@@ -152,8 +152,12 @@ void GameManager::_cancel_hint() {
 }
 
 void GameManager::_connect_controls() {
-    ui_->confirm_pressed.connect(*this, [this] { _check_and_reveal_marks(); });
-    ui_->clear_pressed.connect(*this, [this] { _on_clear_button_pressed(); });
+    ui_->confirm_pressed.connect(*this, [this] {
+        if (_marks_are_for_play()) _check_and_reveal_marks();
+    });
+    ui_->clear_pressed.connect(*this, [this] {
+        if (_marks_are_for_play()) _on_clear_button_pressed();
+    });
     ui_->auto_count_pressed.connect(*this, [this] { _on_auto_count_pressed(); });
     ui_->solve_step_pressed.connect(*this, [this] { _on_solve_step_pressed(); });
     ui_->hint_pressed.connect(*this, [this] { _on_solve_step_pressed(); });
@@ -401,6 +405,14 @@ void GameManager::_play_note(const NoteList& notes) {
 void GameManager::_on_column_clicked(HexColumn* column, MouseButton button) {
     if (mode == Mode::EDITOR) editor_->_on_column_clicked(column, button, input_.pointer_modifiers());
     else if (button == MouseButton::LEFT) CellEffects::toggle_hint_line(column);
+}
+
+// In the editor the marks show the hidden cells' contents: confirming them would reveal the whole
+// level past undo, clearing them would hide what the maker placed.
+bool GameManager::_marks_are_for_play() {
+    if (mode == Mode::PLAYER) return true;
+    ui_->set_status("Mode: EDITOR | Reveal Marks and Clear Marks are for play: here the marks show what the cells hold");
+    return false;
 }
 
 bool GameManager::_has_marked_cells() const { return PlayRules::has_marked_cells(*board_); }

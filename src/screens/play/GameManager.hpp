@@ -132,6 +132,8 @@ private:
     void _check_and_reveal_marks() override;
     void clear_all_marks();
     void _on_clear_button_pressed() override { clear_all_marks(); }
+    // False, and the status line says why, in editor mode.
+    bool _marks_are_for_play();
     bool _has_marked_cells() const;
     void _on_auto_count_pressed() override;
     void _set_auto_count_mode(bool on);

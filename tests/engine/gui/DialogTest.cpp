@@ -191,6 +191,20 @@ TEST_F(FileDialogTest, OpeningBrowsesFoldersAndChoosesAnExistingFileOnly) {
     EXPECT_FALSE(dialog->is_open());
 }
 
+TEST_F(FileDialogTest, AFolderWithNothingToListSaysSo) {
+    auto* dialog = open_file_dialog(FileDialog::FileMode::OPEN_FILE);
+    EXPECT_EQ(find_control(*dialog, "EmptyNote"), nullptr);
+    fs::create_directories(dir_ / "empty");
+    std::ofstream(dir_ / "empty" / "notes.txt") << "x";  // not of the filter's kind
+    dialog->set_current_dir((dir_ / "empty").string());
+    runner.step();
+    EXPECT_TRUE(dialog->listed_entries().empty());
+    auto* note = dynamic_cast<Label*>(find_control(*dialog, "EmptyNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), "No folders and no Combrite Level Files here.");
+    EXPECT_TRUE(note->is_visible_in_tree());
+}
+
 TEST_F(FileDialogTest, TheWholeFileSystemCanBeBrowsedUpToItsRoot) {
     auto* dialog = open_file_dialog(FileDialog::FileMode::OPEN_FILE);
     for (int i = 0; i < 64 && dialog->current_dir() != "/"; ++i) {

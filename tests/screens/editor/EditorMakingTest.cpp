@@ -329,6 +329,26 @@ TEST(EditorHelp, OnAPhoneTheToolButtonGivesATapWhatTheMouseButtonsAndKeysDo) {
     Screen::current().set_feature("mobile", false);
 }
 
+// A phone's editor column holds the play screen's Reveal Marks and Clear Marks; there the marks
+// are the hidden cells' contents, which confirming would reveal past undo.
+TEST(EditorHelp, OnAPhoneRevealMarksAndClearMarksLeaveTheBoardAndSayWhy) {
+    PlaySession s({540, 960});
+    Screen::current().set_feature("mobile", true);
+    start_editor(s);
+    const std::string before = board_text(s);
+    for (const char* name : {"RevealButton", "ClearButton"}) {
+        SCOPED_TRACE(name);
+        press_editor_button(s, name);
+        s.wait(2);
+        EXPECT_EQ(board_text(s), before);
+        EXPECT_EQ(s.cell(HIDDEN_BLUE)->mark_type, MarkType::MARKED_FULL) << "the hidden blue cell still shows it";
+        EXPECT_FALSE(s.game->ui().is_level_complete_open());
+        EXPECT_EQ(s.game->ui().status_text(),
+                  "Mode: EDITOR | Reveal Marks and Clear Marks are for play: here the marks show what the cells hold");
+    }
+    Screen::current().set_feature("mobile", false);
+}
+
 // ---- Copy and paste ----------------------------------------------------------------------------------
 
 TEST(EditorClipboard, PasteLoadsALevelTextAndSaysWhenTheClipboardHoldsNone) {
@@ -524,6 +544,7 @@ TEST(EditorLayout, TheEditorsButtonsStandClearOfTheBoardAtEverySize) {
 
 // Each dialog the editor opens, as the maker meets it; a replacing save asks over the save dialog.
 TEST(EditorLayout, TheEditorsDialogsFitTheScreenWithFingerSizedButtonsAtEverySize) {
+    MemoryFileExchange browser;
     const auto replace_question = [](PlaySession& s) -> const Control* {
         FileDialog* dialog = s.game->editor().open_dialog();
         const auto* question = dialog ? dynamic_cast<const Control*>(dialog->find_child("ReplaceDialog")) : nullptr;
@@ -544,6 +565,15 @@ TEST(EditorLayout, TheEditorsDialogsFitTheScreenWithFingerSizedButtonsAtEverySiz
          [](PlaySession& s) { return s.game->editor().open_question() != nullptr; }},
         {"the load dialog", [](PlaySession& s) { press_editor_button(s, "LoadButton"); },
          [](PlaySession& s) { return s.game->editor().open_dialog() != nullptr; }},
+        {"the browser's load dialog",
+         [&](PlaySession& s) {
+             FileExchange::set_current(&browser);
+             press_editor_button(s, "LoadButton");
+         },
+         [](PlaySession& s) {
+             FileDialog* dialog = s.game->editor().open_dialog();
+             return dialog && button_named(*dialog, "DeviceButton");
+         }},
         {"the replace question",
          [](PlaySession& s) {
              s.game->editor().save_level_file(s.game->editor().dialog_folder() + "/new_level.combrite");
@@ -558,9 +588,11 @@ TEST(EditorLayout, TheEditorsDialogsFitTheScreenWithFingerSizedButtonsAtEverySiz
             PlaySession s(size);
             start_editor(s, "minicascade.combrite");
             dialog.open(s);
-            ASSERT_TRUE(dialog.is_open(s));
+            const bool open = dialog.is_open(s);
             const ScreenDensity density = ScreenDensity::of({double(size.x), double(size.y)}, 1.0, false);
             LayoutCheck check(s.game->ui(), density);
+            FileExchange::set_current(nullptr);
+            ASSERT_TRUE(open);
             for (const std::string& problem : check.problems()) ADD_FAILURE() << problem;
         }
     }

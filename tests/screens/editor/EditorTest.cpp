@@ -522,7 +522,7 @@ TEST_F(EditorVerify, VShowsWhetherTheBoardIsFairWithoutWaitingForTheAnswer) {
         const char* level;
         const char* answer;
     };
-    for (const Case c : {Case{"marker.combrite", "Verify: fair, grade exact"},
+    for (const Case c : {Case{"marker.combrite", "Verify: fair, grade exact: its hardest step needs one hint's count"},
                          {"five.combrite", "Verify: more than one solution, 2 cells can differ, first the hidden blue cell 2nd from "
                           "the left in the 1st row (ringed in orange; 3 cells stay undecided)"}}) {
         PlaySession s;
