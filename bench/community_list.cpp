@@ -4,54 +4,22 @@
 // should follow what shows, not how many posts it holds.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
-#include "audio/NullAudioServer.hpp"
-#include "base/Log.hpp"
-#include "base/ResourcePaths.hpp"
-#include "core/MemoryClipboard.hpp"
+#include "MenuBenchSession.hpp"
 #include "gui/ScrollContainer.hpp"
 #include "menu/AndroidMainMenu.hpp"
 #include "menu/CommunityPanel.hpp"
-#include "menu/Main.hpp"
-#include "presentation/AppTheme.hpp"
-#include "presentation/UIScaler.hpp"
-#include "sdl/HeadlessRunner.hpp"
-#include "services/GameSettings.hpp"
-#include "wiring/ScreenWiring.hpp"
 
 namespace combrite {
 namespace {
 
 // A menu screen showing the Community panel with `posts` posts listed, as a few pages of a
 // busy board would leave it: titles long enough to wrap, some packs, a difficulty on most.
-struct ListSession {
-    HeadlessRunner runner{{1920, 1080}};
-    MemoryClipboard clipboard;
-    NullAudioServer audio;
-    AppTheme theme;
-    UIScaler scaler;
-    std::unique_ptr<GameSettings> settings;
-    std::filesystem::path user =
-        std::filesystem::temp_directory_path() / ("combrite-bench-list-" + std::to_string(::getpid()));
+struct ListSession : MenuBenchSession {
     AndroidMainMenu* menu = nullptr;
 
     explicit ListSession(int posts) {
-        ScreenWiring::install(runner.tree());
-        Log::set_info_to_console(false);
-        Log::set_errors_to_console(false);
-        ResourcePaths::set_resource_root(COMBRITE_SOURCE_DIR);
-        std::filesystem::remove_all(user);
-        std::filesystem::create_directories(user);
-        ResourcePaths::set_user_root(user);
-        Clipboard::set_current(&clipboard);
-        AudioServer::set_current(&audio);
-        scaler.compute_dimensions({1920, 1080});
-        settings = std::make_unique<GameSettings>(theme);
-        auto* main = runner.root().add_child(std::make_unique<Main>());
-        runner.step();
         menu = Main::controller_of(*main);
         menu->last_menu_state = "community";
         menu->restore_last_state();
@@ -68,13 +36,6 @@ struct ListSession {
         }
         menu->community_panel().add_load_more_button();
         runner.run_for(1.0);
-    }
-    ~ListSession() {
-        while (!runner.root().children().empty()) runner.root().remove_child(runner.root().children().back().get());
-        settings.reset();
-        AudioServer::set_current(nullptr);
-        Clipboard::set_current(nullptr);
-        std::filesystem::remove_all(user);
     }
     Vec2 list_centre() {
         const Rect2 r = menu->community_panel().level_scroll().screen_rect();

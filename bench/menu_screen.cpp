@@ -7,12 +7,8 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <filesystem>
 
-#include "audio/NullAudioServer.hpp"
-#include "base/Log.hpp"
-#include "base/ResourcePaths.hpp"
-#include "core/MemoryClipboard.hpp"
+#include "MenuBenchSession.hpp"
 #include "gui/Button.hpp"
 #include "gui/GridContainer.hpp"
 #include "gui/PanelContainer.hpp"
@@ -23,47 +19,11 @@
 #include "menu/MenuColumn.hpp"
 #include "menu/MenuHexagons.hpp"
 #include "play/GameManager.hpp"
-#include "wiring/ScreenWiring.hpp"
-#include "presentation/AppTheme.hpp"
-#include "presentation/UIScaler.hpp"
-#include "sdl/HeadlessRunner.hpp"
-#include "services/GameSettings.hpp"
 
 namespace combrite {
 namespace {
 
-// A menu screen on the shipped levels at 1920 x 1080, sound silent, a user folder of its own.
-struct Session {
-    HeadlessRunner runner{{1920, 1080}};
-    MemoryClipboard clipboard;
-    NullAudioServer audio;
-    AppTheme theme;
-    UIScaler scaler;
-    std::unique_ptr<GameSettings> settings;
-    std::filesystem::path user = std::filesystem::temp_directory_path() / "combrite-bench-menu";
-
-    Session() {
-        ScreenWiring::install(runner.tree());
-        Log::set_info_to_console(false);
-        Log::set_errors_to_console(false);
-        ResourcePaths::set_resource_root(COMBRITE_SOURCE_DIR);
-        std::filesystem::remove_all(user);
-        std::filesystem::create_directories(user);
-        ResourcePaths::set_user_root(user);
-        Clipboard::set_current(&clipboard);
-        AudioServer::set_current(&audio);
-        scaler.compute_dimensions({1920, 1080});
-        settings = std::make_unique<GameSettings>(theme);
-        runner.root().add_child(std::make_unique<Main>());
-        runner.step();
-    }
-    ~Session() {
-        while (!runner.root().children().empty()) runner.root().remove_child(runner.root().children().back().get());
-        settings.reset();
-        AudioServer::set_current(nullptr);
-        Clipboard::set_current(nullptr);
-        std::filesystem::remove_all(user);
-    }
+struct Session : MenuBenchSession {
     AndroidMainMenu& menu() {
         for (auto it = runner.root().children().rbegin(); it != runner.root().children().rend(); ++it) {
             if (auto* controller = Main::controller_of(**it); controller && !(*it)->is_queued_for_deletion()) {
