@@ -39,8 +39,11 @@ function(combrite_include_root target visibility)
 endfunction()
 
 # A library made of every .cpp in the calling folder (not recursive), less those named EXCLUDE.
+# SMALL: in the browser it is built for size. Its code draws no frame and solves nothing (menus'
+# and the editor's logic, services, files), and its download is part of a phone's first wait;
+# frames and solving stay at full speed.
 function(combrite_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "SMALL" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   foreach(excluded ${ARG_EXCLUDE})
     list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${excluded}")
@@ -55,6 +58,9 @@ function(combrite_library name)
   combrite_include_root(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   combrite_warnings(${name})
+  if(ARG_SMALL AND EMSCRIPTEN)
+    target_compile_options(${name} PRIVATE -Oz)
+  endif()
 endfunction()
 
 # Programs run from the build tree find levels/, vault/ and assets/ beside them.

@@ -1,7 +1,7 @@
 # The browser build of the game: combrite.js and combrite.wasm with the page beside them in
 # dist/. The resources travel in compressed packs that the page unpacks into the file tree:
-# combrite.data before the game starts, combrite-vault.data and combrite-music.data after its
-# first frame (the browser has gzip built in; Emscripten's own preload would send them
+# combrite.data before the game starts, combrite-vault.data, combrite-sounds.data and
+# combrite-music.data after its first frame (the browser has gzip built in; Emscripten's own preload would send them
 # uncompressed). The web app manifest, the service worker and the icons make it installable and
 # playable offline; every file that compresses lies beside its gzip copy. The code stays at -O3:
 # built for size it was 0.1 MB smaller compressed but drew frames two to three times slower.
@@ -25,8 +25,10 @@ file(GLOB_RECURSE shipped CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/levels/*" "${
      "${PROJECT_SOURCE_DIR}/assets/*")
 # The fonts keep the characters that the game's own texts use.
 file(GLOB_RECURSE texts CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/*.cpp" "${PROJECT_SOURCE_DIR}/src/*.hpp")
-add_custom_command(OUTPUT "${dist}/combrite.data" "${dist}/combrite-vault.data" "${dist}/combrite-music.data"
-  COMMAND "${pack_tool}" "${dist}/combrite.data" "${dist}/combrite-vault.data" "${dist}/combrite-music.data"
+add_custom_command(OUTPUT "${dist}/combrite.data" "${dist}/combrite-vault.data" "${dist}/combrite-sounds.data"
+          "${dist}/combrite-music.data"
+  COMMAND "${pack_tool}" "${dist}/combrite.data" "${dist}/combrite-vault.data" "${dist}/combrite-sounds.data"
+          "${dist}/combrite-music.data"
           "${PROJECT_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/pack-work"
   DEPENDS ${shipped} ${texts} "${pack_tool}"
   COMMENT "Packing the shipped resources and fonts")
@@ -51,10 +53,13 @@ add_custom_command(OUTPUT "${dist}/favicon.svg" "${dist}/combrite.webmanifest"
   COMMAND ${CMAKE_COMMAND} -E copy "${page_dir}/favicon.svg" "${page_dir}/combrite.webmanifest" "${dist}/"
   DEPENDS "${page_dir}/favicon.svg" "${page_dir}/combrite.webmanifest")
 add_custom_target(combrite_page ALL DEPENDS "${dist}/combrite.data" "${dist}/combrite-vault.data"
-  "${dist}/combrite-music.data" "${dist}/favicon.svg"
+  "${dist}/combrite-sounds.data" "${dist}/combrite-music.data" "${dist}/favicon.svg"
   "${dist}/combrite.webmanifest" "${dist}/icon.svg" "${dist}/icon-192.png" "${dist}/icon-512.png")
 add_dependencies(combrite combrite_page)
-# The page and the service worker learn the build's files, and the compressed copies are made.
+# The page and the service worker learn the build's files, and the compressed copies are made;
+# a change of the page or the worker alone links again, so that this runs.
+set_target_properties(combrite PROPERTIES
+  LINK_DEPENDS "${page_dir}/index.html;${page_dir}/sw.js;${PROJECT_SOURCE_DIR}/scripts/web-dist")
 add_custom_command(TARGET combrite POST_BUILD
   COMMAND "${PROJECT_SOURCE_DIR}/scripts/web-dist" "${dist}" "${page_dir}"
   COMMENT "Completing the page, the service worker and the compressed copies")

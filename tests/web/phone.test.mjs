@@ -1,6 +1,6 @@
 // The browser build as a phone game: the back gesture goes back in the game and leaves the page
 // from the menu's main column, the phone reports itself mobile, the download comes compressed and
-// side by side with the vault's levels and the music after the first frame, a failed download
+// side by side with the vault's levels, the sounds and the music after the first frame, a failed download
 // says so with a Retry, a level named in the address opens (or says why not), a solved level
 // shared as a link opens in another browser, and the game keeps itself for play without a network.
 import assert from 'node:assert/strict';
@@ -98,7 +98,7 @@ describe('the game as a phone game', () => {
     await page.close();
   });
 
-  it('sends the build compressed, fetches its files side by side, the vault and the music after the first frame', async () => {
+  it('sends the build compressed, fetches its files side by side, the vault, the sounds and the music after the first frame', async () => {
     for (const name of ['', 'combrite.js', 'combrite.wasm']) {
       const reply = await fetch(server.url + name, { headers: { 'Accept-Encoding': 'gzip' } });
       assert.equal(reply.headers.get('content-encoding'), 'gzip', name || 'the page');
@@ -113,13 +113,14 @@ describe('the game as a phone game', () => {
     const timing = await page.evaluate(() => {
       const entry = (name) => performance.getEntriesByType('resource').find((e) => e.name.endsWith(`/${name}`))?.toJSON();
       return { js: entry('combrite.js'), wasm: entry('combrite.wasm'), data: entry('combrite.data'),
-        vault: entry('combrite-vault.data'), music: entry('combrite-music.data'), firstFrame: window.combrite.firstFrameMs };
+        vault: entry('combrite-vault.data'), sounds: entry('combrite-sounds.data'), music: entry('combrite-music.data'), firstFrame: window.combrite.firstFrameMs };
     });
     const overlap = (a, b) => a.startTime < b.responseEnd && b.startTime < a.responseEnd;
     assert.ok(overlap(timing.wasm, timing.data) && overlap(timing.js, timing.wasm),
       `the script, the code and the resources arrived side by side (${JSON.stringify(timing)})`);
     assert.ok(timing.music.startTime > timing.firstFrame, 'the music was asked for after the first frame');
     assert.ok(timing.vault.startTime > timing.firstFrame, 'the vault was asked for after the first frame');
+    assert.ok(timing.sounds.startTime > timing.firstFrame, 'the sound effects were asked for after the first frame');
     await page.close();
   });
 

@@ -85,7 +85,7 @@ function sizes() {
   console.log(' before the first frame:');
   report(['index.html', 'combrite.js', 'combrite.wasm', 'combrite.data']);
   console.log(' after it:');
-  report(['combrite-vault.data', 'combrite-music.data', 'sw.js', 'combrite.webmanifest', 'icon-192.png', 'icon-512.png', 'icon.svg', 'favicon.svg']);
+  report(['combrite-vault.data', 'combrite-sounds.data', 'combrite-music.data', 'sw.js', 'combrite.webmanifest', 'icon-192.png', 'icon-512.png', 'icon.svg', 'favicon.svg']);
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];

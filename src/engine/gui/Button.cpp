@@ -95,6 +95,8 @@ void Button::draw(Painter& painter) {
     }
 }
 
+void Button::_focus_changed(bool /*focused*/) { queue_redraw(); }
+
 void Button::_press_cancelled() {
     pressing_ = false;
     queue_redraw();

@@ -34,6 +34,8 @@ public:
     void draw(Painter& painter) override;
     bool _gui_input(InputEvent& event, Vec2 local_point) override;
     void _press_cancelled() override;
+    // Drawn again with or without the focus ring.
+    void _focus_changed(bool focused) override;
 
 protected:
     Vec2 _get_minimum_size() const override;

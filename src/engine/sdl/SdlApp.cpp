@@ -60,7 +60,7 @@ void SdlApp::set_window_class(const std::string& name) {
     ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", name.c_str(), 0);
 }
 
-SdlApp::SdlApp(Vec2i size, const std::string& title) {
+SdlApp::SdlApp(Vec2i size, const std::string& title, std::uint32_t window_flags) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -71,7 +71,7 @@ SdlApp::SdlApp(Vec2i size, const std::string& title) {
     if (g_wake_event == 0) g_wake_event = SDL_RegisterEvents(1);
     if (g_wake_event != static_cast<Uint32>(-1)) CompletedIoSource::set_waker(push_wake_event);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | window_flags);
     if (!window_) {
         Log::error(std::string("ERROR: cannot open the window: ") + SDL_GetError());
         return;

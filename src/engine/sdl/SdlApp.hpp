@@ -23,7 +23,9 @@ namespace combrite {
 
 class SdlApp {
 public:
-    explicit SdlApp(Vec2i size = {1280, 720}, const std::string& title = "Combrite");
+    // `window_flags` are SDL window flags besides resizable and high-DPI: the browser's window is
+    // made for OpenGL at once, so that its renderer need not make it again.
+    explicit SdlApp(Vec2i size = {1280, 720}, const std::string& title = "Combrite", std::uint32_t window_flags = 0);
     // The name desktops match the window to its launcher by (the X11 class and the Wayland app
     // id), unless the user set SDL's own variables for them. SDL reads it when its video starts,
     // so this comes before any backend starts it (the clipboard does).

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "base/Log.hpp"
 
@@ -39,7 +40,14 @@ bool is_emoji(char32_t cp) { return cp >= 0x1F000; }
 
 TTF_Font* open_font(const char* path, int size) {
     TTF_Font* font = TTF_OpenFont(path, size);
-    if (!font) Log::error(std::string("ERROR: cannot open font ") + path + ": " + TTF_GetError());
+    if (!font) {
+        Log::error(std::string("ERROR: cannot open font ") + path + ": " + TTF_GetError());
+        return nullptr;
+    }
+    // The browser's fonts come without their hinting, to be a smaller download; its glyphs are
+    // drawn as designed instead of fitted by FreeType's auto-hinter, whose work was a tenth of
+    // a slow phone's start.
+    if (std::string_view(SDL_GetPlatform()) == "Emscripten") TTF_SetFontHinting(font, TTF_HINTING_NONE);
     return font;
 }
 
@@ -154,8 +162,7 @@ bool SdlFonts::place(SDL_Surface* bitmap, Glyph& out) {
     }
     if (pages_.empty() || shelf_y_ + h + 1 > GLYPH_PAGE_SIZE) {
         SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, GLYPH_PAGE_SIZE, GLYPH_PAGE_SIZE, 32, SDL_PIXELFORMAT_RGBA32);
-        if (!page) return false;
-        SDL_FillRect(page, nullptr, 0);
+        if (!page) return false;  // SDL makes it clear
         const SDL_Rect white{0, 0, WHITE_BLOCK, WHITE_BLOCK};
         SDL_FillRect(page, &white, SDL_MapRGBA(page->format, 255, 255, 255, 255));
         pages_.push_back({page, ++next_version_});

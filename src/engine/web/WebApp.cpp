@@ -34,7 +34,7 @@ Vec2i page_size() { return {std::max(1, page_width()), std::max(1, page_height()
 
 }  // namespace
 
-WebApp::WebApp(const std::string& title) : app_(page_size(), title) {
+WebApp::WebApp(const std::string& title) : app_(page_size(), title, SDL_WINDOW_OPENGL) {
     char* agent = user_agent();
     const UserAgentFeatures::Device device{max_touch_points(), media_matches("(pointer: coarse)") != 0,
                                            media_matches("(any-pointer: fine)") != 0};

@@ -353,8 +353,11 @@ void GameManager::_show_text_error() {
 void GameManager::play_sound(std::string_view sound, bool use_delay) {
     auto it = sounds_.find(sound);
     if (it == sounds_.end()) {
-        const std::string path = std::string(ASSETS_FOLDER) + std::string(sound);
-        it = sounds_.emplace(std::string(sound), AudioServer::current().load(path)).first;
+        // A sound that is not there is asked for again next time: the browser page brings the
+        // sounds after the first frame.
+        auto stream = AudioServer::current().load(std::string(ASSETS_FOLDER) + std::string(sound));
+        if (!stream) return;
+        it = sounds_.emplace(std::string(sound), std::move(stream)).first;
     }
     sound_player_->stop();
     sound_player_->set_stream(it->second);

@@ -283,12 +283,18 @@ void PlayScreenUi::_apply_layout() {
     _fit_panels();
 }
 
-// Placed from the size the stats take now: the auto-count line widens them.
+// Placed from the size the stats take now: the auto-count line widens them. On a narrow tall
+// screen the row goes under the menu and help buttons when it does not fit beside them.
 void PlayScreenUi::_place_stats() {
     Controls& c = *controls_;
     c.stats->set_size(c.stats->get_combined_minimum_size());
-    const double screen_width = Screen::current().size().x;
-    c.stats->set_position({screen_width - c.stats->size().x - metrics_.edge_margin, top_});
+    const Vec2 screen = Screen::current().size();
+    const double p = metrics_.edge_margin;
+    const Vec2 b = metrics_.main_button;
+    const double x = screen.x - c.stats->size().x - p;
+    const bool beside = screen.y <= screen.x || x >= p + b.x + p + b.y + p;
+    stats_top_ = beside ? top_ : top_ + b.y + p;
+    c.stats->set_position({x, stats_top_});
 }
 
 // The editor's buttons in as few columns as the room allows: rows across the top of a tall
@@ -324,7 +330,8 @@ Rect2 PlayScreenUi::free_area() const {
     const double left_column = std::max(b.x, column.x);
     if (screen.y > screen.x) {
         // In editor mode the buttons stand in rows across the top, where the stats would be.
-        const double top = top_ + (editor ? column.y : std::max(b.y, stats.y)) + p;
+        const double stats_end = c.stats->is_visible() ? stats_top_ + stats.y : top_;
+        const double top = editor ? top_ + column.y + p : std::max(top_ + b.y, stats_end) + p;
         return {{p, top}, {screen.x - 2 * p, std::max(0.0, help_top_ - p - top)}};
     }
     const double left = p + left_column + p;

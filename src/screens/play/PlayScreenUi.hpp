@@ -180,6 +180,7 @@ private:
     PlayScreenMetrics metrics_;  // the layout's, made once at start-up
     Label2D* description_ = nullptr;
     double top_ = 0;       // where the controls below the status line start
+    double stats_top_ = 0; // where the stats start: beside the menu and help buttons, or under them
     double help_top_ = 0;  // where the help line starts
     bool touch_buttons_ = false;  // hint and undo on the screen (a touch screen)
     bool board_covered_ = false;

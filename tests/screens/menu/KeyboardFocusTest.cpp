@@ -48,6 +48,7 @@ TEST(KeyboardFocus, TabAndArrowsWalkTheMenusButtonsAndEnterPressesTheFocusedOne)
     EXPECT_GT(changed_edge(before, s.runner.render(), campaign), 100) << "the focus is seen around the button";
     s.key(Key::DOWN);
     EXPECT_EQ(focused(s), "ExtraButton");
+    EXPECT_EQ(changed_edge(before, s.runner.render(), campaign), 0) << "the focus left no ring behind";
     s.key(Key::TAB);
     EXPECT_EQ(focused(s), "SettingsButton");
     s.key(Key::UP);

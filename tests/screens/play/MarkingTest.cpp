@@ -1,7 +1,11 @@
 // Marking, confirmation, reveal, mistakes and the win, played with clicks, keys and time.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include "PlaySession.hpp"
 #include "presentation/PlayTexts.hpp"
@@ -43,6 +47,31 @@ TEST(Marking, BothButtonsCycleTheMarkWithTheirNotes) {
         }
     }
     EXPECT_EQ(s.game->undo_stack.size(), 6u);
+}
+
+// The browser brings the sounds after the first frame: one asked for before it is there plays
+// once it has come.
+TEST(Marking, ASoundMissingAtFirstPlaysOnceItIsThere) {
+    PlaySession s;
+    namespace fs = std::filesystem;
+    const fs::path fixtures = fs::path(COMBRITE_FIXTURES_DIR) / "screens" / "res";
+    const fs::path res = fs::temp_directory_path() / ("combrite-sounds-" + std::to_string(::getpid()));
+    fs::remove_all(res);
+    fs::copy(fixtures, res, fs::copy_options::recursive);
+    fs::remove(res / "assets" / "fail.wav");
+    ResourcePaths::set_resource_root(res);
+    s.start_level("five.combrite");
+    s.click_cell(BLACK_B);  // wrong: marked blue
+    s.key(Key::ENTER);
+    EXPECT_EQ(s.game->mistake_count, 1);
+    EXPECT_EQ(s.plays_of("fail.wav"), 0);
+    s.wait(1.0);
+    fs::copy_file(fixtures / "assets" / "fail.wav", res / "assets" / "fail.wav");
+    s.key(Key::ENTER);
+    EXPECT_EQ(s.game->mistake_count, 2);
+    EXPECT_EQ(s.plays_of("fail.wav"), 1);
+    s.close();
+    fs::remove_all(res);
 }
 
 TEST(Marking, WheelAndMiddleClickOnACellChangeNothing) {

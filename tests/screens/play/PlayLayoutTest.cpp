@@ -214,6 +214,12 @@ TEST(PlayLayout, InAPhonesBrowserEveryButtonIsAFingerHighUprightAndTurned) {
             phone.apply();
             start(s, level);
             expect_good_play_screen(s, phone.screen_size(), level, phone.density());
+            // The stats' frames are no leaves of the layout check: the buttons stay clear of them.
+            const Rect2 stats = named(*s.game, "StatsContainer").screen_rect();
+            for (const char* button : {"MenuButton", "HelpButton"}) {
+                const Rect2 both = named(*s.game, button).screen_rect().intersection(stats);
+                EXPECT_FALSE(both.size.x > 0.5 && both.size.y > 0.5) << button << " lies under the stats";
+            }
             test::BrowserPhone::reset();
         }
     }
