@@ -111,15 +111,14 @@ describe('the editor in a browser', () => {
     const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'combrite-downloads-'));
     const context = await served.chromium.browser.createBrowserContext();
     await context.overridePermissions(served.server.url, []);  // every permission refused, writing the clipboard too
+    await context.setDownloadBehavior({ policy: 'allow', downloadPath: downloads });
     const page = await context.newPage();
     await page.setViewport(DESKTOP);
-    const cdp = await page.target().createCDPSession();
-    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
     await openEditor(page);
     await web.waitForLog(page, /Switched to EDITOR mode|Camera centred at/);
     const from = (await web.log(page)).length;
     await ctrl(page, 'c');
-    await web.waitForLog(page, /^ERROR: Level not copied: the browser did not allow this page to write the clipboard$/, from);
+    await web.waitForLog(page, /^Level not copied: the browser did not allow this page to write the clipboard$/, from);
     const log = await web.log(page);
     assert.ok(!log.slice(from).some((l) => l.startsWith('Level copied to clipboard')), 'no copy is claimed');
     const offered = await waitForFile(path.join(downloads, 'new_level.combrite'));
