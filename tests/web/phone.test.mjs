@@ -5,7 +5,9 @@
 // shared as a link opens in another browser, and the game keeps itself for play without a network.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { after, before, describe, it } from 'node:test';
 import * as web from './support.mjs';
 
@@ -217,6 +219,52 @@ describe('the game without a network', () => {
     } finally {
       await browser.close();
       own.stop();
+    }
+  });
+
+  it('replaces the kept build with an update at the next start, and serves the update from then on', async () => {
+    // The update is the build with another page and so another version of the service worker,
+    // as a new build brings; the server serves its files and their compressed copies.
+    const dist = fs.mkdtempSync(path.join(os.tmpdir(), `combrite-update-${process.pid}-`));
+    fs.cpSync(path.join(web.ROOT, 'build-web/dist'), dist, { recursive: true });
+    const own = await web.serve(dist);
+    const browser = await web.launch();
+    const rewrite = (name, change) => {
+      const file = path.join(dist, name);
+      const text = change(fs.readFileSync(file, 'utf8'));
+      fs.writeFileSync(file, text);
+      fs.writeFileSync(`${file}.gz`, zlib.gzipSync(text));
+    };
+    const kept = (page) => page.evaluate(() => caches.keys());
+    try {
+      const page = await browser.browser.newPage();
+      await page.setViewport(DESKTOP);
+      await web.open(page, own.url);
+      await page.waitForFunction(() => window.combrite.offlineReady && navigator.serviceWorker.controller, { timeout: 60000 });
+      const before = await kept(page);
+      assert.equal(before.length, 1, `one kept build (${before})`);
+
+      rewrite('index.html', (t) => t.replace('<title>Combrite</title>', '<title>Combrite</title><meta name="build" content="update">'));
+      let version;
+      rewrite('sw.js', (t) => t.replace(/const VERSION = "([0-9a-f]+)";/, (m, v) => `const VERSION = "${version = `${v}0`}";`));
+      assert.ok(version, 'the worker names its version');
+
+      // The next start still runs the kept build, while the browser fetches the update.
+      await page.reload();
+      await page.waitForFunction(() => window.combrite && window.combrite.firstFrameMs !== null, { timeout: 30000 });
+      assert.equal(await page.$('meta[name=build]'), null, 'the kept build answered the start that found the update');
+      await page.waitForFunction((name) => caches.keys().then((keys) => keys.length === 1 && keys[0] === name),
+        { timeout: 60000 }, `combrite-${version}`);
+
+      // The start after it runs the update, from the kept copy even without the server.
+      own.stop();
+      await page.reload();
+      await page.waitForFunction(() => window.combrite && window.combrite.firstFrameMs !== null, { timeout: 30000 });
+      assert.notEqual(await page.$('meta[name=build]'), null, 'the update answered the start after');
+    } finally {
+      await browser.close();
+      own.stop();
+      fs.rmSync(dist, { recursive: true, force: true });
     }
   });
 
