@@ -27,7 +27,8 @@ public:
     static constexpr std::size_t MAX_SHOWN_CHARS = 300;
     static constexpr std::size_t TITLE_LINES = 3;
 
-    explicit CommunityListItem(std::shared_ptr<const LevelData> level);
+    // `unit`: screen pixels per menu unit.
+    CommunityListItem(std::shared_ptr<const LevelData> level, double unit);
 
     const std::shared_ptr<const LevelData>& level() const { return level_; }
     Button& cover() const { return *cover_; }
@@ -46,7 +47,7 @@ public:
     static std::string shown_text(std::string_view text);
 
 private:
-    void _style_labels(const AppTheme& theme);
+    void _style_labels(const AppTheme& theme, double unit);
 
     std::shared_ptr<const LevelData> level_;
     CutLabel* title_ = nullptr;

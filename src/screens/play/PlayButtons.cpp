@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/SceneTree.hpp"
+#include "core/Screen.hpp"
 #include "gui/Button.hpp"
 #include "presentation/AppTheme.hpp"
 #include "presentation/ScreenDensity.hpp"
@@ -23,8 +25,8 @@ int on_screen(int reference, double scale) {
 }
 }  // namespace
 
-StyleBoxFlat PlayButtons::scaled(StyleBoxFlat style) {
-    const double scale = ScreenDensity::current().style_scale();
+StyleBoxFlat PlayButtons::scaled(StyleBoxFlat style, const Screen& screen) {
+    const double scale = ScreenDensity::of(screen).style_scale();
     for (int* value : {&style.border_width_left, &style.border_width_top, &style.border_width_right,
                        &style.border_width_bottom, &style.corner_radius_top_left, &style.corner_radius_top_right,
                        &style.corner_radius_bottom_right, &style.corner_radius_bottom_left}) {
@@ -35,8 +37,9 @@ StyleBoxFlat PlayButtons::scaled(StyleBoxFlat style) {
 
 void PlayButtons::style(const AppTheme& theme, Button& button, int font_size) {
     theme.style_button(button, font_size);
+    const Screen& screen = button.tree()->service<Screen>();
     for (StyleSlot state : {StyleSlot::NORMAL, StyleSlot::HOVER, StyleSlot::PRESSED}) {
-        button.add_theme_stylebox_override(state, scaled(*button.get_theme_stylebox_override(state)));
+        button.add_theme_stylebox_override(state, scaled(*button.get_theme_stylebox_override(state), screen));
     }
 }
 
@@ -46,16 +49,17 @@ Button* PlayButtons::make(Node& parent, const char* name, const char* text) {
     return button;
 }
 
-StyleBoxFlat PlayButtons::padded(StyleBoxFlat style) {
+StyleBoxFlat PlayButtons::padded(StyleBoxFlat style, const Screen& screen) {
     style.set_content_margin_all(PANEL_PADDING);
-    return scaled(style);
+    return scaled(style, screen);
 }
 
 void PlayButtons::style_inset(const AppTheme& theme, Button& button, int font_size) {
     theme.style_button(button, font_size);
-    button.add_theme_stylebox_override(StyleSlot::NORMAL, scaled(inset(theme.create_button_style_normal())));
+    const Screen& screen = button.tree()->service<Screen>();
+    button.add_theme_stylebox_override(StyleSlot::NORMAL, scaled(inset(theme.create_button_style_normal()), screen));
     for (StyleSlot state : {StyleSlot::HOVER, StyleSlot::PRESSED}) {
-        button.add_theme_stylebox_override(state, scaled(inset(theme.create_button_style_hover())));
+        button.add_theme_stylebox_override(state, scaled(inset(theme.create_button_style_hover()), screen));
     }
 }
 

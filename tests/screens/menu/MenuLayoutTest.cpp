@@ -111,14 +111,14 @@ TEST(MenuLayout, InAPhonesBrowserEveryButtonIsAFingerHighUprightAndTurned) {
     for (const test::BrowserPhone& phone : test::BROWSER_PHONES) {
         for (const char* state : STATES) {
             MenuSession s(phone.screen_size());
-            phone.apply();
+            phone.apply(s.runner.screen());
             const ScreenDensity density = phone.density();
             ASSERT_GE(density.touch_px() / phone.pixel_ratio, test::FINGER_CSS_PX);
             s.write_save({{"current_vault_folder", "vault/medium_11_1000"}});
             s.open_menu();
             show(s, state);
             expect_good_layout(s, phone.screen_size(), state, density);
-            test::BrowserPhone::reset();
+            test::BrowserPhone::reset(s.runner.screen());
         }
     }
 }
@@ -140,7 +140,7 @@ TEST(MenuLayout, AResizeLaysTheMenuOutForTheNewScreen) {
 // Leaving the grid and coming back lays it out just as the first time, on a scaled display too.
 TEST(MenuLayout, TheCampaignGridLooksTheSameOnEveryVisit) {
     MenuSession s({1280, 720});
-    Screen::current().set_display_scale(1.5);
+    s.runner.screen().set_display_scale(1.5);
     AndroidMainMenu& menu = s.open_menu();
     auto first_level = [&] {
         s.press(s.at(menu, {"MenuContainer", "CampaignButton"}));
@@ -154,7 +154,7 @@ TEST(MenuLayout, TheCampaignGridLooksTheSameOnEveryVisit) {
     };
     const Rect2 first = first_level();
     const Rect2 second = first_level();
-    Screen::current().set_display_scale(1.0);
+    s.runner.screen().set_display_scale(1.0);
     EXPECT_EQ(second.position, first.position);
     EXPECT_EQ(second.size, first.size);
 }
