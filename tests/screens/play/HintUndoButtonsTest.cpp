@@ -51,7 +51,7 @@ bool overlap(const Rect2& a, const Rect2& b) {
 }
 
 struct Touch {
-    explicit Touch(Screen& screen) : screen(screen) { screen.set_feature("mobile", true); }
+    explicit Touch(Screen& on) : screen(on) { screen.set_feature("mobile", true); }
     ~Touch() { screen.set_feature("mobile", false); }
     Screen& screen;
 };
