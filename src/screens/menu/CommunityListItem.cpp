@@ -57,7 +57,7 @@ CommunityListItem::CommunityListItem(std::shared_ptr<const LevelData> level, dou
     cover_->pressed.connect(*this, [this] { pressed.emit(); });
     if (const AppTheme* theme = AppTheme::instance()) {
         _style_labels(*theme, unit);
-        set_normal_frame(*theme);
+        set_normal_frame(*theme, unit);
     }
 }
 
@@ -76,34 +76,35 @@ std::string CommunityListItem::shown_text(std::string_view text) {
     return shown;
 }
 
-bool CommunityListItem::has_selected_frame() const {
-    const StyleBoxFlat* frame = get_theme_stylebox_override(StyleSlot::PANEL);
-    return frame && frame->border_width_top == SELECTED_BORDER;
-}
+bool CommunityListItem::has_selected_frame() const { return selected_; }
 
-void CommunityListItem::set_normal_frame(const AppTheme& theme) {
+// Frames in menu units: the list is not drawn scaled, so they grow with the screen here.
+void CommunityListItem::set_normal_frame(const AppTheme& theme, double unit) {
+    selected_ = false;
     StyleBoxFlat frame = theme.create_panel_style();
     frame.set_border_width_all(NORMAL_BORDER);
-    add_theme_stylebox_override(StyleSlot::PANEL, frame);
+    add_theme_stylebox_override(StyleSlot::PANEL, frame.scaled(unit));
 }
 
-void CommunityListItem::set_selected_frame(const AppTheme& theme) {
+void CommunityListItem::set_selected_frame(const AppTheme& theme, double unit) {
+    selected_ = true;
     StyleBoxFlat frame = theme.create_panel_style();
     frame.set_border_width_all(SELECTED_BORDER);
     frame.border_color = theme.COLOR_ACCENT_PRIMARY();
-    add_theme_stylebox_override(StyleSlot::PANEL, frame);
+    add_theme_stylebox_override(StyleSlot::PANEL, frame.scaled(unit));
 }
 
 void CommunityListItem::apply_theme(const AppTheme& theme) {
-    _style_labels(theme, MenuMetrics::unit(tree()->service<Screen>()));
+    const double unit = MenuMetrics::unit(tree()->service<Screen>());
+    _style_labels(theme, unit);
     if (has_selected_frame()) {
-        set_selected_frame(theme);
+        set_selected_frame(theme, unit);
         return;
     }
     StyleBoxFlat frame = theme.create_panel_style();
     frame.set_border_width_all(NORMAL_BORDER);
     frame.set_corner_radius_all(THEMED_CORNER_RADIUS);
-    add_theme_stylebox_override(StyleSlot::PANEL, frame);
+    add_theme_stylebox_override(StyleSlot::PANEL, frame.scaled(unit));
 }
 
 void CommunityListItem::_style_labels(const AppTheme& theme, double unit) {

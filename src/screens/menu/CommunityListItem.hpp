@@ -35,8 +35,9 @@ public:
     Signal<> pressed;
 
     bool has_selected_frame() const;
-    void set_normal_frame(const AppTheme& theme);
-    void set_selected_frame(const AppTheme& theme);
+    // Frames in menu units of `unit` screen pixels.
+    void set_normal_frame(const AppTheme& theme, double unit);
+    void set_selected_frame(const AppTheme& theme, double unit);
     // Label colours, and the frame as a theme change leaves it: a fresh selected frame, or the
     // normal one with rounder corners.
     void apply_theme(const AppTheme& theme);
@@ -50,6 +51,7 @@ private:
     void _style_labels(const AppTheme& theme, double unit);
 
     std::shared_ptr<const LevelData> level_;
+    bool selected_ = false;
     CutLabel* title_ = nullptr;
     CutLabel* author_ = nullptr;
     Label* pack_ = nullptr;

@@ -132,7 +132,7 @@ void CommunityPanel::add_load_more_button() {
     Button* button = add_button(*list_, "LoadMoreButton", LOAD_MORE_TEXT);
     const double unit = MenuMetrics::unit(tree()->service<Screen>());
     button->set_custom_minimum_size({0, LOAD_MORE_HEIGHT * unit});
-    if (const AppTheme* theme = AppTheme::instance()) style_menu_button(*theme, *button, px(BUTTON_FONT_SIZE, unit));
+    if (const AppTheme* theme = AppTheme::instance()) style_menu_button(*theme, *button, px(BUTTON_FONT_SIZE, unit), unit);
     button->pressed.connect(*this, [this] { load_more_pressed.emit(); });
 }
 
@@ -153,9 +153,10 @@ Button* CommunityPanel::first_load_more_button() const {
 void CommunityPanel::show_selection(const CommunityListItem& selected) {
     const AppTheme* theme = AppTheme::instance();
     if (!theme) return;
+    const double unit = MenuMetrics::unit(tree()->service<Screen>());
     for (CommunityListItem* item : items()) {
-        if (item == &selected) item->set_selected_frame(*theme);
-        else item->set_normal_frame(*theme);
+        if (item == &selected) item->set_selected_frame(*theme, unit);
+        else item->set_normal_frame(*theme, unit);
     }
 }
 
@@ -175,14 +176,14 @@ void CommunityPanel::apply_theme(const AppTheme& theme) {
     theme.style_label(*subtitle_, px(SUBTITLE_FONT_SIZE, unit), theme.COLOR_TEXT_SECONDARY());
     theme.style_label(*status_, px(DESC_FONT_SIZE, unit), theme.COLOR_TEXT_SECONDARY());
     for (Button* button : {new_, top_, play_, retry_}) {
-        style_menu_button(theme, *button, px(BUTTON_FONT_SIZE, unit));
+        style_menu_button(theme, *button, px(BUTTON_FONT_SIZE, unit), unit);
         button->set_custom_minimum_size(Vec2{110, BACK_BUTTON_SIZE} * unit);
     }
     search_->set_custom_minimum_size({0, BACK_BUTTON_SIZE * unit});
-    style_text_field(theme, *search_, px(BUTTON_FONT_SIZE, unit));
+    style_text_field(theme, *search_, px(BUTTON_FONT_SIZE, unit), unit);
     for (Control* element : list_elements()) {
         if (auto* item = dynamic_cast<CommunityListItem*>(element)) item->apply_theme(theme);
-        else if (auto* button = dynamic_cast<Button*>(element)) style_menu_button(theme, *button, px(BUTTON_FONT_SIZE, unit));
+        else if (auto* button = dynamic_cast<Button*>(element)) style_menu_button(theme, *button, px(BUTTON_FONT_SIZE, unit), unit);
     }
 }
 
