@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "core/Screen.hpp"
 #include "gui/CutLabel.hpp"
 #include "gui/Label.hpp"
 #include "LayoutCheck.hpp"
@@ -211,7 +212,7 @@ TEST(PlayLayout, InAPhonesBrowserEveryButtonIsAFingerHighUprightAndTurned) {
     for (const test::BrowserPhone& phone : test::BROWSER_PHONES) {
         for (const char* level : LEVELS) {
             PlaySession s(phone.screen_size());
-            phone.apply();
+            phone.apply(s.runner.screen());
             start(s, level);
             expect_good_play_screen(s, phone.screen_size(), level, phone.density());
             // The stats' frames are no leaves of the layout check: the buttons stay clear of them.
@@ -220,7 +221,7 @@ TEST(PlayLayout, InAPhonesBrowserEveryButtonIsAFingerHighUprightAndTurned) {
                 const Rect2 both = named(*s.game, button).screen_rect().intersection(stats);
                 EXPECT_FALSE(both.size.x > 0.5 && both.size.y > 0.5) << button << " lies under the stats";
             }
-            test::BrowserPhone::reset();
+            test::BrowserPhone::reset(s.runner.screen());
         }
     }
 }
