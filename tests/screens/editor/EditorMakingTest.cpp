@@ -6,11 +6,13 @@
 #include <fstream>
 #include <functional>
 
+#include "core/Screen.hpp"
 #include "editor/LevelDetailsForm.hpp"
 #include "editor/LevelEditor.hpp"
 #include "editor/VerifyRings.hpp"
 #include "editor/VerifyVerdict.hpp"
 #include "gui/ConfirmationDialog.hpp"
+#include "gui/CutLabel.hpp"
 #include "gui/FileDialog.hpp"
 #include "gui/LineEdit.hpp"
 #include "io/MemoryFileExchange.hpp"
@@ -396,7 +398,7 @@ TEST(EditorHelp, TheHelpLineNamesTheEditorsControlsInEditorModeOnly) {
 
 TEST(EditorHelp, OnAPhoneTheToolButtonGivesATapWhatTheMouseButtonsAndKeysDo) {
     PlaySession s({540, 960});
-    Screen::current().set_feature("mobile", true);
+    s.runner.screen().set_feature("mobile", true);
     start_editor(s);
     EXPECT_EQ(s.game->ui().info_text(), LevelEditor::help_text(true));
     const Control* tool = s.game->ui().editor_button("ToolButton");
@@ -419,14 +421,14 @@ TEST(EditorHelp, OnAPhoneTheToolButtonGivesATapWhatTheMouseButtonsAndKeysDo) {
     EXPECT_TRUE(s.game->board().get_column({1, -1}));
     press_editor_button(s, "UndoButton");
     EXPECT_FALSE(s.game->board().get_column({1, -1}));
-    Screen::current().set_feature("mobile", false);
+    s.runner.screen().set_feature("mobile", false);
 }
 
 // A phone's editor column holds the play screen's Reveal Marks and Clear Marks; there the marks
 // are the hidden cells' contents, which confirming would reveal past undo.
 TEST(EditorHelp, OnAPhoneRevealMarksAndClearMarksLeaveTheBoardAndSayWhy) {
     PlaySession s({540, 960});
-    Screen::current().set_feature("mobile", true);
+    s.runner.screen().set_feature("mobile", true);
     start_editor(s);
     const std::string before = board_text(s);
     for (const char* name : {"RevealButton", "ClearButton"}) {
@@ -439,7 +441,7 @@ TEST(EditorHelp, OnAPhoneRevealMarksAndClearMarksLeaveTheBoardAndSayWhy) {
         EXPECT_EQ(s.game->ui().status_text(),
                   "Mode: EDITOR | Reveal Marks and Clear Marks are for play: here the marks show what the cells hold");
     }
-    Screen::current().set_feature("mobile", false);
+    s.runner.screen().set_feature("mobile", false);
 }
 
 // ---- Copy and paste ----------------------------------------------------------------------------------
@@ -562,21 +564,27 @@ TEST_F(EditorBrowserFiles, SaveKeepsTheLevelInStorageAndOffersTheSameTextAsADown
     EXPECT_EQ(exchange.downloads[0].text, kept);
 }
 
-// A page that may not write the clipboard: the status line says so instead of claiming a copy,
-// and the level text reaches the maker as a download.
+// A page that may not write the clipboard: the status line says so, whole even on a small phone,
+// instead of claiming a copy, and the level text reaches the maker as a download.
 TEST_F(EditorBrowserFiles, ARefusedCopySaysSoAndOffersTheLevelAsADownload) {
-    PlaySession s;
-    start_editor(s);
-    s.clipboard.refuse_writes("the browser did not allow this page to write the clipboard");
-    s.key(Key::C, true);
-    EXPECT_EQ(s.game->ui().status_text(),
-              "Mode: EDITOR | Not copied: the browser did not allow this page to write the clipboard. The level is "
-              "offered as a download instead (new_level.combrite)");
-    EXPECT_EQ(s.clipboard.get_text(), "");
-    ASSERT_EQ(exchange.downloads.size(), 1u);
-    EXPECT_EQ(exchange.downloads[0].file_name, "new_level.combrite");
-    EXPECT_EQ(lines_of(exchange.downloads[0].text)[1], "Five");
-    EXPECT_FALSE(s.log.contains("Level copied to clipboard"));
+    for (Vec2i size : {Vec2i{360, 640}, Vec2i{1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        exchange.downloads.clear();
+        PlaySession s(size);
+        start_editor(s);
+        s.clipboard.refuse_writes("the browser did not allow writing the clipboard");
+        s.key(Key::C, true);
+        EXPECT_EQ(s.game->ui().status_text(), "Mode: EDITOR | Not copied: the browser did not allow writing the clipboard. "
+                                              "Offered as a download: new_level.combrite");
+        const auto* status = dynamic_cast<const CutLabel*>(s.game->ui().find_child("StatusLabel"));
+        ASSERT_TRUE(status);
+        EXPECT_FALSE(status->is_cut());
+        EXPECT_EQ(s.clipboard.get_text(), "");
+        ASSERT_EQ(exchange.downloads.size(), 1u);
+        EXPECT_EQ(exchange.downloads[0].file_name, "new_level.combrite");
+        EXPECT_EQ(lines_of(exchange.downloads[0].text)[1], "Five");
+        EXPECT_FALSE(s.log.contains("Level copied to clipboard"));
+    }
 }
 
 TEST_F(EditorBrowserFiles, LoadListsTheKeptLevelsAndOpensAFileFromTheDevice) {
