@@ -86,6 +86,7 @@ void PlayInput::_handle_mouse_button(const MouseButtonEvent& button) {
         case MouseButton::MIDDLE:
             is_dragging = button.pressed;
             if (button.pressed) drag_start_pos = button.position;
+            else _refit_if_free();
             break;
         case MouseButton::WHEEL_UP: screen_._zoom_camera(WHEEL_ZOOM_IN); break;
         case MouseButton::WHEEL_DOWN: screen_._zoom_camera(WHEEL_ZOOM_OUT); break;
@@ -164,6 +165,18 @@ void PlayInput::_handle_touch_event(const TouchEvent& touch) {
 
 void PlayInput::_after_finger_lifted() {
     if (two_finger_tap.lifted(touches.count(), now())) screen_._apply_camera_fit();
+    _refit_if_free();
+}
+
+void PlayInput::refit_when_free() {
+    refit_waiting_ = true;
+    _refit_if_free();
+}
+
+void PlayInput::_refit_if_free() {
+    if (!refit_waiting_ || is_dragging || touches.count() > 0) return;
+    refit_waiting_ = false;
+    screen_._apply_camera_fit();
 }
 
 void PlayInput::_handle_drag_event(const DragEvent& drag) {
