@@ -57,7 +57,7 @@ void HexCellVisual::_setup_visual() {
     polygon->set_polygon(outer);
     inner_polygon->set_polygon(_create_hex_points(HEX_SIZE * OUTER_SCALE * INNER_SCALE));
     click_area = add_child(std::make_unique<ClickArea>("ClickArea"));
-    click_area->polygon = _create_hex_points(SLOT_RADIUS);
+    click_area->polygon = outer;
     click_area->pressed.connect(*this, [this](MouseButton button) { cell_clicked.emit(this, button); });
     const double half = HEX_SIZE * OUTER_SCALE;
     label->set_box({{-half, -half}, {2 * half, 2 * half}});

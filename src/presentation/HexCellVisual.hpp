@@ -20,9 +20,6 @@ public:
     static constexpr double HEX_SIZE = HexGrid::HEX_SIZE;  // the board's cell pitch
     static constexpr double OUTER_SCALE = 0.48;
     static constexpr double INNER_SCALE = 0.74;
-    // The corner radius of the cell's lattice slot (its inner radius is half the pitch): the
-    // cells' click areas meet without a gap, so a press between two drawn cells finds one.
-    static constexpr double SLOT_RADIUS = HEX_SIZE * 0.5 / HexGrid::COS30;
     static constexpr double MARK_BOUNCE_SCALE = 1.15;
     static constexpr double MARK_BOUNCE_DURATION = 0.25;
     static constexpr int LABEL_FONT_SIZE = 24;

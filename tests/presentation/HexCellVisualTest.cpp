@@ -32,24 +32,7 @@ TEST(HexCellVisual, HexagonsHaveTheCornerRuleRadii) {
         EXPECT_NEAR(inner[k].x, expected_inner[k].x, 1e-4) << k;
         EXPECT_NEAR(inner[k].y, expected_inner[k].y, 1e-4) << k;
     }
-}
-
-// The click area is the cell's whole lattice slot, not the smaller drawn hexagon: the areas of
-// neighbouring cells meet, and a point belongs to the cell exactly when the board's slot rule
-// gives the cell's slot for it.
-TEST(HexCellVisual, TheClickAreaIsTheCellsLatticeSlot) {
-    BoardScene scene({"....", "....x."});
-    const HexCellVisual& cell = scene.cell({2, 1});
-    const Vec2 centre = HexGrid::hex_to_pixel({2, 1});
-    int inside = 0;
-    for (double y = -40.3; y < 40; y += 1.7) {
-        for (double x = -40.1; x < 40; x += 1.3) {
-            const bool in_slot = scene.board->lattice_slot(centre + Vec2{x, y}) == cell.coord;
-            EXPECT_EQ(cell.click_area->contains_local({x, y}), in_slot) << x << ", " << y;
-            inside += in_slot;
-        }
-    }
-    EXPECT_GT(inside, 0);
+    EXPECT_EQ(cell.click_area->polygon, outer);
 }
 
 TEST(HexCellVisual, RimAndFaceFollowStateAndMark) {
@@ -224,20 +207,17 @@ MouseButtonEvent press(MouseButton button, Vec2 position) {
     return event;
 }
 
-TEST(HexCellVisual, PressInsideTheCellsSlotReportsTheCell) {
+TEST(HexCellVisual, PressInsideTheHexagonReportsTheCell) {
     BoardScene scene({"....", "....x."});
     std::vector<std::pair<HexCell*, MouseButton>> clicks;
     scene.board->cell_clicked.connect([&](HexCell* c, MouseButton b) { clicks.emplace_back(c, b); });
     const Vec2 centre = HexGrid::hex_to_pixel({2, 1});  // no camera: board space is screen space
     scene.loop.push_event(press(MouseButton::RIGHT, centre + Vec2{20, 0}));
-    scene.loop.push_event(press(MouseButton::LEFT, centre + Vec2{26, 0}));  // beyond the drawn corner, in the slot
-    scene.loop.push_event(press(MouseButton::MIDDLE, centre + Vec2{30, 0}));  // in the empty slot beyond
+    scene.loop.push_event(press(MouseButton::LEFT, centre + Vec2{26, 0}));  // outside: beyond the right corner
     scene.loop.step(BoardScene::FRAME);
-    ASSERT_EQ(clicks.size(), 2u);
+    ASSERT_EQ(clicks.size(), 1u);
     EXPECT_EQ(clicks[0].first, &scene.cell({2, 1}));
     EXPECT_EQ(clicks[0].second, MouseButton::RIGHT);
-    EXPECT_EQ(clicks[1].first, &scene.cell({2, 1}));
-    EXPECT_EQ(clicks[1].second, MouseButton::LEFT);
 }
 
 }  // namespace

@@ -50,12 +50,6 @@ EM_JS(char*, clipboard_get, (), {
 
 EM_JS(int, clipboard_refused, (), { return Module.combriteClipboard.refused ? 1 : 0; });
 
-EM_JS(void, clipboard_set, (const char* text), {
-    var board = Module.combriteClipboard;
-    board.text = UTF8ToString(text);
-    if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(board.text).catch(function() {});
-});
-
 // Each write's answer, in order: "" once the text is on the clipboard, else why not. The page's
 // own copy keeps the text either way, so the game's Paste still finds it.
 EM_JS(void, clipboard_write, (const char* text), {
@@ -102,7 +96,9 @@ std::string WebClipboard::get_text() const {
     return result;
 }
 
-void WebClipboard::set_text(const std::string& text) { clipboard_set(text.c_str()); }
+void WebClipboard::set_text(const std::string& text) {
+    write_text(text, [](const std::string&) {});
+}
 
 void WebClipboard::write_text(const std::string& text, Written written) {
     waiting_.push_back(std::move(written));

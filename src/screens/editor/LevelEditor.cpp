@@ -290,9 +290,10 @@ void LevelEditor::release_at(Vec2 press_point, Vec2 release_point, MouseButton b
         if (button == MouseButton::LEFT) place_at(release_point, modifiers);
         return;
     }
-    if (board.lattice_slot(press_point) != at) return;
-    if (item->second.cell) _handle_editor_click(item->second.cell, button, modifiers);
-    else _on_column_clicked(item->second.column, button, modifiers);
+    // A press in a cell's slot has reached the cell already; a marker's slot beside its wedge
+    // takes the click here.
+    if (board.lattice_slot(press_point) != at || !item->second.column) return;
+    _on_column_clicked(item->second.column, button, modifiers);
 }
 
 void LevelEditor::place_at(Vec2 board_point, KeyModifiers modifiers) {

@@ -12,6 +12,7 @@
 #include "play/CellEffects.hpp"
 #include "play/PlayCommands.hpp"
 #include "scene/Camera2D.hpp"
+#include "scene/InputRouter.hpp"
 #include "scene/Viewport.hpp"
 
 namespace combrite {
@@ -108,6 +109,17 @@ void PlayInput::_handle_mouse_button(const MouseButtonEvent& button) {
             else if (!screen_.is_play_mode()) _release_in_editor(button);
             break;
     }
+    if (button.pressed) _press_in_gap(button);
+}
+
+// The drawn cell is smaller than its slot: a press in the gap round it, which no cell's area and
+// no control takes, is a press on the cell whose slot holds the point, as on the drawn cell.
+void PlayInput::_press_in_gap(const MouseButtonEvent& press) {
+    SceneTree* tree = screen_.camera().tree();
+    if (!tree || tree->service<GuiInput>().control_at(press.position) || InputRouter::click_area_at(*tree, press.position)) {
+        return;
+    }
+    if (HexCell* cell = screen_.slot_at_screen(press.position).cell) cell->cell_clicked.emit(cell, press.button);
 }
 
 HexGrid::Slot PlayInput::_note_press(Vec2 position) {

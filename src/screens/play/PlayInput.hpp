@@ -52,6 +52,7 @@ private:
     // A left or right press, noted for its release: the slot it lands on.
     HexGrid::Slot _note_press(Vec2 position);
     void _release_in_editor(const MouseButtonEvent& release);
+    void _press_in_gap(const MouseButtonEvent& press);
     void _handle_mouse_motion(const MouseMotionEvent& motion);
     void _handle_touch_event(const TouchEvent& touch);
     void _handle_drag_event(const DragEvent& drag);

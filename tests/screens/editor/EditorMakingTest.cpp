@@ -155,8 +155,34 @@ TEST(EditorNew, AnEditDuringAPanRefitsOnlyWhenThePanEnds) {
     EXPECT_TRUE(board_in_view(s));
     // The pan over, the next edit refits at once.
     s.click(MouseButton::RIGHT, s.screen_of({6, 0}));  // blank: black
+    const Vec2 fitted = s.game->camera().position;
     s.click(MouseButton::RIGHT, s.screen_of({6, 0}));  // removed
     ASSERT_FALSE(s.cell({6, 0}));
+    EXPECT_LT(s.game->camera().position.x, fitted.x) << "framed about the shorter row";
+}
+
+// The same under two fingers: an undo while they pinch waits until they lift.
+TEST(EditorNew, AnEditDuringAPinchRefitsOnlyWhenTheFingersLift) {
+    PlaySession s({540, 960});
+    start_editor(s);
+    press_editor_button(s, "NewButton");
+    for (int i = 0; i < 6; ++i) s.click(MouseButton::LEFT, s.screen_of({i, i % 2}));
+    // Above the row, where the fingers land on no cell.
+    const Vec2 a = s.screen_of({0, 0}) + Vec2{0, -150}, b = a + Vec2{120, 0}, b_out = b + Vec2{80, 20};
+    s.touch(0, a);
+    s.touch(1, b);
+    s.drag(1, b_out);
+    const Vec2 pinched = s.game->camera().position;
+    const Vec2 zoom = s.game->camera().zoom;
+    ASSERT_EQ(s.game->editor().undo_depth(), 6u) << "the fingers changed nothing";
+    s.key(Key::Z, true);  // the last cell goes
+    ASSERT_FALSE(s.cell({5, 1}));
+    EXPECT_EQ(s.game->camera().position, pinched);
+    EXPECT_EQ(s.game->camera().zoom, zoom);
+    s.touch(1, b_out, false);
+    EXPECT_EQ(s.game->camera().zoom, zoom) << "one finger still down";
+    s.touch(0, a, false);
+    EXPECT_NE(s.game->camera().zoom, zoom);
     EXPECT_TRUE(board_in_view(s));
 }
 
