@@ -506,8 +506,7 @@ void LevelEditor::_on_copied(const std::string& text, const std::string& failure
         return;
     }
     exchange->offer_download(std::string(PROPOSED_FILE_NAME), text);
-    _set_status("Not copied: " + failure + ". The level is offered as a download instead (" +
-                std::string(PROPOSED_FILE_NAME) + ")");
+    _set_status("Not copied: " + failure + ". Offered as a download: " + std::string(PROPOSED_FILE_NAME));
 }
 
 void LevelEditor::paste_level_from_clipboard() {

@@ -11,6 +11,7 @@
 #include "editor/VerifyRings.hpp"
 #include "editor/VerifyVerdict.hpp"
 #include "gui/ConfirmationDialog.hpp"
+#include "gui/CutLabel.hpp"
 #include "gui/FileDialog.hpp"
 #include "gui/LineEdit.hpp"
 #include "io/MemoryFileExchange.hpp"
@@ -562,21 +563,27 @@ TEST_F(EditorBrowserFiles, SaveKeepsTheLevelInStorageAndOffersTheSameTextAsADown
     EXPECT_EQ(exchange.downloads[0].text, kept);
 }
 
-// A page that may not write the clipboard: the status line says so instead of claiming a copy,
-// and the level text reaches the maker as a download.
+// A page that may not write the clipboard: the status line says so, whole even on a small phone,
+// instead of claiming a copy, and the level text reaches the maker as a download.
 TEST_F(EditorBrowserFiles, ARefusedCopySaysSoAndOffersTheLevelAsADownload) {
-    PlaySession s;
-    start_editor(s);
-    s.clipboard.refuse_writes("the browser did not allow this page to write the clipboard");
-    s.key(Key::C, true);
-    EXPECT_EQ(s.game->ui().status_text(),
-              "Mode: EDITOR | Not copied: the browser did not allow this page to write the clipboard. The level is "
-              "offered as a download instead (new_level.combrite)");
-    EXPECT_EQ(s.clipboard.get_text(), "");
-    ASSERT_EQ(exchange.downloads.size(), 1u);
-    EXPECT_EQ(exchange.downloads[0].file_name, "new_level.combrite");
-    EXPECT_EQ(lines_of(exchange.downloads[0].text)[1], "Five");
-    EXPECT_FALSE(s.log.contains("Level copied to clipboard"));
+    for (Vec2i size : {Vec2i{360, 640}, Vec2i{1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        exchange.downloads.clear();
+        PlaySession s(size);
+        start_editor(s);
+        s.clipboard.refuse_writes("the browser did not allow writing the clipboard");
+        s.key(Key::C, true);
+        EXPECT_EQ(s.game->ui().status_text(), "Mode: EDITOR | Not copied: the browser did not allow writing the clipboard. "
+                                              "Offered as a download: new_level.combrite");
+        const auto* status = dynamic_cast<const CutLabel*>(s.game->ui().find_child("StatusLabel"));
+        ASSERT_TRUE(status);
+        EXPECT_FALSE(status->is_cut());
+        EXPECT_EQ(s.clipboard.get_text(), "");
+        ASSERT_EQ(exchange.downloads.size(), 1u);
+        EXPECT_EQ(exchange.downloads[0].file_name, "new_level.combrite");
+        EXPECT_EQ(lines_of(exchange.downloads[0].text)[1], "Five");
+        EXPECT_FALSE(s.log.contains("Level copied to clipboard"));
+    }
 }
 
 TEST_F(EditorBrowserFiles, LoadListsTheKeptLevelsAndOpensAFileFromTheDevice) {
