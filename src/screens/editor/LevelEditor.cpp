@@ -7,6 +7,7 @@
 #include "base/Log.hpp"
 #include "core/Clipboard.hpp"
 #include "core/SceneTree.hpp"
+#include "core/Screen.hpp"
 #include "editor/EditorHints.hpp"
 #include "editor/EditorScreen.hpp"
 #include "editor/LevelDetailsForm.hpp"
@@ -358,7 +359,7 @@ LevelDetailsForm* LevelEditor::details_form() const {
 // The dialogs' plain sizes suit a desktop screen; on a denser one (a phone) they are drawn larger,
 // so that their buttons take a finger, and laid out within the screen's share at that scale.
 void LevelEditor::_popup(MessageDialog& dialog, Vec2 size) {
-    const ScreenDensity density = ScreenDensity::current();
+    const ScreenDensity density = ScreenDensity::of(dialog.tree()->service<Screen>());
     const double factor = std::max(1.0, density.touch_px() / MessageDialog::BUTTON_HEIGHT);
     const Vec2 room = density.size * (DIALOG_SCREEN_SHARE / factor);
     dialog.set_panel_scale(factor);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 
+#include "core/Screen.hpp"
 #include "editor/LevelDetailsForm.hpp"
 #include "editor/LevelEditor.hpp"
 #include "editor/VerifyRings.hpp"
@@ -397,7 +398,7 @@ TEST(EditorHelp, TheHelpLineNamesTheEditorsControlsInEditorModeOnly) {
 
 TEST(EditorHelp, OnAPhoneTheToolButtonGivesATapWhatTheMouseButtonsAndKeysDo) {
     PlaySession s({540, 960});
-    Screen::current().set_feature("mobile", true);
+    s.runner.screen().set_feature("mobile", true);
     start_editor(s);
     EXPECT_EQ(s.game->ui().info_text(), LevelEditor::help_text(true));
     const Control* tool = s.game->ui().editor_button("ToolButton");
@@ -420,14 +421,14 @@ TEST(EditorHelp, OnAPhoneTheToolButtonGivesATapWhatTheMouseButtonsAndKeysDo) {
     EXPECT_TRUE(s.game->board().get_column({1, -1}));
     press_editor_button(s, "UndoButton");
     EXPECT_FALSE(s.game->board().get_column({1, -1}));
-    Screen::current().set_feature("mobile", false);
+    s.runner.screen().set_feature("mobile", false);
 }
 
 // A phone's editor column holds the play screen's Reveal Marks and Clear Marks; there the marks
 // are the hidden cells' contents, which confirming would reveal past undo.
 TEST(EditorHelp, OnAPhoneRevealMarksAndClearMarksLeaveTheBoardAndSayWhy) {
     PlaySession s({540, 960});
-    Screen::current().set_feature("mobile", true);
+    s.runner.screen().set_feature("mobile", true);
     start_editor(s);
     const std::string before = board_text(s);
     for (const char* name : {"RevealButton", "ClearButton"}) {
@@ -440,7 +441,7 @@ TEST(EditorHelp, OnAPhoneRevealMarksAndClearMarksLeaveTheBoardAndSayWhy) {
         EXPECT_EQ(s.game->ui().status_text(),
                   "Mode: EDITOR | Reveal Marks and Clear Marks are for play: here the marks show what the cells hold");
     }
-    Screen::current().set_feature("mobile", false);
+    s.runner.screen().set_feature("mobile", false);
 }
 
 // ---- Copy and paste ----------------------------------------------------------------------------------
