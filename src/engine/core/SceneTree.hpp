@@ -3,12 +3,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "core/Node.hpp"
 #include "core/NodeHandle.hpp"
+#include "core/TreeOrderList.hpp"
 
 namespace combrite {
 
@@ -21,13 +23,23 @@ public:
 
     Node& root() { return *root_; }
 
-    // A per-tree service (timers, tweens, input routing...), made on first use and owned by the
-    // tree; it is destroyed after the nodes. T must be default-constructible.
+    // The one way to reach a service (timers, tweens, input routing, the screen, the theme...):
+    // the one provided, else one made on first use (from the tree when T takes it, else
+    // default-constructed) and owned by the tree; owned ones are destroyed after the nodes.
     template <typename T>
     T& service() {
         auto& slot = services_[std::type_index(typeid(T))];
-        if (!slot) slot = std::make_shared<T>();
+        if (!slot) {
+            if constexpr (std::is_constructible_v<T, SceneTree&>) slot = std::make_shared<T>(*this);
+            else slot = std::make_shared<T>();
+        }
         return *std::static_pointer_cast<T>(slot);
+    }
+    // Hands the tree a service its owner keeps (the platform's, or one shared by the program's
+    // trees); it must outlive the tree's nodes. Replaces any service of that type.
+    template <typename T>
+    void provide(T& service) {
+        services_[std::type_index(typeid(T))] = std::shared_ptr<void>(std::shared_ptr<void>(), &service);
     }
     // The service when it exists already, else nullptr.
     template <typename T>
@@ -36,10 +48,10 @@ public:
         return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
-    // Changes whenever a node enters or leaves the tree, so per-frame walks can keep their node
-    // lists until the structure changes.
-    std::uint64_t structure_version() const { return structure_version_; }
-    void note_structure_change() { ++structure_version_; }
+    // The nodes that override on_process, and those that override on_input, in tree order (as
+    // far as known yet: a node is left out once its base hook ran).
+    const std::vector<TreeOrderList::Listed>& process_nodes() { return process_nodes_.nodes(*this); }
+    const std::vector<TreeOrderList::Listed>& input_nodes() { return input_nodes_.nodes(*this); }
 
     // Called by Node::queue_free for nodes inside this tree.
     void queue_free(Node* node);
@@ -47,10 +59,17 @@ public:
     void release_freed();
 
 private:
+    friend class Node;
+    void _node_entered(Node& node);
+    void _node_left(Node& node);
+
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;  // outlives root_
+    TreeOrderList process_nodes_{&Node::wants_process};
+    TreeOrderList input_nodes_{&Node::wants_input};
+    std::vector<std::uint32_t> free_slots_;
+    std::uint32_t slot_count_ = 0;  // every slot given out so far is below it
     std::unique_ptr<Node> root_;
     std::vector<NodeHandle<Node>> free_queue_;
-    std::uint64_t structure_version_ = 0;
 };
 
 }  // namespace combrite
