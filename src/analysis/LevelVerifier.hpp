@@ -101,6 +101,11 @@ private:
     std::vector<int> single_togetherness();
     std::vector<int> interactions();
     std::vector<int> whole_board(bool with_count);
+    struct Deduction;
+    // Keeps what the solver's last proof that the cells are forced rested on.
+    void keep_deduction(const std::vector<int>& forced, bool with_count);
+    // Hidden cells that kept deductions force on this board.
+    std::vector<int> known_forced(bool with_count) const;
     // Adds the hint's members in the mask (bit j for member j).
     void add_members(int hint, std::uint64_t mask, std::vector<int>& out) const;
     struct SharedView;
