@@ -137,14 +137,22 @@ struct LevelVerifier::Memory {
     std::unique_ptr<VerifierBoard> layout;
     std::unique_ptr<SatOracle> oracle;
     bool counted = false;  // the oracle holds the count of all blue cells
+    std::optional<int> question_conflicts;
+    bool gave_up = false;
 };
 
-std::shared_ptr<LevelVerifier::Memory> LevelVerifier::make_memory() { return std::make_shared<Memory>(); }
+std::shared_ptr<LevelVerifier::Memory> LevelVerifier::make_memory(std::optional<int> question_conflicts) {
+    auto memory = std::make_shared<Memory>();
+    memory->question_conflicts = question_conflicts;
+    return memory;
+}
 
 LevelVerifier::LevelVerifier(VerifierBoard board, std::shared_ptr<Memory> memory)
     : board_(std::move(board)), variants_(memory != nullptr), memory_(memory ? std::move(memory) : make_memory()) {}
 
 LevelVerifier::~LevelVerifier() = default;
+
+bool LevelVerifier::gave_up() const { return memory_->gave_up; }
 
 VerifierBoard LevelVerifier::take_board() && {
     oracle_.reset();  // it reads the board
@@ -566,10 +574,17 @@ std::vector<int> LevelVerifier::whole_board(bool with_count) {
         if (!undecided[c]) open.push_back(c);
     }
     const std::vector<int> assumptions = givens(with_count);
+    const std::optional<int> bound = memory_->question_conflicts;
     while (!open.empty()) {
         std::vector<int> any_wrong;
         for (int c : open) any_wrong.push_back(SatOracle::literal(c, !board_.cells[c].blue));
-        if (!sat.solve(assumptions, any_wrong)) {
+        const std::optional<bool> other = bound ? sat.solve_bounded(assumptions, *bound, any_wrong)
+                                                : sat.solve(assumptions, any_wrong);
+        if (!other) {
+            memory_->gave_up = true;
+            return {};  // no cell is known to be forced
+        }
+        if (!*other) {
             if (variants_) keep_deduction(open, with_count);
             break;
         }

@@ -225,6 +225,34 @@ std::optional<bool> SatOracle::solve_within(const std::vector<int>& assumptions,
     }
 }
 
+namespace {
+// The solver learns one clause a conflict: counting them counts a question's conflicts.
+class ConflictCount : public CaDiCaL::Learner {
+public:
+    long long seen = 0;
+    bool learning(int) override {
+        ++seen;
+        return false;  // no clause is wanted, only the count
+    }
+    void learn(int) override {}
+};
+}  // namespace
+
+std::optional<bool> SatOracle::solve_bounded(const std::vector<int>& assumptions, int conflicts,
+                                             const std::vector<int>& any_of) {
+    ConflictCount count;
+    solver_->connect_learner(&count);
+    long long spent = 0;
+    std::optional<bool> answer;
+    while (!answer && spent < conflicts) {
+        const long long before = count.seen;
+        answer = solve_within(assumptions, static_cast<int>(conflicts - spent), any_of);
+        spent += std::max(1LL, count.seen - before);
+    }
+    solver_->disconnect_learner();
+    return answer;
+}
+
 bool SatOracle::refine_togetherness() {
     // Only the hints switched on in this question must hold. The switches are read before any
     // clause is added, which ends the solved state.

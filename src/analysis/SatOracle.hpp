@@ -54,6 +54,11 @@ public:
     // The same, giving up (empty) after about this many conflicts; asking again goes on from there.
     std::optional<bool> solve_within(const std::vector<int>& assumptions, int conflicts,
                                      const std::vector<int>& any_of = {});
+    // The same as solve, giving up (empty) once the question has taken `conflicts` conflicts in
+    // all, over every call it makes for the togetherness a model breaks (each call counts one at
+    // least). Within the bound it asks the solver exactly what solve asks.
+    std::optional<bool> solve_bounded(const std::vector<int>& assumptions, int conflicts,
+                                      const std::vector<int>& any_of = {});
     // After a solve that found none: whether the assumed literal is among those the proof used.
     bool failed(int lit) const;
     bool blue_in_model(int cell) const;
