@@ -125,7 +125,17 @@ void LevelEditor::_after_edit() {
     EditorHints::refresh(screen_.board());
     if (VerifyRings* rings = rings_.get()) rings->clear();
     screen_._update_remaining_counter();
+    _refit_if_extent_changed();
     _request_frame();
+}
+
+// A board that grows past the view (a blank one always does) is framed again, with room round it
+// for the next cell.
+void LevelEditor::_refit_if_extent_changed() {
+    const Rect2i extent = screen_.board().get_bounds();
+    if (extent == extent_) return;
+    extent_ = extent;
+    screen_.refit_camera();
 }
 
 // Removed items leave the drawing at the end of the frame: without another frame an idle loop
@@ -144,6 +154,7 @@ void LevelEditor::undo() {
     show_hidden_contents();
     if (VerifyRings* rings = rings_.get()) rings->clear();
     screen_._update_remaining_counter();
+    _refit_if_extent_changed();
     _set_status("Undone (" + std::to_string(history_.size()) + " more)");
     _request_frame();
 }
@@ -159,6 +170,7 @@ void LevelEditor::_mark_saved() {
 
 void LevelEditor::_on_level_loaded() {
     history_.clear();
+    extent_ = screen_.board().get_bounds();  // the load frames the board itself
     if (VerifyRings* rings = rings_.get()) rings->clear();
     _mark_saved();
     _request_frame();
@@ -474,9 +486,27 @@ void LevelEditor::copy_level_to_clipboard() {
         _set_status("Nothing to copy: the board is empty");
         return;
     }
-    Clipboard::current().set_text(text);
-    Log::info("Level copied to clipboard, length: " + std::to_string(text.size()));
-    _set_status("Level copied to the clipboard");
+    Clipboard::current().write_text(text, [this, text, layer = screen_.dialog_layer().handle()](const std::string& failure) {
+        if (layer.get()) _on_copied(text, failure);
+    });
+}
+
+// Where the clipboard refused the text, the browser's download hands it over instead.
+void LevelEditor::_on_copied(const std::string& text, const std::string& failure) {
+    if (failure.empty()) {
+        Log::info("Level copied to clipboard, length: " + std::to_string(text.size()));
+        _set_status("Level copied to the clipboard");
+        return;
+    }
+    Log::error("Level not copied: " + failure);
+    FileExchange* exchange = FileExchange::current();
+    if (!exchange) {
+        _set_status("Not copied: " + failure);
+        return;
+    }
+    exchange->offer_download(std::string(PROPOSED_FILE_NAME), text);
+    _set_status("Not copied: " + failure + ". The level is offered as a download instead (" +
+                std::string(PROPOSED_FILE_NAME) + ")");
 }
 
 void LevelEditor::paste_level_from_clipboard() {

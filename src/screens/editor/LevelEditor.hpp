@@ -16,6 +16,7 @@
 #include "input/Key.hpp"
 #include "input/MouseButton.hpp"
 #include "jobs/BackgroundJob.hpp"
+#include "math/Rect2i.hpp"
 #include "math/Vec2.hpp"
 #include "model/LevelLoader.hpp"
 #include "model/MarkerAngle.hpp"
@@ -89,7 +90,8 @@ public:
     void load_shipped(std::string_view path);
     // False (and the reason on the status line) when the file could not be written.
     bool save_level_file(const std::string& path);
-    // Ctrl+C: the board as a level text on the system clipboard.
+    // Ctrl+C: the board as a level text on the system clipboard; the status line says whether
+    // it got there once the clipboard answers.
     void copy_level_to_clipboard();
     // Ctrl+V: the level text on the clipboard as the board.
     void paste_level_from_clipboard();
@@ -137,6 +139,8 @@ private:
     void _load_file(const std::string& path);
     void _choose_from_device();
     void _request_frame();
+    void _refit_if_extent_changed();
+    void _on_copied(const std::string& text, const std::string& failure);
 
     EditorScreen& screen_;
     NodeHandle<FileDialog> dialog_;
@@ -148,6 +152,8 @@ private:
     BoardSnapshot saved_board_;
     LevelRecord saved_record_;
     Tool tool_ = Tool::PLACE;
+    // The board's bounds when the camera last framed it.
+    Rect2i extent_;
 };
 
 }  // namespace combrite

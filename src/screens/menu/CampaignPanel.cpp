@@ -119,7 +119,7 @@ void CampaignPanel::build_grid(const std::vector<std::string>& level_files,
         auto* button = grid_->add_child(std::make_unique<Button>("Level" + std::to_string(i + 1)));
         button->set_custom_minimum_size({side, side});
         button->set_focus_mode(FocusMode::NONE);
-        if (theme) style_menu_button(*theme, *button, font);
+        if (theme) style_menu_button(*theme, *button, font, unit);
         if (locked) {
             button->set_text("🔒");
             button->set_disabled(true);

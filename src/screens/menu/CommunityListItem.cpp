@@ -74,22 +74,22 @@ std::string CommunityListItem::shown_text(std::string_view text) {
     return shown;
 }
 
-bool CommunityListItem::has_selected_frame() const {
-    const StyleBoxFlat* frame = get_theme_stylebox_override(StyleSlot::PANEL);
-    return frame && frame->border_width_top == SELECTED_BORDER;
-}
+bool CommunityListItem::has_selected_frame() const { return selected_; }
 
+// Frames in menu units: the list is not drawn scaled, so they grow with the screen here.
 void CommunityListItem::set_normal_frame(const AppTheme& theme) {
+    selected_ = false;
     StyleBoxFlat frame = theme.create_panel_style();
     frame.set_border_width_all(NORMAL_BORDER);
-    add_theme_stylebox_override(StyleSlot::PANEL, frame);
+    add_theme_stylebox_override(StyleSlot::PANEL, frame.scaled(MenuMetrics::unit()));
 }
 
 void CommunityListItem::set_selected_frame(const AppTheme& theme) {
+    selected_ = true;
     StyleBoxFlat frame = theme.create_panel_style();
     frame.set_border_width_all(SELECTED_BORDER);
     frame.border_color = theme.COLOR_ACCENT_PRIMARY();
-    add_theme_stylebox_override(StyleSlot::PANEL, frame);
+    add_theme_stylebox_override(StyleSlot::PANEL, frame.scaled(MenuMetrics::unit()));
 }
 
 void CommunityListItem::apply_theme(const AppTheme& theme) {
@@ -101,7 +101,7 @@ void CommunityListItem::apply_theme(const AppTheme& theme) {
     StyleBoxFlat frame = theme.create_panel_style();
     frame.set_border_width_all(NORMAL_BORDER);
     frame.set_corner_radius_all(THEMED_CORNER_RADIUS);
-    add_theme_stylebox_override(StyleSlot::PANEL, frame);
+    add_theme_stylebox_override(StyleSlot::PANEL, frame.scaled(MenuMetrics::unit()));
 }
 
 void CommunityListItem::_style_labels(const AppTheme& theme) {

@@ -49,6 +49,7 @@ private:
     void _style_labels(const AppTheme& theme);
 
     std::shared_ptr<const LevelData> level_;
+    bool selected_ = false;
     CutLabel* title_ = nullptr;
     CutLabel* author_ = nullptr;
     Label* pack_ = nullptr;

@@ -129,7 +129,7 @@ void CommunityPanel::add_item(std::shared_ptr<const LevelData> level) {
 void CommunityPanel::add_load_more_button() {
     Button* button = add_button(*list_, "LoadMoreButton", LOAD_MORE_TEXT);
     button->set_custom_minimum_size({0, LOAD_MORE_HEIGHT * MenuMetrics::unit()});
-    if (const AppTheme* theme = AppTheme::instance()) style_menu_button(*theme, *button, px(BUTTON_FONT_SIZE));
+    if (const AppTheme* theme = AppTheme::instance()) style_menu_button(*theme, *button, px(BUTTON_FONT_SIZE), MenuMetrics::unit());
     button->pressed.connect(*this, [this] { load_more_pressed.emit(); });
 }
 
@@ -172,14 +172,14 @@ void CommunityPanel::apply_theme(const AppTheme& theme) {
     theme.style_label(*subtitle_, px(SUBTITLE_FONT_SIZE), theme.COLOR_TEXT_SECONDARY());
     theme.style_label(*status_, px(DESC_FONT_SIZE), theme.COLOR_TEXT_SECONDARY());
     for (Button* button : {new_, top_, play_, retry_}) {
-        style_menu_button(theme, *button, px(BUTTON_FONT_SIZE));
+        style_menu_button(theme, *button, px(BUTTON_FONT_SIZE), unit);
         button->set_custom_minimum_size(Vec2{110, BACK_BUTTON_SIZE} * unit);
     }
     search_->set_custom_minimum_size({0, BACK_BUTTON_SIZE * unit});
-    style_text_field(theme, *search_, px(BUTTON_FONT_SIZE));
+    style_text_field(theme, *search_, px(BUTTON_FONT_SIZE), unit);
     for (Control* element : list_elements()) {
         if (auto* item = dynamic_cast<CommunityListItem*>(element)) item->apply_theme(theme);
-        else if (auto* button = dynamic_cast<Button*>(element)) style_menu_button(theme, *button, px(BUTTON_FONT_SIZE));
+        else if (auto* button = dynamic_cast<Button*>(element)) style_menu_button(theme, *button, px(BUTTON_FONT_SIZE), unit);
     }
 }
 

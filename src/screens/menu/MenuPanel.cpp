@@ -66,8 +66,8 @@ Button* MenuPanel::add_button(Control& parent, const std::string& name, const st
     return button;
 }
 
-void MenuPanel::style_text_field(const AppTheme& theme, LineEdit& field, int font_size) {
-    StyleBoxFlat look = theme.create_button_style_normal();
+void MenuPanel::style_text_field(const AppTheme& theme, LineEdit& field, int font_size, double unit) {
+    StyleBoxFlat look = theme.create_button_style_normal().scaled(unit);
     look.set_content_margin_all(12);
     field.add_theme_stylebox_override(StyleSlot::NORMAL, look);
     look.border_color = theme.COLOR_ACCENT_PRIMARY();
@@ -77,7 +77,7 @@ void MenuPanel::style_text_field(const AppTheme& theme, LineEdit& field, int fon
     field.add_theme_font_size_override(FontSizeSlot::FONT_SIZE, font_size);
 }
 
-void MenuPanel::style_menu_button(const AppTheme& theme, Button& button, int font_size) {
+void MenuPanel::style_menu_button(const AppTheme& theme, Button& button, int font_size, double unit) {
     theme.style_button(button, font_size);
     StyleBoxFlat disabled = theme.create_button_style_normal();
     disabled.bg_color = disabled.bg_color.with_alpha(disabled.bg_color.a * 0.5);
@@ -90,7 +90,7 @@ void MenuPanel::style_menu_button(const AppTheme& theme, Button& button, int fon
         StyleBoxFlat look = *button.get_theme_stylebox_override(state);
         look.bg_color = over(look.bg_color, theme.COLOR_BG_DARK());
         look.border_color = over(look.border_color, theme.COLOR_BG_DARK());
-        button.add_theme_stylebox_override(state, look);
+        button.add_theme_stylebox_override(state, look.scaled(unit));
     }
 }
 
@@ -121,7 +121,7 @@ void MenuPanel::hide_later(double seconds, std::function<void()> then) {
 }
 
 void MenuPanel::style_top_bar(const AppTheme& theme, double unit) {
-    style_menu_button(theme, *back_button_, static_cast<int>(TITLE_FONT_SIZE * unit));
+    style_menu_button(theme, *back_button_, static_cast<int>(TITLE_FONT_SIZE * unit), unit);
     back_button_->set_custom_minimum_size({BACK_BUTTON_SIZE * unit, BACK_BUTTON_SIZE * unit});
     top_bar_balance_->set_custom_minimum_size({BACK_BUTTON_SIZE * unit, 0});
     theme.style_label(*title_label_, static_cast<int>(TITLE_FONT_SIZE * unit), theme.COLOR_ACCENT_PRIMARY());

@@ -1,9 +1,6 @@
 // Focus-free buttons, padded panels and inset button styles.
 #include "play/PlayButtons.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include "gui/Button.hpp"
 #include "presentation/AppTheme.hpp"
 #include "presentation/ScreenDensity.hpp"
@@ -15,23 +12,9 @@ StyleBoxFlat inset(StyleBoxFlat style) {
     style.content_margin_left = style.content_margin_right = PlayButtons::BUTTON_INSET;
     return style;
 }
-
-// A width or radius in reference pixels on this screen: a border never thinner than a pixel.
-int on_screen(int reference, double scale) {
-    if (reference == 0) return 0;
-    return std::max(1, static_cast<int>(std::lround(reference * scale)));
-}
 }  // namespace
 
-StyleBoxFlat PlayButtons::scaled(StyleBoxFlat style) {
-    const double scale = ScreenDensity::current().style_scale();
-    for (int* value : {&style.border_width_left, &style.border_width_top, &style.border_width_right,
-                       &style.border_width_bottom, &style.corner_radius_top_left, &style.corner_radius_top_right,
-                       &style.corner_radius_bottom_right, &style.corner_radius_bottom_left}) {
-        *value = on_screen(*value, scale);
-    }
-    return style;
-}
+StyleBoxFlat PlayButtons::scaled(StyleBoxFlat style) { return style.scaled(ScreenDensity::current().style_scale()); }
 
 void PlayButtons::style(const AppTheme& theme, Button& button, int font_size) {
     theme.style_button(button, font_size);

@@ -93,6 +93,73 @@ TEST(EditorNew, ASavedBoardHasNoUnsavedChangesUntilTheNextEdit) {
     EXPECT_TRUE(s.game->editor().has_unsaved_changes());
 }
 
+// The board's every cell lies whole in the part of the screen the controls leave free.
+bool board_in_view(PlaySession& s) {
+    const Rect2 area = s.game->ui().board_area();
+    const double half = HexCellVisual::HEX_SIZE * HexCellVisual::OUTER_SCALE * s.game->camera().zoom.x;
+    for (const HexCell* cell : s.game->board().cells) {
+        const Vec2 at = s.screen_of(cell->coord);
+        if (at.x - half < area.position.x || at.y - half < area.position.y || at.x + half > area.end().x ||
+            at.y + half > area.end().y) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool on_screen(PlaySession& s, Vec2 at) {
+    const Rect2 area = s.game->ui().board_area();
+    return at.x > area.position.x && at.y > area.position.y && at.x < area.end().x && at.y < area.end().y;
+}
+
+// A blank board grows cell by cell past the view it started in: the camera keeps the whole board
+// in view, and the next slot outward, after every placement.
+TEST(EditorNew, TheBlankBoardStaysInViewAsItGrows) {
+    for (Vec2i size : {Vec2i{1280, 720}, Vec2i{540, 960}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        PlaySession s(size);
+        start_editor(s);
+        press_editor_button(s, "NewButton");
+        for (int i = 0; i < 24; ++i) {
+            const Vec2i next{i, i % 2};  // a zigzag row to the right
+            const Vec2 at = s.screen_of(next);
+            ASSERT_TRUE(on_screen(s, at)) << "cell " << i << " at " << at.x << ", " << at.y;
+            s.click(MouseButton::LEFT, at);
+            ASSERT_TRUE(s.cell(next)) << i;
+            EXPECT_TRUE(board_in_view(s)) << "after cell " << i;
+        }
+    }
+}
+
+// A refit never moves the view under the maker's hand: an edit made while the middle button
+// pans waits for the button's release.
+TEST(EditorNew, AnEditDuringAPanRefitsOnlyWhenThePanEnds) {
+    PlaySession s({1280, 720});
+    start_editor(s);
+    press_editor_button(s, "NewButton");
+    for (int i = 0; i < 6; ++i) s.click(MouseButton::LEFT, s.screen_of({i, i % 2}));
+    const Vec2 grab{640, 360};
+    s.motion(grab);
+    s.mouse(MouseButton::MIDDLE, grab);
+    s.motion(grab + Vec2{-150, 40});
+    const Vec2 panned = s.game->camera().position;
+    const Vec2 zoom = s.game->camera().zoom;
+    const Vec2 at = s.screen_of({6, 0});
+    s.mouse(MouseButton::LEFT, at);  // no motion: the pointer would pan
+    s.mouse(MouseButton::LEFT, at, false);
+    ASSERT_TRUE(s.cell({6, 0}));
+    EXPECT_EQ(s.game->camera().position, panned);
+    EXPECT_EQ(s.game->camera().zoom, zoom);
+    s.mouse(MouseButton::MIDDLE, grab + Vec2{-150, 40}, false);
+    EXPECT_NE(s.game->camera().position, panned);
+    EXPECT_TRUE(board_in_view(s));
+    // The pan over, the next edit refits at once.
+    s.click(MouseButton::RIGHT, s.screen_of({6, 0}));  // blank: black
+    s.click(MouseButton::RIGHT, s.screen_of({6, 0}));  // removed
+    ASSERT_FALSE(s.cell({6, 0}));
+    EXPECT_TRUE(board_in_view(s));
+}
+
 // ---- Numbers as the board stands ---------------------------------------------------------------------
 
 TEST(EditorNumbers, ANewCellsNumberAndTogethernessShowAtOnce) {
@@ -467,6 +534,23 @@ TEST_F(EditorBrowserFiles, SaveKeepsTheLevelInStorageAndOffersTheSameTextAsADown
     ASSERT_EQ(exchange.downloads.size(), 1u);
     EXPECT_EQ(exchange.downloads[0].file_name, "new_level.combrite");
     EXPECT_EQ(exchange.downloads[0].text, kept);
+}
+
+// A page that may not write the clipboard: the status line says so instead of claiming a copy,
+// and the level text reaches the maker as a download.
+TEST_F(EditorBrowserFiles, ARefusedCopySaysSoAndOffersTheLevelAsADownload) {
+    PlaySession s;
+    start_editor(s);
+    s.clipboard.refuse_writes("the browser did not allow this page to write the clipboard");
+    s.key(Key::C, true);
+    EXPECT_EQ(s.game->ui().status_text(),
+              "Mode: EDITOR | Not copied: the browser did not allow this page to write the clipboard. The level is "
+              "offered as a download instead (new_level.combrite)");
+    EXPECT_EQ(s.clipboard.get_text(), "");
+    ASSERT_EQ(exchange.downloads.size(), 1u);
+    EXPECT_EQ(exchange.downloads[0].file_name, "new_level.combrite");
+    EXPECT_EQ(lines_of(exchange.downloads[0].text)[1], "Five");
+    EXPECT_FALSE(s.log.contains("Level copied to clipboard"));
 }
 
 TEST_F(EditorBrowserFiles, LoadListsTheKeptLevelsAndOpensAFileFromTheDevice) {
