@@ -241,5 +241,41 @@ void BM_VaultLevelStart(benchmark::State& state) {
 }
 BENCHMARK(BM_VaultLevelStart)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The Daily button on a Sunday (the largest daily board): the frame of the press's release,
+// and the slowest of every frame after it until the board shows. The level is made on a thread
+// of its own, so no frame of the main loop waits for it.
+void BM_DailyPress(benchmark::State& state) {
+    constexpr double SUNDAY_NOON_UTC = 1799582400.0;  // 2027-01-10
+    constexpr int MOST_FRAMES = 100000;
+    Session s;
+    s.runner.clock().set(SUNDAY_NOON_UTC);
+    double press_most = 0.0, after_most = 0.0;
+    int frames_waited = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        open_fresh_menu(s);
+        s.press(*dynamic_cast<Control*>(s.menu().main_column().find_child("ExtraButton")));
+        s.runner.run_for(0.5);
+        const Rect2 r = s.menu().extra_panel().daily_button().screen_rect();
+        const Vec2 at = r.position + r.size / 2.0;
+        s.runner.press(at);
+        s.runner.inject(MouseButtonEvent{MouseButton::LEFT, false, at, false, {}});
+        state.ResumeTiming();
+        press_most = std::max(press_most, step_cost(s.runner).cpu_ms);
+        int frames = 0;
+        for (; frames < MOST_FRAMES; ++frames) {
+            auto* game = dynamic_cast<GameManager*>(s.runner.root().children().back().get());
+            if (game && game->visible && !game->board().cells.empty()) break;
+            after_most = std::max(after_most, step_cost(s.runner).cpu_ms);
+        }
+        frames_waited = std::max(frames_waited, frames);
+        if (frames == MOST_FRAMES) state.SkipWithError("the daily level never came");
+    }
+    state.counters["press_frame_cpu_max_ms"] = press_most;
+    state.counters["later_frame_cpu_max_ms"] = after_most;
+    state.counters["frames_until_shown_max"] = frames_waited;
+}
+BENCHMARK(BM_DailyPress)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace
 }  // namespace combrite
