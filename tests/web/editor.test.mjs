@@ -118,7 +118,7 @@ describe('the editor in a browser', () => {
     await web.waitForLog(page, /Switched to EDITOR mode|Camera centred at/);
     const from = (await web.log(page)).length;
     await ctrl(page, 'c');
-    await web.waitForLog(page, /^Level not copied: the browser did not allow this page to write the clipboard$/, from);
+    await web.waitForLog(page, /^Level not copied: the browser did not allow writing the clipboard$/, from);
     const log = await web.log(page);
     assert.ok(!log.slice(from).some((l) => l.startsWith('Level copied to clipboard')), 'no copy is claimed');
     const offered = await waitForFile(path.join(downloads, 'new_level.combrite'));

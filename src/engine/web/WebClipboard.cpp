@@ -67,7 +67,7 @@ EM_JS(void, clipboard_write, (const char* text), {
     }
     navigator.clipboard.writeText(board.text).then(function() { settle(""); }, function(error) {
         var refused = error && error.name === "NotAllowedError";
-        settle(refused ? "the browser did not allow this page to write the clipboard"
+        settle(refused ? "the browser did not allow writing the clipboard"
                        : "the browser could not write the clipboard (" + String(error && error.message || error) + ")");
     });
 });

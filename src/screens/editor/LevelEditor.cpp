@@ -7,6 +7,7 @@
 #include "base/Log.hpp"
 #include "core/Clipboard.hpp"
 #include "core/SceneTree.hpp"
+#include "core/Screen.hpp"
 #include "editor/EditorHints.hpp"
 #include "editor/EditorScreen.hpp"
 #include "editor/LevelDetailsForm.hpp"
@@ -290,9 +291,10 @@ void LevelEditor::release_at(Vec2 press_point, Vec2 release_point, MouseButton b
         if (button == MouseButton::LEFT) place_at(release_point, modifiers);
         return;
     }
-    if (board.lattice_slot(press_point) != at) return;
-    if (item->second.cell) _handle_editor_click(item->second.cell, button, modifiers);
-    else _on_column_clicked(item->second.column, button, modifiers);
+    // A press in a cell's slot has reached the cell already; a marker's slot beside its wedge
+    // takes the click here.
+    if (board.lattice_slot(press_point) != at || !item->second.column) return;
+    _on_column_clicked(item->second.column, button, modifiers);
 }
 
 void LevelEditor::place_at(Vec2 board_point, KeyModifiers modifiers) {
@@ -357,7 +359,7 @@ LevelDetailsForm* LevelEditor::details_form() const {
 // The dialogs' plain sizes suit a desktop screen; on a denser one (a phone) they are drawn larger,
 // so that their buttons take a finger, and laid out within the screen's share at that scale.
 void LevelEditor::_popup(MessageDialog& dialog, Vec2 size) {
-    const ScreenDensity density = ScreenDensity::current();
+    const ScreenDensity density = ScreenDensity::of(dialog.tree()->service<Screen>());
     const double factor = std::max(1.0, density.touch_px() / MessageDialog::BUTTON_HEIGHT);
     const Vec2 room = density.size * (DIALOG_SCREEN_SHARE / factor);
     dialog.set_panel_scale(factor);
@@ -505,8 +507,7 @@ void LevelEditor::_on_copied(const std::string& text, const std::string& failure
         return;
     }
     exchange->offer_download(std::string(PROPOSED_FILE_NAME), text);
-    _set_status("Not copied: " + failure + ". The level is offered as a download instead (" +
-                std::string(PROPOSED_FILE_NAME) + ")");
+    _set_status("Not copied: " + failure + ". Offered as a download: " + std::string(PROPOSED_FILE_NAME));
 }
 
 void LevelEditor::paste_level_from_clipboard() {

@@ -58,9 +58,9 @@ public:
     void _handle_editor_click(HexCell* cell, MouseButton button, KeyModifiers modifiers);
     void _on_column_clicked(HexColumn* column, MouseButton button, KeyModifiers modifiers);
     // A left or right release that no cell or marker took, with its press, at points in board
-    // space. Over a free slot a left release places an item there. A press and release in an
-    // item's slot beside its drawn shape (the gap around a cell, beside a marker's wedge) is a
-    // click on that item: a finger lands there as often as on the shape.
+    // space. Over a free slot a left release places an item there. A press and release in a
+    // marker's slot beside its wedge is a click on the marker: a finger lands there as often as
+    // on the wedge (a press in the gap round a cell reaches the cell at the press).
     void release_at(Vec2 press_point, Vec2 release_point, MouseButton button, KeyModifiers modifiers);
     // A left release over an empty slot, at a point in board space: a cell, or with Shift (or
     // the marker tool) a line marker.

@@ -5,6 +5,7 @@
 
 #include "base/Log.hpp"
 #include "core/SceneTree.hpp"
+#include "core/Screen.hpp"
 #include "gui/Button.hpp"
 #include "gui/CenterContainer.hpp"
 #include "gui/GridContainer.hpp"
@@ -66,7 +67,7 @@ int CampaignPanel::fitting_columns(int columns, double width, double side, doubl
     return std::max(1, std::min(columns, fit));
 }
 
-double CampaignPanel::_unit() const { return MenuMetrics::unit(); }
+double CampaignPanel::_unit() const { return MenuMetrics::unit(tree()->service<Screen>()); }
 
 void CampaignPanel::_apply_margins() {
     const double m = MARGIN * _unit();

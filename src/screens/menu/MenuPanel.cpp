@@ -2,6 +2,7 @@
 #include "menu/MenuPanel.hpp"
 
 #include "anim/Timer.hpp"
+#include "core/SceneTree.hpp"
 #include "core/Screen.hpp"
 #include "gui/Button.hpp"
 #include "gui/ColorRect.hpp"
@@ -138,7 +139,8 @@ void MenuPanel::apply_theme(const AppTheme& theme) {
 
 MessageDialog& MenuPanel::show_message(Node& parent, const std::string& name, const std::string& title,
                                        const std::string& text, std::function<void()> closed) {
-    const double unit = MenuMetrics::unit();
+    const Screen& screen = parent.tree()->service<Screen>();
+    const double unit = MenuMetrics::unit(screen);
     const auto px = [unit](double units) { return static_cast<int>(units * unit); };
     MessageDialog& dialog = *parent.add_child(std::make_unique<MessageDialog>(name));
     dialog.set_title(title);
@@ -158,7 +160,7 @@ MessageDialog& MenuPanel::show_message(Node& parent, const std::string& name, co
     };
     dialog.confirmed.connect(dialog, close);
     dialog.canceled.connect(dialog, close);
-    const double width = std::min(400 * unit, 0.92 * Screen::current().size().x);
+    const double width = std::min(400 * unit, 0.92 * screen.size().x);
     dialog.text_label()->set_custom_minimum_size({width - 32, 0});
     dialog.popup_centered({width, 200 * unit});
     return dialog;

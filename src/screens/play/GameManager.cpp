@@ -748,7 +748,7 @@ void GameManager::_swipe_mark(HexCell* cell, MarkType mark) {
 }
 
 void GameManager::_zoom_camera(double factor) {
-    camera_->zoom = TouchGesture::clamp_zoom(camera_->zoom * factor);
+    camera_->zoom = TouchGesture::clamp_zoom(camera_->zoom * factor, tree()->service<Screen>().size());
 }
 
 void GameManager::_center_camera() {
@@ -884,7 +884,7 @@ void GameManager::_update_ui_visibility() { ui_->apply_mode(mode == Mode::EDITOR
 
 // Worded for touch once a finger was seen or the platform is a touch one, else for mouse and keys.
 void GameManager::_update_info_label() {
-    const Screen& screen = Screen::current();
+    const Screen& screen = tree()->service<Screen>();
     const bool mobile = screen.has_feature("mobile");
     const bool touch_seen = tree() && tree()->service<InputRouter>().touch_seen();
     touch_help_ = mobile || screen.has_feature("web_android") || screen.has_feature("web_ios") || touch_seen;

@@ -197,7 +197,7 @@ void PlayInput::_handle_drag_event(const DragEvent& drag) {
     it->second.position = drag.position;
     two_finger_tap.travelled((it->second.position - it->second.start_position).length());
     if (touches.is_two_finger_gesture && touches.count() == 2) {
-        if (auto placement = touches.two_finger_step()) {
+        if (auto placement = touches.two_finger_step(screen_.camera().tree()->service<Screen>().size())) {
             screen_.camera().zoom = placement->zoom;
             screen_.camera().position = placement->position;
         }
@@ -207,7 +207,7 @@ void PlayInput::_handle_drag_event(const DragEvent& drag) {
 }
 
 void PlayInput::_update_hover(const InputEvent& event) {
-    if (event.is<TouchEvent>() || event.from_touch || Screen::current().has_feature("mobile")) {
+    if (event.is<TouchEvent>() || event.from_touch || screen_.camera().tree()->service<Screen>().has_feature("mobile")) {
         clear_hover();
         return;
     }

@@ -118,14 +118,14 @@ TEST(MenuLayout, InAPhonesBrowserEveryButtonIsAFingerHighUprightAndTurned) {
     for (const test::BrowserPhone& phone : test::BROWSER_PHONES) {
         for (const char* state : STATES) {
             MenuSession s(phone.screen_size());
-            phone.apply();
+            phone.apply(s.runner.screen());
             const ScreenDensity density = phone.density();
             ASSERT_GE(density.touch_px() / phone.pixel_ratio, test::FINGER_CSS_PX);
             s.write_save({{"current_vault_folder", "vault/medium_11_1000"}});
             s.open_menu();
             show(s, state);
             expect_good_layout(s, phone.screen_size(), state, density);
-            test::BrowserPhone::reset();
+            test::BrowserPhone::reset(s.runner.screen());
         }
     }
 }
@@ -147,7 +147,7 @@ TEST(MenuLayout, AResizeLaysTheMenuOutForTheNewScreen) {
 // Leaving the grid and coming back lays it out just as the first time, on a scaled display too.
 TEST(MenuLayout, TheCampaignGridLooksTheSameOnEveryVisit) {
     MenuSession s({1280, 720});
-    Screen::current().set_display_scale(1.5);
+    s.runner.screen().set_display_scale(1.5);
     AndroidMainMenu& menu = s.open_menu();
     auto first_level = [&] {
         s.press(s.at(menu, {"MenuContainer", "CampaignButton"}));
@@ -161,7 +161,7 @@ TEST(MenuLayout, TheCampaignGridLooksTheSameOnEveryVisit) {
     };
     const Rect2 first = first_level();
     const Rect2 second = first_level();
-    Screen::current().set_display_scale(1.0);
+    s.runner.screen().set_display_scale(1.0);
     EXPECT_EQ(second.position, first.position);
     EXPECT_EQ(second.size, first.size);
 }
@@ -175,11 +175,11 @@ struct BoxLook {
     int border = 0;
 };
 
-BoxLook look_of(const FrameImage& frame, const Rect2& box, const StyleBoxFlat& style) {
+BoxLook look_of(const FrameImage& frame, const Rect2& box, const StyleBoxFlat& style, double unit) {
     const auto distance = [](Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
     const auto near = [&](Color a, Color b) { return distance(a, b) < 0.08; };
     const int left = static_cast<int>(std::ceil(box.position.x)), top = static_cast<int>(std::ceil(box.position.y));
-    const int side = static_cast<int>(20 * MenuMetrics::unit());
+    const int side = static_cast<int>(20 * unit);
     int cut = 0;
     for (int y = top; y < top + side; ++y) {
         for (int x = left; x < left + side; ++x) {
@@ -214,13 +214,14 @@ TEST(MenuLayout, TilesAndListItemsKeepTheirCornersAndBordersOnEverySize) {
             for (Polygon2D* hex : menu.hexagons().hex_particles) hex->modulate.a = 0;  // nothing drifts behind
             s.step();
             const FrameImage frame = s.runner.render();
+            const double unit = MenuMetrics::unit(s.runner.screen());
             if (std::string_view(state) == "campaign") {
                 const Button& tile = s.level_button(1);
-                looks.tile = look_of(frame, tile.screen_rect(), *tile.get_theme_stylebox_override(StyleSlot::NORMAL));
+                looks.tile = look_of(frame, tile.screen_rect(), *tile.get_theme_stylebox_override(StyleSlot::NORMAL), unit);
             } else {
                 const auto& community = dynamic_cast<CommunityPanel&>(*menu.panel("community"));
                 const CommunityListItem& item = *community.items().front();
-                looks.item = look_of(frame, item.screen_rect(), *item.get_theme_stylebox_override(StyleSlot::PANEL));
+                looks.item = look_of(frame, item.screen_rect(), *item.get_theme_stylebox_override(StyleSlot::PANEL), unit);
             }
         }
         return looks;

@@ -88,14 +88,14 @@ TEST(Share, InAPageARandomLevelsResultComesWithTheLinkToItsBoard) {
 // button says so, the info line says why, and nothing claims a copy.
 TEST(Share, ARefusedCopySaysSoInWords) {
     PlaySession s;
-    s.clipboard.refuse_writes("the browser did not allow this page to write the clipboard");
+    s.clipboard.refuse_writes("the browser did not allow writing the clipboard");
     s.start_level("five.combrite");
     complete_five(s);
     Button& share = share_button(*s.game);
     press(s, share);
     EXPECT_EQ(s.clipboard.get_text(), "");
     EXPECT_EQ(share.text(), "Not Copied");
-    EXPECT_EQ(s.game->ui().info_text(), "Not copied: the browser did not allow this page to write the clipboard");
+    EXPECT_EQ(s.game->ui().info_text(), "Not copied: the browser did not allow writing the clipboard");
     EXPECT_FALSE(s.log.contains("Level text copied to share"));
 }
 
