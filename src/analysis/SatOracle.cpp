@@ -21,8 +21,10 @@ int fewer_side(std::vector<int>& inputs, int k) {
 }
 }  // namespace
 
-SatOracle::SatOracle(const VerifierBoard& board)
-    : board_(board), solver_(std::make_unique<CaDiCaL::Solver>()),
+SatOracle::SatOracle(const VerifierBoard& board) : SatOracle(board, {}) {}
+
+SatOracle::SatOracle(const VerifierBoard& board, std::vector<char> revealed)
+    : board_(board), revealed_(std::move(revealed)), solver_(std::make_unique<CaDiCaL::Solver>()),
       next_var_(static_cast<int>(board.cells.size()) + 1) {
     solver_->set("quiet", 1);    // a clause falsified by fixed cells is normal here, not news
     solver_->set("profile", 0);  // its timers ask the system for the time at every call
@@ -130,7 +132,7 @@ void SatOracle::encode_hint(int hint, int guard) {
     std::vector<int> inputs;
     int need = h.value;
     for (int m : h.members) {
-        if (!board_.cells[m].revealed) inputs.push_back(literal(m, true));
+        if (!revealed(m)) inputs.push_back(literal(m, true));
         else need -= board_.cells[m].blue;
     }
     exactly(inputs, need, guard);
@@ -142,7 +144,7 @@ void SatOracle::add_total_count(int total) {
     std::vector<int> inputs;
     int need = total;
     for (std::size_t c = 0; c < board_.cells.size(); ++c) {
-        if (!board_.cells[c].revealed) inputs.push_back(literal(static_cast<int>(c), true));
+        if (!revealed(static_cast<int>(c))) inputs.push_back(literal(static_cast<int>(c), true));
         else need -= board_.cells[c].blue;
     }
     hidden_total_ = need;
@@ -167,13 +169,13 @@ void SatOracle::add_rest_count(const std::vector<int>& parts) {
         const VerifierBoard::HintInfo& h = board_.hints[hint];
         rest_need -= h.value;
         for (int m : h.members) {
-            if (board_.cells[m].revealed) rest_need += board_.cells[m].blue;
+            if (revealed(m)) rest_need += board_.cells[m].blue;
             else in_part[m] = 1;
         }
     }
     std::vector<int> rest;
     for (std::size_t c = 0; c < board_.cells.size(); ++c) {
-        if (!board_.cells[c].revealed && !in_part[c]) rest.push_back(literal(static_cast<int>(c), true));
+        if (!revealed(static_cast<int>(c)) && !in_part[c]) rest.push_back(literal(static_cast<int>(c), true));
     }
     rest_switch_ = new_var();
     exactly(rest, rest_need, rest_switch_);
@@ -195,6 +197,8 @@ void SatOracle::forbid_truth() {
     }
     clause(c);
 }
+
+bool SatOracle::failed(int lit) const { return solver_->failed(lit); }
 
 bool SatOracle::blue_in_model(int cell) const { return model_[cell] != 0; }
 
@@ -219,6 +223,34 @@ std::optional<bool> SatOracle::solve_within(const std::vector<int>& assumptions,
         if (!refine_togetherness()) return true;
         if (conflicts >= 0) return std::nullopt;  // a bounded call stops at each refinement too
     }
+}
+
+namespace {
+// The solver learns one clause a conflict: counting them counts a question's conflicts.
+class ConflictCount : public CaDiCaL::Learner {
+public:
+    long long seen = 0;
+    bool learning(int) override {
+        ++seen;
+        return false;  // no clause is wanted, only the count
+    }
+    void learn(int) override {}
+};
+}  // namespace
+
+std::optional<bool> SatOracle::solve_bounded(const std::vector<int>& assumptions, int conflicts,
+                                             const std::vector<int>& any_of) {
+    ConflictCount count;
+    solver_->connect_learner(&count);
+    long long spent = 0;
+    std::optional<bool> answer;
+    while (!answer && spent < conflicts) {
+        const long long before = count.seen;
+        answer = solve_within(assumptions, static_cast<int>(conflicts - spent), any_of);
+        spent += std::max(1LL, count.seen - before);
+    }
+    solver_->disconnect_learner();
+    return answer;
 }
 
 bool SatOracle::refine_togetherness() {
