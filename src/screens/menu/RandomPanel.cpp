@@ -7,6 +7,7 @@
 
 #include "analysis/RandomLevel.hpp"
 #include "base/Log.hpp"
+#include "core/SceneTree.hpp"
 #include "gui/Button.hpp"
 #include "gui/GridContainer.hpp"
 #include "gui/Label.hpp"
