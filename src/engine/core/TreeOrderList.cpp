@@ -65,7 +65,9 @@ void TreeOrderList::_merge_entered(const SceneTree& tree) {
     tidy_at_ = 64;
     if (fresh.empty()) return;
     const auto by_place = [](const Listed& x, const Listed& y) { return in_order(*x.node.get(), *y.node.get()); };
-    std::stable_sort(fresh.begin(), fresh.end(), by_place);
+    // Nodes come parents first, a subtree at a time: mostly in order already, and then checking
+    // costs a comparison a node where sorting costs one for each halving.
+    if (!std::is_sorted(fresh.begin(), fresh.end(), by_place)) std::stable_sort(fresh.begin(), fresh.end(), by_place);
     std::vector<Listed> merged;
     merged.reserve(listed_.size() + fresh.size());
     std::merge(std::make_move_iterator(listed_.begin()), std::make_move_iterator(listed_.end()),
