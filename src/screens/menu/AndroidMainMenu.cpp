@@ -20,6 +20,7 @@
 #include "io/Json.hpp"
 #include "loop/Clock.hpp"
 #include "loop/LoopState.hpp"
+#include "math/Random.hpp"
 #include "menu/CampaignPanel.hpp"
 #include "menu/CommunityListItem.hpp"
 #include "menu/CommunityPanel.hpp"
@@ -364,11 +365,11 @@ void AndroidMainMenu::_on_level_selected(int index, const std::string& level_fil
     start_level(LevelLaunch::campaign(level_file, index));
 }
 
-std::string AndroidMainMenu::today() { return DailyLevel::date_at(Clock::current().now()).text(); }
+std::string AndroidMainMenu::today() const { return DailyLevel::date_at(tree()->service<Clock>().now()).text(); }
 
 // Made here from the date alone, so every player meets the same board today.
 void AndroidMainMenu::_on_daily_pressed() {
-    const CalendarDate date = DailyLevel::date_at(Clock::current().now());
+    const CalendarDate date = DailyLevel::date_at(tree()->service<Clock>().now());
     const std::string text = DailyLevel::make(date);
     Log::info("Starting the daily level of " + date.text());
     start_level(LevelLaunch::daily(text, date.text()));
@@ -393,7 +394,8 @@ void AndroidMainMenu::_update_vault_stats() {
 }
 
 void AndroidMainMenu::_on_vault_play_random(const std::string& state) {
-    const std::string reference = VaultCatalog::_get_random_vault_level(current_vault_folder, state, vault_progress);
+    const std::string reference = VaultCatalog::_get_random_vault_level(current_vault_folder, state, vault_progress,
+                                                                       tree()->service<Random>());
     if (!reference.empty()) _load_vault_level(reference);
 }
 
@@ -537,7 +539,7 @@ void AndroidMainMenu::_on_erase_confirmed() {
 // The Daily button's check mark and the streak under it, from the save and today's date.
 void AndroidMainMenu::_show_daily_state() {
     extra_->show_daily_done(ProgressRecord::is_daily_completed(today()));
-    const DailyStreak streak = DailyStreak::of(SaveDocument::read(), DailyLevel::date_at(Clock::current().now()));
+    const DailyStreak streak = DailyStreak::of(SaveDocument::read(), DailyLevel::date_at(tree()->service<Clock>().now()));
     extra_->show_daily_streak(streak.current, streak.longest);
 }
 

@@ -105,7 +105,7 @@ const std::string& RandomPanel::status_text() const { return status_->text(); }
 void RandomPanel::_set_status(const std::string& text) { status_->set_text(text); }
 
 void RandomPanel::_on_make_pressed() {
-    const auto seed = static_cast<std::uint32_t>(Random::current().randi_range(0, static_cast<int>(RandomLevelCode::SEED_COUNT - 1)));
+    const auto seed = static_cast<std::uint32_t>(tree()->service<Random>().randi_range(0, static_cast<int>(RandomLevelCode::SEED_COUNT - 1)));
     _make(*RandomLevelCode::make(size_->columns, grade_, seed));
 }
 
