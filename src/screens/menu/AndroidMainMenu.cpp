@@ -120,6 +120,10 @@ void AndroidMainMenu::_connect() {
     for (MenuPanel* p : panels_) p->back_pressed.connect(*this, [this, p] { _on_panel_back(*p); });
     extra_->vault_button().pressed.connect(*this, [this] { _on_vault_pressed(); });
     extra_->daily_button().pressed.connect(*this, [this] { _on_daily_pressed(); });
+    extra_->daily_made.connect(*this, [this](const std::string& text, const std::string& date) {
+        Log::info("Starting the daily level of " + date);
+        start_level(LevelLaunch::daily(text, date));
+    });
     extra_->random_button().pressed.connect(*this, [this] { _on_random_pressed(); });
     random_->level_made.connect(*this, [this](const std::string& text, const std::string& code) {
         start_level(LevelLaunch::random(text, code));
@@ -370,9 +374,8 @@ std::string AndroidMainMenu::today() const { return DailyLevel::date_at(tree()->
 // Made here from the date alone, so every player meets the same board today.
 void AndroidMainMenu::_on_daily_pressed() {
     const CalendarDate date = DailyLevel::date_at(tree()->service<Clock>().now());
-    const std::string text = DailyLevel::make(date);
-    Log::info("Starting the daily level of " + date.text());
-    start_level(LevelLaunch::daily(text, date.text()));
+    Log::info("Making the daily level of " + date.text());
+    extra_->make_daily(date);
 }
 
 void AndroidMainMenu::_on_vault_size_selected(const std::string& /*size*/, const std::string& vault_folder) {

@@ -112,6 +112,10 @@ void GameManager::on_ready() {
         scaler->dimensions_changed.connect(*this, [this] { _on_screen_resized(); });
     }
     load_test_level();
+    // Shown from the frame after the build, with the camera on the board: the build and the first
+    // drawing of a large board fall in different frames, and no frame shows it unfitted.
+    visible = false;
+    Timer::next_frame(*this, [this] { visible = true; });
     _update_info_label();
     SaveDocument::problem_changed().connect(*this, [this] { _say_save_problem(); });
     _say_save_problem();  // a save that failed on the screen before
