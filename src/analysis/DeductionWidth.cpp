@@ -73,8 +73,8 @@ private:
 
 class RoundSearch {
 public:
-    RoundSearch(const VerifierBoard& board, bool with_count, int& work)
-        : board_(board), with_count_(with_count), work_(work) {
+    RoundSearch(const VerifierBoard& board, bool with_count, int& work, SolverWork* solver_work)
+        : board_(board), with_count_(with_count), work_(work), solver_work_(solver_work) {
         for (std::size_t h = 0; h < board.hints.size(); ++h) {
             const auto& hint = board.hints[h];
             const bool open = std::any_of(hint.members.begin(), hint.members.end(),
@@ -122,6 +122,7 @@ private:
     const VerifierBoard& board_;
     bool with_count_;
     int& work_;
+    SolverWork* solver_work_;
     std::vector<int> pool_;    // the hints in view with hidden members
     std::vector<int> hidden_;  // the hidden cells
 
@@ -145,6 +146,7 @@ private:
         int total = 0;
         const VerifierBoard asked = question_board(bound, total);
         SatOracle sat(asked);
+        if (solver_work_) sat.set_work(*solver_work_);
         for (std::size_t c = 0; c < asked.cells.size(); ++c) {
             if (asked.cells[c].revealed) sat.fix_cell(static_cast<int>(c), asked.cells[c].blue);
         }
@@ -232,7 +234,7 @@ private:
 }  // namespace
 
 Width DeductionWidth::of_round(const VerifierBoard& board, const std::vector<int>& cells, bool with_count) {
-    return RoundSearch(board, with_count, work_).run(cells, limit_);
+    return RoundSearch(board, with_count, work_, solver_work_).run(cells, limit_);
 }
 
 }  // namespace combrite

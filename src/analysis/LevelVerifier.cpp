@@ -127,9 +127,16 @@ struct LevelVerifier::Memory {
     std::unique_ptr<VerifierBoard> layout;
     std::unique_ptr<SatOracle> oracle;
     bool counted = false;  // the oracle holds the count of all blue cells
+    SolverWork* work = nullptr;
 };
 
-std::shared_ptr<LevelVerifier::Memory> LevelVerifier::make_memory() { return std::make_shared<Memory>(); }
+std::shared_ptr<LevelVerifier::Memory> LevelVerifier::make_memory(SolverWork* work) {
+    auto memory = std::make_shared<Memory>();
+    memory->work = work;
+    return memory;
+}
+
+SolverWork* LevelVerifier::work() const { return memory_->work; }
 
 LevelVerifier::LevelVerifier(VerifierBoard board, std::shared_ptr<Memory> memory)
     : board_(std::move(board)), variants_(memory != nullptr), memory_(memory ? std::move(memory) : make_memory()) {}
@@ -478,6 +485,7 @@ SatOracle& LevelVerifier::oracle() {
             memory_->layout = std::make_unique<VerifierBoard>(board_);
             for (auto& c : memory_->layout->cells) c.revealed = false;
             memory_->oracle = std::make_unique<SatOracle>(*memory_->layout);
+            if (memory_->work) memory_->oracle->set_work(*memory_->work);
         }
         return *memory_->oracle;
     }
@@ -559,7 +567,10 @@ std::vector<int> LevelVerifier::whole_board(bool with_count) {
     while (!open.empty()) {
         std::vector<int> any_wrong;
         for (int c : open) any_wrong.push_back(SatOracle::literal(c, !board_.cells[c].blue));
-        if (!sat.solve(assumptions, any_wrong)) break;
+        if (!sat.solve(assumptions, any_wrong)) {
+            if (sat.out_of_work()) return {};
+            break;
+        }
         std::erase_if(open, [&](int c) { return sat.blue_in_model(c) != board_.cells[c].blue; });
         keep_model(sat.model());
     }

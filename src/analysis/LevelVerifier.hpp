@@ -32,9 +32,11 @@ public:
     // What verifiers of one level's variants (the same cells, colours, numbers and togetherness;
     // other cells revealed, other numbers shown) can share: other colourings found, each number's
     // patterns, the pairs found quiet, the whole-board solver with what it learned. None of it
-    // changes a verdict; it only spares work done before.
+    // changes a verdict; it only spares work done before. With `work`, their whole-board solver
+    // spends from it, and once it is spent the whole-board reasoning finds nothing, as if the
+    // level needed more: a level is never judged fairer than it is.
     struct Memory;
-    static std::shared_ptr<Memory> make_memory();
+    static std::shared_ptr<Memory> make_memory(SolverWork* work = nullptr);
 
     explicit LevelVerifier(VerifierBoard board, std::shared_ptr<Memory> memory = nullptr);
     ~LevelVerifier();
@@ -76,6 +78,8 @@ public:
     // Puts a number the generator had taken away back in view.
     void show_hint(int hint);
     const VerifierBoard& board() const { return board_; }
+    // The work its memory was given; null when there is no bound.
+    SolverWork* work() const;
     // The board as reasoning left it; the verifier is done with it.
     VerifierBoard take_board() &&;
     // The cells (by index) whose colour differs in another colouring that meets every number of

@@ -21,6 +21,16 @@ int fewer_side(std::vector<int>& inputs, int k) {
 }
 }  // namespace
 
+// The solver learns one clause per conflict: counting them counts its conflicts.
+struct SatOracle::ConflictCount : CaDiCaL::Learner {
+    std::int64_t conflicts = 0;
+    bool learning(int) override {
+        ++conflicts;
+        return false;  // the clause itself is not wanted
+    }
+    void learn(int) override {}
+};
+
 SatOracle::SatOracle(const VerifierBoard& board)
     : board_(board), solver_(std::make_unique<CaDiCaL::Solver>()),
       next_var_(static_cast<int>(board.cells.size()) + 1) {
@@ -32,7 +42,16 @@ SatOracle::SatOracle(const VerifierBoard& board)
     solver_->set("lucky", 0);
 }
 
-SatOracle::~SatOracle() = default;
+SatOracle::~SatOracle() {
+    if (conflicts_) solver_->disconnect_learner();
+}
+
+void SatOracle::set_work(SolverWork& work) {
+    work_ = &work;
+    if (conflicts_) return;
+    conflicts_ = std::make_unique<ConflictCount>();
+    solver_->connect_learner(conflicts_.get());
+}
 
 void SatOracle::clause(std::initializer_list<int> lits) {
     for (int l : lits) solver_->add(l);
@@ -199,19 +218,23 @@ void SatOracle::forbid_truth() {
 bool SatOracle::blue_in_model(int cell) const { return model_[cell] != 0; }
 
 bool SatOracle::solve(const std::vector<int>& assumptions, const std::vector<int>& any_of) {
-    return *solve_within(assumptions, -1, any_of);
+    return solve_within(assumptions, -1, any_of).value_or(false);
 }
 
 std::optional<bool> SatOracle::solve_within(const std::vector<int>& assumptions, int conflicts,
                                             const std::vector<int>& any_of) {
     for (;;) {
+        if (out_of_work()) return std::nullopt;
         for (int a : assumptions) solver_->assume(a);
         if (!any_of.empty()) {
             for (int l : any_of) solver_->constrain(l);
             solver_->constrain(0);
         }
-        if (conflicts >= 0) solver_->limit("conflicts", conflicts);
+        if (work_) solver_->limit("conflicts", work_->limit(conflicts));
+        else if (conflicts >= 0) solver_->limit("conflicts", conflicts);
+        const std::int64_t before = work_ ? conflicts_->conflicts : 0;
         const int answer = solver_->solve();
+        if (work_) work_->spend(1 + conflicts_->conflicts - before);
         if (answer == 0) return std::nullopt;  // out of conflicts; what it learned stays for the next call
         if (answer != 10) return false;
         model_.assign(board_.cells.size(), 0);

@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "analysis/SolverWork.hpp"
 #include "analysis/VerifierBoard.hpp"
 
 namespace CaDiCaL {
@@ -46,8 +47,13 @@ public:
     void forbid_truth();
 
     static int literal(int cell, bool blue) { return blue ? cell + 1 : -(cell + 1); }
+    // From now on every call spends from `work`, one for the call and one per conflict, and
+    // stops where that runs out; the work stays owned by the caller.
+    void set_work(SolverWork& work);
+    bool out_of_work() const { return work_ && work_->spent(); }
     // A model that meets every added hint under the assumed literals, and makes one literal of
-    // any_of true when that is not empty, if there is one.
+    // any_of true when that is not empty, if there is one. False too when the work ran out
+    // (out_of_work() tells it from a proof that there is none).
     bool solve(const std::vector<int>& assumptions, const std::vector<int>& any_of = {});
     // The same, giving up (empty) after about this many conflicts; asking again goes on from there.
     std::optional<bool> solve_within(const std::vector<int>& assumptions, int conflicts,
@@ -58,6 +64,9 @@ public:
 private:
     const VerifierBoard& board_;
     std::unique_ptr<CaDiCaL::Solver> solver_;
+    struct ConflictCount;
+    std::unique_ptr<ConflictCount> conflicts_;
+    SolverWork* work_ = nullptr;
     int next_var_;
     std::vector<std::pair<int, int>> togetherness_hints_;  // hint, and its switch or 0 when added for good
     std::vector<int> switches_;                             // by hint; 0 until switched

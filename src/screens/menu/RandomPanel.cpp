@@ -106,7 +106,7 @@ void RandomPanel::_set_status(const std::string& text) { status_->set_text(text)
 
 void RandomPanel::_on_make_pressed() {
     const auto seed = static_cast<std::uint32_t>(Random::current().randi_range(0, static_cast<int>(RandomLevelCode::SEED_COUNT - 1)));
-    _make(*RandomLevelCode::make(size_->columns, grade_, seed));
+    make(*RandomLevelCode::make(size_->columns, grade_, seed));
 }
 
 void RandomPanel::_on_code_submitted() {
@@ -116,11 +116,11 @@ void RandomPanel::_on_code_submitted() {
         _set_status(error);
         return;
     }
-    _make(*code);
+    make(*code);
 }
 
 // The generator runs away from the main loop; the frames go on, the sign's dots step on.
-void RandomPanel::_make(const RandomLevelCode& code) {
+void RandomPanel::make(const RandomLevelCode& code) {
     if (job_.running()) return;
     making_code_ = code.text();
     making_for_ = 0.0;
