@@ -23,6 +23,7 @@
 #include "base/ResourcePaths.hpp"
 #include "base/TextPreview.hpp"
 #include "core/SceneTree.hpp"
+#include "core/Screen.hpp"
 #include "io/FileSystem.hpp"
 #include "menu/AndroidMainMenu.hpp"
 #include "menu/Main.hpp"
@@ -183,7 +184,7 @@ int main(int argc, char** argv) {
     }
     if (!game->app.ok()) return 1;
     game->backends.storage().load(USER_ROOT, [game] {
-        game->services = std::make_unique<ProcessServices>();
+        game->services = std::make_unique<ProcessServices>(game->app.tree().service<Screen>());
         make_first_screen(game->app.tree().root(), game->options);
         game->app.set_started();
     });

@@ -1,6 +1,7 @@
 // The three process-wide services, made in their start-up order and kept until the program ends:
 // the theme first, then the settings (which read the save, hand the theme over and start the
-// music), then the scaler. Make it once the audio server and the screen are in place.
+// music), then the scaler, which follows the screen. Make it once the audio server and the screen
+// are in place.
 #pragma once
 
 #include "core/Screen.hpp"
@@ -11,9 +12,11 @@
 namespace combrite {
 
 struct ProcessServices {
+    explicit ProcessServices(Screen& screen) : scaler{screen} {}
+
     AppTheme theme;
     GameSettings settings{theme};
-    UIScaler scaler{Screen::current()};
+    UIScaler scaler;
 };
 
 }  // namespace combrite

@@ -21,8 +21,7 @@ ScreenDensity ScreenDensity::of(Vec2 size, double display_scale, bool mobile, bo
     return d;
 }
 
-ScreenDensity ScreenDensity::current() {
-    const Screen& screen = Screen::current();
+ScreenDensity ScreenDensity::of(const Screen& screen) {
     return of(screen.size(), screen.display_scale(), screen.has_feature("mobile"), screen.has_feature("css_pixels"));
 }
 

@@ -9,6 +9,8 @@
 
 namespace combrite {
 
+class Screen;
+
 class ScreenDensity {
 public:
     static constexpr double DESKTOP_PIXELS_PER_INCH = 160.0;
@@ -21,8 +23,8 @@ public:
     static constexpr double MAIN_BUTTON_SHARE = 0.08;
 
     static ScreenDensity of(Vec2 size, double display_scale, bool mobile, bool css_pixels = false);
-    // The program's screen as it is now.
-    static ScreenDensity current();
+    // The screen as it is now.
+    static ScreenDensity of(const Screen& screen);
 
     Vec2 size;
     bool phone_shaped = false;

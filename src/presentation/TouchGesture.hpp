@@ -35,8 +35,8 @@ public:
 
     // MAX_CAMERA_ZOOM, times the screen's shorter side over the reference where that is larger.
     static double max_zoom(Vec2 screen_size);
-    // Within MIN_CAMERA_ZOOM and the largest zoom of the program's screen.
-    static Vec2 clamp_zoom(Vec2 zoom);
+    // Within MIN_CAMERA_ZOOM and the largest zoom of a screen of that size.
+    static Vec2 clamp_zoom(Vec2 zoom, Vec2 screen_size);
 
     void press(int index, Vec2 position) { touch_points.insert_or_assign(index, TouchPoint(position)); }
     bool has(int index) const { return touch_points.contains(index); }
@@ -45,8 +45,9 @@ public:
     // Only with exactly two fingers down.
     void start_two_finger_gesture(Vec2 camera_zoom, Vec2 camera_position);
     void end_two_finger_gesture() { is_two_finger_gesture = false; }
-    // The camera after the fingers moved; nothing unless the gesture is on with exactly two fingers.
-    std::optional<CameraPlacement> two_finger_step() const;
+    // The camera after the fingers moved on a screen of that size; nothing unless the gesture is on
+    // with exactly two fingers.
+    std::optional<CameraPlacement> two_finger_step(Vec2 screen_size) const;
 
 private:
     std::pair<const TouchPoint*, const TouchPoint*> two_fingers() const;

@@ -10,10 +10,10 @@ namespace {
 TEST(ProcessServices, StartUpReadsTheSaveAndTheScreen) {
     UserFolder user;
     user.write("save_data.json", R"({"theme":0,"sfx_volume":0.25})");
-    const Vec2 before = Screen::current().size();
-    Screen::current().set_size({2400, 1080});
+    Screen screen;
+    screen.set_size({2400, 1080});
     {
-        ProcessServices services;
+        ProcessServices services{screen};
         EXPECT_EQ(services.theme.current_theme, ThemeMode::DARK);
         EXPECT_DOUBLE_EQ(services.settings.sfx_volume, 0.25);
         EXPECT_DOUBLE_EQ(services.scaler.safe_margin_x(), 240.0);
@@ -24,7 +24,6 @@ TEST(ProcessServices, StartUpReadsTheSaveAndTheScreen) {
     EXPECT_EQ(AppTheme::instance(), nullptr);
     EXPECT_EQ(GameSettings::instance(), nullptr);
     EXPECT_EQ(UIScaler::instance(), nullptr);
-    Screen::current().set_size(before);
 }
 
 }  // namespace

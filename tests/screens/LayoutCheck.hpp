@@ -35,15 +35,13 @@ struct BrowserPhone {
         const Vec2i s = screen_size();
         return ScreenDensity::of({double(s.x), double(s.y)}, pixel_ratio, true, true);
     }
-    // Makes the current screen this phone's (after the session set its own defaults).
-    void apply() const {
-        Screen& screen = Screen::current();
+    // Makes the session's screen this phone's (after the session set its own defaults).
+    void apply(Screen& screen) const {
         screen.set_display_scale(pixel_ratio);
         screen.set_feature("mobile", true);
         screen.set_feature("css_pixels", true);
     }
-    static void reset() {
-        Screen& screen = Screen::current();
+    static void reset(Screen& screen) {
         screen.set_display_scale(1.0);
         screen.set_feature("mobile", false);
         screen.set_feature("css_pixels", false);

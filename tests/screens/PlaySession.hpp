@@ -41,7 +41,6 @@ public:
         ResourcePaths::set_resource_root(std::filesystem::path(COMBRITE_FIXTURES_DIR) / "screens" / "res");
         Clipboard::set_current(&clipboard);
         AudioServer::set_current(&audio);
-        Screen::current().set_feature("mobile", false);
         Random::current().seed(7);
         settings = std::make_unique<GameSettings>(theme);
         ScreenWiring::install(runner.tree());
@@ -164,7 +163,7 @@ public:
     MemoryClipboard clipboard;
     NullAudioServer audio;
     AppTheme theme;
-    UIScaler scaler{Screen::current()};  // follows the runner's resizes, as the program's does
+    UIScaler scaler{runner.screen()};  // follows the runner's resizes, as the program's does
     std::unique_ptr<GameSettings> settings;
     GameManager* game = nullptr;
 };

@@ -1,6 +1,7 @@
 // The level editor in headless Chromium as a level maker meets it: a new board built by taps, saved
 // into the browser's storage and offered as a download, the page reloaded, and the level loaded
-// back from the levels kept in the browser, then a level file chosen on the device.
+// back from the levels kept in the browser, then a level file chosen on the device; and a copy the
+// browser refuses, said in words, with the level offered as a download.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -101,8 +102,29 @@ describe('the editor in a browser', () => {
     const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 20000 }), page.touchscreen.tap(...FROM_DEVICE)]);
     await chooser.accept([device]);
     await web.waitForLog(page, /^Level opened from the device: from_device\.combrite$/, from);
-    await web.waitForLog(page, /^Camera centred at .* box 459\.711432x320\.000000$/, from);
+    await web.waitForLog(page, /^Camera centred at .* box 546\.313972x420\.000000$/, from);  // with the free slots round it
     await page.close();
+    fs.rmSync(downloads, { recursive: true, force: true });
+  });
+
+  it('says when the browser refuses a copy, and offers the level as a download instead', async () => {
+    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'combrite-downloads-'));
+    const context = await served.chromium.browser.createBrowserContext();
+    await context.overridePermissions(served.server.url, []);  // every permission refused, writing the clipboard too
+    await context.setDownloadBehavior({ policy: 'allow', downloadPath: downloads });
+    const page = await context.newPage();
+    await page.setViewport(DESKTOP);
+    await openEditor(page);
+    await web.waitForLog(page, /Switched to EDITOR mode|Camera centred at/);
+    const from = (await web.log(page)).length;
+    await ctrl(page, 'c');
+    await web.waitForLog(page, /^Level not copied: the browser did not allow writing the clipboard$/, from);
+    const log = await web.log(page);
+    assert.ok(!log.slice(from).some((l) => l.startsWith('Level copied to clipboard')), 'no copy is claimed');
+    const offered = await waitForFile(path.join(downloads, 'new_level.combrite'));
+    assert.ok(offered.startsWith('Combrite level v1\n'), 'the download is the level text');
+    assert.ok(web.levelCells(offered).length > 0, 'with the board\'s cells');
+    await context.close();
     fs.rmSync(downloads, { recursive: true, force: true });
   });
 });

@@ -2,6 +2,7 @@
 // an in-memory one in tests and tools.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace combrite {
@@ -11,6 +12,15 @@ public:
     virtual ~Clipboard() = default;
     virtual std::string get_text() const = 0;
     virtual void set_text(const std::string& text) = 0;
+    // What became of a write: "" when the text is on the clipboard, otherwise why not, in words
+    // for the player.
+    using Written = std::function<void(const std::string& failure)>;
+    // Puts the text on the clipboard and tells `written` whether it got there: at once where the
+    // platform answers at once, on a later frame where it answers later (the browser).
+    virtual void write_text(const std::string& text, Written written) {
+        set_text(text);
+        written({});
+    }
     // Why the text could not be read, in words for the player (a browser that was not allowed
     // to read it), or "" when nothing stood in the way.
     virtual std::string refusal() const { return {}; }

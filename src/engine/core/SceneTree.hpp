@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -21,13 +22,23 @@ public:
 
     Node& root() { return *root_; }
 
-    // A per-tree service (timers, tweens, input routing...), made on first use and owned by the
-    // tree; it is destroyed after the nodes. T must be default-constructible.
+    // The one way to reach a service (timers, tweens, input routing, the screen, the theme...):
+    // the one provided, else one made on first use (from the tree when T takes it, else
+    // default-constructed) and owned by the tree; owned ones are destroyed after the nodes.
     template <typename T>
     T& service() {
         auto& slot = services_[std::type_index(typeid(T))];
-        if (!slot) slot = std::make_shared<T>();
+        if (!slot) {
+            if constexpr (std::is_constructible_v<T, SceneTree&>) slot = std::make_shared<T>(*this);
+            else slot = std::make_shared<T>();
+        }
         return *std::static_pointer_cast<T>(slot);
+    }
+    // Hands the tree a service its owner keeps (the platform's, or one shared by the program's
+    // trees); it must outlive the tree's nodes. Replaces any service of that type.
+    template <typename T>
+    void provide(T& service) {
+        services_[std::type_index(typeid(T))] = std::shared_ptr<void>(std::shared_ptr<void>(), &service);
     }
     // The service when it exists already, else nullptr.
     template <typename T>

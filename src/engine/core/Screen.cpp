@@ -19,9 +19,4 @@ void Screen::set_feature(const std::string& name, bool on) {
     }
 }
 
-Screen& Screen::current() {
-    static Screen screen;
-    return screen;
-}
-
 }  // namespace combrite

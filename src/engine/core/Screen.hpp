@@ -1,6 +1,7 @@
 // The visible screen: its size in pixels with a change notification, and the platform's feature
 // flags ("mobile", "web_android", "web_ios", and REDUCED_MOTION_FEATURE when the system asks for
-// less motion). The window backend or a test sets both.
+// less motion). A service of the scene tree, 1280 x 720 with no features until the window backend
+// or a test sets them.
 #pragma once
 
 #include <set>
@@ -14,6 +15,8 @@ namespace combrite {
 
 class Screen {
 public:
+    static constexpr Vec2 DEFAULT_SIZE{1280.0, 720.0};
+
     Vec2 size() const { return size_; }
     // Announces size_changed when the size really changes.
     void set_size(Vec2 size);
@@ -27,11 +30,8 @@ public:
     bool has_feature(std::string_view name) const;
     void set_feature(const std::string& name, bool on);
 
-    // The one screen of the program; 1280 x 720 with no features until told otherwise.
-    static Screen& current();
-
 private:
-    Vec2 size_{1280.0, 720.0};
+    Vec2 size_ = DEFAULT_SIZE;
     double display_scale_ = 1.0;
     std::set<std::string, std::less<>> features_;
 };

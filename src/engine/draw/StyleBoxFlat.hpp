@@ -3,6 +3,9 @@
 // reaches it.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "math/Color.hpp"
 
 namespace combrite {
@@ -46,6 +49,18 @@ struct StyleBoxFlat {
     double margin_right() const { return content_margin_right >= 0 ? content_margin_right : border_width_right; }
     double margin_bottom() const {
         return content_margin_bottom >= 0 ? content_margin_bottom : border_width_bottom;
+    }
+
+    // The look drawn `factor` times larger: radii and border widths multiplied and rounded, a
+    // border never thinner than a pixel. Content margins stay as they are.
+    StyleBoxFlat scaled(double factor) const {
+        StyleBoxFlat out = *this;
+        for (int* value : {&out.border_width_left, &out.border_width_top, &out.border_width_right,
+                           &out.border_width_bottom, &out.corner_radius_top_left, &out.corner_radius_top_right,
+                           &out.corner_radius_bottom_right, &out.corner_radius_bottom_left}) {
+            if (*value != 0) *value = std::max(1, static_cast<int>(std::lround(*value * factor)));
+        }
+        return out;
     }
 
     bool operator==(const StyleBoxFlat&) const = default;

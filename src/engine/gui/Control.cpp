@@ -36,7 +36,8 @@ Control* Control::parent_control() const { return dynamic_cast<Control*>(parent(
 
 Vec2 Control::_parent_size() const {
     if (const Control* p = parent_control()) return p->size_;
-    return Screen::current().size();
+    // Outside a tree a top control has no screen yet: it is laid out again when it enters one.
+    return tree() ? tree()->service<Screen>().size() : Screen::DEFAULT_SIZE;
 }
 
 void Control::_set_rect(const Rect2& rect) {
@@ -398,7 +399,7 @@ void Control::on_ready() {
     tree()->service<GuiInput>().attach(*tree());
     Control* p = parent_control();
     if (!p) {
-        screen_connection_ = Screen::current().size_changed.connect(*this, [this](Vec2) { _queue_layout(); });
+        screen_connection_ = tree()->service<Screen>().size_changed.connect(*this, [this](Vec2) { _queue_layout(); });
     }
     // A subtree entering at once is laid out once, from its top, when the top is ready.
     if (!p || p->ready_) _queue_layout();

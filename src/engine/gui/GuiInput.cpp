@@ -268,7 +268,7 @@ std::vector<Control*> GuiInput::_focus_candidates() const {
     if (!tree_) return buttons;
     Control* modal = top_modal();
     collect_buttons(modal ? static_cast<Node&>(*modal) : tree_->root(), buttons);
-    const Vec2 screen = Screen::current().size();
+    const Vec2 screen = tree_->service<Screen>().size();
     std::erase_if(buttons, [&](Control* b) {
         const Rect2 r = b->screen_rect();
         if (r.size.x >= screen.x && r.size.y >= screen.y) return true;

@@ -1,11 +1,14 @@
 // Screen size, camera and pointer of a tree.
 #include "scene/Viewport.hpp"
 
+#include "core/SceneTree.hpp"
 #include "core/Screen.hpp"
 
 namespace combrite {
 
-Vec2 Viewport::size() const { return Screen::current().size(); }
+Viewport::Viewport(SceneTree& tree) : screen_(tree.service<Screen>()) {}
+
+Vec2 Viewport::size() const { return screen_.size(); }
 
 void Viewport::set_camera(Camera2D* camera) {
     camera_ = camera ? camera->handle_as(camera) : NodeHandle<Camera2D>{};

@@ -1,4 +1,4 @@
-// The tree service that knows the screen: its size (from Screen), the current camera, the
+// The tree service that knows the screen: its size (from the tree's Screen), the current camera, the
 // pointer's last position, and the colour the frame is cleared with.
 #pragma once
 
@@ -10,8 +10,12 @@
 
 namespace combrite {
 
+class SceneTree;
+class Screen;
+
 class Viewport {
 public:
+    explicit Viewport(SceneTree& tree);
     Vec2 size() const;
     Camera2D* camera() const { return camera_.get(); }
     void set_camera(Camera2D* camera);
@@ -28,6 +32,7 @@ public:
     Color clear_color{0.0, 0.0, 0.0, 1.0};
 
 private:
+    const Screen& screen_;
     NodeHandle<Camera2D> camera_;
     Vec2 pointer_;
 };

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "base/Log.hpp"
-#include "core/Screen.hpp"
 
 namespace combrite {
 
@@ -12,15 +11,13 @@ HeadlessRunner::HeadlessRunner(Vec2i size) : size_(size) {
     Clock::set_current(&clock_);
     previous_fonts_ = FontBackend::current();
     FontBackend::set_current(&fonts_);
-    previous_screen_size_ = Screen::current().size();
-    Screen::current().set_size({static_cast<double>(size.x), static_cast<double>(size.y)});
+    screen().set_size({static_cast<double>(size.x), static_cast<double>(size.y)});
 }
 
 HeadlessRunner::~HeadlessRunner() {
     sdl_renderer_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
-    Screen::current().set_size(previous_screen_size_);
     FontBackend::set_current(previous_fonts_);
     Clock::set_current(nullptr);
 }
@@ -80,7 +77,7 @@ void HeadlessRunner::key(Key k, KeyModifiers modifiers) {
 
 void HeadlessRunner::resize(Vec2i size) {
     size_ = size;
-    Screen::current().set_size({static_cast<double>(size.x), static_cast<double>(size.y)});
+    screen().set_size({static_cast<double>(size.x), static_cast<double>(size.y)});
     loop_.invalidate_drawing();
 }
 

@@ -1,7 +1,7 @@
 // A scene without a display: its own main loop on a fake clock and a fake screen size, stepped a
 // frame (1/60 s) at a time, with input injected as engine events and frames rendered offscreen by
-// SDL's software renderer. While it lives it is the current clock, font backend and screen size
-// (restored when it is destroyed). Tests and the game's --screenshot run on it.
+// SDL's software renderer. Its tree has a screen of its own; while it lives it is the current
+// clock and font backend (restored when it is destroyed). Tests and the game's --screenshot run on it.
 #pragma once
 
 #include <SDL.h>
@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "core/SceneTree.hpp"
+#include "core/Screen.hpp"
 #include "input/InputEvent.hpp"
 #include "loop/FakeClock.hpp"
 #include "loop/MainLoop.hpp"
@@ -33,6 +35,7 @@ public:
     SceneTree& tree() { return loop_.tree(); }
     Node& root() { return loop_.tree().root(); }
     Viewport& viewport() { return loop_.tree().service<Viewport>(); }
+    Screen& screen() { return loop_.tree().service<Screen>(); }
     FakeClock& clock() { return clock_; }
     SdlFonts& fonts() { return fonts_; }
 
@@ -64,7 +67,6 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderer> sdl_renderer_;
-    Vec2 previous_screen_size_;
     FontBackend* previous_fonts_ = nullptr;
     Vec2 pointer_;
 };

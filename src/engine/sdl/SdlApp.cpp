@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string_view>
 
+#include "core/SceneTree.hpp"
 #include "jobs/CompletedIoSource.hpp"
 
 #include "base/Log.hpp"
@@ -87,7 +88,7 @@ SdlApp::SdlApp(Vec2i size, const std::string& title) {
     sdl_renderer_ = std::make_unique<SdlRenderer>(renderer_, fonts_.get());
     without_display_ = without_display();
     const std::string platform = SDL_GetPlatform();
-    Screen::current().set_feature("mobile", platform == "Android" || platform == "iOS");
+    tree().service<Screen>().set_feature("mobile", platform == "Android" || platform == "iOS");
     update_screen_size();
 }
 
@@ -120,8 +121,9 @@ double SdlApp::pixel_ratio() const {
 void SdlApp::update_screen_size() {
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-    Screen::current().set_display_scale(pixel_ratio());
-    Screen::current().set_size({static_cast<double>(pw), static_cast<double>(ph)});
+    Screen& screen = tree().service<Screen>();
+    screen.set_display_scale(pixel_ratio());
+    screen.set_size({static_cast<double>(pw), static_cast<double>(ph)});
     loop_.invalidate_drawing();
 }
 
@@ -173,7 +175,7 @@ bool SdlApp::run_frame() {
         }
         if (e.type == g_wake_event) continue;
         events_.clear();
-        input_.translate(e, ratio, Screen::current().size(), events_);
+        input_.translate(e, ratio, tree().service<Screen>().size(), events_);
         for (auto& event : events_) loop_.push_event(std::move(event));
     }
     const double now = steady_seconds();

@@ -27,4 +27,16 @@ void SdlClipboard::set_text(const std::string& text) {
     if (video_ready_) SDL_SetClipboardText(text.c_str());
 }
 
+void SdlClipboard::write_text(const std::string& text, Written written) {
+    if (!video_ready_) {
+        written("no clipboard is available");
+        return;
+    }
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        written(std::string("the system clipboard refused the text (") + SDL_GetError() + ")");
+        return;
+    }
+    written({});
+}
+
 }  // namespace combrite

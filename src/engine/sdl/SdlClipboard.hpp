@@ -16,6 +16,7 @@ public:
     // Empty when the clipboard holds no text or cannot be read.
     std::string get_text() const override;
     void set_text(const std::string& text) override;
+    void write_text(const std::string& text, Written written) override;
 
 private:
     bool video_ready_ = false;

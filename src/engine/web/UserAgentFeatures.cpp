@@ -17,8 +17,7 @@ UserAgentFeatures UserAgentFeatures::of(std::string_view user_agent, const Devic
     return features;
 }
 
-void UserAgentFeatures::apply() const {
-    Screen& screen = Screen::current();
+void UserAgentFeatures::apply(Screen& screen) const {
     screen.set_feature("mobile", mobile);
     screen.set_feature("web_android", web_android);
     screen.set_feature("web_ios", web_ios);

@@ -8,6 +8,8 @@
 
 namespace combrite {
 
+class Screen;
+
 class UserAgentFeatures {
 public:
     // What the page reports of its device.
@@ -22,8 +24,8 @@ public:
     bool mobile = false;
 
     static UserAgentFeatures of(std::string_view user_agent, const Device& device);
-    // Sets the flags on the current screen.
-    void apply() const;
+    // Sets the flags on the screen.
+    void apply(Screen& screen) const;
 };
 
 }  // namespace combrite

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/Log.hpp"
+#include "core/SceneTree.hpp"
 #include "core/Screen.hpp"
 #include "loop/LoopState.hpp"
 #include "web/UserAgentFeatures.hpp"
@@ -39,12 +40,12 @@ WebApp::WebApp(const std::string& title) : app_(page_size(), title) {
     const UserAgentFeatures::Device device{max_touch_points(), media_matches("(pointer: coarse)") != 0,
                                            media_matches("(any-pointer: fine)") != 0};
     const UserAgentFeatures features = UserAgentFeatures::of(agent, device);
-    features.apply();
+    Screen& screen = tree().service<Screen>();
+    features.apply(screen);
     Log::info(std::string("Browser: mobile ") + (features.mobile ? "yes" : "no") + ", touch points " +
               std::to_string(device.max_touch_points) + ", coarse pointer " + (device.coarse_pointer ? "yes" : "no"));
     std::free(agent);
-    Screen::current().set_feature(Screen::REDUCED_MOTION_FEATURE,
-                                  media_matches("(prefers-reduced-motion: reduce)") != 0);
+    screen.set_feature(Screen::REDUCED_MOTION_FEATURE, media_matches("(prefers-reduced-motion: reduce)") != 0);
 }
 
 void WebApp::run() { emscripten_set_main_loop_arg(_on_frame, this, 0, false); }

@@ -29,6 +29,8 @@ public:
     virtual void start_blank_level(LevelRecord record) = 0;
     virtual void _update_remaining_counter() = 0;
     virtual void _update_level_description() = 0;
+    // Frames the whole board again; while the maker drags the view, once the drag ends.
+    virtual void refit_camera() = 0;
     virtual bool is_editor_mode() const = 0;
     virtual void set_editor_mode(bool on) = 0;
     // Brings the screen's controls and counters in line with the mode just set.

@@ -7,6 +7,7 @@
 #include "base/Log.hpp"
 #include "core/Clipboard.hpp"
 #include "core/SceneTree.hpp"
+#include "core/Screen.hpp"
 #include "editor/EditorHints.hpp"
 #include "editor/EditorScreen.hpp"
 #include "editor/LevelDetailsForm.hpp"
@@ -125,7 +126,17 @@ void LevelEditor::_after_edit() {
     EditorHints::refresh(screen_.board());
     if (VerifyRings* rings = rings_.get()) rings->clear();
     screen_._update_remaining_counter();
+    _refit_if_extent_changed();
     _request_frame();
+}
+
+// A board that grows past the view (a blank one always does) is framed again, with room round it
+// for the next cell.
+void LevelEditor::_refit_if_extent_changed() {
+    const Rect2i extent = screen_.board().get_bounds();
+    if (extent == extent_) return;
+    extent_ = extent;
+    screen_.refit_camera();
 }
 
 // Removed items leave the drawing at the end of the frame: without another frame an idle loop
@@ -144,6 +155,7 @@ void LevelEditor::undo() {
     show_hidden_contents();
     if (VerifyRings* rings = rings_.get()) rings->clear();
     screen_._update_remaining_counter();
+    _refit_if_extent_changed();
     _set_status("Undone (" + std::to_string(history_.size()) + " more)");
     _request_frame();
 }
@@ -159,6 +171,7 @@ void LevelEditor::_mark_saved() {
 
 void LevelEditor::_on_level_loaded() {
     history_.clear();
+    extent_ = screen_.board().get_bounds();  // the load frames the board itself
     if (VerifyRings* rings = rings_.get()) rings->clear();
     _mark_saved();
     _request_frame();
@@ -278,9 +291,10 @@ void LevelEditor::release_at(Vec2 press_point, Vec2 release_point, MouseButton b
         if (button == MouseButton::LEFT) place_at(release_point, modifiers);
         return;
     }
-    if (board.lattice_slot(press_point) != at) return;
-    if (item->second.cell) _handle_editor_click(item->second.cell, button, modifiers);
-    else _on_column_clicked(item->second.column, button, modifiers);
+    // A press in a cell's slot has reached the cell already; a marker's slot beside its wedge
+    // takes the click here.
+    if (board.lattice_slot(press_point) != at || !item->second.column) return;
+    _on_column_clicked(item->second.column, button, modifiers);
 }
 
 void LevelEditor::place_at(Vec2 board_point, KeyModifiers modifiers) {
@@ -345,7 +359,7 @@ LevelDetailsForm* LevelEditor::details_form() const {
 // The dialogs' plain sizes suit a desktop screen; on a denser one (a phone) they are drawn larger,
 // so that their buttons take a finger, and laid out within the screen's share at that scale.
 void LevelEditor::_popup(MessageDialog& dialog, Vec2 size) {
-    const ScreenDensity density = ScreenDensity::current();
+    const ScreenDensity density = ScreenDensity::of(dialog.tree()->service<Screen>());
     const double factor = std::max(1.0, density.touch_px() / MessageDialog::BUTTON_HEIGHT);
     const Vec2 room = density.size * (DIALOG_SCREEN_SHARE / factor);
     dialog.set_panel_scale(factor);
@@ -474,9 +488,26 @@ void LevelEditor::copy_level_to_clipboard() {
         _set_status("Nothing to copy: the board is empty");
         return;
     }
-    Clipboard::current().set_text(text);
-    Log::info("Level copied to clipboard, length: " + std::to_string(text.size()));
-    _set_status("Level copied to the clipboard");
+    Clipboard::current().write_text(text, [this, text, layer = screen_.dialog_layer().handle()](const std::string& failure) {
+        if (layer.get()) _on_copied(text, failure);
+    });
+}
+
+// Where the clipboard refused the text, the browser's download hands it over instead.
+void LevelEditor::_on_copied(const std::string& text, const std::string& failure) {
+    if (failure.empty()) {
+        Log::info("Level copied to clipboard, length: " + std::to_string(text.size()));
+        _set_status("Level copied to the clipboard");
+        return;
+    }
+    Log::error("Level not copied: " + failure);
+    FileExchange* exchange = FileExchange::current();
+    if (!exchange) {
+        _set_status("Not copied: " + failure);
+        return;
+    }
+    exchange->offer_download(std::string(PROPOSED_FILE_NAME), text);
+    _set_status("Not copied: " + failure + ". Offered as a download: " + std::string(PROPOSED_FILE_NAME));
 }
 
 void LevelEditor::paste_level_from_clipboard() {

@@ -16,6 +16,7 @@
 #include "input/Key.hpp"
 #include "input/MouseButton.hpp"
 #include "jobs/BackgroundJob.hpp"
+#include "math/Rect2i.hpp"
 #include "math/Vec2.hpp"
 #include "model/LevelLoader.hpp"
 #include "model/MarkerAngle.hpp"
@@ -57,9 +58,9 @@ public:
     void _handle_editor_click(HexCell* cell, MouseButton button, KeyModifiers modifiers);
     void _on_column_clicked(HexColumn* column, MouseButton button, KeyModifiers modifiers);
     // A left or right release that no cell or marker took, with its press, at points in board
-    // space. Over a free slot a left release places an item there. A press and release in an
-    // item's slot beside its drawn shape (the gap around a cell, beside a marker's wedge) is a
-    // click on that item: a finger lands there as often as on the shape.
+    // space. Over a free slot a left release places an item there. A press and release in a
+    // marker's slot beside its wedge is a click on the marker: a finger lands there as often as
+    // on the wedge (a press in the gap round a cell reaches the cell at the press).
     void release_at(Vec2 press_point, Vec2 release_point, MouseButton button, KeyModifiers modifiers);
     // A left release over an empty slot, at a point in board space: a cell, or with Shift (or
     // the marker tool) a line marker.
@@ -89,7 +90,8 @@ public:
     void load_shipped(std::string_view path);
     // False (and the reason on the status line) when the file could not be written.
     bool save_level_file(const std::string& path);
-    // Ctrl+C: the board as a level text on the system clipboard.
+    // Ctrl+C: the board as a level text on the system clipboard; the status line says whether
+    // it got there once the clipboard answers.
     void copy_level_to_clipboard();
     // Ctrl+V: the level text on the clipboard as the board.
     void paste_level_from_clipboard();
@@ -137,6 +139,8 @@ private:
     void _load_file(const std::string& path);
     void _choose_from_device();
     void _request_frame();
+    void _refit_if_extent_changed();
+    void _on_copied(const std::string& text, const std::string& failure);
 
     EditorScreen& screen_;
     NodeHandle<FileDialog> dialog_;
@@ -148,6 +152,8 @@ private:
     BoardSnapshot saved_board_;
     LevelRecord saved_record_;
     Tool tool_ = Tool::PLACE;
+    // The board's bounds when the camera last framed it.
+    Rect2i extent_;
 };
 
 }  // namespace combrite

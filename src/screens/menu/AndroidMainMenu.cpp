@@ -94,7 +94,7 @@ void AndroidMainMenu::on_ready() {
     campaign_->update_column_count();
     _apply_theme_styling();
     // The scaler follows the screen first (it was made before any screen): sizes read it afresh.
-    Screen::current().size_changed.connect(*this, [this](Vec2) {
+    tree()->service<Screen>().size_changed.connect(*this, [this](Vec2) {
         _apply_menu_scale();
         _apply_theme_styling();
         // Buttons built for the old size are made again at the new one.
@@ -130,7 +130,7 @@ void AndroidMainMenu::_connect() {
     settings_->reduce_motion_toggled.connect(*this, [this](bool) { _keep_still_as_asked(); });
 }
 
-void AndroidMainMenu::_keep_still_as_asked() { hexagons_->set_still(ReduceMotionSwitch::motion_reduced()); }
+void AndroidMainMenu::_keep_still_as_asked() { hexagons_->set_still(ReduceMotionSwitch::motion_reduced(*tree())); }
 
 void AndroidMainMenu::_connect_community() {
     extra_->community_button().pressed.connect(*this, [this] { _on_community_pressed(); });
@@ -154,7 +154,7 @@ void AndroidMainMenu::_connect_community() {
 
 // The main column and the scaled panels' contents, drawn larger about their centres.
 void AndroidMainMenu::_apply_menu_scale() {
-    const double scale = MenuMetrics::unit();
+    const double scale = MenuMetrics::unit(tree()->service<Screen>());
     main_column_->set_menu_scale(scale);
     for (MenuPanel* p : {static_cast<MenuPanel*>(extra_), static_cast<MenuPanel*>(settings_),
                          static_cast<MenuPanel*>(vault_), static_cast<MenuPanel*>(vault_stats_)}) {

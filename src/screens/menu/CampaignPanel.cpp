@@ -5,6 +5,7 @@
 
 #include "base/Log.hpp"
 #include "core/SceneTree.hpp"
+#include "core/Screen.hpp"
 #include "gui/Button.hpp"
 #include "gui/CenterContainer.hpp"
 #include "gui/GridContainer.hpp"
@@ -66,7 +67,7 @@ int CampaignPanel::fitting_columns(int columns, double width, double side, doubl
     return std::max(1, std::min(columns, fit));
 }
 
-double CampaignPanel::_unit() const { return MenuMetrics::unit(); }
+double CampaignPanel::_unit() const { return MenuMetrics::unit(tree()->service<Screen>()); }
 
 void CampaignPanel::_apply_margins() {
     const double m = MARGIN * _unit();
@@ -119,7 +120,7 @@ void CampaignPanel::build_grid(const std::vector<std::string>& level_files,
         auto* button = grid_->add_child(std::make_unique<Button>("Level" + std::to_string(i + 1)));
         button->set_custom_minimum_size({side, side});
         button->set_focus_mode(FocusMode::NONE);
-        if (theme) style_menu_button(*theme, *button, font);
+        if (theme) style_menu_button(*theme, *button, font, unit);
         if (locked) {
             button->set_text("🔒");
             button->set_disabled(true);

@@ -1,6 +1,8 @@
 // The list item's controls, its frames and its labels' look.
 #include "menu/CommunityListItem.hpp"
 
+#include "core/SceneTree.hpp"
+#include "core/Screen.hpp"
 #include "gui/Button.hpp"
 #include "gui/CutLabel.hpp"
 #include "gui/HBoxContainer.hpp"
@@ -22,16 +24,16 @@ T* make(Node& parent, Args&&... args) {
 }
 
 // Menu units to pixels: the list is not drawn scaled.
-int scaled(int reference_size) { return static_cast<int>(reference_size * MenuMetrics::unit()); }
+int scaled(int reference_size, double unit) { return static_cast<int>(reference_size * unit); }
 
 bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 }  // namespace
 
-CommunityListItem::CommunityListItem(std::shared_ptr<const LevelData> level)
+CommunityListItem::CommunityListItem(std::shared_ptr<const LevelData> level, double unit)
     : PanelContainer("CommunityItem"), level_(std::move(level)) {
     set_mouse_filter(MouseFilter::IGNORE);
-    set_custom_minimum_size({0, MIN_HEIGHT * MenuMetrics::unit()});
+    set_custom_minimum_size({0, MIN_HEIGHT * unit});
     auto* margins = make<MarginContainer>(*this, "Margins");
     margins->set_margins(15, 10, 15, 10);
     auto* row = make<HBoxContainer>(*margins, "Row");
@@ -54,8 +56,8 @@ CommunityListItem::CommunityListItem(std::shared_ptr<const LevelData> level)
     cover_->set_focus_mode(FocusMode::NONE);
     cover_->pressed.connect(*this, [this] { pressed.emit(); });
     if (const AppTheme* theme = AppTheme::instance()) {
-        _style_labels(*theme);
-        set_normal_frame(*theme);
+        _style_labels(*theme, unit);
+        set_normal_frame(*theme, unit);
     }
 }
 
@@ -74,44 +76,45 @@ std::string CommunityListItem::shown_text(std::string_view text) {
     return shown;
 }
 
-bool CommunityListItem::has_selected_frame() const {
-    const StyleBoxFlat* frame = get_theme_stylebox_override(StyleSlot::PANEL);
-    return frame && frame->border_width_top == SELECTED_BORDER;
-}
+bool CommunityListItem::has_selected_frame() const { return selected_; }
 
-void CommunityListItem::set_normal_frame(const AppTheme& theme) {
+// Frames in menu units: the list is not drawn scaled, so they grow with the screen here.
+void CommunityListItem::set_normal_frame(const AppTheme& theme, double unit) {
+    selected_ = false;
     StyleBoxFlat frame = theme.create_panel_style();
     frame.set_border_width_all(NORMAL_BORDER);
-    add_theme_stylebox_override(StyleSlot::PANEL, frame);
+    add_theme_stylebox_override(StyleSlot::PANEL, frame.scaled(unit));
 }
 
-void CommunityListItem::set_selected_frame(const AppTheme& theme) {
+void CommunityListItem::set_selected_frame(const AppTheme& theme, double unit) {
+    selected_ = true;
     StyleBoxFlat frame = theme.create_panel_style();
     frame.set_border_width_all(SELECTED_BORDER);
     frame.border_color = theme.COLOR_ACCENT_PRIMARY();
-    add_theme_stylebox_override(StyleSlot::PANEL, frame);
+    add_theme_stylebox_override(StyleSlot::PANEL, frame.scaled(unit));
 }
 
 void CommunityListItem::apply_theme(const AppTheme& theme) {
-    _style_labels(theme);
+    const double unit = MenuMetrics::unit(tree()->service<Screen>());
+    _style_labels(theme, unit);
     if (has_selected_frame()) {
-        set_selected_frame(theme);
+        set_selected_frame(theme, unit);
         return;
     }
     StyleBoxFlat frame = theme.create_panel_style();
     frame.set_border_width_all(NORMAL_BORDER);
     frame.set_corner_radius_all(THEMED_CORNER_RADIUS);
-    add_theme_stylebox_override(StyleSlot::PANEL, frame);
+    add_theme_stylebox_override(StyleSlot::PANEL, frame.scaled(unit));
 }
 
-void CommunityListItem::_style_labels(const AppTheme& theme) {
+void CommunityListItem::_style_labels(const AppTheme& theme, double unit) {
     // No text below the body size (22 units: 2.2 mm on a phone).
-    theme.style_label(*title_, scaled(26), theme.COLOR_TEXT_PRIMARY());
-    theme.style_label(*author_, scaled(22), theme.COLOR_TEXT_MUTED());
-    if (pack_) theme.style_label(*pack_, scaled(22), theme.COLOR_ACCENT_PRIMARY());
-    if (difficulty_) theme.style_label(*difficulty_, scaled(22), theme.COLOR_ACCENT_PRIMARY());
-    theme.style_label(*upvotes_, scaled(22), theme.COLOR_TEXT_SECONDARY());
-    theme.style_label(*comments_, scaled(22), theme.COLOR_TEXT_SECONDARY());
+    theme.style_label(*title_, scaled(26, unit), theme.COLOR_TEXT_PRIMARY());
+    theme.style_label(*author_, scaled(22, unit), theme.COLOR_TEXT_MUTED());
+    if (pack_) theme.style_label(*pack_, scaled(22, unit), theme.COLOR_ACCENT_PRIMARY());
+    if (difficulty_) theme.style_label(*difficulty_, scaled(22, unit), theme.COLOR_ACCENT_PRIMARY());
+    theme.style_label(*upvotes_, scaled(22, unit), theme.COLOR_TEXT_SECONDARY());
+    theme.style_label(*comments_, scaled(22, unit), theme.COLOR_TEXT_SECONDARY());
 }
 
 }  // namespace combrite

@@ -27,15 +27,17 @@ public:
     static constexpr std::size_t MAX_SHOWN_CHARS = 300;
     static constexpr std::size_t TITLE_LINES = 3;
 
-    explicit CommunityListItem(std::shared_ptr<const LevelData> level);
+    // `unit`: screen pixels per menu unit.
+    CommunityListItem(std::shared_ptr<const LevelData> level, double unit);
 
     const std::shared_ptr<const LevelData>& level() const { return level_; }
     Button& cover() const { return *cover_; }
     Signal<> pressed;
 
     bool has_selected_frame() const;
-    void set_normal_frame(const AppTheme& theme);
-    void set_selected_frame(const AppTheme& theme);
+    // Frames in menu units of `unit` screen pixels.
+    void set_normal_frame(const AppTheme& theme, double unit);
+    void set_selected_frame(const AppTheme& theme, double unit);
     // Label colours, and the frame as a theme change leaves it: a fresh selected frame, or the
     // normal one with rounder corners.
     void apply_theme(const AppTheme& theme);
@@ -46,9 +48,10 @@ public:
     static std::string shown_text(std::string_view text);
 
 private:
-    void _style_labels(const AppTheme& theme);
+    void _style_labels(const AppTheme& theme, double unit);
 
     std::shared_ptr<const LevelData> level_;
+    bool selected_ = false;
     CutLabel* title_ = nullptr;
     CutLabel* author_ = nullptr;
     Label* pack_ = nullptr;

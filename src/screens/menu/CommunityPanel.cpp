@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "core/SceneTree.hpp"
+#include "core/Screen.hpp"
 #include "gui/Button.hpp"
 #include "gui/HBoxContainer.hpp"
 #include "gui/Label.hpp"
@@ -26,7 +28,7 @@ bool is_page_button(const Control* element) {
 }
 
 // Menu units to pixels: the panel is not drawn scaled.
-int px(double units) { return static_cast<int>(units * MenuMetrics::unit()); }
+int px(double units, double unit) { return static_cast<int>(units * unit); }
 
 }  // namespace
 
@@ -122,14 +124,15 @@ void CommunityPanel::clear_list() {
 }
 
 void CommunityPanel::add_item(std::shared_ptr<const LevelData> level) {
-    auto* item = list_->add_child(std::make_unique<CommunityListItem>(std::move(level)));
+    auto* item = list_->add_child(std::make_unique<CommunityListItem>(std::move(level), MenuMetrics::unit(tree()->service<Screen>())));
     item->pressed.connect(*this, [this, item] { level_selected.emit(item->level(), item); });
 }
 
 void CommunityPanel::add_load_more_button() {
     Button* button = add_button(*list_, "LoadMoreButton", LOAD_MORE_TEXT);
-    button->set_custom_minimum_size({0, LOAD_MORE_HEIGHT * MenuMetrics::unit()});
-    if (const AppTheme* theme = AppTheme::instance()) style_menu_button(*theme, *button, px(BUTTON_FONT_SIZE));
+    const double unit = MenuMetrics::unit(tree()->service<Screen>());
+    button->set_custom_minimum_size({0, LOAD_MORE_HEIGHT * unit});
+    if (const AppTheme* theme = AppTheme::instance()) style_menu_button(*theme, *button, px(BUTTON_FONT_SIZE, unit), unit);
     button->pressed.connect(*this, [this] { load_more_pressed.emit(); });
 }
 
@@ -150,9 +153,10 @@ Button* CommunityPanel::first_load_more_button() const {
 void CommunityPanel::show_selection(const CommunityListItem& selected) {
     const AppTheme* theme = AppTheme::instance();
     if (!theme) return;
+    const double unit = MenuMetrics::unit(tree()->service<Screen>());
     for (CommunityListItem* item : items()) {
-        if (item == &selected) item->set_selected_frame(*theme);
-        else item->set_normal_frame(*theme);
+        if (item == &selected) item->set_selected_frame(*theme, unit);
+        else item->set_normal_frame(*theme, unit);
     }
 }
 
@@ -165,21 +169,21 @@ void CommunityPanel::show_parse_error() {
 void CommunityPanel::apply_theme(const AppTheme& theme) {
     MenuPanel::apply_theme(theme);
     // Outside the menu's drawn scale: sizes are multiplied by the unit here.
-    const double unit = MenuMetrics::unit();
+    const double unit = MenuMetrics::unit(tree()->service<Screen>());
     style_top_bar(theme, unit);
     const double m = MARGIN * unit;
     content().set_offsets(m, m / 2, -m, -m / 2);
-    theme.style_label(*subtitle_, px(SUBTITLE_FONT_SIZE), theme.COLOR_TEXT_SECONDARY());
-    theme.style_label(*status_, px(DESC_FONT_SIZE), theme.COLOR_TEXT_SECONDARY());
+    theme.style_label(*subtitle_, px(SUBTITLE_FONT_SIZE, unit), theme.COLOR_TEXT_SECONDARY());
+    theme.style_label(*status_, px(DESC_FONT_SIZE, unit), theme.COLOR_TEXT_SECONDARY());
     for (Button* button : {new_, top_, play_, retry_}) {
-        style_menu_button(theme, *button, px(BUTTON_FONT_SIZE));
+        style_menu_button(theme, *button, px(BUTTON_FONT_SIZE, unit), unit);
         button->set_custom_minimum_size(Vec2{110, BACK_BUTTON_SIZE} * unit);
     }
     search_->set_custom_minimum_size({0, BACK_BUTTON_SIZE * unit});
-    style_text_field(theme, *search_, px(BUTTON_FONT_SIZE));
+    style_text_field(theme, *search_, px(BUTTON_FONT_SIZE, unit), unit);
     for (Control* element : list_elements()) {
         if (auto* item = dynamic_cast<CommunityListItem*>(element)) item->apply_theme(theme);
-        else if (auto* button = dynamic_cast<Button*>(element)) style_menu_button(theme, *button, px(BUTTON_FONT_SIZE));
+        else if (auto* button = dynamic_cast<Button*>(element)) style_menu_button(theme, *button, px(BUTTON_FONT_SIZE, unit), unit);
     }
 }
 

@@ -5,6 +5,8 @@
 
 namespace combrite {
 
-double MenuMetrics::unit() { return ScreenDensity::current().main_button_px() / REFERENCE_BUTTON_HEIGHT; }
+double MenuMetrics::unit(const Screen& screen) {
+    return ScreenDensity::of(screen).main_button_px() / REFERENCE_BUTTON_HEIGHT;
+}
 
 }  // namespace combrite

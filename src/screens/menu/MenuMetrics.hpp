@@ -4,12 +4,14 @@
 
 namespace combrite {
 
+class Screen;
+
 class MenuMetrics {
 public:
     static constexpr double REFERENCE_BUTTON_HEIGHT = 64.0;
 
     // Screen pixels per menu unit, for the screen as it is now.
-    static double unit();
+    static double unit(const Screen& screen);
 };
 
 }  // namespace combrite

@@ -2,6 +2,7 @@
 #include "menu/MenuPanel.hpp"
 
 #include "anim/Timer.hpp"
+#include "core/SceneTree.hpp"
 #include "core/Screen.hpp"
 #include "gui/Button.hpp"
 #include "gui/ColorRect.hpp"
@@ -66,8 +67,8 @@ Button* MenuPanel::add_button(Control& parent, const std::string& name, const st
     return button;
 }
 
-void MenuPanel::style_text_field(const AppTheme& theme, LineEdit& field, int font_size) {
-    StyleBoxFlat look = theme.create_button_style_normal();
+void MenuPanel::style_text_field(const AppTheme& theme, LineEdit& field, int font_size, double unit) {
+    StyleBoxFlat look = theme.create_button_style_normal().scaled(unit);
     look.set_content_margin_all(12);
     field.add_theme_stylebox_override(StyleSlot::NORMAL, look);
     look.border_color = theme.COLOR_ACCENT_PRIMARY();
@@ -77,7 +78,7 @@ void MenuPanel::style_text_field(const AppTheme& theme, LineEdit& field, int fon
     field.add_theme_font_size_override(FontSizeSlot::FONT_SIZE, font_size);
 }
 
-void MenuPanel::style_menu_button(const AppTheme& theme, Button& button, int font_size) {
+void MenuPanel::style_menu_button(const AppTheme& theme, Button& button, int font_size, double unit) {
     theme.style_button(button, font_size);
     StyleBoxFlat disabled = theme.create_button_style_normal();
     disabled.bg_color = disabled.bg_color.with_alpha(disabled.bg_color.a * 0.5);
@@ -90,7 +91,7 @@ void MenuPanel::style_menu_button(const AppTheme& theme, Button& button, int fon
         StyleBoxFlat look = *button.get_theme_stylebox_override(state);
         look.bg_color = over(look.bg_color, theme.COLOR_BG_DARK());
         look.border_color = over(look.border_color, theme.COLOR_BG_DARK());
-        button.add_theme_stylebox_override(state, look);
+        button.add_theme_stylebox_override(state, look.scaled(unit));
     }
 }
 
@@ -121,7 +122,7 @@ void MenuPanel::hide_later(double seconds, std::function<void()> then) {
 }
 
 void MenuPanel::style_top_bar(const AppTheme& theme, double unit) {
-    style_menu_button(theme, *back_button_, static_cast<int>(TITLE_FONT_SIZE * unit));
+    style_menu_button(theme, *back_button_, static_cast<int>(TITLE_FONT_SIZE * unit), unit);
     back_button_->set_custom_minimum_size({BACK_BUTTON_SIZE * unit, BACK_BUTTON_SIZE * unit});
     top_bar_balance_->set_custom_minimum_size({BACK_BUTTON_SIZE * unit, 0});
     theme.style_label(*title_label_, static_cast<int>(TITLE_FONT_SIZE * unit), theme.COLOR_ACCENT_PRIMARY());
@@ -138,7 +139,8 @@ void MenuPanel::apply_theme(const AppTheme& theme) {
 
 MessageDialog& MenuPanel::show_message(Node& parent, const std::string& name, const std::string& title,
                                        const std::string& text, std::function<void()> closed) {
-    const double unit = MenuMetrics::unit();
+    const Screen& screen = parent.tree()->service<Screen>();
+    const double unit = MenuMetrics::unit(screen);
     const auto px = [unit](double units) { return static_cast<int>(units * unit); };
     MessageDialog& dialog = *parent.add_child(std::make_unique<MessageDialog>(name));
     dialog.set_title(title);
@@ -158,7 +160,7 @@ MessageDialog& MenuPanel::show_message(Node& parent, const std::string& name, co
     };
     dialog.confirmed.connect(dialog, close);
     dialog.canceled.connect(dialog, close);
-    const double width = std::min(400 * unit, 0.92 * Screen::current().size().x);
+    const double width = std::min(400 * unit, 0.92 * screen.size().x);
     dialog.text_label()->set_custom_minimum_size({width - 32, 0});
     dialog.popup_centered({width, 200 * unit});
     return dialog;

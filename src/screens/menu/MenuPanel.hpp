@@ -72,14 +72,15 @@ public:
     void on_ready() override;
 
     // The theme's button look, opaque over the menu's background, with a dimmed look while
-    // disabled: every button of the menu, the main column's too.
-    static void style_menu_button(const AppTheme& theme, Button& button, int font_size);
+    // disabled: every button of the menu, the main column's too. `unit` is the menu unit where
+    // the button is not drawn scaled (its corners and border grow with it), 1 inside a scaled content.
+    static void style_menu_button(const AppTheme& theme, Button& button, int font_size, double unit = 1.0);
 
 protected:
     // A button of the body, never taking keyboard focus.
     Button* add_button(Control& parent, const std::string& name, const std::string& text);
     // A text field in the look of the buttons, its frame in the accent colour while it has focus.
-    static void style_text_field(const AppTheme& theme, LineEdit& field, int font_size);
+    static void style_text_field(const AppTheme& theme, LineEdit& field, int font_size, double unit = 1.0);
     // The top bar at `unit` pixels per menu unit (1 inside a scaled content).
     void style_top_bar(const AppTheme& theme, double unit);
 

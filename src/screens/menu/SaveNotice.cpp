@@ -1,6 +1,8 @@
 // The failed save's line: its text from the save document, its place and its look.
 #include "menu/SaveNotice.hpp"
 
+#include "core/SceneTree.hpp"
+#include "core/Screen.hpp"
 #include "gui/Button.hpp"
 #include "gui/Label.hpp"
 #include "menu/MenuMetrics.hpp"
@@ -38,13 +40,13 @@ void SaveNotice::_show_problem() {
 }
 
 void SaveNotice::apply_theme(const AppTheme& theme) {
-    const double unit = MenuMetrics::unit();
+    const double unit = MenuMetrics::unit(tree()->service<Screen>());
     const double margin = MARGIN * unit;
     // Along the bottom edge, growing upward with its lines.
     set_anchors(0, 1, 1, 1);
     set_offsets(margin, -margin, -margin, -margin);
     set_grow_direction(GrowDirection::END, GrowDirection::BEGIN);
-    label_->set_custom_minimum_size({0, ScreenDensity::current().touch_px()});  // a finger taps it away
+    label_->set_custom_minimum_size({0, ScreenDensity::of(tree()->service<Screen>()).touch_px()});  // a finger taps it away
     StyleBoxFlat look = theme.create_panel_style();
     look.border_color = theme.COLOR_ACCENT_PRIMARY();
     look.set_content_margin_all(margin);

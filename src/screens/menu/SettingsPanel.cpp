@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/Log.hpp"
+#include "core/SceneTree.hpp"
 #include "core/Screen.hpp"
 #include "gui/Button.hpp"
 #include "gui/ConfirmationDialog.hpp"
@@ -133,7 +134,7 @@ void SettingsPanel::open_erase_dialog() {
 
 // In menu units like the panel, and never wider than the screen holds.
 void SettingsPanel::_size_erase_dialog() {
-    const double unit = MenuMetrics::unit();
+    const double unit = MenuMetrics::unit(tree()->service<Screen>());
     const double width = std::min(DIALOG_WIDTH, DIALOG_SCREEN_SHARE * size().x / unit);
     erase_dialog_->text_label()->set_custom_minimum_size({width - 2 * DIALOG_PADDING, 0});
     for (Button* button : {erase_dialog_->ok_button(), erase_dialog_->cancel_button()}) {
@@ -167,7 +168,7 @@ void SettingsPanel::apply_theme(const AppTheme& theme) {
     }
     // The two look settings side by side on a wide screen, so the panel fits a phone held
     // sideways; one above the other on a tall one, where a row would not fit across.
-    const Vec2 screen = Screen::current().size();
+    const Vec2 screen = tree()->service<Screen>().size();
     looks_->set_vertical(screen.y > screen.x);
     for (Button* button : {theme_button_, static_cast<Button*>(reduce_motion_), erase_button_}) {
         style_menu_button(theme, *button, BUTTON_FONT_SIZE);

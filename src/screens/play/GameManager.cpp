@@ -628,17 +628,30 @@ void GameManager::_on_share_pressed() {
     const std::string text = _level_text();
     const std::string link = text.empty() ? std::string() : LevelLink::make(text);
     if (!shared_result_.empty()) {
-        Clipboard::current().set_text(link.empty() ? shared_result_ : shared_result_ + "\n" + link);
-        ui_->set_share_text(std::string(RESULT_COPIED_TEXT));
+        _copy_to_share(link.empty() ? shared_result_ : shared_result_ + "\n" + link, RESULT_COPIED_TEXT, "Result copied");
         return;
     }
     if (text.empty()) {
         ui_->set_share_text(std::string(SHARE_FAILED_TEXT));
         return;
     }
-    Clipboard::current().set_text(link.empty() ? text : link);
-    Log::info(link.empty() ? "Level text copied to share" : "Level link copied: " + link);
-    ui_->set_share_text(std::string(link.empty() ? LEVEL_COPIED_TEXT : LINK_COPIED_TEXT));
+    _copy_to_share(link.empty() ? text : link, link.empty() ? LEVEL_COPIED_TEXT : LINK_COPIED_TEXT,
+                   link.empty() ? "Level text copied to share" : "Level link copied: " + link);
+}
+
+// The button says whether the clipboard took the text once it answers; a refusal also says why.
+void GameManager::_copy_to_share(const std::string& text, std::string_view copied, const std::string& log_line) {
+    Clipboard::current().write_text(text, [this, copied, log_line, alive = handle()](const std::string& failure) {
+        if (!alive.get()) return;
+        if (failure.empty()) {
+            Log::info(log_line);
+            ui_->set_share_text(std::string(copied));
+            return;
+        }
+        Log::error("Share not copied: " + failure);
+        ui_->set_share_text(std::string(NOT_COPIED_TEXT));
+        info_sentence_->say("Not copied: " + failure, SENTENCE_HOLD);
+    });
 }
 
 void GameManager::_restart_current_level() {
@@ -715,7 +728,8 @@ Vec2 GameManager::pointer_position() const {
 HexGrid::Slot GameManager::slot_at_screen(Vec2 screen) const {
     if (!tree()) return {};
     const Vec2 world = tree()->service<Viewport>().screen_to_world(screen);
-    auto it = board_->grid.find(HexGrid::pixel_to_hex(world - board_->position));
+    // The slot whose whole hexagon holds the point, as the cells' click areas have it.
+    auto it = board_->grid.find(board_->lattice_slot(world - board_->position));
     return it == board_->grid.end() ? HexGrid::Slot{} : it->second;
 }
 
@@ -730,7 +744,7 @@ void GameManager::_swipe_mark(HexCell* cell, MarkType mark) {
 }
 
 void GameManager::_zoom_camera(double factor) {
-    camera_->zoom = TouchGesture::clamp_zoom(camera_->zoom * factor);
+    camera_->zoom = TouchGesture::clamp_zoom(camera_->zoom * factor, tree()->service<Screen>().size());
 }
 
 void GameManager::_center_camera() {
@@ -742,9 +756,23 @@ std::optional<CameraFit::Result> GameManager::_compute_camera_fit() const {
     std::vector<Vec2> positions;
     for (HexCell* cell : board_->cells) positions.push_back(board_->position + HexGrid::hex_to_pixel(cell->coord));
     for (HexColumn* column : board_->columns) positions.push_back(board_->position + column->position);
+    if (mode == Mode::EDITOR) _add_free_ring(positions);
     const Vec2 screen = tree() ? tree()->service<Viewport>().size() : Vec2{};
     const Rect2 area = ui_->board_area();
     return CameraFit::fit(positions, area, screen, _description_room(area.size.x));
+}
+
+// In the editor the slots just beyond the board stay in view: the maker grows the board there.
+void GameManager::_add_free_ring(std::vector<Vec2>& positions) {
+    if (positions.empty()) return;
+    Vec2 low = positions.front(), high = low;
+    for (Vec2 p : positions) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    const Vec2 step{HexGrid::COS30 * HexGrid::HEX_SIZE, HexGrid::HEX_SIZE};
+    positions.push_back(low - step);
+    positions.push_back(high + step);
 }
 
 void GameManager::_apply_camera_fit() {
@@ -852,7 +880,7 @@ void GameManager::_update_ui_visibility() { ui_->apply_mode(mode == Mode::EDITOR
 
 // Worded for touch once a finger was seen or the platform is a touch one, else for mouse and keys.
 void GameManager::_update_info_label() {
-    const Screen& screen = Screen::current();
+    const Screen& screen = tree()->service<Screen>();
     const bool mobile = screen.has_feature("mobile");
     const bool touch_seen = tree() && tree()->service<InputRouter>().touch_seen();
     touch_help_ = mobile || screen.has_feature("web_android") || screen.has_feature("web_ios") || touch_seen;

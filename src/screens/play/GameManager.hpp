@@ -50,6 +50,7 @@ public:
     static constexpr std::string_view LINK_COPIED_TEXT = "Link Copied";
     static constexpr std::string_view LEVEL_COPIED_TEXT = "Level Copied";
     static constexpr std::string_view SHARE_FAILED_TEXT = "Nothing to Share";
+    static constexpr std::string_view NOT_COPIED_TEXT = "Not Copied";
     static constexpr std::string_view ASSETS_FOLDER = "res://assets/";
     static constexpr const char* CELL_CLICKS_BUS = "CellClicks";
     // Screen pixels between the board and its description.
@@ -152,14 +153,17 @@ private:
 
     void _on_solve_step_pressed() override;
     void _on_share_pressed();
+    void _copy_to_share(const std::string& text, std::string_view copied, const std::string& log_line);
 
     // Camera.
     void _zoom_camera(double factor) override;
     void _center_camera();
     // The fit itself, without the frame's wait; nothing for a board without cells.
     std::optional<CameraFit::Result> _compute_camera_fit() const;
+    static void _add_free_ring(std::vector<Vec2>& positions);
     // Frames the board at once (the F key, a two-finger double tap, a resize).
     void _apply_camera_fit() override;
+    void refit_camera() override { input_.refit_when_free(); }
     // Frames the board in a glide, as the level-complete panel comes up beside it.
     void _glide_camera_to_fit();
     // The description stays out of sight while the view would draw it over the help line.

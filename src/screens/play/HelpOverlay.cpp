@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "core/SceneTree.hpp"
+#include "core/Screen.hpp"
 #include "gui/Button.hpp"
 #include "gui/CenterContainer.hpp"
 #include "gui/Label.hpp"
@@ -60,7 +62,7 @@ void HelpOverlay::apply_theme(const AppTheme& theme, const PlayScreenMetrics& me
     background_->modulate = theme.COLOR_BG_MEDIUM().with_alpha(0.95);
     StyleBoxFlat panel = theme.create_panel_style();
     panel.set_content_margin_all(PANEL_PADDING);
-    panel_->add_theme_stylebox_override(StyleSlot::PANEL, PlayButtons::scaled(panel));
+    panel_->add_theme_stylebox_override(StyleSlot::PANEL, PlayButtons::scaled(panel, tree()->service<Screen>()));
     theme.style_label(*title_, metrics.settings_title_font, theme.COLOR_ACCENT_PRIMARY());
     theme.style_label(*controls_, metrics.help_font, theme.COLOR_TEXT_PRIMARY());
     double longest = 0;
@@ -71,7 +73,7 @@ void HelpOverlay::apply_theme(const AppTheme& theme, const PlayScreenMetrics& me
     PlayButtons::style(theme, *close_, metrics.menu_font);
     StyleBoxFlat face = theme.create_button_style_normal();
     face.content_margin_left = face.content_margin_right = BUTTON_INSET;
-    close_->add_theme_stylebox_override(StyleSlot::NORMAL, PlayButtons::scaled(face));
+    close_->add_theme_stylebox_override(StyleSlot::NORMAL, PlayButtons::scaled(face, tree()->service<Screen>()));
     close_->set_custom_minimum_size(metrics.panel_button);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "anim/Tween.hpp"
+#include "core/SceneTree.hpp"
 #include "core/Screen.hpp"
 #include "gui/Button.hpp"
 #include "gui/CenterContainer.hpp"
@@ -75,7 +76,7 @@ void LevelCompleteOverlay::apply_theme(const AppTheme& theme, const PlayScreenMe
     style.border_color = theme.COLOR_ACCENT_SECONDARY();
     style.set_border_width_all(4);
     style.set_corner_radius_all(30);
-    panel().add_theme_stylebox_override(StyleSlot::PANEL, PlayButtons::padded(style));
+    panel().add_theme_stylebox_override(StyleSlot::PANEL, PlayButtons::padded(style, tree()->service<Screen>()));
     theme.style_label(*time_label_, metrics.label_font, theme.COLOR_TEXT_PRIMARY());
     theme.style_label(*mistakes_display_label_, metrics.label_font, theme.COLOR_TEXT_PRIMARY());
     theme.style_label(*record_label_, metrics.label_font, theme.COLOR_ACCENT_PRIMARY());
@@ -84,7 +85,7 @@ void LevelCompleteOverlay::apply_theme(const AppTheme& theme, const PlayScreenMe
 }
 
 Rect2 LevelCompleteOverlay::panel_area(double edge_margin) const {
-    const Vec2 screen = Screen::current().size();
+    const Vec2 screen = tree()->service<Screen>().size();
     const Vec2 needed = panel().get_combined_minimum_size() + Vec2{2, 2} * edge_margin;
     if (screen.y > screen.x) {
         const double height = std::max(COMPLETE_AREA_SHARE * screen.y, needed.y);
@@ -94,7 +95,7 @@ Rect2 LevelCompleteOverlay::panel_area(double edge_margin) const {
 }
 
 void LevelCompleteOverlay::fit_panel(double edge_margin) {
-    const Vec2 screen = Screen::current().size();
+    const Vec2 screen = tree()->service<Screen>().size();
     const Rect2 area = panel_area(edge_margin);
     if (screen.y > screen.x) centre().set_offsets(0, area.position.y - (1 - COMPLETE_AREA_SHARE) * screen.y, 0, 0);
     else centre().set_offsets(0, 0, area.size.x - COMPLETE_AREA_SHARE * screen.x, 0);

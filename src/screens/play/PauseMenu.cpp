@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/SceneTree.hpp"
 #include "core/Screen.hpp"
 #include "gui/Button.hpp"
 #include "gui/CutLabel.hpp"
@@ -65,7 +66,7 @@ void PauseMenu::_size_description() {
     const auto lines = static_cast<double>(Label::wrap_text(description_label_->text(), width_, font_).size());
     description_label_->set_custom_minimum_size({width_, 0});
     description_scroll_->set_custom_minimum_size({width_, 0});
-    const double screen = Screen::current().size().y;
+    const double screen = tree()->service<Screen>().size().y;
     const double room = (1 - 2 * SCREEN_MARGIN_SHARE) * screen - panel().get_combined_minimum_size().y;
     const double most = std::max(line, std::min(DESCRIPTION_SHARE * screen, room));
     description_scroll_->set_custom_minimum_size({width_, std::min(lines * line, most)});
@@ -84,7 +85,7 @@ void PauseMenu::apply_theme(const AppTheme& theme, const PlayScreenMetrics& metr
     for (Button* button : {continue_button_, hint_button_, undo_button_, settings_button_, restart_button_, quit_button_}) {
         PlayButtons::style_inset(theme, *button, metrics.menu_font);
     }
-    panel().add_theme_stylebox_override(StyleSlot::PANEL, PlayButtons::padded(theme.create_panel_style()));
+    panel().add_theme_stylebox_override(StyleSlot::PANEL, PlayButtons::padded(theme.create_panel_style(), tree()->service<Screen>()));
     theme.style_label(*level_info_label_, metrics.level_info_font, theme.COLOR_ACCENT_PRIMARY());
     theme.style_label(*description_label_, metrics.level_info_font, theme.COLOR_TEXT_SECONDARY());
     backdrop().modulate = theme.COLOR_BG_MEDIUM().with_alpha(0.95);

@@ -1,9 +1,8 @@
 // Focus-free buttons, padded panels and inset button styles.
 #include "play/PlayButtons.hpp"
 
-#include <algorithm>
-#include <cmath>
-
+#include "core/SceneTree.hpp"
+#include "core/Screen.hpp"
 #include "gui/Button.hpp"
 #include "presentation/AppTheme.hpp"
 #include "presentation/ScreenDensity.hpp"
@@ -15,28 +14,17 @@ StyleBoxFlat inset(StyleBoxFlat style) {
     style.content_margin_left = style.content_margin_right = PlayButtons::BUTTON_INSET;
     return style;
 }
-
-// A width or radius in reference pixels on this screen: a border never thinner than a pixel.
-int on_screen(int reference, double scale) {
-    if (reference == 0) return 0;
-    return std::max(1, static_cast<int>(std::lround(reference * scale)));
-}
 }  // namespace
 
-StyleBoxFlat PlayButtons::scaled(StyleBoxFlat style) {
-    const double scale = ScreenDensity::current().style_scale();
-    for (int* value : {&style.border_width_left, &style.border_width_top, &style.border_width_right,
-                       &style.border_width_bottom, &style.corner_radius_top_left, &style.corner_radius_top_right,
-                       &style.corner_radius_bottom_right, &style.corner_radius_bottom_left}) {
-        *value = on_screen(*value, scale);
-    }
-    return style;
+StyleBoxFlat PlayButtons::scaled(StyleBoxFlat style, const Screen& screen) {
+    return style.scaled(ScreenDensity::of(screen).style_scale());
 }
 
 void PlayButtons::style(const AppTheme& theme, Button& button, int font_size) {
     theme.style_button(button, font_size);
+    const Screen& screen = button.tree()->service<Screen>();
     for (StyleSlot state : {StyleSlot::NORMAL, StyleSlot::HOVER, StyleSlot::PRESSED}) {
-        button.add_theme_stylebox_override(state, scaled(*button.get_theme_stylebox_override(state)));
+        button.add_theme_stylebox_override(state, scaled(*button.get_theme_stylebox_override(state), screen));
     }
 }
 
@@ -46,16 +34,17 @@ Button* PlayButtons::make(Node& parent, const char* name, const char* text) {
     return button;
 }
 
-StyleBoxFlat PlayButtons::padded(StyleBoxFlat style) {
+StyleBoxFlat PlayButtons::padded(StyleBoxFlat style, const Screen& screen) {
     style.set_content_margin_all(PANEL_PADDING);
-    return scaled(style);
+    return scaled(style, screen);
 }
 
 void PlayButtons::style_inset(const AppTheme& theme, Button& button, int font_size) {
     theme.style_button(button, font_size);
-    button.add_theme_stylebox_override(StyleSlot::NORMAL, scaled(inset(theme.create_button_style_normal())));
+    const Screen& screen = button.tree()->service<Screen>();
+    button.add_theme_stylebox_override(StyleSlot::NORMAL, scaled(inset(theme.create_button_style_normal()), screen));
     for (StyleSlot state : {StyleSlot::HOVER, StyleSlot::PRESSED}) {
-        button.add_theme_stylebox_override(state, scaled(inset(theme.create_button_style_hover())));
+        button.add_theme_stylebox_override(state, scaled(inset(theme.create_button_style_hover()), screen));
     }
 }
 

@@ -10,6 +10,7 @@ namespace combrite {
 class AppTheme;
 class Button;
 class Node;
+class Screen;
 
 class PlayButtons {
 public:
@@ -20,8 +21,8 @@ public:
 
     static Button* make(Node& parent, const char* name, const char* text);
     // Radii and border widths, given for a 1920 x 1080 screen, at this screen's size.
-    static StyleBoxFlat scaled(StyleBoxFlat style);
-    static StyleBoxFlat padded(StyleBoxFlat style);
+    static StyleBoxFlat scaled(StyleBoxFlat style, const Screen& screen);
+    static StyleBoxFlat padded(StyleBoxFlat style, const Screen& screen);
     // The theme's button look at this screen's size.
     static void style(const AppTheme& theme, Button& button, int font_size);
     static void style_inset(const AppTheme& theme, Button& button, int font_size);

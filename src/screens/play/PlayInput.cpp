@@ -12,6 +12,7 @@
 #include "play/CellEffects.hpp"
 #include "play/PlayCommands.hpp"
 #include "scene/Camera2D.hpp"
+#include "scene/InputRouter.hpp"
 #include "scene/Viewport.hpp"
 
 namespace combrite {
@@ -86,6 +87,7 @@ void PlayInput::_handle_mouse_button(const MouseButtonEvent& button) {
         case MouseButton::MIDDLE:
             is_dragging = button.pressed;
             if (button.pressed) drag_start_pos = button.position;
+            else _refit_if_free();
             break;
         case MouseButton::WHEEL_UP: screen_._zoom_camera(WHEEL_ZOOM_IN); break;
         case MouseButton::WHEEL_DOWN: screen_._zoom_camera(WHEEL_ZOOM_OUT); break;
@@ -107,6 +109,17 @@ void PlayInput::_handle_mouse_button(const MouseButtonEvent& button) {
             else if (!screen_.is_play_mode()) _release_in_editor(button);
             break;
     }
+    if (button.pressed) _press_in_gap(button);
+}
+
+// The drawn cell is smaller than its slot: a press in the gap round it, which no cell's area and
+// no control takes, is a press on the cell whose slot holds the point, as on the drawn cell.
+void PlayInput::_press_in_gap(const MouseButtonEvent& press) {
+    SceneTree* tree = screen_.camera().tree();
+    if (!tree || tree->service<GuiInput>().control_at(press.position) || InputRouter::click_area_at(*tree, press.position)) {
+        return;
+    }
+    if (HexCell* cell = screen_.slot_at_screen(press.position).cell) cell->cell_clicked.emit(cell, press.button);
 }
 
 HexGrid::Slot PlayInput::_note_press(Vec2 position) {
@@ -164,6 +177,18 @@ void PlayInput::_handle_touch_event(const TouchEvent& touch) {
 
 void PlayInput::_after_finger_lifted() {
     if (two_finger_tap.lifted(touches.count(), now())) screen_._apply_camera_fit();
+    _refit_if_free();
+}
+
+void PlayInput::refit_when_free() {
+    refit_waiting_ = true;
+    _refit_if_free();
+}
+
+void PlayInput::_refit_if_free() {
+    if (!refit_waiting_ || is_dragging || touches.count() > 0) return;
+    refit_waiting_ = false;
+    screen_._apply_camera_fit();
 }
 
 void PlayInput::_handle_drag_event(const DragEvent& drag) {
@@ -172,7 +197,7 @@ void PlayInput::_handle_drag_event(const DragEvent& drag) {
     it->second.position = drag.position;
     two_finger_tap.travelled((it->second.position - it->second.start_position).length());
     if (touches.is_two_finger_gesture && touches.count() == 2) {
-        if (auto placement = touches.two_finger_step()) {
+        if (auto placement = touches.two_finger_step(screen_.camera().tree()->service<Screen>().size())) {
             screen_.camera().zoom = placement->zoom;
             screen_.camera().position = placement->position;
         }
@@ -182,7 +207,7 @@ void PlayInput::_handle_drag_event(const DragEvent& drag) {
 }
 
 void PlayInput::_update_hover(const InputEvent& event) {
-    if (event.is<TouchEvent>() || event.from_touch || Screen::current().has_feature("mobile")) {
+    if (event.is<TouchEvent>() || event.from_touch || screen_.camera().tree()->service<Screen>().has_feature("mobile")) {
         clear_hover();
         return;
     }

@@ -39,6 +39,9 @@ public:
     KeyModifiers pointer_modifiers() const { return pointer_modifiers_; }
     // No cell shows the hover (the board is covered, or the pointer is a finger).
     void clear_hover();
+    // Frames the board now, or once the pan or pinch under way has ended: the view never jumps
+    // under the player's hand.
+    void refit_when_free();
 
 private:
     // A left press on an unrevealed cell in play mode may start a swipe on it.
@@ -49,6 +52,7 @@ private:
     // A left or right press, noted for its release: the slot it lands on.
     HexGrid::Slot _note_press(Vec2 position);
     void _release_in_editor(const MouseButtonEvent& release);
+    void _press_in_gap(const MouseButtonEvent& press);
     void _handle_mouse_motion(const MouseMotionEvent& motion);
     void _handle_touch_event(const TouchEvent& touch);
     void _handle_drag_event(const DragEvent& drag);
@@ -57,6 +61,7 @@ private:
     void _end_swipe() { swipe.clear(); }
     // A double tap with two fingers refits the camera.
     void _after_finger_lifted();
+    void _refit_if_free();
     // The desktop pointer lights the hidden cell under it.
     void _update_hover(const InputEvent& event);
 
@@ -70,6 +75,7 @@ private:
     Vec2 press_position_;
     // A second finger came down after it: the gesture was the camera's.
     bool second_finger_since_press_ = false;
+    bool refit_waiting_ = false;
 };
 
 }  // namespace combrite

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "anim/Tween.hpp"
+#include "core/SceneTree.hpp"
 #include "core/Screen.hpp"
 #include "gui/Button.hpp"
 #include "gui/CutLabel.hpp"
@@ -76,7 +77,7 @@ Button* make_button(Node& parent, const char* name, const char* text) { return P
 
 void centre_pivot(Control& control) { control.pivot_offset = control.size() / 2.0; }
 
-PlayScreenMetrics current_metrics() { return PlayScreenMetrics::from(ScreenDensity::current()); }
+PlayScreenMetrics metrics_of(const Screen& screen) { return PlayScreenMetrics::from(ScreenDensity::of(screen)); }
 
 // The height of a text wrapped to `width` at `font_size`, one line at least.
 double wrapped_height(const std::string& text, double width, int font_size) {
@@ -211,9 +212,9 @@ void PlayScreenUi::relayout() {
 
 void PlayScreenUi::_apply_layout() {
     Controls& c = *controls_;
-    metrics_ = current_metrics();
+    metrics_ = metrics_of(tree()->service<Screen>());
     const PlayScreenMetrics& m = metrics_;
-    const Vec2 screen = Screen::current().size();
+    const Vec2 screen = tree()->service<Screen>().size();
     const bool portrait = screen.y > screen.x;
     const Vec2 b = m.main_button;
     const double p = m.edge_margin;
@@ -252,7 +253,7 @@ void PlayScreenUi::_apply_layout() {
     c.info_label->set_vertical_alignment(VerticalAlignment::BOTTOM);
     // Hint and undo for touch: a row of their own above clear and confirm on a tall screen, the
     // left column under the menu and help buttons on a wide one; both outside the board's area.
-    touch_buttons_ = Screen::current().has_feature("mobile");
+    touch_buttons_ = tree()->service<Screen>().has_feature("mobile");
     if (portrait) {
         const double row = touch_buttons_ ? b.y + p : 0.0;
         c.undo_button->set_anchors(0, 1, 0, 1);
@@ -287,7 +288,7 @@ void PlayScreenUi::_apply_layout() {
 void PlayScreenUi::_place_stats() {
     Controls& c = *controls_;
     c.stats->set_size(c.stats->get_combined_minimum_size());
-    const double screen_width = Screen::current().size().x;
+    const double screen_width = tree()->service<Screen>().size().x;
     c.stats->set_position({screen_width - c.stats->size().x - metrics_.edge_margin, top_});
 }
 
@@ -296,7 +297,7 @@ void PlayScreenUi::_place_stats() {
 void PlayScreenUi::_place_editor_column(bool portrait) {
     Controls& c = *controls_;
     _style_editor_column();
-    const Vec2 screen = Screen::current().size();
+    const Vec2 screen = tree()->service<Screen>().size();
     const double p = metrics_.edge_margin;
     const Vec2 button = metrics_.auto_count_button;
     const int count = std::max(1, static_cast<int>(c.editor_column->children().size()));
@@ -315,7 +316,7 @@ void PlayScreenUi::_place_editor_column(bool portrait) {
 
 Rect2 PlayScreenUi::free_area() const {
     const Controls& c = *controls_;
-    const Vec2 screen = Screen::current().size();
+    const Vec2 screen = tree()->service<Screen>().size();
     const double p = metrics_.edge_margin;
     const Vec2 b = metrics_.main_button;
     const Vec2 stats = c.stats->is_visible() ? c.stats->get_combined_minimum_size() : Vec2{};
@@ -338,7 +339,7 @@ Rect2 PlayScreenUi::board_area() const {
     if (!is_level_complete_open()) return free;
     const Rect2 panel = controls_->level_complete->panel_area(metrics_.edge_margin);
     const double p = metrics_.edge_margin;
-    if (Screen::current().size().y > Screen::current().size().x) {
+    if (tree()->service<Screen>().size().y > tree()->service<Screen>().size().x) {
         const double bottom = std::min(free.end().y, panel.position.y - p);
         return {free.position, {free.size.x, std::max(0.0, bottom - free.position.y)}};
     }
@@ -351,20 +352,20 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     const AppTheme& theme = *AppTheme::instance();
     Controls& c = *controls_;
     // Fonts follow the scaler as it is now; sizes and places stay as the layout made them.
-    const PlayScreenMetrics m = current_metrics();
+    const PlayScreenMetrics m = metrics_of(tree()->service<Screen>());
     c.background->set_color(theme.COLOR_BG_DARK());
     for (Button* button : {c.menu_button, c.help_button, c.confirm_button, c.clear_button, c.solve_step_button,
                            c.hint_button, c.undo_button}) {
         PlayButtons::style(theme, *button, m.base_font);
     }
-    c.help->apply_theme(theme, m, ERROR_DIALOG_SCREEN_SHARE * Screen::current().size().x);
+    c.help->apply_theme(theme, m, ERROR_DIALOG_SCREEN_SHARE * tree()->service<Screen>().size().x);
     PlayButtons::style(theme, *c.auto_count_button, m.auto_count_font);
     _style_editor_column();
     c.level_complete->apply_theme(theme, m);
     c.pause_menu->apply_theme(theme, m);
     c.settings->apply_theme(theme, m);
     for (PanelContainer* panel : {c.remaining_panel, c.mistakes_panel}) {
-        panel->add_theme_stylebox_override(StyleSlot::PANEL, PlayButtons::padded(theme.create_panel_style()));
+        panel->add_theme_stylebox_override(StyleSlot::PANEL, PlayButtons::padded(theme.create_panel_style(), tree()->service<Screen>()));
     }
     theme.style_label(*c.remaining_title, m.stat_title_font, theme.COLOR_TEXT_SECONDARY());
     theme.style_label(*c.remaining_label, m.stat_number_font, theme.COLOR_ACCENT_PRIMARY());
@@ -377,7 +378,7 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
     description_->set_font_color(theme.COLOR_TEXT_MUTED());
 
     // The clipboard error dialog wears the theme too, at its own font sizes.
-    c.clipboard_error->add_theme_stylebox_override(StyleSlot::PANEL, PlayButtons::padded(theme.create_panel_style()));
+    c.clipboard_error->add_theme_stylebox_override(StyleSlot::PANEL, PlayButtons::padded(theme.create_panel_style(), tree()->service<Screen>()));
     c.clipboard_error->add_theme_color_override(ColorSlot::TITLE_COLOR, theme.COLOR_ACCENT_PRIMARY());
     c.clipboard_error->text_label()->add_theme_color_override(ColorSlot::FONT_COLOR, theme.COLOR_TEXT_PRIMARY());
     PlayButtons::style_inset(theme, *c.clipboard_error->ok_button(), m.menu_font);  // in the dialog's units
@@ -545,7 +546,7 @@ void PlayScreenUi::close_settings_to_game() {
 void PlayScreenUi::set_help_controls(const std::string& lines) {
     controls_->help->set_controls(lines);
     if (const AppTheme* theme = AppTheme::instance()) {
-        controls_->help->apply_theme(*theme, current_metrics(), ERROR_DIALOG_SCREEN_SHARE * Screen::current().size().x);
+        controls_->help->apply_theme(*theme, metrics_of(tree()->service<Screen>()), ERROR_DIALOG_SCREEN_SHARE * tree()->service<Screen>().size().x);
     }
 }
 
@@ -600,7 +601,7 @@ void PlayScreenUi::show_load_error(const std::string& title, const std::string& 
     MessageDialog& dialog = *controls_->clipboard_error;
     dialog.set_title(title);
     const double u = metrics_.control_scale;
-    const double width = std::min(ERROR_DIALOG_SIZE.x * u, ERROR_DIALOG_SCREEN_SHARE * Screen::current().size().x);
+    const double width = std::min(ERROR_DIALOG_SIZE.x * u, ERROR_DIALOG_SCREEN_SHARE * tree()->service<Screen>().size().x);
     dialog.set_text(message);
     dialog.add_theme_font_size_override(FontSizeSlot::TITLE_FONT_SIZE, metrics_.settings_title_font);
     dialog.text_label()->add_theme_font_size_override(FontSizeSlot::FONT_SIZE, metrics_.help_font);

@@ -1,6 +1,8 @@
 // The in-game settings' controls, their look and their presses.
 #include "play/SettingsOverlay.hpp"
 
+#include "core/SceneTree.hpp"
+#include "core/Screen.hpp"
 #include "gui/Button.hpp"
 #include "gui/HBoxContainer.hpp"
 #include "gui/HSlider.hpp"
@@ -78,7 +80,7 @@ void SettingsOverlay::apply_layout(const PlayScreenMetrics& metrics) {
 
 void SettingsOverlay::apply_theme(const AppTheme& theme, const PlayScreenMetrics& metrics) {
     for (Button* button : {back_button_, theme_toggle_button_}) PlayButtons::style_inset(theme, *button, metrics.menu_font);
-    panel().add_theme_stylebox_override(StyleSlot::PANEL, PlayButtons::padded(theme.create_panel_style()));
+    panel().add_theme_stylebox_override(StyleSlot::PANEL, PlayButtons::padded(theme.create_panel_style(), tree()->service<Screen>()));
     theme.style_label(*title_, metrics.settings_title_font, theme.COLOR_ACCENT_PRIMARY());
     theme.style_label(*music_label_, metrics.settings_label_font, theme.COLOR_TEXT_PRIMARY());
     theme.style_label(*sfx_label_, metrics.settings_label_font, theme.COLOR_TEXT_PRIMARY());

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "core/SceneTree.hpp"
 #include "core/Screen.hpp"
 #include "gui/ToggleSwitch.hpp"
 #include "services/GameSettings.hpp"
@@ -24,9 +25,9 @@ void ReduceMotionSwitch::show_setting(ToggleSwitch& toggle) {
     toggle.set_pressed_no_signal(settings && settings->reduce_motion);
 }
 
-bool ReduceMotionSwitch::motion_reduced() {
+bool ReduceMotionSwitch::motion_reduced(SceneTree& tree) {
     const GameSettings* settings = GameSettings::instance();
-    return Screen::current().has_feature(Screen::REDUCED_MOTION_FEATURE) || (settings && settings->reduce_motion);
+    return tree.service<Screen>().has_feature(Screen::REDUCED_MOTION_FEATURE) || (settings && settings->reduce_motion);
 }
 
 }  // namespace combrite

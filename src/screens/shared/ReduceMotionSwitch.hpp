@@ -5,6 +5,7 @@
 namespace combrite {
 
 class Node;
+class SceneTree;
 class ToggleSwitch;
 
 class ReduceMotionSwitch {
@@ -15,7 +16,7 @@ public:
     static ToggleSwitch* add(Node& parent);
     static void show_setting(ToggleSwitch& toggle);
     // The menu keeps still: the player's setting, or the system's reduced-motion preference.
-    static bool motion_reduced();
+    static bool motion_reduced(SceneTree& tree);
 };
 
 }  // namespace combrite

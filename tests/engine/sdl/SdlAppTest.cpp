@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "core/SceneTree.hpp"
 #include "core/Screen.hpp"
 #include "loop/LoopState.hpp"
 #include "math/Random.hpp"
@@ -168,7 +169,7 @@ TEST(Quit, AQuitRequestEndsTheLoopUnlessAHandlerKeepsItOpen) {
 TEST(Window, TheGameLoopRunsFramesUntilTheWindowIsClosed) {
     SdlApp app({320, 200});
     ASSERT_TRUE(app.ok());
-    EXPECT_EQ(Screen::current().size(), (Vec2{320, 200}));
+    EXPECT_EQ(app.tree().service<Screen>().size(), (Vec2{320, 200}));
     struct Closer : Node {
         int frames = 0;
         void on_process(double) override {

@@ -51,17 +51,16 @@ TEST(UserAgentFeaturesTest, ReadsTheBrowsersPlatformFromItsUserAgent) {
 }
 
 TEST(UserAgentFeaturesTest, AnAndroidPhoneIsFlaggedMobileAndADesktopIsNot) {
-    Screen& screen = Screen::current();
+    Screen screen;
     screen.set_feature("web_ios", true);
-    UserAgentFeatures::of(CASES[0].agent, {5, true, false}).apply();
+    UserAgentFeatures::of(CASES[0].agent, {5, true, false}).apply(screen);
     EXPECT_TRUE(screen.has_feature("web_android"));
     EXPECT_FALSE(screen.has_feature("web_ios"));
     EXPECT_TRUE(screen.has_feature("mobile"));
     EXPECT_TRUE(screen.has_feature("css_pixels"));
-    UserAgentFeatures{}.apply();
+    UserAgentFeatures{}.apply(screen);
     EXPECT_FALSE(screen.has_feature("web_android"));
     EXPECT_FALSE(screen.has_feature("mobile"));
-    screen.set_feature("css_pixels", false);
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include <fstream>
 #include <functional>
 
+#include "core/Screen.hpp"
 #include "editor/LevelDetailsForm.hpp"
 #include "editor/LevelEditor.hpp"
 #include "editor/VerifyRings.hpp"
 #include "editor/VerifyVerdict.hpp"
 #include "gui/ConfirmationDialog.hpp"
+#include "gui/CutLabel.hpp"
 #include "gui/FileDialog.hpp"
 #include "gui/LineEdit.hpp"
 #include "io/MemoryFileExchange.hpp"
@@ -91,6 +93,99 @@ TEST(EditorNew, ASavedBoardHasNoUnsavedChangesUntilTheNextEdit) {
     EXPECT_FALSE(s.game->editor().has_unsaved_changes());
     s.key(Key::Z, true);  // back to the loaded board: that differs from the saved one
     EXPECT_TRUE(s.game->editor().has_unsaved_changes());
+}
+
+// The board's every cell lies whole in the part of the screen the controls leave free.
+bool board_in_view(PlaySession& s) {
+    const Rect2 area = s.game->ui().board_area();
+    const double half = HexCellVisual::HEX_SIZE * HexCellVisual::OUTER_SCALE * s.game->camera().zoom.x;
+    for (const HexCell* cell : s.game->board().cells) {
+        const Vec2 at = s.screen_of(cell->coord);
+        if (at.x - half < area.position.x || at.y - half < area.position.y || at.x + half > area.end().x ||
+            at.y + half > area.end().y) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool on_screen(PlaySession& s, Vec2 at) {
+    const Rect2 area = s.game->ui().board_area();
+    return at.x > area.position.x && at.y > area.position.y && at.x < area.end().x && at.y < area.end().y;
+}
+
+// A blank board grows cell by cell past the view it started in: the camera keeps the whole board
+// in view, and the next slot outward, after every placement.
+TEST(EditorNew, TheBlankBoardStaysInViewAsItGrows) {
+    for (Vec2i size : {Vec2i{1280, 720}, Vec2i{540, 960}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        PlaySession s(size);
+        start_editor(s);
+        press_editor_button(s, "NewButton");
+        for (int i = 0; i < 24; ++i) {
+            const Vec2i next{i, i % 2};  // a zigzag row to the right
+            const Vec2 at = s.screen_of(next);
+            ASSERT_TRUE(on_screen(s, at)) << "cell " << i << " at " << at.x << ", " << at.y;
+            s.click(MouseButton::LEFT, at);
+            ASSERT_TRUE(s.cell(next)) << i;
+            EXPECT_TRUE(board_in_view(s)) << "after cell " << i;
+        }
+    }
+}
+
+// A refit never moves the view under the maker's hand: an edit made while the middle button
+// pans waits for the button's release.
+TEST(EditorNew, AnEditDuringAPanRefitsOnlyWhenThePanEnds) {
+    PlaySession s({1280, 720});
+    start_editor(s);
+    press_editor_button(s, "NewButton");
+    for (int i = 0; i < 6; ++i) s.click(MouseButton::LEFT, s.screen_of({i, i % 2}));
+    const Vec2 grab{640, 360};
+    s.motion(grab);
+    s.mouse(MouseButton::MIDDLE, grab);
+    s.motion(grab + Vec2{-150, 40});
+    const Vec2 panned = s.game->camera().position;
+    const Vec2 zoom = s.game->camera().zoom;
+    const Vec2 at = s.screen_of({6, 0});
+    s.mouse(MouseButton::LEFT, at);  // no motion: the pointer would pan
+    s.mouse(MouseButton::LEFT, at, false);
+    ASSERT_TRUE(s.cell({6, 0}));
+    EXPECT_EQ(s.game->camera().position, panned);
+    EXPECT_EQ(s.game->camera().zoom, zoom);
+    s.mouse(MouseButton::MIDDLE, grab + Vec2{-150, 40}, false);
+    EXPECT_NE(s.game->camera().position, panned);
+    EXPECT_TRUE(board_in_view(s));
+    // The pan over, the next edit refits at once.
+    s.click(MouseButton::RIGHT, s.screen_of({6, 0}));  // blank: black
+    const Vec2 fitted = s.game->camera().position;
+    s.click(MouseButton::RIGHT, s.screen_of({6, 0}));  // removed
+    ASSERT_FALSE(s.cell({6, 0}));
+    EXPECT_LT(s.game->camera().position.x, fitted.x) << "framed about the shorter row";
+}
+
+// The same under two fingers: an undo while they pinch waits until they lift.
+TEST(EditorNew, AnEditDuringAPinchRefitsOnlyWhenTheFingersLift) {
+    PlaySession s({540, 960});
+    start_editor(s);
+    press_editor_button(s, "NewButton");
+    for (int i = 0; i < 6; ++i) s.click(MouseButton::LEFT, s.screen_of({i, i % 2}));
+    // Above the row, where the fingers land on no cell.
+    const Vec2 a = s.screen_of({0, 0}) + Vec2{0, -150}, b = a + Vec2{120, 0}, b_out = b + Vec2{80, 20};
+    s.touch(0, a);
+    s.touch(1, b);
+    s.drag(1, b_out);
+    const Vec2 pinched = s.game->camera().position;
+    const Vec2 zoom = s.game->camera().zoom;
+    ASSERT_EQ(s.game->editor().undo_depth(), 6u) << "the fingers changed nothing";
+    s.key(Key::Z, true);  // the last cell goes
+    ASSERT_FALSE(s.cell({5, 1}));
+    EXPECT_EQ(s.game->camera().position, pinched);
+    EXPECT_EQ(s.game->camera().zoom, zoom);
+    s.touch(1, b_out, false);
+    EXPECT_EQ(s.game->camera().zoom, zoom) << "one finger still down";
+    s.touch(0, a, false);
+    EXPECT_NE(s.game->camera().zoom, zoom);
+    EXPECT_TRUE(board_in_view(s));
 }
 
 // ---- Numbers as the board stands ---------------------------------------------------------------------
@@ -303,7 +398,7 @@ TEST(EditorHelp, TheHelpLineNamesTheEditorsControlsInEditorModeOnly) {
 
 TEST(EditorHelp, OnAPhoneTheToolButtonGivesATapWhatTheMouseButtonsAndKeysDo) {
     PlaySession s({540, 960});
-    Screen::current().set_feature("mobile", true);
+    s.runner.screen().set_feature("mobile", true);
     start_editor(s);
     EXPECT_EQ(s.game->ui().info_text(), LevelEditor::help_text(true));
     const Control* tool = s.game->ui().editor_button("ToolButton");
@@ -326,14 +421,14 @@ TEST(EditorHelp, OnAPhoneTheToolButtonGivesATapWhatTheMouseButtonsAndKeysDo) {
     EXPECT_TRUE(s.game->board().get_column({1, -1}));
     press_editor_button(s, "UndoButton");
     EXPECT_FALSE(s.game->board().get_column({1, -1}));
-    Screen::current().set_feature("mobile", false);
+    s.runner.screen().set_feature("mobile", false);
 }
 
 // A phone's editor column holds the play screen's Reveal Marks and Clear Marks; there the marks
 // are the hidden cells' contents, which confirming would reveal past undo.
 TEST(EditorHelp, OnAPhoneRevealMarksAndClearMarksLeaveTheBoardAndSayWhy) {
     PlaySession s({540, 960});
-    Screen::current().set_feature("mobile", true);
+    s.runner.screen().set_feature("mobile", true);
     start_editor(s);
     const std::string before = board_text(s);
     for (const char* name : {"RevealButton", "ClearButton"}) {
@@ -346,7 +441,7 @@ TEST(EditorHelp, OnAPhoneRevealMarksAndClearMarksLeaveTheBoardAndSayWhy) {
         EXPECT_EQ(s.game->ui().status_text(),
                   "Mode: EDITOR | Reveal Marks and Clear Marks are for play: here the marks show what the cells hold");
     }
-    Screen::current().set_feature("mobile", false);
+    s.runner.screen().set_feature("mobile", false);
 }
 
 // ---- Copy and paste ----------------------------------------------------------------------------------
@@ -467,6 +562,29 @@ TEST_F(EditorBrowserFiles, SaveKeepsTheLevelInStorageAndOffersTheSameTextAsADown
     ASSERT_EQ(exchange.downloads.size(), 1u);
     EXPECT_EQ(exchange.downloads[0].file_name, "new_level.combrite");
     EXPECT_EQ(exchange.downloads[0].text, kept);
+}
+
+// A page that may not write the clipboard: the status line says so, whole even on a small phone,
+// instead of claiming a copy, and the level text reaches the maker as a download.
+TEST_F(EditorBrowserFiles, ARefusedCopySaysSoAndOffersTheLevelAsADownload) {
+    for (Vec2i size : {Vec2i{360, 640}, Vec2i{1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        exchange.downloads.clear();
+        PlaySession s(size);
+        start_editor(s);
+        s.clipboard.refuse_writes("the browser did not allow writing the clipboard");
+        s.key(Key::C, true);
+        EXPECT_EQ(s.game->ui().status_text(), "Mode: EDITOR | Not copied: the browser did not allow writing the clipboard. "
+                                              "Offered as a download: new_level.combrite");
+        const auto* status = dynamic_cast<const CutLabel*>(s.game->ui().find_child("StatusLabel"));
+        ASSERT_TRUE(status);
+        EXPECT_FALSE(status->is_cut());
+        EXPECT_EQ(s.clipboard.get_text(), "");
+        ASSERT_EQ(exchange.downloads.size(), 1u);
+        EXPECT_EQ(exchange.downloads[0].file_name, "new_level.combrite");
+        EXPECT_EQ(lines_of(exchange.downloads[0].text)[1], "Five");
+        EXPECT_FALSE(s.log.contains("Level copied to clipboard"));
+    }
 }
 
 TEST_F(EditorBrowserFiles, LoadListsTheKeptLevelsAndOpensAFileFromTheDevice) {

@@ -209,14 +209,20 @@ TEST(EditorPlacing, APressInAnItemsSlotBesideItsDrawnShapeActsOnTheItem) {
     }
 }
 
-TEST(EditorPlacing, APressBesideACellThatEndsInAnotherSlotDoesNothing) {
-    PlaySession s({540, 960});
-    start_editor(s, "marker.combrite");
-    const std::string before = LevelLoader::save_level(s.game->board(), "t", "a");
-    const Vec2 beside = s.runner.viewport().world_to_screen(HexGrid::hex_to_pixel({0, 2}) + Vec2{26, 0});
-    s.mouse(MouseButton::LEFT, beside);
-    s.mouse(MouseButton::LEFT, s.screen_of({0, 4}), false);
-    EXPECT_EQ(LevelLoader::save_level(s.game->board(), "t", "a"), before);
+// The gap round a drawn cell belongs to the cell's slot: a press there is a press on the cell,
+// acting at once however the pointer is released, exactly as a press on the drawn cell.
+TEST(EditorPlacing, APressBesideACellActsAsAPressOnTheDrawnCell) {
+    const auto after_press = [](Vec2 offset) {
+        PlaySession s({540, 960});
+        start_editor(s, "marker.combrite");
+        const std::string before = LevelLoader::save_level(s.game->board(), "t", "a");
+        s.mouse(MouseButton::LEFT, s.runner.viewport().world_to_screen(HexGrid::hex_to_pixel({0, 2}) + offset));
+        s.mouse(MouseButton::LEFT, s.screen_of({0, 4}), false);
+        const std::string after = LevelLoader::save_level(s.game->board(), "t", "a");
+        EXPECT_NE(after, before);
+        return after;
+    };
+    EXPECT_EQ(after_press({26, 0}), after_press({0, 0}));
 }
 
 // Cells of the other parity of x + y overlap the board's cells and are never their neighbours.
@@ -229,11 +235,12 @@ TEST(EditorPlacing, NewCellsKeepToTheLatticeOfTheBoardsCells) {
     s.touch(0, first, false);
     ASSERT_TRUE(s.cell({0, 0}));
     // Straight below the new cell, beyond its hexagon; then just right of the cell below that,
-    // in the slot pixel_to_hex would give, of the other parity.
+    // in the slot pixel_to_hex would give, of the other parity. Each clear of the borders between
+    // slots (y 75 and the point (30, 50) lie on them).
     const struct {
         Vec2 world;
         Vec2i expected;
-    } taps[] = {{{0, 40}, {0, 2}}, {{0, 75}, {0, 2}}, {{30, 50}, {1, 1}}};
+    } taps[] = {{{0, 40}, {0, 2}}, {{0, 73}, {0, 2}}, {{30, 45}, {1, 1}}};
     for (const auto& tap : taps) {
         const Vec2 at = s.runner.viewport().world_to_screen(tap.world);
         s.touch(0, at);

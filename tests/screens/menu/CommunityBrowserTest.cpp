@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "CommunityServer.hpp"
+#include "core/Screen.hpp"
 #include "gui/CutLabel.hpp"
 #include "gui/Label.hpp"
 #include "gui/LineEdit.hpp"
@@ -153,7 +154,7 @@ TEST(CommunityBrowser, ThePanelsTextFollowsTheScreenAlsoAfterTheCampaignGridWasB
     b.arrive();
     // The menu's size unit of this screen, not that of a scaler the grid once made for itself.
     EXPECT_EQ(b.panel().first_load_more_button()->get_theme_font_size_override(FontSizeSlot::FONT_SIZE),
-              static_cast<int>(MenuPanel::BUTTON_FONT_SIZE * MenuMetrics::unit()));
+              static_cast<int>(MenuPanel::BUTTON_FONT_SIZE * MenuMetrics::unit(b.s.runner.screen())));
     EXPECT_EQ(UIScaler::instance(), &b.s.scaler);
 }
 
@@ -424,11 +425,13 @@ TEST(CommunityBrowser, AThemeChangeKeepsTheSelectedFrameAndRoundsTheOthers) {
     b.s.press(b.item(0).cover());
     b.s.settings->set_theme(b.s.settings->theme == ThemeMode::DARK ? ThemeMode::LIGHT : ThemeMode::DARK);
     b.s.step();
-    EXPECT_EQ(Browser::border(b.item(0)), 3);
+    // In menu units: the list is not drawn scaled.
+    const auto px = [&](int units) { return static_cast<int>(std::lround(units * MenuMetrics::unit(b.s.runner.screen()))); };
+    EXPECT_EQ(Browser::border(b.item(0)), px(CommunityListItem::SELECTED_BORDER));
     EXPECT_EQ(b.item(0).get_theme_stylebox_override(StyleSlot::PANEL)->border_color, b.s.theme.COLOR_ACCENT_PRIMARY());
     const StyleBoxFlat& other = *b.item(1).get_theme_stylebox_override(StyleSlot::PANEL);
-    EXPECT_EQ(other.border_width_left, 2);
-    EXPECT_EQ(other.corner_radius_top_left, 8);
+    EXPECT_EQ(other.border_width_left, px(CommunityListItem::NORMAL_BORDER));
+    EXPECT_EQ(other.corner_radius_top_left, px(CommunityListItem::THEMED_CORNER_RADIUS));
     EXPECT_EQ(other.bg_color, b.s.theme.COLOR_BG_MEDIUM());
 }
 

@@ -3,15 +3,22 @@
 // main buttons keep to their share of the screen; after a resize as well as from the start.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+#include <string_view>
+#include <tuple>
 
 #include "core/Screen.hpp"
 #include "LayoutCheck.hpp"
+#include "menu/CommunityListItem.hpp"
 #include "menu/CommunityPanel.hpp"
+#include "menu/MenuHexagons.hpp"
+#include "menu/MenuMetrics.hpp"
 #include "menu/SettingsPanel.hpp"
 #include "MenuSession.hpp"
 #include "presentation/ScreenDensity.hpp"
 #include "scene/CanvasLayer.hpp"
+#include "scene/Polygon2D.hpp"
 
 namespace combrite {
 namespace {
@@ -111,14 +118,14 @@ TEST(MenuLayout, InAPhonesBrowserEveryButtonIsAFingerHighUprightAndTurned) {
     for (const test::BrowserPhone& phone : test::BROWSER_PHONES) {
         for (const char* state : STATES) {
             MenuSession s(phone.screen_size());
-            phone.apply();
+            phone.apply(s.runner.screen());
             const ScreenDensity density = phone.density();
             ASSERT_GE(density.touch_px() / phone.pixel_ratio, test::FINGER_CSS_PX);
             s.write_save({{"current_vault_folder", "vault/medium_11_1000"}});
             s.open_menu();
             show(s, state);
             expect_good_layout(s, phone.screen_size(), state, density);
-            test::BrowserPhone::reset();
+            test::BrowserPhone::reset(s.runner.screen());
         }
     }
 }
@@ -140,7 +147,7 @@ TEST(MenuLayout, AResizeLaysTheMenuOutForTheNewScreen) {
 // Leaving the grid and coming back lays it out just as the first time, on a scaled display too.
 TEST(MenuLayout, TheCampaignGridLooksTheSameOnEveryVisit) {
     MenuSession s({1280, 720});
-    Screen::current().set_display_scale(1.5);
+    s.runner.screen().set_display_scale(1.5);
     AndroidMainMenu& menu = s.open_menu();
     auto first_level = [&] {
         s.press(s.at(menu, {"MenuContainer", "CampaignButton"}));
@@ -154,9 +161,81 @@ TEST(MenuLayout, TheCampaignGridLooksTheSameOnEveryVisit) {
     };
     const Rect2 first = first_level();
     const Rect2 second = first_level();
-    Screen::current().set_display_scale(1.0);
+    s.runner.screen().set_display_scale(1.0);
     EXPECT_EQ(second.position, first.position);
     EXPECT_EQ(second.size, first.size);
+}
+
+// How round a box's top-left corner is and how thick its left border, read from the frame: the
+// share of the corner square (20 menu units on a side) that shows neither the box's fill nor its
+// border, and the run of pixels nearer the border's colour than the fill's from the left edge at
+// mid-height.
+struct BoxLook {
+    double corner_cut = 0;
+    int border = 0;
+};
+
+BoxLook look_of(const FrameImage& frame, const Rect2& box, const StyleBoxFlat& style, double unit) {
+    const auto distance = [](Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
+    const auto near = [&](Color a, Color b) { return distance(a, b) < 0.08; };
+    const int left = static_cast<int>(std::ceil(box.position.x)), top = static_cast<int>(std::ceil(box.position.y));
+    const int side = static_cast<int>(20 * unit);
+    int cut = 0;
+    for (int y = top; y < top + side; ++y) {
+        for (int x = left; x < left + side; ++x) {
+            const Color c = frame.pixel(x, y);
+            cut += !near(c, style.bg_color) && !near(c, style.border_color);
+        }
+    }
+    BoxLook look{static_cast<double>(cut) / (side * side), 0};
+    const int mid = static_cast<int>(box.position.y + box.size.y / 2);
+    for (int x = left; x < left + side; ++x) {
+        const Color c = frame.pixel(x, mid);
+        if (distance(c, style.border_color) < distance(c, style.bg_color)) ++look.border;
+        else if (look.border > 0) break;
+    }
+    return look;
+}
+
+// The campaign grid and the community list are laid out in screen pixels, not drawn at the
+// menu's scale: their tiles' and items' corners and borders still grow with the screen, so on a
+// 4K screen they are as round, and their borders three times as thick, as at 1280 x 720.
+TEST(MenuLayout, TilesAndListItemsKeepTheirCornersAndBordersOnEverySize) {
+    struct Looks {
+        BoxLook tile;
+        BoxLook item;
+    };
+    const auto looks_at = [](Vec2i size) {
+        MenuSession s(size);
+        AndroidMainMenu& menu = s.open_menu();
+        Looks looks;
+        for (const char* state : {"campaign", "community"}) {
+            show(s, state);
+            for (Polygon2D* hex : menu.hexagons().hex_particles) hex->modulate.a = 0;  // nothing drifts behind
+            s.step();
+            const FrameImage frame = s.runner.render();
+            const double unit = MenuMetrics::unit(s.runner.screen());
+            if (std::string_view(state) == "campaign") {
+                const Button& tile = s.level_button(1);
+                looks.tile = look_of(frame, tile.screen_rect(), *tile.get_theme_stylebox_override(StyleSlot::NORMAL), unit);
+            } else {
+                const auto& community = dynamic_cast<CommunityPanel&>(*menu.panel("community"));
+                const CommunityListItem& item = *community.items().front();
+                looks.item = look_of(frame, item.screen_rect(), *item.get_theme_stylebox_override(StyleSlot::PANEL), unit);
+            }
+        }
+        return looks;
+    };
+    const Looks hd = looks_at({1280, 720});
+    const Looks uhd = looks_at({3840, 2160});
+    for (const auto& [what, small, large] : {std::tuple{"tile", hd.tile, uhd.tile}, std::tuple{"item", hd.item, uhd.item}}) {
+        SCOPED_TRACE(what);
+        EXPECT_GT(small.corner_cut, 0.02);
+        EXPECT_NEAR(large.corner_cut, small.corner_cut, 0.35 * small.corner_cut);  // unscaled: a ninth of it
+        EXPECT_GE(small.border, 2);
+        EXPECT_GE(large.border, 2 * small.border);
+        EXPECT_LE(large.border, 4 * small.border);
+    }
 }
 
 }  // namespace

@@ -90,10 +90,10 @@ TEST(MenuRest, TheMenusReduceMotionSwitchStopsTheHexagonsAtOnceAndIsKept) {
 
 TEST(MenuRest, TheBrowsersReducedMotionPreferenceKeepsTheMenuStill) {
     MenuSession s;
-    Screen::current().set_feature(Screen::REDUCED_MOTION_FEATURE, true);
+    s.runner.screen().set_feature(Screen::REDUCED_MOTION_FEATURE, true);
     AndroidMainMenu& menu = s.open_menu();
     s.wait(3.0);
-    Screen::current().set_feature(Screen::REDUCED_MOTION_FEATURE, false);
+    s.runner.screen().set_feature(Screen::REDUCED_MOTION_FEATURE, false);
     EXPECT_TRUE(menu.hexagons().is_still());
     EXPECT_EQ(menu.hexagons().alive(), 0u);
     EXPECT_TRUE(loop_rests(s));

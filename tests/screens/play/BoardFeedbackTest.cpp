@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PlaySession.hpp"
+#include "core/Screen.hpp"
 #include "presentation/HexCellVisual.hpp"
 #include "presentation/HexColumnVisual.hpp"
 
@@ -134,10 +135,10 @@ TEST(BoardFeedback, TheDesktopPointerLightsTheHiddenCellUnderItButAFingerDoesNot
     expect_face(face(hidden), HexCellVisual::COLOR_YELLOW);
     s.touch(0, s.screen_of(hidden), false);
 
-    Screen::current().set_feature("mobile", true);
+    s.runner.screen().set_feature("mobile", true);
     s.motion(s.screen_of({4, 0}));
     expect_face(face({4, 0}), HexCellVisual::COLOR_YELLOW);
-    Screen::current().set_feature("mobile", false);
+    s.runner.screen().set_feature("mobile", false);
 }
 
 TEST(BoardFeedback, AutoCountShowsTheHiddenRemainderAndOffShowsTheFullCount) {

@@ -51,19 +51,20 @@ bool overlap(const Rect2& a, const Rect2& b) {
 }
 
 struct Touch {
-    Touch() { Screen::current().set_feature("mobile", true); }
-    ~Touch() { Screen::current().set_feature("mobile", false); }
+    explicit Touch(Screen& on) : screen(on) { screen.set_feature("mobile", true); }
+    ~Touch() { screen.set_feature("mobile", false); }
+    Screen& screen;
 };
 
 TEST(HintUndoButtons, OnATouchScreenBothStandBesideTheBoardAndAct) {
     for (Vec2i size : {Vec2i{1080, 2400}, Vec2i{2400, 1080}, Vec2i{720, 1280}, Vec2i{1280, 720}}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         PlaySession s(size);
-        Touch touch;
+        Touch touch{s.runner.screen()};
         s.start_level("five.combrite");
         Control& hint = *find(s.game->ui(), "HintButton");
         Control& undo = *find(s.game->ui(), "UndoButton");
-        const ScreenDensity density = ScreenDensity::current();
+        const ScreenDensity density = ScreenDensity::of(s.runner.screen());
         const Rect2 board = board_on_screen(s);
         const Rect2 free = s.game->ui().free_area();
         for (Control* button : {&hint, &undo}) {
@@ -106,7 +107,7 @@ TEST(HintUndoButtons, AKeyboardScreenKeepsTheBoardsSidesFreeButThePauseMenuOffer
 
 TEST(HintUndoButtons, TheEditorShowsNeither) {
     PlaySession s;
-    Touch touch;
+    Touch touch{s.runner.screen()};
     s.start({}, GameManager::Mode::EDITOR);
     EXPECT_FALSE(find(s.game->ui(), "HintButton")->is_visible_in_tree());
     EXPECT_FALSE(find(s.game->ui(), "UndoButton")->is_visible_in_tree());

@@ -45,6 +45,43 @@ TEST(Marking, BothButtonsCycleTheMarkWithTheirNotes) {
     EXPECT_EQ(s.game->undo_stack.size(), 6u);
 }
 
+// The drawn cells are smaller than their slots: a press in the gap between two drawn cells marks
+// the cell whose slot it lies in, by mouse and by finger, as a press on the drawn cell does.
+TEST(Marking, APressInTheGapBetweenTwoCellsMarksTheCellOfItsSlot) {
+    enum class Press { LEFT, RIGHT, TAP };
+    struct Case {
+        Press press;
+        Vec2i cell;
+        Vec2i other;
+        MarkType mark;
+    };
+    const Case cases[] = {{Press::LEFT, BLUE_A, BLUE_B, MarkType::MARKED_FULL},
+                          {Press::RIGHT, BLUE_B, BLUE_A, MarkType::MARKED_EMPTY},
+                          {Press::TAP, BLUE_A, BLUE_B, MarkType::MARKED_FULL},
+                          {Press::TAP, BLUE_B, BLUE_A, MarkType::MARKED_FULL}};
+    for (const Case& c : cases) {
+        PlaySession s;
+        s.start_level("five.combrite");
+        // Beyond the drawn cell's flat side, short of the middle between the two slots.
+        const Vec2 centre = HexGrid::hex_to_pixel(c.cell);
+        const Vec2 toward = (HexGrid::hex_to_pixel(c.other) - centre) / HexGrid::HEX_SIZE;
+        const Vec2 world = centre + toward * 23.0;
+        const auto* drawn = dynamic_cast<const HexCellVisual*>(s.cell(c.cell));
+        ASSERT_TRUE(drawn);
+        ASSERT_FALSE(drawn->polygon->contains_local(world - centre)) << "the point lies outside the drawn cell";
+        const Vec2 at = s.runner.viewport().world_to_screen(world);
+        if (c.press == Press::TAP) {
+            s.touch(0, at);
+            s.touch(0, at, false);
+        } else {
+            s.click(c.press == Press::LEFT ? MouseButton::LEFT : MouseButton::RIGHT, at);
+        }
+        EXPECT_EQ(s.cell(c.cell)->mark_type, c.mark) << c.cell.x << ", " << c.cell.y;
+        EXPECT_EQ(s.cell(c.other)->mark_type, MarkType::NONE);
+        EXPECT_EQ(s.game->undo_stack.size(), 1u);
+    }
+}
+
 TEST(Marking, WheelAndMiddleClickOnACellChangeNothing) {
     PlaySession s;
     s.start_level("five.combrite");

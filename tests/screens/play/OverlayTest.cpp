@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/Screen.hpp"
 #include "gui/Button.hpp"
 #include "gui/Control.hpp"
 #include "gui/HSlider.hpp"
@@ -489,7 +490,7 @@ TEST(InfoLine, OneShortLineForTheDeviceAndEveryControlInTheHelp) {
     desk.close();
 
     PlaySession phone;
-    Screen::current().set_feature("mobile", true);
+    phone.runner.screen().set_feature("mobile", true);
     phone.start_level("five.combrite");
     EXPECT_EQ(phone.game->ui().info_text(), PlayTexts::TOUCH_HELP);
     EXPECT_EQ(phone.game->ui().help_overlay().controls_text(), PlayTexts::TOUCH_CONTROLS);
@@ -503,7 +504,7 @@ TEST(InfoLine, OneShortLineForTheDeviceAndEveryControlInTheHelp) {
     phone.press(phone.at(phone.game->ui(), {"EditorButtons", "ModeButton"}));
     ASSERT_EQ(phone.game->mode, GameManager::Mode::PLAYER);
     EXPECT_EQ(phone.game->ui().editor_button_count(), buttons);
-    Screen::current().set_feature("mobile", false);
+    phone.runner.screen().set_feature("mobile", false);
 }
 
 TEST(HelpOverlay, OpensByItsButtonF1AndQuestionMarkAndClosesEveryWayWhileTheBoardWaits) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "core/Screen.hpp"
 #include "gui/CutLabel.hpp"
 #include "gui/Label.hpp"
 #include "LayoutCheck.hpp"
@@ -211,10 +212,10 @@ TEST(PlayLayout, InAPhonesBrowserEveryButtonIsAFingerHighUprightAndTurned) {
     for (const test::BrowserPhone& phone : test::BROWSER_PHONES) {
         for (const char* level : LEVELS) {
             PlaySession s(phone.screen_size());
-            phone.apply();
+            phone.apply(s.runner.screen());
             start(s, level);
             expect_good_play_screen(s, phone.screen_size(), level, phone.density());
-            test::BrowserPhone::reset();
+            test::BrowserPhone::reset(s.runner.screen());
         }
     }
 }

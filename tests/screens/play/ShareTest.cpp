@@ -84,5 +84,20 @@ TEST(Share, InAPageARandomLevelsResultComesWithTheLinkToItsBoard) {
     EXPECT_EQ(share_button(*s.game).text(), "Copied to the clipboard");
 }
 
+// A clipboard that will not take the text (a browser page without the right to write it): the
+// button says so, the info line says why, and nothing claims a copy.
+TEST(Share, ARefusedCopySaysSoInWords) {
+    PlaySession s;
+    s.clipboard.refuse_writes("the browser did not allow writing the clipboard");
+    s.start_level("five.combrite");
+    complete_five(s);
+    Button& share = share_button(*s.game);
+    press(s, share);
+    EXPECT_EQ(s.clipboard.get_text(), "");
+    EXPECT_EQ(share.text(), "Not Copied");
+    EXPECT_EQ(s.game->ui().info_text(), "Not copied: the browser did not allow writing the clipboard");
+    EXPECT_FALSE(s.log.contains("Level text copied to share"));
+}
+
 }  // namespace
 }  // namespace combrite::test

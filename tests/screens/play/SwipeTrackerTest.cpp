@@ -60,24 +60,25 @@ TEST(SwipeTracker, ActsOnceAndForgetsAFreedCell) {
 }
 
 TEST(TouchGesture, PinchZoomsClampedAndPansFromTouchDownCentre) {
+    const Vec2 screen{1280, 720};
     TouchGesture touches;
     touches.press(0, {100, 100});
     touches.press(1, {200, 100});
     touches.start_two_finger_gesture({1, 1}, {10, 20});
     touches.touch_points.at(1).position = {300, 100};  // distance 100 -> 200
-    auto step = touches.two_finger_step();
+    auto step = touches.two_finger_step(screen);
     ASSERT_TRUE(step);
     EXPECT_EQ(step->zoom, (Vec2{2, 2}));
     // The centre moved from 150 to 200: the board follows the fingers.
     EXPECT_EQ(step->position, (Vec2{10 - 50.0 / 2, 20}));
 
     touches.touch_points.at(1).position = {2000, 100};
-    EXPECT_EQ(touches.two_finger_step()->zoom, (Vec2{3.5, 3.5}));
+    EXPECT_EQ(touches.two_finger_step(screen)->zoom, (Vec2{3.5, 3.5}));
     touches.touch_points.at(1).position = {101, 100};
-    EXPECT_EQ(touches.two_finger_step()->zoom, (Vec2{0.2, 0.2}));
+    EXPECT_EQ(touches.two_finger_step(screen)->zoom, (Vec2{0.2, 0.2}));
 
     touches.press(2, {400, 400});
-    EXPECT_FALSE(touches.two_finger_step()) << "a third finger pauses the gesture";
+    EXPECT_FALSE(touches.two_finger_step(screen)) << "a third finger pauses the gesture";
 }
 
 }  // namespace
