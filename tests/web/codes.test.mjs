@@ -40,7 +40,7 @@ describe('random-level codes in a browser', () => {
     await page.close();
   });
 
-  it('makes the address's code on the Random panel, with its sign, after the first frame', async () => {
+  it('makes the code in the address on the Random panel, with its sign, after the first frame', async () => {
     const code = 'M3-31MZ-X';
     const page = await session.chromium.browser.newPage();
     // Each console line with the number of game frames drawn when it was written.
