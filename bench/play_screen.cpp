@@ -80,6 +80,14 @@ double step_ms(HeadlessRunner& runner) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The measured frame, kept out of line so that an instruction count can be limited to it
+// (valgrind --tool=callgrind --toggle-collect='*mark_click_frame*').
+[[gnu::noinline]] void mark_click_frame(HeadlessRunner& runner, const MouseButtonEvent& press) {
+    runner.inject(MouseMotionEvent{press.position, {}, false, false, false});
+    runner.inject(press);
+    runner.step();
+}
+
 // One frame that receives a left press on a hidden cell (mark, sound, bounce, buttons) and draws.
 void BM_MarkClickFrame(benchmark::State& state) {
     Session s;
@@ -87,12 +95,9 @@ void BM_MarkClickFrame(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         HexCell* cell = cells[i++ % cells.size()];
-        const Vec2 at = s.runner.viewport().world_to_screen(HexGrid::hex_to_pixel(cell->coord));
         MouseButtonEvent press;
-        press.position = at;
-        s.runner.inject(MouseMotionEvent{at, {}, false, false, false});
-        s.runner.inject(press);
-        s.runner.step();
+        press.position = s.runner.viewport().world_to_screen(HexGrid::hex_to_pixel(cell->coord));
+        mark_click_frame(s.runner, press);
         state.PauseTiming();
         MouseButtonEvent release = press;
         release.pressed = false;

@@ -10,17 +10,14 @@ namespace combrite {
 
 namespace {
 // Atomic: background jobs build boards of their own (nodes outside any tree) on other threads.
-std::atomic<std::uint64_t> g_last_stamp{0};
+std::atomic<std::uint64_t> g_last_serial{0};
 }  // namespace
 
 Node::Node(std::string name)
-    : name_(std::move(name)), life_(std::make_shared<Node*>(this)) {
-    subtree_stamp_ = g_last_stamp.fetch_add(1) + 1;
-}
+    : name_(std::move(name)), serial_(g_last_serial.fetch_add(1) + 1), life_(std::make_shared<Node*>(this)) {}
 
-void Node::_stamp_children_changed() {
-    const std::uint64_t stamp = g_last_stamp.fetch_add(1) + 1;
-    for (Node* n = this; n; n = n->parent_) n->subtree_stamp_ = stamp;
+void Node::_number_children_from(std::size_t first) {
+    for (std::size_t i = first; i < children_.size(); ++i) children_[i]->index_in_parent_ = i;
 }
 
 Node::~Node() {
@@ -36,21 +33,21 @@ void Node::adopt(std::unique_ptr<Node> child) {
         owned.release();  // the same object arrives through `child`
     }
     child->parent_ = this;
+    child->index_in_parent_ = children_.size();
     Node* raw = child.get();
     children_.push_back(std::move(child));
-    _stamp_children_changed();
     if (tree_) raw->set_tree(tree_);
 }
 
 std::unique_ptr<Node> Node::remove_child(Node* child) {
-    auto it = std::find_if(children_.begin(), children_.end(),
-                           [child](const auto& c) { return c.get() == child; });
-    if (it == children_.end()) return nullptr;
+    if (!child || child->parent_ != this) return nullptr;
     if (tree_) child->set_tree(nullptr);
-    std::unique_ptr<Node> owned = std::move(*it);
-    children_.erase(it);
+    const std::size_t at = child->index_in_parent_;  // read after the exit hooks, which may add or remove
+    std::unique_ptr<Node> owned = std::move(children_[at]);
+    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(at));
+    _number_children_from(at);
     owned->parent_ = nullptr;
-    _stamp_children_changed();
+    owned->index_in_parent_ = 0;
     return owned;
 }
 
@@ -58,7 +55,7 @@ void Node::release_queued_children() {
     std::vector<std::unique_ptr<Node>> kept, released;
     for (auto& c : children_) (c->queued_for_deletion_ ? released : kept).push_back(std::move(c));
     children_ = std::move(kept);
-    if (!released.empty()) _stamp_children_changed();
+    _number_children_from(0);
     for (auto& c : released) {
         if (tree_) c->set_tree(nullptr);
         c->parent_ = nullptr;
@@ -86,10 +83,13 @@ void Node::set_tree(SceneTree* tree) {
     if (tree_ == tree) return;
     if (tree_) {
         on_exit();
-        tree_->note_structure_change();
+        tree_->_node_left(*this);
     }
     tree_ = tree;
-    if (tree_) tree_->note_structure_change();
+    if (tree_) {
+        ++tree_entries_;
+        tree_->_node_entered(*this);
+    }
     for (const auto& c : children_) c->set_tree(tree);
     if (tree_) {
         if (queued_for_deletion_) tree_->queue_free(this);

@@ -1,6 +1,7 @@
 // A named item of the scene tree; a parent owns its children.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -58,10 +59,15 @@ public:
     bool wants_process() const { return wants_process_; }
     bool wants_input() const { return wants_input_; }
 
-    // Changes whenever a node is added or removed anywhere below this one. Each node starts with
-    // a stamp no other node had, so walks that keep a copy of the tree can reuse what did not
-    // change.
-    std::uint64_t subtree_stamp() const { return subtree_stamp_; }
+    // Where it stands among its parent's children (0 without a parent).
+    std::size_t index_in_parent() const { return index_in_parent_; }
+    // A number no other node of this run had, so data kept by slot can tell a new node.
+    std::uint64_t serial() const { return serial_; }
+    // While in a tree: a small number no other node of that tree holds, reused once it leaves,
+    // so the tree's services keep per-node data in arrays.
+    std::uint32_t tree_slot() const { return tree_slot_; }
+    // Counts the times it entered a tree, so a record of one stay tells that it ended.
+    std::uint32_t tree_entries() const { return tree_entries_; }
 
 private:
     friend class SceneTree;
@@ -69,14 +75,17 @@ private:
     void set_tree(SceneTree* tree);
     // Destroys every child queued for release, in one pass over the children.
     void release_queued_children();
-    void _stamp_children_changed();
+    void _number_children_from(std::size_t first);
 
     std::string name_;
     Node* parent_ = nullptr;
     SceneTree* tree_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     bool queued_for_deletion_ = false;
-    std::uint64_t subtree_stamp_ = 0;
+    std::size_t index_in_parent_ = 0;
+    std::uint64_t serial_;
+    std::uint32_t tree_slot_ = 0;
+    std::uint32_t tree_entries_ = 0;
     bool wants_process_ = true;
     bool wants_input_ = true;
     std::shared_ptr<Node*> life_;

@@ -12,6 +12,19 @@ SceneTree::~SceneTree() {
     root_.reset();
 }
 
+void SceneTree::_node_entered(Node& node) {
+    if (free_slots_.empty()) {
+        node.tree_slot_ = slot_count_++;
+    } else {
+        node.tree_slot_ = free_slots_.back();
+        free_slots_.pop_back();
+    }
+    process_nodes_.entered(node);
+    input_nodes_.entered(node);
+}
+
+void SceneTree::_node_left(Node& node) { free_slots_.push_back(node.tree_slot_); }
+
 void SceneTree::queue_free(Node* node) { free_queue_.push_back(node->handle()); }
 
 void SceneTree::release_freed() {

@@ -10,6 +10,7 @@
 
 #include "core/Node.hpp"
 #include "core/NodeHandle.hpp"
+#include "core/TreeOrderList.hpp"
 
 namespace combrite {
 
@@ -47,10 +48,10 @@ public:
         return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
-    // Changes whenever a node enters or leaves the tree, so per-frame walks can keep their node
-    // lists until the structure changes.
-    std::uint64_t structure_version() const { return structure_version_; }
-    void note_structure_change() { ++structure_version_; }
+    // The nodes that override on_process, and those that override on_input, in tree order (as
+    // far as known yet: a node is left out once its base hook ran).
+    const std::vector<TreeOrderList::Listed>& process_nodes() { return process_nodes_.nodes(*this); }
+    const std::vector<TreeOrderList::Listed>& input_nodes() { return input_nodes_.nodes(*this); }
 
     // Called by Node::queue_free for nodes inside this tree.
     void queue_free(Node* node);
@@ -58,10 +59,17 @@ public:
     void release_freed();
 
 private:
+    friend class Node;
+    void _node_entered(Node& node);
+    void _node_left(Node& node);
+
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;  // outlives root_
+    TreeOrderList process_nodes_{&Node::wants_process};
+    TreeOrderList input_nodes_{&Node::wants_input};
+    std::vector<std::uint32_t> free_slots_;
+    std::uint32_t slot_count_ = 0;  // every slot given out so far is below it
     std::unique_ptr<Node> root_;
     std::vector<NodeHandle<Node>> free_queue_;
-    std::uint64_t structure_version_ = 0;
 };
 
 }  // namespace combrite

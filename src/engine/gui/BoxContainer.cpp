@@ -33,6 +33,7 @@ Vec2 BoxContainer::_get_minimum_size() const {
 }
 
 void BoxContainer::_layout_children() {
+    placed_.clear();
     const auto children = _layout_children_list();
     if (children.empty()) return;
     const double available = vertical_ ? size().y : size().x;
@@ -57,8 +58,35 @@ void BoxContainer::_layout_children() {
         if (ratio_sum > 0 && (flags & SIZE_EXPAND)) length += extra * c->size_flags_stretch_ratio / ratio_sum;
         const Rect2 room = vertical_ ? Rect2{{0, cursor}, {cross_size, length}} : Rect2{{cursor, 0}, {length, cross_size}};
         _fit_by_flags(*c, room);
+        placed_.push_back({cursor, cursor + length, c->index_in_parent(), c});
         cursor += length + separation_;
     }
+    const bool all_controls = std::ranges::all_of(this->children(), [](const auto& child) {
+        return dynamic_cast<const Control*>(child.get()) != nullptr;
+    });
+    if (!all_controls || separation_ < 0) placed_.clear();
+    placed_children_ = this->children().size();
+}
+
+bool BoxContainer::children_in(const Rect2& local_rect, std::size_t& first, std::size_t& end) const {
+    // A layout still to come may have moved the children: then every one is looked at.
+    const auto& kids = children();
+    if (placed_.empty() || kids.size() != placed_children_) return false;
+    const double from = vertical_ ? local_rect.position.y : local_rect.position.x;
+    const double to = from + (vertical_ ? local_rect.size.y : local_rect.size.x);
+    const auto begin = std::partition_point(placed_.begin(), placed_.end(), [&](const Placed& p) { return p.end < from; });
+    const auto stop = std::partition_point(begin, placed_.end(), [&](const Placed& p) { return p.begin <= to; });
+    if (begin == stop) {
+        first = end = 0;
+        return true;
+    }
+    const Placed& last = *(stop - 1);
+    if (last.child >= kids.size() || kids[begin->child].get() != begin->node || kids[last.child].get() != last.node) {
+        return false;
+    }
+    first = begin->child;
+    end = last.child + 1;
+    return true;
 }
 
 }  // namespace combrite

@@ -15,7 +15,7 @@
 #include "scene/CanvasLayer.hpp"
 #include "scene/CanvasTransforms.hpp"
 #include "scene/InputRouter.hpp"
-#include "scene/SceneIndex.hpp"
+#include "scene/NodeKinds.hpp"
 #include "scene/Viewport.hpp"
 
 namespace combrite {
@@ -28,7 +28,7 @@ struct Hit {
 };
 
 struct Walk {
-    const std::vector<SceneIndex::Entry>& flat;
+    NodeKinds& kinds;
     Vec2 point;
     int counter = 0;
     Hit best;
@@ -76,9 +76,9 @@ std::optional<Vec2> arrow_way(Key key) {
 // Places travel down the tree with the walk, so no node looks up its ancestors. Under a clip
 // that leaves the point out nothing can be hit; under one that keeps it, neither can a
 // container the point misses, nor its children.
-void walk(int index, Walk& w, Place place) {
+void walk(Node& node, Walk& w, Place place) {
     if (place.clipped && !place.clip.has_point(w.point)) return;
-    const SceneIndex::Entry& f = w.flat[static_cast<std::size_t>(index)];
+    const NodeKinds::Kind& f = w.kinds.of(node);
     if (CanvasLayer* l = f.layer) {
         if (!l->visible) return;
         place.transform = {};
@@ -112,9 +112,12 @@ void walk(int index, Walk& w, Place place) {
             place.clipped = true;
         }
     }
-    for (int child = index + 1; child < f.subtree_end; child = w.flat[static_cast<std::size_t>(child)].subtree_end) {
-        walk(child, w, place);
+    const auto& children = node.children();
+    std::size_t first = 0, end = children.size();
+    if (place.clipped && f.item && !children.empty()) {
+        f.item->children_in({place.transform.inverse().apply(w.point), {0, 0}}, first, end);
     }
+    for (std::size_t i = first; i < end; ++i) walk(*children[i], w, place);
 }
 
 }  // namespace
@@ -151,15 +154,12 @@ Control* GuiInput::control_at(Vec2 screen_point) const {
     Control::flush_layouts();  // before the walk, so no layout handler changes the tree under it
     Node* top = top_modal();
     if (!top) top = &tree_->root();
-    SceneIndex& index = tree_->service<SceneIndex>();
-    Walk w{index.entries(*tree_), screen_point, 0, {}};
-    const int start = top == &tree_->root() ? 0 : index.find(*top);
-    if (start < 0) return nullptr;
+    Walk w{tree_->service<NodeKinds>(), screen_point, 0, {}};
     Place place;
     // The top's parent places it: the camera for the root's children, else its own ancestors.
     place.transform = top->parent() ? CanvasTransforms::screen_transform(*top->parent())
                                     : tree_->service<Viewport>().world_to_screen();
-    walk(start, w, place);
+    walk(*top, w, place);
     return w.best.control;
 }
 

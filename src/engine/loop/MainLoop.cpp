@@ -7,18 +7,8 @@
 #include "jobs/CompletedIoSource.hpp"
 #include "loop/LoopState.hpp"
 #include "scene/InputRouter.hpp"
-#include "scene/SceneIndex.hpp"
 
 namespace combrite {
-
-namespace {
-// The nodes that override on_process, as far as known yet, in tree order.
-void collect(SceneTree& tree, std::vector<NodeHandle<Node>>& out) {
-    for (const SceneIndex::Entry& e : tree.service<SceneIndex>().entries(tree)) {
-        if (e.node->wants_process()) out.push_back(e.node->handle());
-    }
-}
-}  // namespace
 
 bool MainLoop::step(double dt) {
     auto& state = tree_.service<LoopState>();
@@ -45,20 +35,11 @@ bool MainLoop::step(double dt) {
 }
 
 void MainLoop::process(double dt) {
-    // Hooks may add or free nodes: walk handles, made again only when the structure changed.
-    if (process_version_ != tree_.structure_version()) {
-        process_list_.clear();
-        collect(tree_, process_list_);
-        process_version_ = tree_.structure_version();
-    }
-    bool dropped = false;
-    for (const auto& handle : process_list_) {
-        Node* node = handle.get();
-        if (node) node->on_process(dt);
-        dropped = dropped || !node || !node->wants_process();
-    }
-    if (dropped) {
-        std::erase_if(process_list_, [](const NodeHandle<Node>& h) { return !h.get() || !h.get()->wants_process(); });
+    // Hooks may add, free or move nodes: those that entered wait for the next frame, and one that
+    // left (or left and came back) is not called at its old place.
+    const auto& nodes = tree_.process_nodes();
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (Node* node = TreeOrderList::current(nodes[i], tree_)) node->on_process(dt);
     }
 }
 

@@ -4,7 +4,6 @@
 // A quit request event that no handler consumed ends the loop (quit_requested()).
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "core/SceneTree.hpp"
@@ -42,9 +41,6 @@ private:
 
     SceneTree tree_;
     SceneDrawer drawer_;
-    // Every node in tree order, kept until the tree's structure changes.
-    std::vector<NodeHandle<Node>> process_list_;
-    std::uint64_t process_version_ = ~std::uint64_t{0};
     std::vector<InputEvent> events_;
 };
 

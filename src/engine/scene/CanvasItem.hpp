@@ -6,6 +6,7 @@
 // their children go, and may clip their children to a local rectangle.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -42,6 +43,12 @@ public:
     virtual bool drawn_rect(Rect2& /*local_rect*/) const { return false; }
     // True when its children lie within drawn_rect too: a clip that hides the item hides them.
     virtual bool children_within() const { return false; }
+    // Under a clip: the children that may show within `local_rect` run from `first` to before
+    // `end`, in the order of the node's children, so a walk need not look at the others; false
+    // when the item cannot tell.
+    virtual bool children_in(const Rect2& /*local_rect*/, std::size_t& /*first*/, std::size_t& /*end*/) const {
+        return false;
+    }
     // True for the controls of the GUI layer, which it may then reach without a type test.
     virtual bool is_control() const { return false; }
 

@@ -8,19 +8,11 @@
 #include "core/SceneTree.hpp"
 #include "scene/CanvasTransforms.hpp"
 #include "scene/ClickArea.hpp"
-#include "scene/SceneIndex.hpp"
 #include "scene/Viewport.hpp"
 
 namespace combrite {
 
 namespace {
-// The nodes that override on_input, as far as known yet, in tree order.
-void collect(SceneTree& tree, std::vector<NodeHandle<Node>>& out) {
-    for (const SceneIndex::Entry& e : tree.service<SceneIndex>().entries(tree)) {
-        if (e.node->wants_input()) out.push_back(e.node->handle());
-    }
-}
-
 // True when `a` comes after `b` in tree order (pre-order: a parent before its children).
 bool after_in_tree(const Node* a, const Node* b) {
     std::vector<const Node*> path_a, path_b;  // root first
@@ -72,28 +64,14 @@ bool InputRouter::route(SceneTree& tree, InputEvent event) {
 void InputRouter::deliver(SceneTree& tree, InputEvent& event) {
     if (moves_pointer(event)) tree.service<Viewport>().set_pointer_position(event.position());
 
-    // Handlers may add or free nodes: walk handles, made again when the structure changed. A
-    // handler that routes an event itself gets its own copy, so the outer walk's list stays put.
-    std::vector<NodeHandle<Node>> nested_copy;
-    if (!delivering_ && nodes_version_ != tree.structure_version()) {
-        nodes_.clear();
-        collect(tree, nodes_);
-        nodes_version_ = tree.structure_version();
-    } else if (delivering_) {
-        collect(tree, nested_copy);
-    }
-    const auto& nodes = delivering_ ? nested_copy : nodes_;
-    const bool outer = !delivering_;
-    delivering_ = true;
-    for (const auto& handle : nodes) {
-        Node* node = handle.get();
+    // Handlers may add, free or route events themselves: walk a copy, so a nested delivery can
+    // bring the list up to date under it.
+    const std::vector<TreeOrderList::Listed> nodes = tree.input_nodes();
+    for (const auto& listed : nodes) {
+        Node* node = TreeOrderList::current(listed, tree);
         if (!node || node->is_queued_for_deletion()) continue;
         node->on_input(event);
         if (event.handled) break;
-    }
-    if (outer) {
-        delivering_ = false;
-        std::erase_if(nodes_, [](const NodeHandle<Node>& h) { return !h.get() || !h.get()->wants_input(); });
     }
     if (event.handled) return;
 

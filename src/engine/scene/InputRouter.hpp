@@ -6,11 +6,9 @@
 // (delivered just before the touch or drag event, marked from_touch), and the pointer follows it.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <vector>
 
-#include "core/NodeHandle.hpp"
 #include "input/InputEvent.hpp"
 
 namespace combrite {
@@ -39,10 +37,6 @@ private:
 
     ControlHandler control_handler_;
     std::vector<ClickArea*> areas_;  // in no particular order
-    // Every node in tree order, kept until the tree's structure changes.
-    std::vector<NodeHandle<Node>> nodes_;
-    std::uint64_t nodes_version_ = ~std::uint64_t{0};
-    bool delivering_ = false;
     bool touch_seen_ = false;
 };
 

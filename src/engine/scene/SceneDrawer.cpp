@@ -39,7 +39,6 @@ Rect2 screen_bounds(const Transform2D& t, const Rect2& r) {
 }  // namespace
 
 bool SceneDrawer::draw(SceneTree& tree) {
-    const std::vector<SceneIndex::Entry>& flat = tree.service<SceneIndex>().entries(tree);
     entries_.clear();
     stale_.clear();
     any_redrawn_ = false;
@@ -47,19 +46,10 @@ bool SceneDrawer::draw(SceneTree& tree) {
     if (fonts) fonts->begin_frame();
     font_generation_ = fonts ? fonts->generation() : 0;
 
-    states_.resize(flat.size());
+    kinds_ = &tree.service<NodeKinds>();
     WalkState world;
     world.transform = tree.service<Viewport>().world_to_screen();
-    for (std::size_t i = 0; i < flat.size();) {
-        const SceneIndex::Entry& f = flat[i];
-        WalkState& state = states_[i];
-        state = f.parent < 0 ? world : states_[static_cast<std::size_t>(f.parent)];
-        if (!visit(f, state)) {
-            i = static_cast<std::size_t>(f.subtree_end);  // hidden: skip the whole subtree
-            continue;
-        }
-        ++i;
-    }
+    _walk(tree.root(), world);
     if (!force_ && !any_redrawn_ && entries_ == last_entries_) return false;
     force_ = false;
     compose();
@@ -67,14 +57,25 @@ bool SceneDrawer::draw(SceneTree& tree) {
     return true;
 }
 
-bool SceneDrawer::visit(const SceneIndex::Entry& f, WalkState& state) {
-    CanvasItem* item = f.item;
-    if (f.layer) {
-        if (!f.layer->visible) return false;
+void SceneDrawer::_walk(Node& node, WalkState state) {
+    const NodeKinds::Kind& kind = kinds_->of(node);
+    if (!visit(kind, state)) return;
+    const auto& children = node.children();
+    std::size_t first = 0, end = children.size();
+    if (state.clipped && kind.item && !children.empty()) {
+        kind.item->children_in(screen_bounds(state.transform.inverse(), state.clip), first, end);
+    }
+    for (std::size_t i = first; i < end; ++i) _walk(*children[i], state);
+}
+
+bool SceneDrawer::visit(const NodeKinds::Kind& kind, WalkState& state) {
+    CanvasItem* item = kind.item;
+    if (kind.layer) {
+        if (!kind.layer->visible) return false;
         state = WalkState{};
-        state.layer = f.layer->layer;
-    } else if (f.node_2d) {
-        const Node2D& n = *f.node_2d;
+        state.layer = kind.layer->layer;
+    } else if (kind.node_2d) {
+        const Node2D& n = *kind.node_2d;
         if (!n.visible) return false;
         state.transform = state.transform * local_transform(n);
         state.modulate = state.modulate * n.modulate;

@@ -1,6 +1,7 @@
 // Walks a tree into a DrawList: layers in order (world under the camera at layer 0), then z
 // (inherited: a child's z adds to its parent's), then tree order. Items a clip hides wholly are
-// left out, with their subtrees when those lie within them. Items whose screen transform,
+// left out, with their subtrees when those lie within them; children an item can tell lie
+// outside the clip (the rows of a scrolled list) are not even looked at. Items whose screen transform,
 // tint and draw version are unchanged copy their drawing from the last list; the others draw
 // straight into the new one, so a drawing is written once. When nothing at all changed the last
 // list stands and draw() reports no change.
@@ -13,12 +14,13 @@
 #include "math/Color.hpp"
 #include "math/Rect2.hpp"
 #include "math/Transform2D.hpp"
-#include "scene/SceneIndex.hpp"
+#include "scene/NodeKinds.hpp"
 
 namespace combrite {
 
-class SceneTree;
 class CanvasItem;
+class Node;
+class SceneTree;
 
 class SceneDrawer {
 public:
@@ -55,8 +57,10 @@ private:
         bool clipped = false;
         Rect2 clip;
     };
+    // Places the node and walks its subtree (under a clip, only the children that may show).
+    void _walk(Node& node, WalkState state);
     // Places one node from its parent's state; false when it hides its subtree.
-    bool visit(const SceneIndex::Entry& f, WalkState& state);
+    bool visit(const NodeKinds::Kind& kind, WalkState& state);
     // Narrows the state's clip to what the item clips its children to; true.
     static bool _place_clip(const CanvasItem* item, WalkState& state);
     void compose();
@@ -73,7 +77,7 @@ private:
     };
     CopyRun run_;
 
-    std::vector<WalkState> states_;  // kept between frames to spare the allocation
+    NodeKinds* kinds_ = nullptr;  // of the tree being drawn
 
     DrawList list_;
     DrawList next_;  // the list being composed; the two swap

@@ -2,10 +2,12 @@
 // drawer starting afresh makes, through moves, recolouring, hiding, z changes, clips and text.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <numbers>
 
 #include "gui/ColorRect.hpp"
+#include "gui/GuiInput.hpp"
 #include "gui/Label.hpp"
 #include "gui/ScrollContainer.hpp"
 #include "gui/VBoxContainer.hpp"
@@ -154,4 +156,52 @@ TEST(SceneDrawer, AListDrawsOnlyTheRowsItsClipShowsWhereverItIsScrolled) {
     SceneDrawer fresh;
     fresh.draw(long_runner.tree());
     expect_same_list(long_runner.loop().draw_list(), fresh.list(), "scrolled to the end");
+}
+
+TEST(SceneDrawer, AScrolledColumnShowsAndHitsEveryRowItsViewCrossesAtAnyOffset) {
+    // 300 rows 30 pixels tall, 6 apart, coloured red, green, blue in turn; one hidden row that the
+    // layout closes up over.
+    constexpr double ROW = 30, GAP = 6;
+    constexpr int HIDDEN = 150;
+    const Color colours[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+    HeadlessRunner runner{{400, 300}};
+    auto* layer = runner.root().add_child(std::make_unique<CanvasLayer>("UI", 1));
+    auto* scroll = layer->add_child(std::make_unique<ScrollContainer>("Scroll"));
+    scroll->set_position({50, 50});
+    scroll->set_size({200, 200});
+    auto* column = scroll->add_child(std::make_unique<VBoxContainer>("Column"));
+    column->set_separation(GAP);
+    std::vector<ColorRect*> shown;
+    for (int i = 0; i < 300; ++i) {
+        auto* row = column->add_child(std::make_unique<ColorRect>("Row" + std::to_string(i)));
+        row->set_custom_minimum_size({0, ROW});
+        row->set_color(colours[i % 3]);
+        if (i == HIDDEN) row->hide();
+        else shown.push_back(row);
+    }
+    runner.step();
+    for (const double offset : {0.0, 17.5, 5300.0, 5303.25, scroll->max_scroll_vertical()}) {
+        scroll->set_scroll_vertical(offset);
+        runner.step();
+        const FrameImage frame = runner.render();
+        GuiInput& gui = runner.tree().service<GuiInput>();
+        for (int y = 50; y < 250; ++y) {
+            const double content_y = y + 0.5 - 50 + offset;
+            const double into_pitch = std::fmod(content_y, ROW + GAP);
+            if (into_pitch < 1 || std::fabs(into_pitch - ROW) < 1 || into_pitch > ROW + GAP - 1) continue;  // an edge
+            const auto k = static_cast<std::size_t>(content_y / (ROW + GAP));
+            const Color seen = frame.pixel(100, y);
+            Control* hit = gui.control_at({100, y + 0.5});
+            if (into_pitch > ROW) {
+                EXPECT_TRUE(seen.r < 0.5 && seen.g < 0.5 && seen.b < 0.5) << "a gap at offset " << offset << " y " << y;
+                EXPECT_NE(hit ? hit->parent() : nullptr, column) << "a gap at offset " << offset << " y " << y;
+                continue;
+            }
+            ASSERT_LT(k, shown.size());
+            const Color& want = shown[k]->color();
+            EXPECT_TRUE(std::fabs(seen.r - want.r) < 0.1 && std::fabs(seen.g - want.g) < 0.1 && std::fabs(seen.b - want.b) < 0.1)
+                << shown[k]->name() << " at offset " << offset << " y " << y;
+            EXPECT_EQ(hit, shown[k]) << "offset " << offset << " y " << y;
+        }
+    }
 }
