@@ -55,9 +55,10 @@ void generate_size_20(benchmark::State& state) {
 }
 BENCHMARK(generate_size_20)->Unit(benchmark::kSecond)->Iterations(24);
 
-// The large vault folder's first levels as its script makes them: the grade of each from the
-// folder's band by seed, varied figures and shares of blue, the widest step capped.
-void generate_large_vault_mix(benchmark::State& state) {
+// A vault folder's first levels as its script makes them: the grade of each from the folder's
+// band by seed, varied figures and shares of blue, the widest step capped.
+void generate_vault_mix(benchmark::State& state, const std::string& size, const std::string& grades,
+                        const std::string& seed, const std::string& title, const std::string& widest) {
     Log::set_info_to_console(false);
     const std::filesystem::path out =
         std::filesystem::temp_directory_path() / ("combrite-bench-vault-mix-" + std::to_string(getpid()));
@@ -66,16 +67,29 @@ void generate_large_vault_mix(benchmark::State& state) {
     std::ostringstream said;
     std::streambuf* const console = std::cout.rdbuf(said.rdbuf());
     for (auto _ : state) {
-        made += run_generate({"--size", "20", "--grade", "pairs,many_hints,remaining_count", "--seed", "20000",
-                              "--title", "Large", "--widest", "8", "--vary", "--first", std::to_string(level++),
-                              "--count", "1", "--out", out.string()}) == 0;
+        made += run_generate({"--size", size, "--grade", grades, "--seed", seed, "--title", title, "--widest", widest,
+                              "--vary", "--first", std::to_string(level++), "--count", "1", "--out", out.string()}) == 0;
     }
     std::cout.rdbuf(console);
     std::filesystem::remove_all(out);
     state.SetItemsProcessed(made);
 }
+
+void generate_large_vault_mix(benchmark::State& state) {
+    generate_vault_mix(state, "20", "pairs,many_hints,remaining_count", "20000", "Large", "8");
+}
 // The folder's level 27 is made in a narrower band by its script, as it takes minutes.
 BENCHMARK(generate_large_vault_mix)->Unit(benchmark::kSecond)->Iterations(26);
+
+void generate_medium_vault_mix(benchmark::State& state) {
+    generate_vault_mix(state, "13", "togetherness,pairs,many_hints", "13000", "Medium", "6");
+}
+BENCHMARK(generate_medium_vault_mix)->Unit(benchmark::kSecond)->Iterations(100);
+
+void generate_small_vault_mix(benchmark::State& state) {
+    generate_vault_mix(state, "11", "exact,togetherness,pairs", "11000", "Small", "4");
+}
+BENCHMARK(generate_small_vault_mix)->Unit(benchmark::kSecond)->Iterations(100);
 
 }  // namespace
 }  // namespace combrite

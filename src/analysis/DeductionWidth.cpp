@@ -74,7 +74,8 @@ private:
 class RoundSearch {
 public:
     RoundSearch(const VerifierBoard& board, bool with_count, int& work, SolverWork* solver_work)
-        : board_(board), with_count_(with_count), work_(work), solver_work_(solver_work) {
+        : board_(board), with_count_(with_count), work_(work), solver_work_(solver_work),
+          total_blue_(board.total_blue()) {
         for (std::size_t h = 0; h < board.hints.size(); ++h) {
             const auto& hint = board.hints[h];
             const bool open = std::any_of(hint.members.begin(), hint.members.end(),
@@ -82,6 +83,7 @@ public:
             if (board.visible(static_cast<int>(h)) && open) pool_.push_back(static_cast<int>(h));
         }
         for (std::size_t c = 0; c < board.cells.size(); ++c) {
+            revealed_.push_back(board.cells[c].revealed ? 1 : 0);
             if (!board.cells[c].revealed) hidden_.push_back(static_cast<int>(c));
         }
     }
@@ -125,6 +127,8 @@ private:
     SolverWork* solver_work_;
     std::vector<int> pool_;    // the hints in view with hidden members
     std::vector<int> hidden_;  // the hidden cells
+    std::vector<char> revealed_;  // by cell, as the board shows
+    int total_blue_;
 
     Width found(int pool_hints, bool exact) const { return {pool_hints + (with_count_ ? 1 : 0), exact}; }
 
@@ -144,11 +148,11 @@ private:
     std::optional<std::optional<HintSet>> counter_example(int cell, const HintSet& candidate) {
         const std::vector<char> bound = bound_cells(cell, candidate);
         int total = 0;
-        const VerifierBoard asked = question_board(bound, total);
-        SatOracle sat(asked);
+        const std::vector<char> revealed = question_revealed(bound, total);
+        SatOracle sat(board_, revealed);
         if (solver_work_) sat.set_work(*solver_work_);
-        for (std::size_t c = 0; c < asked.cells.size(); ++c) {
-            if (asked.cells[c].revealed) sat.fix_cell(static_cast<int>(c), asked.cells[c].blue);
+        for (std::size_t c = 0; c < revealed.size(); ++c) {
+            if (revealed[c]) sat.fix_cell(static_cast<int>(c), board_.cells[c].blue);
         }
         for (int i : candidate) sat.add_hint(pool_[i]);
         std::vector<int> assumptions;
@@ -180,14 +184,14 @@ private:
         return bound;
     }
 
-    // The board the question is asked on. Without the count it is the board itself. With it,
+    // The cells revealed in the question. Without the count they are the board's. With it,
     // the hidden cells outside the bound ones are free but for their number, so they only
     // bound how many bound cells are blue: the range of that number is kept by leaving as
     // many of them hidden as the range is wide, revealing the rest, and asking for the count
     // (returned in total) that makes the range's top.
-    VerifierBoard question_board(const std::vector<char>& bound, int& total) const {
-        VerifierBoard asked = board_;
-        total = board_.total_blue();
+    std::vector<char> question_revealed(const std::vector<char>& bound, int& total) const {
+        std::vector<char> asked = revealed_;
+        total = total_blue_;
         if (!with_count_) return asked;
         int bound_hidden = 0, hidden_blue = 0;
         std::vector<int> free;
@@ -198,10 +202,10 @@ private:
         }
         const int low = std::max(0, hidden_blue - static_cast<int>(free.size()));
         const int high = std::min(bound_hidden, hidden_blue);
-        total = board_.total_blue() - hidden_blue + high;
+        total = total_blue_ - hidden_blue + high;
         for (std::size_t i = 0; i < free.size(); ++i) {
             if (static_cast<int>(i) < high - low) continue;
-            asked.cells[free[i]].revealed = true;
+            asked[free[i]] = 1;
             total += board_.cells[free[i]].blue;
         }
         return asked;

@@ -160,15 +160,21 @@ public:
         if (board.cells.empty()) return std::nullopt;
         choose_information(board);
         // Every verifier below sees a variant of this board: they share what they learn.
-        memory_ = LevelVerifier::make_memory(work_);
+        memory_ = LevelVerifier::make_memory(o_.question_conflicts, work_);
         if (!make_solvable(board)) return std::nullopt;
         thin_out(board);
+        if (gave_up_) return std::nullopt;
         // The proof of the level as it stands, and the grade it needs.
-        const VerifyReport report = LevelVerifier(board, memory_).run();
+        LevelVerifier proof(board, memory_);
+        const VerifyReport report = proof.run();
+        gave_up_ = proof.gave_up();
         if (!report.fair() || (o_.grade && report.grade != *o_.grade)) return std::nullopt;
         if (!within_widest_step(board, report)) return std::nullopt;
         return GeneratedLevel{level_text(o_, board, angles), report, attempt_};
     }
+
+    // A proof question passed the bound on its conflicts.
+    bool gave_up() const { return gave_up_; }
 
 private:
     const GeneratorOptions& o_;
@@ -176,6 +182,7 @@ private:
     SeededRandom rng_;
     SolverWork* work_;
     std::shared_ptr<LevelVerifier::Memory> memory_;
+    bool gave_up_ = false;
 
     void choose_information(VerifierBoard& b) {
         for (auto& h : b.hints) {
@@ -195,6 +202,8 @@ private:
         int fixes = 0;
         for (;;) {
             if (v.reveal_forced(hardest())) return true;
+            gave_up_ = v.gave_up();
+            if (gave_up_) return false;
             std::vector<int> hidden;
             for (std::size_t c = 0; c < b.cells.size(); ++c) {
                 if (!v.board().cells[c].revealed) hidden.push_back(static_cast<int>(c));
@@ -246,8 +255,10 @@ private:
             for (const auto& c : b.cells) revealed.push_back(c.revealed);
             LevelVerifier trial(std::move(b), memory_);
             const bool fair = trial.reveal_forced(limit, enough);
+            gave_up_ = trial.gave_up();
             b = std::move(trial).take_board();
             for (std::size_t c = 0; c < b.cells.size(); ++c) b.cells[c].revealed = revealed[c] != 0;
+            if (gave_up_) return;
             if (!fair) set_given(b, r, true);
         }
     }
@@ -277,7 +288,10 @@ std::optional<GeneratedLevel> LevelGenerator::generate(const GeneratorOptions& o
     std::optional<SolverWork> work;
     if (options.solver_work) work.emplace(*options.solver_work);
     for (int attempt = 0; attempt < options.attempts && !(work && work->spent()); ++attempt) {
-        if (auto level = Attempt(options, attempt, work ? &*work : nullptr).run()) return level;
+        Attempt a(options, attempt, work ? &*work : nullptr);
+        if (auto level = a.run()) return level;
+        // The seed stops at its first question past the bound, so that it takes bounded work.
+        if (a.gave_up()) break;
     }
     return std::nullopt;
 }

@@ -21,6 +21,10 @@ struct GeneratorOptions {
     std::optional<LevelGrade> grade;  // the grade the level must have; any grade when absent
     // The most hints one deduction may need together (the widest step); no bound when absent.
     std::optional<int> widest_step;
+    // The most conflicts of the solver one whole-board question of the proofs may take: at the
+    // first question past it the seed gives up, making no level, so that it takes bounded work.
+    // Within it, the levels are those made without the bound. No bound when absent.
+    std::optional<int> question_conflicts;
     // Cells to use instead of a random shape, with their colours unless recolour is set.
     std::vector<std::pair<Vec2i, bool>> shape;
     std::optional<Figure> figure;  // the outline of a random board; a ragged rectangle when absent

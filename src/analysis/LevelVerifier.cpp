@@ -118,8 +118,18 @@ struct LevelVerifier::SharedView {
     std::size_t index(std::size_t s) const { return by_count ? static_cast<std::size_t>(std::popcount(s)) : s; }
 };
 
+// Cells the whole board forced, and what the proof rested on: any variant that reveals these
+// cells and shows these numbers (and takes the count, when the proof did) forces them too.
+struct LevelVerifier::Deduction {
+    std::vector<int> revealed;
+    std::vector<int> hints;
+    bool with_count = false;
+    std::vector<int> forced;
+};
+
 struct LevelVerifier::Memory {
     std::vector<std::vector<char>> models;  // recent other colourings; each may still rule cells out
+    std::vector<Deduction> deductions;      // whole-board deductions of the level's variants
     std::map<std::pair<int, std::uint64_t>, PatternCache> patterns;  // by number and hidden members
     std::map<std::pair<int, int>, std::array<std::uint64_t, 2>> quiet_pairs;  // masks at which a pair forced nothing
     std::map<std::tuple<int, std::uint64_t, int>, SharedView> views;  // by number, hidden members and partner
@@ -127,11 +137,15 @@ struct LevelVerifier::Memory {
     std::unique_ptr<VerifierBoard> layout;
     std::unique_ptr<SatOracle> oracle;
     bool counted = false;  // the oracle holds the count of all blue cells
+    std::optional<int> question_conflicts;
+    bool gave_up = false;
     SolverWork* work = nullptr;
 };
 
-std::shared_ptr<LevelVerifier::Memory> LevelVerifier::make_memory(SolverWork* work) {
+std::shared_ptr<LevelVerifier::Memory> LevelVerifier::make_memory(std::optional<int> question_conflicts,
+                                                                  SolverWork* work) {
     auto memory = std::make_shared<Memory>();
+    memory->question_conflicts = question_conflicts;
     memory->work = work;
     return memory;
 }
@@ -142,6 +156,8 @@ LevelVerifier::LevelVerifier(VerifierBoard board, std::shared_ptr<Memory> memory
     : board_(std::move(board)), variants_(memory != nullptr), memory_(memory ? std::move(memory) : make_memory()) {}
 
 LevelVerifier::~LevelVerifier() = default;
+
+bool LevelVerifier::gave_up() const { return memory_->gave_up; }
 
 VerifierBoard LevelVerifier::take_board() && {
     oracle_.reset();  // it reads the board
@@ -564,17 +580,60 @@ std::vector<int> LevelVerifier::whole_board(bool with_count) {
         if (!undecided[c]) open.push_back(c);
     }
     const std::vector<int> assumptions = givens(with_count);
+    const std::optional<int> bound = memory_->question_conflicts;
     while (!open.empty()) {
         std::vector<int> any_wrong;
         for (int c : open) any_wrong.push_back(SatOracle::literal(c, !board_.cells[c].blue));
-        if (!sat.solve(assumptions, any_wrong)) {
-            if (sat.out_of_work()) return {};
+        const std::optional<bool> other = bound ? sat.solve_bounded(assumptions, *bound, any_wrong)
+                                                : sat.solve(assumptions, any_wrong);
+        if (!other) {
+            memory_->gave_up = true;
+            return {};  // no cell is known to be forced
+        }
+        if (sat.out_of_work()) return {};  // nor when the work ran out
+        if (!*other) {
+            if (variants_) keep_deduction(open, with_count);
             break;
         }
         std::erase_if(open, [&](int c) { return sat.blue_in_model(c) != board_.cells[c].blue; });
         keep_model(sat.model());
     }
     return open;
+}
+
+void LevelVerifier::keep_deduction(const std::vector<int>& forced, bool with_count) {
+    SatOracle& sat = *memory_->oracle;
+    Deduction d;
+    for (std::size_t c = 0; c < board_.cells.size(); ++c) {
+        const int cell = static_cast<int>(c);
+        if (board_.cells[c].revealed && sat.failed(SatOracle::literal(cell, board_.cells[c].blue))) d.revealed.push_back(cell);
+    }
+    for (std::size_t h = 0; h < board_.hints.size(); ++h) {
+        const int hint = static_cast<int>(h);
+        if (board_.visible(hint) && sat.failed(sat.hint_switch(hint))) d.hints.push_back(hint);
+    }
+    if (with_count) {
+        const std::vector<int> count = sat.count_assumptions();
+        d.with_count = std::any_of(count.begin(), count.end(), [&](int l) { return sat.failed(l); });
+    }
+    d.forced = forced;
+    memory_->deductions.push_back(std::move(d));
+}
+
+std::vector<int> LevelVerifier::known_forced(bool with_count) const {
+    std::vector<int> out;
+    for (const Deduction& d : memory_->deductions) {
+        if (d.with_count && !with_count) continue;
+        const bool holds =
+            std::all_of(d.revealed.begin(), d.revealed.end(), [&](int c) { return board_.cells[c].revealed; }) &&
+            std::all_of(d.hints.begin(), d.hints.end(), [&](int h) { return board_.visible(h); });
+        if (!holds) continue;
+        for (int c : d.forced) {
+            if (!board_.cells[c].revealed) out.push_back(c);
+        }
+    }
+    unique_sorted(out);
+    return out;
 }
 
 std::vector<const std::vector<char>*> LevelVerifier::fitting_models(bool with_count) const {
@@ -699,7 +758,11 @@ bool LevelVerifier::reveal_forced(LevelGrade hardest, const std::vector<int>& en
         } else {
             if (hidden_cells().empty()) return true;
             if (hardest < LevelGrade::MANY_HINTS) return false;
-            found = whole_board(hardest == LevelGrade::REMAINING_COUNT);
+            // What the whole board forced in another variant, resting only on what this one
+            // shows, follows here as well: it spares asking the solver again.
+            const bool with_count = hardest == LevelGrade::REMAINING_COUNT;
+            found = known_forced(with_count);
+            if (found.empty()) found = whole_board(with_count);
             if (found.empty()) return false;
         }
         reveal_all(found);

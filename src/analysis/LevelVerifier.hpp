@@ -36,7 +36,11 @@ public:
     // spends from it, and once it is spent the whole-board reasoning finds nothing, as if the
     // level needed more: a level is never judged fairer than it is.
     struct Memory;
-    static std::shared_ptr<Memory> make_memory(SolverWork* work = nullptr);
+    // With question_conflicts, a whole-board question that would take more conflicts of the
+    // solver is given up: it shows nothing, and gave_up() says so from then on for every
+    // verifier of the memory.
+    static std::shared_ptr<Memory> make_memory(std::optional<int> question_conflicts = std::nullopt,
+                                               SolverWork* work = nullptr);
 
     explicit LevelVerifier(VerifierBoard board, std::shared_ptr<Memory> memory = nullptr);
     ~LevelVerifier();
@@ -80,6 +84,8 @@ public:
     const VerifierBoard& board() const { return board_; }
     // The work its memory was given; null when there is no bound.
     SolverWork* work() const;
+    // A whole-board question of this verifier's memory passed the memory's bound.
+    bool gave_up() const;
     // The board as reasoning left it; the verifier is done with it.
     VerifierBoard take_board() &&;
     // The cells (by index) whose colour differs in another colouring that meets every number of
@@ -105,6 +111,11 @@ private:
     std::vector<int> single_togetherness();
     std::vector<int> interactions();
     std::vector<int> whole_board(bool with_count);
+    struct Deduction;
+    // Keeps what the solver's last proof that the cells are forced rested on.
+    void keep_deduction(const std::vector<int>& forced, bool with_count);
+    // Hidden cells that kept deductions force on this board.
+    std::vector<int> known_forced(bool with_count) const;
     // Adds the hint's members in the mask (bit j for member j).
     void add_members(int hint, std::uint64_t mask, std::vector<int>& out) const;
     struct SharedView;

@@ -31,8 +31,10 @@ struct SatOracle::ConflictCount : CaDiCaL::Learner {
     void learn(int) override {}
 };
 
-SatOracle::SatOracle(const VerifierBoard& board)
-    : board_(board), solver_(std::make_unique<CaDiCaL::Solver>()),
+SatOracle::SatOracle(const VerifierBoard& board) : SatOracle(board, {}) {}
+
+SatOracle::SatOracle(const VerifierBoard& board, std::vector<char> revealed)
+    : board_(board), revealed_(std::move(revealed)), solver_(std::make_unique<CaDiCaL::Solver>()),
       next_var_(static_cast<int>(board.cells.size()) + 1) {
     solver_->set("quiet", 1);    // a clause falsified by fixed cells is normal here, not news
     solver_->set("profile", 0);  // its timers ask the system for the time at every call
@@ -46,11 +48,17 @@ SatOracle::~SatOracle() {
     if (conflicts_) solver_->disconnect_learner();
 }
 
+SatOracle::ConflictCount& SatOracle::counter() {
+    if (!conflicts_) {
+        conflicts_ = std::make_unique<ConflictCount>();
+        solver_->connect_learner(conflicts_.get());
+    }
+    return *conflicts_;
+}
+
 void SatOracle::set_work(SolverWork& work) {
     work_ = &work;
-    if (conflicts_) return;
-    conflicts_ = std::make_unique<ConflictCount>();
-    solver_->connect_learner(conflicts_.get());
+    counter();
 }
 
 void SatOracle::clause(std::initializer_list<int> lits) {
@@ -149,7 +157,7 @@ void SatOracle::encode_hint(int hint, int guard) {
     std::vector<int> inputs;
     int need = h.value;
     for (int m : h.members) {
-        if (!board_.cells[m].revealed) inputs.push_back(literal(m, true));
+        if (!revealed(m)) inputs.push_back(literal(m, true));
         else need -= board_.cells[m].blue;
     }
     exactly(inputs, need, guard);
@@ -161,7 +169,7 @@ void SatOracle::add_total_count(int total) {
     std::vector<int> inputs;
     int need = total;
     for (std::size_t c = 0; c < board_.cells.size(); ++c) {
-        if (!board_.cells[c].revealed) inputs.push_back(literal(static_cast<int>(c), true));
+        if (!revealed(static_cast<int>(c))) inputs.push_back(literal(static_cast<int>(c), true));
         else need -= board_.cells[c].blue;
     }
     hidden_total_ = need;
@@ -186,13 +194,13 @@ void SatOracle::add_rest_count(const std::vector<int>& parts) {
         const VerifierBoard::HintInfo& h = board_.hints[hint];
         rest_need -= h.value;
         for (int m : h.members) {
-            if (board_.cells[m].revealed) rest_need += board_.cells[m].blue;
+            if (revealed(m)) rest_need += board_.cells[m].blue;
             else in_part[m] = 1;
         }
     }
     std::vector<int> rest;
     for (std::size_t c = 0; c < board_.cells.size(); ++c) {
-        if (!board_.cells[c].revealed && !in_part[c]) rest.push_back(literal(static_cast<int>(c), true));
+        if (!revealed(static_cast<int>(c)) && !in_part[c]) rest.push_back(literal(static_cast<int>(c), true));
     }
     rest_switch_ = new_var();
     exactly(rest, rest_need, rest_switch_);
@@ -214,6 +222,8 @@ void SatOracle::forbid_truth() {
     }
     clause(c);
 }
+
+bool SatOracle::failed(int lit) const { return solver_->failed(lit); }
 
 bool SatOracle::blue_in_model(int cell) const { return model_[cell] != 0; }
 
@@ -242,6 +252,19 @@ std::optional<bool> SatOracle::solve_within(const std::vector<int>& assumptions,
         if (!refine_togetherness()) return true;
         if (conflicts >= 0) return std::nullopt;  // a bounded call stops at each refinement too
     }
+}
+
+std::optional<bool> SatOracle::solve_bounded(const std::vector<int>& assumptions, int conflicts,
+                                             const std::vector<int>& any_of) {
+    const ConflictCount& count = counter();
+    std::int64_t spent = 0;
+    std::optional<bool> answer;
+    while (!answer && spent < conflicts && !out_of_work()) {
+        const std::int64_t before = count.conflicts;
+        answer = solve_within(assumptions, static_cast<int>(conflicts - spent), any_of);
+        spent += std::max<std::int64_t>(1, count.conflicts - before);
+    }
+    return answer;
 }
 
 bool SatOracle::refine_togetherness() {

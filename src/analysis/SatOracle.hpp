@@ -22,6 +22,8 @@ namespace combrite {
 class SatOracle {
 public:
     explicit SatOracle(const VerifierBoard& board);
+    // The board with other cells taken as revealed (a flag per cell) instead of its own.
+    SatOracle(const VerifierBoard& board, std::vector<char> revealed);
     ~SatOracle();
     SatOracle(const SatOracle&) = delete;
     SatOracle& operator=(const SatOracle&) = delete;
@@ -58,14 +60,22 @@ public:
     // The same, giving up (empty) after about this many conflicts; asking again goes on from there.
     std::optional<bool> solve_within(const std::vector<int>& assumptions, int conflicts,
                                      const std::vector<int>& any_of = {});
+    // The same as solve, giving up (empty) once the question has taken `conflicts` conflicts in
+    // all, over every call it makes for the togetherness a model breaks (each call counts one at
+    // least). Within the bound it asks the solver exactly what solve asks.
+    std::optional<bool> solve_bounded(const std::vector<int>& assumptions, int conflicts,
+                                      const std::vector<int>& any_of = {});
+    // After a solve that found none: whether the assumed literal is among those the proof used.
+    bool failed(int lit) const;
     bool blue_in_model(int cell) const;
     const std::vector<char>& model() const { return model_; }
 
 private:
     const VerifierBoard& board_;
+    std::vector<char> revealed_;  // by cell; empty while the board's own flags hold
     std::unique_ptr<CaDiCaL::Solver> solver_;
     struct ConflictCount;
-    std::unique_ptr<ConflictCount> conflicts_;
+    std::unique_ptr<ConflictCount> conflicts_;  // connected to the solver at the first count asked
     SolverWork* work_ = nullptr;
     int next_var_;
     std::vector<std::pair<int, int>> togetherness_hints_;  // hint, and its switch or 0 when added for good
@@ -77,6 +87,8 @@ private:
     std::vector<char> model_;
 
     int new_var() { return next_var_++; }
+    ConflictCount& counter();
+    bool revealed(int cell) const { return revealed_.empty() ? board_.cells[cell].revealed : revealed_[cell] != 0; }
     // Ends a clause: these literals join any already added to the solver.
     void clause(std::initializer_list<int> lits);
     void clause(const std::vector<int>& lits);

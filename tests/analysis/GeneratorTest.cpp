@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/LevelGenerator.hpp"
+#include "analysis/SatOracle.hpp"
 #include "base/Log.hpp"
 #include "LevelFile.hpp"
 
@@ -79,6 +80,60 @@ TEST(Generator, KeepsTheShapeItIsGiven) {
     LevelLoader::parse_level(level->text, board);
     ASSERT_EQ(board.cells.size(), o.shape.size());
     for (const auto& [coord, blue] : o.shape) EXPECT_NE(board.get_cell(coord), nullptr);
+}
+
+// Levels that need whole-board proofs, with the count and without.
+const std::vector<GeneratorOptions> WHOLE_BOARD_CASES = {
+    options(9, 2, LevelGrade::MANY_HINTS), options(10, 7, LevelGrade::REMAINING_COUNT),
+    options(12, 4, LevelGrade::REMAINING_COUNT)};
+
+// A seed gives up at its first question past the bound; within it, nothing else changes.
+TEST(Generator, UnderABoundASeedMakesTheLevelItMakesWithoutOrNone) {
+    Log::set_info_to_console(false);
+    int none_at_one = 0;
+    for (GeneratorOptions o : WHOLE_BOARD_CASES) {
+        const auto free = LevelGenerator::generate(o);
+        ASSERT_TRUE(free) << o.size << " " << o.seed;
+        for (int bound : {1, 20, 1000000}) {
+            o.question_conflicts = bound;
+            const auto level = LevelGenerator::generate(o);
+            if (bound == 1000000) {
+                ASSERT_TRUE(level) << o.size << " " << o.seed;
+            }
+            if (level) EXPECT_EQ(level->text, free->text) << o.size << " " << o.seed << " within " << bound;
+            else none_at_one += bound == 1;
+        }
+    }
+    EXPECT_GT(none_at_one, 0);
+}
+
+// A question whose proof takes the solver many conflicts: no other colouring of a fair level's
+// hidden cells meets every one of its numbers and the count.
+TEST(Generator, ABoundedQuestionGivesUpPastItsConflictsAndOtherwiseAnswersAsTheFreeOne) {
+    Log::set_info_to_console(false);
+    const auto level = LevelGenerator::generate(options(12, 4, LevelGrade::REMAINING_COUNT));
+    ASSERT_TRUE(level);
+    HexGrid grid;
+    LevelLoader::parse_level(level->text, grid);
+    const VerifierBoard board(grid);
+    auto ask = [&](std::optional<int> conflicts) -> std::optional<bool> {
+        SatOracle sat(board);
+        std::vector<int> any_wrong;
+        for (std::size_t c = 0; c < board.cells.size(); ++c) {
+            const int cell = static_cast<int>(c);
+            if (board.cells[c].revealed) sat.fix_cell(cell, board.cells[c].blue);
+            else any_wrong.push_back(SatOracle::literal(cell, !board.cells[c].blue));
+        }
+        for (std::size_t h = 0; h < board.hints.size(); ++h) {
+            if (board.hints[h].shown) sat.add_hint(static_cast<int>(h));
+        }
+        sat.add_total_count(board.total_blue());
+        if (!conflicts) return sat.solve(sat.count_assumptions(), any_wrong);
+        return sat.solve_bounded(sat.count_assumptions(), *conflicts, any_wrong);
+    };
+    EXPECT_EQ(ask(std::nullopt), std::optional<bool>(false));
+    EXPECT_EQ(ask(1000000), std::optional<bool>(false));
+    EXPECT_EQ(ask(1), std::nullopt);
 }
 
 }  // namespace

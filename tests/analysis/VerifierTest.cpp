@@ -295,6 +295,37 @@ TEST(Verifier, ANumberWithTogethernessForcesWhatItForcesAlone) {
     EXPECT_GT(forcing, 30);
 }
 
+// Verifiers of one level's variants share what the whole board forced in each, with what the
+// proof rested on: a variant that lacks some of that must not take the deduction over, and each
+// variant ends with just the cells a verifier of its own reveals.
+TEST(Verifier, VariantsSharingAMemoryRevealWhatEachRevealsAlone) {
+    Log::set_info_to_console(false);
+    SeededRandom rng(31);
+    int variants = 0, partly = 0;
+    for (int trial = 0; trial < 30; ++trial) {
+        const VerifierBoard level = consistent_random_board(rng, 7, 6);
+        const auto memory = LevelVerifier::make_memory();
+        for (int v = 0; v < 10; ++v) {
+            VerifierBoard variant = level;
+            for (auto& c : variant.cells) c.revealed = c.revealed || rng.chance(0.1);
+            for (auto& c : variant.cells) c.revealed = c.revealed && rng.chance(0.8);
+            for (auto& h : variant.hints) h.shown = h.shown && rng.chance(0.9);
+            LevelVerifier alone(variant);
+            const bool solved = alone.reveal_forced(LevelGrade::REMAINING_COUNT);
+            LevelVerifier shared(variant, memory);
+            EXPECT_EQ(shared.reveal_forced(LevelGrade::REMAINING_COUNT), solved) << "trial " << trial << " variant " << v;
+            for (std::size_t c = 0; c < variant.cells.size(); ++c) {
+                EXPECT_EQ(shared.board().cells[c].revealed, alone.board().cells[c].revealed)
+                    << "trial " << trial << " variant " << v << " cell " << c;
+            }
+            ++variants;
+            partly += !solved;
+        }
+    }
+    EXPECT_GT(partly, 20);
+    EXPECT_LT(partly, variants - 20);
+}
+
 // A large level with two markers on long lines whose patterns are too many to list: their step
 // is still graded as a pair, so no whole-board round is one that a single pair could take.
 TEST(Verifier, GradesAPairOfLongLinesAsAPair) {

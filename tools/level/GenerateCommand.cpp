@@ -93,7 +93,7 @@ void vary_by_seed(const Request& r, GeneratorOptions& o) {
 constexpr std::string_view VALUE_OPTIONS[] = {
     "--size",  "--seed",    "--count",   "--first",   "--out",          "--title", "--info1",
     "--info2", "--shape",   "--flowers", "--markers", "--togetherness", "--blue",  "--reveal", "--grade",
-    "--figure", "--widest",
+    "--figure", "--widest", "--conflicts",
 };
 
 Request parse(const Args& args) {
@@ -139,6 +139,7 @@ Request parse(const Args& args) {
         else if (a == "--grade") good = parse_grades(v, r);
         else if (a == "--figure") good = parse_figure(v, r.options);
         else if (a == "--widest") good = parse_number(v, r.options.widest_step.emplace()) && *r.options.widest_step >= 1 && *r.options.widest_step <= DeductionWidth::LIMIT;
+        else if (a == "--conflicts") good = parse_number(v, r.options.question_conflicts.emplace()) && *r.options.question_conflicts >= 1;
         if (!good) {
             r.error = "bad value for " + a + ": " + v;
             return r;

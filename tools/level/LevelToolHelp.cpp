@@ -71,6 +71,9 @@ std::vector<HelpText> make_commands() {
                           "each level take one by its seed"},
             {"--widest N", "the most hints one deduction may need together, 1 to 16, as lessons counts its "
                            "widest step (no bound when absent)"},
+            {"--conflicts N", "the most conflicts of the solver one whole-board question of the proofs may "
+                              "take: a seed that asks a longer one makes no level, so every seed takes bounded "
+                              "work (no bound when absent)"},
             {"--figure F", "the outline of a random board: ragged (the default), hexagon, ring, islands, "
                            "diagonal, mirrored or lattice"},
             {"--vary", "each level takes its figure and its share of blue cells by its seed, and without --info1 "
