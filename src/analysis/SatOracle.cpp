@@ -240,11 +240,14 @@ std::optional<bool> SatOracle::solve_within(const std::vector<int>& assumptions,
             for (int l : any_of) solver_->constrain(l);
             solver_->constrain(0);
         }
-        if (work_) solver_->limit("conflicts", work_->limit(conflicts));
-        else if (conflicts >= 0) solver_->limit("conflicts", conflicts);
+        const int limit = work_ ? work_->limit(conflicts) : conflicts;
+        if (limit >= 0) solver_->limit("conflicts", limit);
         const std::int64_t before = work_ ? conflicts_->conflicts : 0;
         const int answer = solver_->solve();
         if (work_) work_->spend(1 + conflicts_->conflicts - before);
+        // Stopped at the work's end rather than the caller's limit: the work is spent, whatever
+        // the count of learned clauses says (a conflict may learn none).
+        if (answer == 0 && work_ && (conflicts < 0 || limit < conflicts)) work_->spend(limit);
         if (answer == 0) return std::nullopt;  // out of conflicts; what it learned stays for the next call
         if (answer != 10) return false;
         model_.assign(board_.cells.size(), 0);

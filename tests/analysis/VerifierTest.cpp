@@ -65,7 +65,7 @@ TEST(Verifier, AWholeBoardLevelJudgedWithTooLittleSolverWorkIsNotFair) {
     ASSERT_TRUE(level.ok()) << level.error;
     for (const std::int64_t work : {1, 1'000'000}) {
         SolverWork left(work);
-        const VerifyReport r = LevelVerifier(VerifierBoard(level.board), LevelVerifier::make_memory(&left)).run();
+        const VerifyReport r = LevelVerifier(VerifierBoard(level.board), LevelVerifier::make_memory(std::nullopt, &left)).run();
         EXPECT_EQ(r.fair(), work > 1) << work;
         EXPECT_EQ(left.spent(), work == 1) << work;
         if (r.fair()) {
