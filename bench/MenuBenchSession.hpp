@@ -11,6 +11,7 @@
 #include "base/Log.hpp"
 #include "base/ResourcePaths.hpp"
 #include "core/MemoryClipboard.hpp"
+#include "core/SceneTree.hpp"
 #include "menu/Main.hpp"
 #include "presentation/AppTheme.hpp"
 #include "presentation/UIScaler.hpp"
@@ -43,6 +44,9 @@ struct MenuBenchSession {
         AudioServer::set_current(&audio);
         scaler.compute_dimensions({1920, 1080});
         settings = std::make_unique<GameSettings>(theme);
+        runner.tree().provide(theme);
+        runner.tree().provide(*settings);
+        runner.tree().provide(scaler);
         main = runner.root().add_child(std::make_unique<Main>());
         runner.step();
     }

@@ -17,6 +17,7 @@
 #include "base/Log.hpp"
 #include "base/ResourcePaths.hpp"
 #include "core/MemoryClipboard.hpp"
+#include "core/SceneTree.hpp"
 #include "io/HttpTransport.hpp"
 #include "loop/MainLoop.hpp"
 #include "menu/AndroidMainMenu.hpp"
@@ -183,6 +184,9 @@ void BM_CommunityPanelPageFrames(benchmark::State& state) {
     UIScaler scaler;
     scaler.compute_dimensions({1920, 1080});
     auto settings = std::make_unique<GameSettings>(theme);
+    runner.tree().provide(theme);
+    runner.tree().provide(*settings);
+    runner.tree().provide(scaler);
     runner.root().add_child(std::make_unique<Main>());
     runner.step();
     AndroidMainMenu& menu = *Main::controller_of(*runner.root().children().back());

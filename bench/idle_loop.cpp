@@ -12,7 +12,7 @@
 #include "anim/Timer.hpp"
 #include "base/Log.hpp"
 #include "base/ResourcePaths.hpp"
-#include "core/Screen.hpp"
+#include "core/SceneTree.hpp"
 #include "menu/Main.hpp"
 #include "menu/MenuHexagons.hpp"
 #include "play/GameManager.hpp"
@@ -75,7 +75,7 @@ void measure_idle(benchmark::State& state, double settle) {
         }
         ResourcePaths::set_resource_root(COMBRITE_SOURCE_DIR);
         ScreenWiring::install(app.tree());
-        ProcessServices services{app.tree().service<Screen>()};
+        app.tree().service<ProcessServices>();
         app.tree().root().add_child(std::make_unique<ScreenRoot>());
         auto* watch = app.tree().root().add_child(std::make_unique<Stopwatch>(app, settle, seconds));
         app.run();

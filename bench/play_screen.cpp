@@ -10,6 +10,7 @@
 #include "audio/NullAudioServer.hpp"
 #include "base/Log.hpp"
 #include "core/MemoryClipboard.hpp"
+#include "core/SceneTree.hpp"
 #include "model/HexGrid.hpp"
 #include "play/GameManager.hpp"
 #include "presentation/AppTheme.hpp"
@@ -57,6 +58,8 @@ struct Session {
         Clipboard::set_current(&clipboard);
         AudioServer::set_current(&audio);
         scaler.compute_dimensions({1920, 1080});
+        runner.tree().provide(theme);
+        runner.tree().provide(scaler);
         game = runner.root().add_child(std::make_unique<GameManager>(LevelLaunch::text(largest_level())));
         runner.step(3);
     }

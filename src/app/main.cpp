@@ -11,7 +11,6 @@
 #include "base/FileAccess.hpp"
 #include "base/Log.hpp"
 #include "core/SceneTree.hpp"
-#include "core/Screen.hpp"
 #include "menu/AndroidMainMenu.hpp"
 #include "menu/Main.hpp"
 #include "model/LevelLoader.hpp"
@@ -82,7 +81,7 @@ int answer(FileCheck check, int code) {
 
 int take_screenshot(const GameOptions& options, FileCheck check) {
     HeadlessRunner runner(options.size);
-    ProcessServices services{runner.screen()};
+    runner.tree().service<ProcessServices>();
     make_first_screen(runner.root(), options);
     runner.run_for(options.after);
     return answer(check, runner.render().save_png(options.screenshot) ? ExitCode::SUCCESS : ExitCode::NO);
@@ -104,7 +103,7 @@ int main(int argc, char** argv) {
     if (!app.ok()) return ExitCode::NO;
     app.set_icon(IconRaster::draw(IconArt::shapes(), WINDOW_ICON_SIDE), WINDOW_ICON_SIDE);
     SaveWriter save_writer;    // saves are written off the loop; its end waits for the last one
-    ProcessServices services{app.tree().service<Screen>()};  // after the window and audio exist, before the first screen
+    app.tree().service<ProcessServices>();  // after the window and audio exist, before the first screen
     make_first_screen(app.tree().root(), options);
     return answer(check, app.run());
 }

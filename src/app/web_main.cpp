@@ -23,7 +23,6 @@
 #include "base/ResourcePaths.hpp"
 #include "base/TextPreview.hpp"
 #include "core/SceneTree.hpp"
-#include "core/Screen.hpp"
 #include "io/FileSystem.hpp"
 #include "menu/AndroidMainMenu.hpp"
 #include "menu/Main.hpp"
@@ -151,7 +150,7 @@ EM_JS(char*, page_address, (), {
 struct WebGame {
     WebBackends backends;  // before the window: screens release their sounds before the audio goes
     WebApp app;
-    std::unique_ptr<ProcessServices> services;
+    ProcessServices* services = nullptr;  // the tree's
     Options options;
 };
 
@@ -184,7 +183,7 @@ int main(int argc, char** argv) {
     }
     if (!game->app.ok()) return 1;
     game->backends.storage().load(USER_ROOT, [game] {
-        game->services = std::make_unique<ProcessServices>(game->app.tree().service<Screen>());
+        game->services = &game->app.tree().service<ProcessServices>();
         make_first_screen(game->app.tree().root(), game->options);
         game->app.set_started();
     });

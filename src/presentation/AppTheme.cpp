@@ -7,8 +7,6 @@
 namespace combrite {
 
 namespace {
-AppTheme* g_instance = nullptr;
-
 StyleBoxFlat box(Color fill, int border, Color border_color, int radius) {
     StyleBoxFlat style;
     style.bg_color = fill;
@@ -19,13 +17,8 @@ StyleBoxFlat box(Color fill, int border, Color border_color, int radius) {
 }
 }  // namespace
 
-AppTheme::AppTheme() { g_instance = this; }
-
-AppTheme::~AppTheme() {
-    if (g_instance == this) g_instance = nullptr;
-}
-
-AppTheme* AppTheme::instance() { return g_instance; }
+AppTheme::AppTheme() = default;
+AppTheme::~AppTheme() = default;
 
 void AppTheme::set_theme(ThemeMode theme) {
     if (theme == current_theme) return;

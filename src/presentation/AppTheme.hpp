@@ -45,9 +45,6 @@ public:
     AppTheme(const AppTheme&) = delete;
     AppTheme& operator=(const AppTheme&) = delete;
 
-    // The process-wide theme, or nullptr before the program created it.
-    static AppTheme* instance();
-
     ThemeMode current_theme = ThemeMode::LIGHT;
     Signal<ThemeMode> theme_changed;
 

@@ -10,8 +10,6 @@
 namespace combrite {
 
 namespace {
-UIScaler* g_instance = nullptr;
-
 std::string fixed(double value, int decimals) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
@@ -19,20 +17,16 @@ std::string fixed(double value, int decimals) {
 }
 }  // namespace
 
-UIScaler::UIScaler() { g_instance = this; }
+UIScaler::UIScaler() = default;
 
-UIScaler::UIScaler(Screen& screen) : UIScaler() {
+UIScaler::UIScaler(Screen& screen) {
     is_mobile = screen.has_feature("mobile") || screen.has_feature("web_android") || screen.has_feature("web_ios");
     compute_dimensions(screen.size());
     screen.size_changed.connect(*this, [this](Vec2 size) { compute_dimensions(size); });
     log_summary();
 }
 
-UIScaler::~UIScaler() {
-    if (g_instance == this) g_instance = nullptr;
-}
-
-UIScaler* UIScaler::instance() { return g_instance; }
+UIScaler::~UIScaler() = default;
 
 void UIScaler::compute_dimensions(Vec2 viewport_size) {
     viewport_width = viewport_size.x;

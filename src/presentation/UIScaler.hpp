@@ -26,9 +26,6 @@ public:
     explicit UIScaler(Screen& screen);
     ~UIScaler() override;
 
-    // The process-wide scaler, or nullptr before the program created it.
-    static UIScaler* instance();
-
     double viewport_width = REFERENCE_WIDTH;
     double viewport_height = REFERENCE_HEIGHT;
     double viewport_aspect = REFERENCE_ASPECT;

@@ -15,8 +15,6 @@ namespace combrite {
 
 namespace {
 
-GameSettings* g_instance = nullptr;
-
 // The shortest text that reads back as the same number: 0.8 stays "0.8", 1.0 is "1".
 std::string number_text(double value) {
     char buffer[32];
@@ -41,7 +39,6 @@ std::string GameSettings::community_address() {
 }
 
 GameSettings::GameSettings(ThemeHolder& app_theme) : REDDIT_API_URL(community_address()), app_theme_(app_theme) {
-    g_instance = this;
     music_player = std::make_unique<AudioPlayer>("MusicPlayer");
     music_player->finished.connect([this] { _on_music_finished(); });
     SaveDocument::check_at_start();
@@ -58,11 +55,7 @@ void GameSettings::load_music() {
     _apply_music_level();
 }
 
-GameSettings::~GameSettings() {
-    if (g_instance == this) g_instance = nullptr;
-}
-
-GameSettings* GameSettings::instance() { return g_instance; }
+GameSettings::~GameSettings() = default;
 
 double GameSettings::to_db(double volume) { return volume <= 0.0 ? -80.0 : 20.0 * std::log10(volume); }
 

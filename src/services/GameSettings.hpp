@@ -40,9 +40,6 @@ public:
     GameSettings(const GameSettings&) = delete;
     GameSettings& operator=(const GameSettings&) = delete;
 
-    // The process-wide settings, or nullptr before the program created them.
-    static GameSettings* instance();
-
     // The community board's base address, without a slash at the end.
     const std::string REDDIT_API_URL;
     // The same address computed afresh, for tools that read the board without the game's services.

@@ -16,6 +16,7 @@
 #include "base/ResourcePaths.hpp"
 #include "core/Clipboard.hpp"
 #include "core/MemoryClipboard.hpp"
+#include "core/SceneTree.hpp"
 #include "core/Screen.hpp"
 #include "gui/Control.hpp"
 #include "loop/FakeClock.hpp"
@@ -42,7 +43,9 @@ public:
         Clipboard::set_current(&clipboard);
         AudioServer::set_current(&audio);
         Random::current().seed(7);
-        settings = std::make_unique<GameSettings>(theme);
+        runner.tree().provide(theme);
+        runner.tree().provide(scaler);
+        start_settings_again();
         ScreenWiring::install(runner.tree());
     }
     ~PlaySession() {
@@ -50,6 +53,12 @@ public:
         settings.reset();
         AudioServer::set_current(nullptr);
         Clipboard::set_current(nullptr);
+    }
+
+    // The settings made afresh from the save, as a new run of the program makes them.
+    void start_settings_again() {
+        settings = std::make_unique<GameSettings>(theme);
+        runner.tree().provide(*settings);
     }
 
     // Makes the screen on `launch` and lets it start.

@@ -15,8 +15,11 @@ std::size_t depth_of(const Node* node) {
     return depth;
 }
 
-// Pre-order: a parent before its children, siblings by their place.
-bool before(const Node* a, const Node* b) {
+}  // namespace
+
+bool TreeOrderList::in_order(const Node& first, const Node& second) {
+    const Node* a = &first;
+    const Node* b = &second;
     const std::size_t own_depth_a = depth_of(a), own_depth_b = depth_of(b);
     std::size_t depth_a = own_depth_a, depth_b = own_depth_b;
     for (; depth_a > depth_b; --depth_a) a = a->parent();
@@ -26,10 +29,8 @@ bool before(const Node* a, const Node* b) {
         a = a->parent();
         b = b->parent();
     }
-    return a->index_in_parent() < b->index_in_parent();
+    return a->parent() && a->index_in_parent() < b->index_in_parent();
 }
-
-}  // namespace
 
 void TreeOrderList::entered(Node& node) {
     entered_.push_back({node.handle(), node.tree_entries()});
@@ -63,8 +64,10 @@ void TreeOrderList::_merge_entered(const SceneTree& tree) {
     entered_.clear();
     tidy_at_ = 64;
     if (fresh.empty()) return;
-    const auto by_place = [](const Listed& x, const Listed& y) { return before(x.node.get(), y.node.get()); };
-    std::stable_sort(fresh.begin(), fresh.end(), by_place);
+    const auto by_place = [](const Listed& x, const Listed& y) { return in_order(*x.node.get(), *y.node.get()); };
+    // Nodes come parents first, a subtree at a time: mostly in order already, and then checking
+    // costs a comparison a node where sorting costs one for each halving.
+    if (!std::is_sorted(fresh.begin(), fresh.end(), by_place)) std::stable_sort(fresh.begin(), fresh.end(), by_place);
     std::vector<Listed> merged;
     merged.reserve(listed_.size() + fresh.size());
     std::merge(std::make_move_iterator(listed_.begin()), std::make_move_iterator(listed_.end()),

@@ -30,6 +30,9 @@ public:
     const std::vector<Listed>& nodes(const SceneTree& tree);
     // Still alive, in `tree`, in the stay it was listed for.
     static Node* current(const Listed& listed, const SceneTree& tree);
+    // True when `a` comes before `b` in tree order (a parent before its children, siblings in
+    // their order); false for nodes of different trees.
+    static bool in_order(const Node& a, const Node& b);
 
 private:
     void _merge_entered(const SceneTree& tree);

@@ -400,6 +400,7 @@ void Control::on_ready() {
     Control* p = parent_control();
     if (!p) {
         screen_connection_ = tree()->service<Screen>().size_changed.connect(*this, [this](Vec2) { _queue_layout(); });
+        tree()->service<GuiInput>().add_top(*this);
     }
     // A subtree entering at once is laid out once, from its top, when the top is ready.
     if (!p || p->ready_) _queue_layout();
@@ -409,8 +410,12 @@ void Control::on_exit() {
     ready_ = false;
     leaving_ = true;
     screen_connection_.disconnect();
-    if (tree()) tree()->service<GuiInput>().forget(*this);
-    if (Control* p = parent_control()) p->_queue_layout();
+    Control* p = parent_control();
+    if (tree()) {
+        tree()->service<GuiInput>().forget(*this);
+        if (!p) tree()->service<GuiInput>().remove_top(*this);
+    }
+    if (p) p->_queue_layout();
 }
 
 }  // namespace combrite

@@ -7,12 +7,10 @@
 #include <tuple>
 
 #include "base/Log.hpp"
-#include "core/Node2D.hpp"
 #include "core/SceneTree.hpp"
 #include "core/Screen.hpp"
 #include "gui/Button.hpp"
 #include "gui/Control.hpp"
-#include "scene/CanvasLayer.hpp"
 #include "scene/CanvasTransforms.hpp"
 #include "scene/InputRouter.hpp"
 #include "scene/NodeKinds.hpp"
@@ -24,17 +22,17 @@ namespace {
 
 struct Hit {
     Control* control = nullptr;
-    std::tuple<int, int, int> order{0, 0, 0};  // layer, z, tree order
+    std::tuple<int, int> order{0, 0};  // layer, z; then tree order
 };
 
 struct Walk {
     NodeKinds& kinds;
+    Transform2D world_to_screen;
     Vec2 point;
-    int counter = 0;
     Hit best;
 };
 
-// What a node hands on to its children.
+// What a control hands on to its children.
 struct Place {
     Transform2D transform;  // local to screen
     int layer = 0;
@@ -73,51 +71,52 @@ std::optional<Vec2> arrow_way(Key key) {
     }
 }
 
-// Places travel down the tree with the walk, so no node looks up its ancestors. Under a clip
-// that leaves the point out nothing can be hit; under one that keeps it, neither can a
-// container the point misses, nor its children.
-void walk(Node& node, Walk& w, Place place) {
+// Places travel down the controls with the walk, so no control looks up its ancestors. Under a
+// clip that leaves the point out nothing can be hit; under one that keeps it, neither can a
+// container the point misses, nor its children. A child that is no control is left out: the
+// controls below it begin walks of their own.
+void walk(Control& c, Walk& w, Place place) {
     if (place.clipped && !place.clip.has_point(w.point)) return;
-    const NodeKinds::Kind& f = w.kinds.of(node);
-    if (CanvasLayer* l = f.layer) {
-        if (!l->visible) return;
-        place.transform = {};
-        place.layer = l->layer;
-        place.z = 0;
-    } else if (Node2D* n2d = f.node_2d) {
-        if (!n2d->visible) return;
-        place.transform = place.transform * n2d->local_transform();
-        place.z += n2d->z_index;
-    } else if (f.item) {
-        const CanvasPlacement at = f.item->canvas_placement();
-        if (!at.visible) return;
-        place.transform = place.transform * at.transform;
-        place.z += at.z_index;
-    }
-    if (f.item && f.item->is_control()) {
-        auto* c = static_cast<Control*>(f.item);
-        ++w.counter;
-        const Vec2 size = c->size();
-        const Vec2 local = place.transform.inverse().apply(w.point);
-        const bool under = local.x >= 0 && local.y >= 0 && local.x < size.x && local.y < size.y;
-        if (place.clipped && c->children_within() && !under) return;
-        if (c->mouse_filter() != Control::MouseFilter::IGNORE && under) {
-            const std::tuple<int, int, int> order{place.layer, place.z, w.counter};
-            if (!w.best.control || order > w.best.order) w.best = {c, order};
-        }
-        Rect2 clip;
-        if (c->clips_children(clip)) {
-            const Rect2 screen = screen_bounds(place.transform, size);
-            place.clip = place.clipped ? place.clip.intersection(screen) : screen;
-            place.clipped = true;
+    const CanvasPlacement at = c.canvas_placement();
+    if (!at.visible) return;
+    place.transform = place.transform * at.transform;
+    place.z += at.z_index;
+    const Vec2 size = c.size();
+    const Vec2 local = place.transform.inverse().apply(w.point);
+    const bool under = local.x >= 0 && local.y >= 0 && local.x < size.x && local.y < size.y;
+    if (place.clipped && c.children_within() && !under) return;
+    if (c.mouse_filter() != Control::MouseFilter::IGNORE && under) {
+        const std::tuple<int, int> order{place.layer, place.z};
+        // Later in tree order wins among equals, as it is drawn on top.
+        if (!w.best.control || order > w.best.order ||
+            (order == w.best.order && TreeOrderList::in_order(*w.best.control, c))) {
+            w.best = {&c, order};
         }
     }
-    const auto& children = node.children();
+    Rect2 clip;
+    if (c.clips_children(clip)) {
+        const Rect2 screen = screen_bounds(place.transform, size);
+        place.clip = place.clipped ? place.clip.intersection(screen) : screen;
+        place.clipped = true;
+    }
+    const auto& children = c.children();
     std::size_t first = 0, end = children.size();
-    if (place.clipped && f.item && !children.empty()) {
-        f.item->children_in({place.transform.inverse().apply(w.point), {0, 0}}, first, end);
+    if (place.clipped && !children.empty()) c.children_in({local, {0, 0}}, first, end);
+    for (std::size_t i = first; i < end; ++i) {
+        CanvasItem* item = w.kinds.of(*children[i]).item;
+        if (item && item->is_control()) walk(*static_cast<Control*>(item), w, place);
     }
-    for (std::size_t i = first; i < end; ++i) walk(*children[i], w, place);
+}
+
+// A walk from a control whose parent is no control, placed by its ancestors.
+void walk_from(Control& top, Walk& w) {
+    const CanvasTransforms::Place above = CanvasTransforms::place_of(*top.parent(), w.kinds, w.world_to_screen);
+    if (!above.visible) return;
+    Place place;
+    place.transform = above.transform;
+    place.layer = above.layer;
+    place.z = above.z;
+    walk(top, w, place);
 }
 
 }  // namespace
@@ -152,16 +151,18 @@ void GuiInput::remove_modal(Control& dialog) {
 Control* GuiInput::control_at(Vec2 screen_point) const {
     if (!tree_) return nullptr;
     Control::flush_layouts();  // before the walk, so no layout handler changes the tree under it
-    Node* top = top_modal();
-    if (!top) top = &tree_->root();
-    Walk w{tree_->service<NodeKinds>(), screen_point, 0, {}};
-    Place place;
-    // The top's parent places it: the camera for the root's children, else its own ancestors.
-    place.transform = top->parent() ? CanvasTransforms::screen_transform(*top->parent())
-                                    : tree_->service<Viewport>().world_to_screen();
-    walk(*top, w, place);
+    Walk w{tree_->service<NodeKinds>(), tree_->service<Viewport>().world_to_screen(), screen_point, {}};
+    if (Control* modal = top_modal()) {
+        walk_from(*modal, w);
+    } else {
+        for (Control* top : tops_) walk_from(*top, w);
+    }
     return w.best.control;
 }
+
+void GuiInput::add_top(Control& control) { tops_.push_back(&control); }
+
+void GuiInput::remove_top(Control& control) { std::erase(tops_, &control); }
 
 void GuiInput::set_focus(Control* control) {
     Control* old = focused_.get();

@@ -40,6 +40,10 @@ public:
 
     // The topmost control under the screen point that takes mouse events, or nullptr.
     Control* control_at(Vec2 screen_point) const;
+    // Kept by the controls as they enter and leave the tree: those whose parent is no control,
+    // where the hit test begins, so it never walks the nodes between (a board of cells).
+    void add_top(Control& control);
+    void remove_top(Control& control);
 
 private:
     bool _handle_button(InputEvent& event, const MouseButtonEvent& button);
@@ -57,6 +61,7 @@ private:
     NodeHandle<Control> hovered_;
     NodeHandle<Control> captured_;
     std::vector<NodeHandle<Control>> modals_;
+    std::vector<Control*> tops_;  // in no particular order
 };
 
 }  // namespace combrite

@@ -13,6 +13,7 @@ struct Transform2D {
     Vec2 origin{0.0, 0.0};
 
     static Transform2D make(Vec2 position, double rotation, Vec2 scale) {
+        if (rotation == 0.0) return {{scale.x, 0.0}, {0.0, scale.y}, position};  // most nodes: no sine, no cosine
         const double c = std::cos(rotation), s = std::sin(rotation);
         return {{c * scale.x, s * scale.x}, {-s * scale.y, c * scale.y}, position};
     }

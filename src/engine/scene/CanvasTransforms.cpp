@@ -5,55 +5,52 @@
 #include "core/SceneTree.hpp"
 #include "scene/CanvasItem.hpp"
 #include "scene/CanvasLayer.hpp"
+#include "scene/NodeKinds.hpp"
 #include "scene/Viewport.hpp"
 
 namespace combrite {
 
-Transform2D CanvasTransforms::screen_transform(const Node& node) {
-    Transform2D t;
+namespace {
+
+// `kinds` null: the node is in no tree, and nothing places it on the screen but its ancestors.
+CanvasTransforms::Place place_by(const Node& node, NodeKinds* kinds, const Transform2D& world_to_screen) {
+    CanvasTransforms::Place place;
+    bool below_layer = true;  // the transform and z gather up to the nearest layer
     for (const Node* n = &node; n; n = n->parent()) {
-        if (dynamic_cast<const CanvasLayer*>(n)) return t;
-        if (auto* n2d = dynamic_cast<const Node2D*>(n)) {
-            t = n2d->local_transform() * t;
-        } else if (auto* item = dynamic_cast<const CanvasItem*>(n)) {
-            t = item->canvas_placement().transform * t;
+        const NodeKinds::Kind kind = kinds ? kinds->of(*n) : NodeKinds::type(*n);
+        if (kind.layer) {
+            if (below_layer) place.layer = kind.layer->layer;
+            below_layer = false;
+            place.visible = place.visible && kind.layer->visible;
+        } else if (kind.node_2d) {
+            if (below_layer) {
+                place.transform = kind.node_2d->local_transform() * place.transform;
+                place.z += kind.node_2d->z_index;
+            }
+            place.visible = place.visible && kind.node_2d->visible;
+        } else if (kind.item) {
+            const CanvasPlacement at = kind.item->canvas_placement();
+            if (below_layer) {
+                place.transform = at.transform * place.transform;
+                place.z += at.z_index;
+            }
+            place.visible = place.visible && at.visible;
         }
-        if (!n->parent() && n->tree()) return n->tree()->service<Viewport>().world_to_screen() * t;
+        if (!n->parent() && kinds && below_layer) place.transform = world_to_screen * place.transform;
     }
-    return t;
+    return place;
 }
 
-bool CanvasTransforms::visible_in_tree(const Node& node) {
-    for (const Node* n = &node; n; n = n->parent()) {
-        if (auto* layer = dynamic_cast<const CanvasLayer*>(n)) {
-            if (!layer->visible) return false;
-        } else if (auto* n2d = dynamic_cast<const Node2D*>(n)) {
-            if (!n2d->visible) return false;
-        } else if (auto* item = dynamic_cast<const CanvasItem*>(n)) {
-            if (!item->canvas_placement().visible) return false;
-        }
-    }
-    return true;
+}  // namespace
+
+CanvasTransforms::Place CanvasTransforms::place_of(const Node& node) {
+    SceneTree* tree = node.tree();
+    if (!tree) return place_by(node, nullptr, {});
+    return place_by(node, &tree->service<NodeKinds>(), tree->service<Viewport>().world_to_screen());
 }
 
-int CanvasTransforms::layer_of(const Node& node) {
-    for (const Node* n = &node; n; n = n->parent()) {
-        if (auto* layer = dynamic_cast<const CanvasLayer*>(n)) return layer->layer;
-    }
-    return 0;
-}
-
-int CanvasTransforms::z_of(const Node& node) {
-    int z = 0;
-    for (const Node* n = &node; n; n = n->parent()) {
-        if (dynamic_cast<const CanvasLayer*>(n)) break;
-        if (auto* n2d = dynamic_cast<const Node2D*>(n)) {
-            z += n2d->z_index;
-        } else if (auto* item = dynamic_cast<const CanvasItem*>(n)) {
-            z += item->canvas_placement().z_index;
-        }
-    }
-    return z;
+CanvasTransforms::Place CanvasTransforms::place_of(const Node& node, NodeKinds& kinds, const Transform2D& world_to_screen) {
+    return place_by(node, &kinds, world_to_screen);
 }
 
 }  // namespace combrite

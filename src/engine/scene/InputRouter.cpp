@@ -8,28 +8,12 @@
 #include "core/SceneTree.hpp"
 #include "scene/CanvasTransforms.hpp"
 #include "scene/ClickArea.hpp"
+#include "scene/NodeKinds.hpp"
 #include "scene/Viewport.hpp"
 
 namespace combrite {
 
 namespace {
-// True when `a` comes after `b` in tree order (pre-order: a parent before its children).
-bool after_in_tree(const Node* a, const Node* b) {
-    std::vector<const Node*> path_a, path_b;  // root first
-    for (const Node* n = a; n; n = n->parent()) path_a.insert(path_a.begin(), n);
-    for (const Node* n = b; n; n = n->parent()) path_b.insert(path_b.begin(), n);
-    std::size_t i = 0;
-    while (i < path_a.size() && i < path_b.size() && path_a[i] == path_b[i]) ++i;
-    if (i == 0) return false;  // not in one tree
-    if (i == path_a.size() || i == path_b.size()) return path_a.size() > path_b.size();  // a descendant comes after
-    const auto& siblings = path_a[i - 1]->children();
-    for (const auto& child : siblings) {
-        if (child.get() == path_b[i]) return true;
-        if (child.get() == path_a[i]) return false;
-    }
-    return false;
-}
-
 // The pointer follows mouse events and the first finger; other fingers leave it alone.
 bool moves_pointer(const InputEvent& e) {
     if (e.is<MouseButtonEvent>() || e.is<MouseMotionEvent>()) return true;
@@ -98,13 +82,15 @@ void InputRouter::remove_area(ClickArea& area) {
 ClickArea* InputRouter::click_area_at(SceneTree& tree, Vec2 screen_point) {
     ClickArea* best = nullptr;
     std::tuple<int, int> best_key{};
+    NodeKinds& kinds = tree.service<NodeKinds>();
+    const Transform2D world_to_screen = tree.service<Viewport>().world_to_screen();
     // Later in tree order wins among equals, as it is drawn on top.
     for (ClickArea* area : tree.service<InputRouter>().areas_) {
-        if (!area->input_pickable || area->is_queued_for_deletion() || !CanvasTransforms::visible_in_tree(*area)) continue;
-        const Vec2 local = CanvasTransforms::screen_transform(*area).inverse().apply(screen_point);
-        if (!area->contains_local(local)) continue;
-        const std::tuple<int, int> key{CanvasTransforms::layer_of(*area), CanvasTransforms::z_of(*area)};
-        if (!best || key > best_key || (key == best_key && after_in_tree(area, best))) {
+        if (!area->input_pickable || area->is_queued_for_deletion()) continue;
+        const CanvasTransforms::Place place = CanvasTransforms::place_of(*area, kinds, world_to_screen);
+        if (!place.visible || !area->contains_local(place.transform.inverse().apply(screen_point))) continue;
+        const std::tuple<int, int> key{place.layer, place.z};
+        if (!best || key > best_key || (key == best_key && TreeOrderList::in_order(*best, *area))) {
             best = area;
             best_key = key;
         }

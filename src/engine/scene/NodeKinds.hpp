@@ -22,7 +22,9 @@ public:
     };
 
     // For a node in the tree that owns this service.
-    const Kind& of(Node& node);
+    const Kind& of(const Node& node);
+    // Typed afresh, for a node outside any tree.
+    static Kind type(const Node& node);
 
 private:
     struct Slot {

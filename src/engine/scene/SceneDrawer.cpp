@@ -20,12 +20,6 @@ bool same(const Transform2D& a, const Transform2D& b) {
     return a.x_axis == b.x_axis && a.y_axis == b.y_axis && a.origin == b.origin;
 }
 
-// Most nodes are not rotated: skip the sine and cosine for them.
-Transform2D local_transform(const Node2D& n) {
-    if (n.rotation == 0.0) return {{n.scale.x, 0.0}, {0.0, n.scale.y}, n.position};
-    return n.local_transform();
-}
-
 Rect2 screen_bounds(const Transform2D& t, const Rect2& r) {
     const Vec2 corners[4] = {t.apply(r.position), t.apply({r.end().x, r.position.y}), t.apply(r.end()),
                              t.apply({r.position.x, r.end().y})};
@@ -77,7 +71,7 @@ bool SceneDrawer::visit(const NodeKinds::Kind& kind, WalkState& state) {
     } else if (kind.node_2d) {
         const Node2D& n = *kind.node_2d;
         if (!n.visible) return false;
-        state.transform = state.transform * local_transform(n);
+        state.transform = state.transform * n.local_transform();
         state.modulate = state.modulate * n.modulate;
         state.z += n.z_index;
     } else if (item) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/SceneTree.hpp"
 #include "model/HexGrid.hpp"
 #include "presentation/AppTheme.hpp"
 #include "presentation/HexCorners.hpp"
@@ -13,7 +14,7 @@ namespace combrite {
 VerifyRings::VerifyRings() : Node2D("VerifyRings") { z_index = Z; }
 
 void VerifyRings::on_ready() {
-    if (AppTheme* theme = AppTheme::instance()) {
+    if (AppTheme* theme = tree()->find_service<AppTheme>()) {
         theme->theme_changed.connect(*this, [this](ThemeMode) { _apply_colours(); });
     }
 }
@@ -51,7 +52,7 @@ Line2D* VerifyRings::_ring(Vec2i coord) {
 }
 
 void VerifyRings::_apply_colours() {
-    const AppTheme* theme = AppTheme::instance();
+    const AppTheme* theme = tree()->find_service<AppTheme>();
     const Color accent = theme ? theme->COLOR_ACCENT_PRIMARY() : AppTheme::DARK_ACCENT_PRIMARY;
     for (Line2D* ring : undecided_) ring->set_default_color(accent);
     for (Line2D* ring : second_) ring->set_default_color(SECOND_SOLUTION_COLOR);

@@ -107,7 +107,7 @@ void AndroidMainMenu::on_ready() {
         p->hide();
         if (p->dark_overlay()) p->dark_overlay()->hide();
     }
-    if (AppTheme* theme = AppTheme::instance()) {
+    if (AppTheme* theme = tree()->find_service<AppTheme>()) {
         theme->theme_changed.connect(*this, [this](ThemeMode) { _apply_theme_styling(); });
     }
 }
@@ -144,7 +144,7 @@ void AndroidMainMenu::_connect_community() {
         *this, [this](std::shared_ptr<const LevelData> level, CommunityListItem* item) {
             _on_community_level_selected(level, *item);
         });
-    const GameSettings* settings = GameSettings::instance();
+    const GameSettings* settings = tree()->find_service<GameSettings>();
     community_loader = add_child(std::make_unique<CommunityLevels>(settings ? settings->REDDIT_API_URL
                                                                             : GameSettings::community_address()));
     community_loader->levels_loaded.connect(*this, [this](const LevelDataList& l) { _on_community_levels_loaded(l); });
@@ -163,7 +163,7 @@ void AndroidMainMenu::_apply_menu_scale() {
 }
 
 void AndroidMainMenu::_apply_theme_styling() {
-    const AppTheme* theme = AppTheme::instance();
+    const AppTheme* theme = tree()->find_service<AppTheme>();
     if (!theme) return;
     background_->set_color(theme->COLOR_BG_DARK());
     main_column_->apply_theme(*theme);

@@ -112,7 +112,7 @@ void CampaignPanel::build_grid(const std::vector<std::string>& level_files,
     const double unit = _unit();
     const double side = LEVEL_SIDE * unit;
     const int font = static_cast<int>(LEVEL_FONT_SIZE * unit);
-    const AppTheme* theme = AppTheme::instance();
+    const AppTheme* theme = tree()->find_service<AppTheme>();
     for (std::size_t i = 0; i < level_files.size(); ++i) {
         const std::string& file = level_files[i];
         const bool completed = is_done(level_progress, file);

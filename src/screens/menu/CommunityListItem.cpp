@@ -30,7 +30,7 @@ bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 
 
 }  // namespace
 
-CommunityListItem::CommunityListItem(std::shared_ptr<const LevelData> level, double unit)
+CommunityListItem::CommunityListItem(std::shared_ptr<const LevelData> level, const AppTheme* theme, double unit)
     : PanelContainer("CommunityItem"), level_(std::move(level)) {
     set_mouse_filter(MouseFilter::IGNORE);
     set_custom_minimum_size({0, MIN_HEIGHT * unit});
@@ -55,7 +55,7 @@ CommunityListItem::CommunityListItem(std::shared_ptr<const LevelData> level, dou
     cover_->set_flat(true);  // draws nothing: the frame below shows through
     cover_->set_focus_mode(FocusMode::NONE);
     cover_->pressed.connect(*this, [this] { pressed.emit(); });
-    if (const AppTheme* theme = AppTheme::instance()) {
+    if (theme) {
         _style_labels(*theme, unit);
         set_normal_frame(*theme, unit);
     }

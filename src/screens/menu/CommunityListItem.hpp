@@ -27,8 +27,8 @@ public:
     static constexpr std::size_t MAX_SHOWN_CHARS = 300;
     static constexpr std::size_t TITLE_LINES = 3;
 
-    // `unit`: screen pixels per menu unit.
-    CommunityListItem(std::shared_ptr<const LevelData> level, double unit);
+    // Styled with `theme` when there is one; `unit`: screen pixels per menu unit.
+    CommunityListItem(std::shared_ptr<const LevelData> level, const AppTheme* theme, double unit);
 
     const std::shared_ptr<const LevelData>& level() const { return level_; }
     Button& cover() const { return *cover_; }

@@ -124,7 +124,8 @@ void CommunityPanel::clear_list() {
 }
 
 void CommunityPanel::add_item(std::shared_ptr<const LevelData> level) {
-    auto* item = list_->add_child(std::make_unique<CommunityListItem>(std::move(level), MenuMetrics::unit(tree()->service<Screen>())));
+    auto* item = list_->add_child(std::make_unique<CommunityListItem>(std::move(level), tree()->find_service<AppTheme>(),
+                                                                       MenuMetrics::unit(tree()->service<Screen>())));
     item->pressed.connect(*this, [this, item] { level_selected.emit(item->level(), item); });
 }
 
@@ -132,7 +133,7 @@ void CommunityPanel::add_load_more_button() {
     Button* button = add_button(*list_, "LoadMoreButton", LOAD_MORE_TEXT);
     const double unit = MenuMetrics::unit(tree()->service<Screen>());
     button->set_custom_minimum_size({0, LOAD_MORE_HEIGHT * unit});
-    if (const AppTheme* theme = AppTheme::instance()) style_menu_button(*theme, *button, px(BUTTON_FONT_SIZE, unit), unit);
+    if (const AppTheme* theme = tree()->find_service<AppTheme>()) style_menu_button(*theme, *button, px(BUTTON_FONT_SIZE, unit), unit);
     button->pressed.connect(*this, [this] { load_more_pressed.emit(); });
 }
 
@@ -151,7 +152,7 @@ Button* CommunityPanel::first_load_more_button() const {
 }
 
 void CommunityPanel::show_selection(const CommunityListItem& selected) {
-    const AppTheme* theme = AppTheme::instance();
+    const AppTheme* theme = tree()->find_service<AppTheme>();
     if (!theme) return;
     const double unit = MenuMetrics::unit(tree()->service<Screen>());
     for (CommunityListItem* item : items()) {

@@ -145,7 +145,7 @@ MessageDialog& MenuPanel::show_message(Node& parent, const std::string& name, co
     MessageDialog& dialog = *parent.add_child(std::make_unique<MessageDialog>(name));
     dialog.set_title(title);
     dialog.set_text(text);
-    if (const AppTheme* theme = AppTheme::instance()) {
+    if (const AppTheme* theme = parent.tree()->find_service<AppTheme>()) {
         dialog.add_theme_stylebox_override(StyleSlot::PANEL, theme->create_panel_style());
         dialog.add_theme_color_override(ColorSlot::TITLE_COLOR, theme->COLOR_ACCENT_PRIMARY());
         dialog.text_label()->add_theme_color_override(ColorSlot::FONT_COLOR, theme->COLOR_TEXT_PRIMARY());

@@ -60,7 +60,7 @@ SettingsPanel::SettingsPanel() : MenuPanel("SettingsPanel", MenuState::SETTINGS,
     about_->set_horizontal_alignment(HorizontalAlignment::CENTER);
     for (Button* button : {theme_button_, erase_button_}) button->set_size_flags_horizontal(SIZE_SHRINK_CENTER);
     volumes_ = std::make_unique<VolumeSliders>(*this, VolumeSliders::Row{music_slider_, music_value_},
-                                               VolumeSliders::Row{sfx_slider_, sfx_value_}, [] { _save_settings(); });
+                                               VolumeSliders::Row{sfx_slider_, sfx_value_}, [this] { _save_settings(); });
     theme_button_->pressed.connect(*this, [this] { _on_theme_toggle_pressed(); });
     erase_button_->pressed.connect(*this, [this] { open_erase_dialog(); });
     reduce_motion_->toggled.connect(*this, [this](bool on) { reduce_motion_toggled.emit(on); });
@@ -69,7 +69,7 @@ SettingsPanel::SettingsPanel() : MenuPanel("SettingsPanel", MenuState::SETTINGS,
 SettingsPanel::~SettingsPanel() = default;
 
 void SettingsPanel::refresh() {
-    if (const GameSettings* settings = GameSettings::instance()) {
+    if (const GameSettings* settings = tree()->find_service<GameSettings>()) {
         volumes_->set_values(settings->music_volume, settings->sfx_volume);
     } else {
         volumes_->update_labels();
@@ -86,7 +86,7 @@ void SettingsPanel::_on_theme_toggle_pressed() {
 
 // The menu's own save of the three settings, right after the service saved them itself.
 void SettingsPanel::_save_settings() {
-    const GameSettings* settings = GameSettings::instance();
+    const GameSettings* settings = tree()->find_service<GameSettings>();
     if (!settings) return;
     SaveDocument::change(
         [settings](nlohmann::json& document) {
@@ -110,7 +110,7 @@ void SettingsPanel::open_erase_dialog() {
     dialog->set_ok_button_text("Erase All Data");
     dialog->set_cancel_button_text("Cancel");
     erase_dialog_ = add_child(std::move(dialog));
-    if (const AppTheme* theme = AppTheme::instance()) {
+    if (const AppTheme* theme = tree()->find_service<AppTheme>()) {
         StyleBoxFlat frame = theme->create_panel_style();
         frame.set_content_margin_all(DIALOG_PADDING);
         erase_dialog_->add_theme_stylebox_override(StyleSlot::PANEL, frame);

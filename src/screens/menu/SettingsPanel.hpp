@@ -52,7 +52,7 @@ private:
     void _on_theme_toggle_pressed();
     void _close_erase_dialog();
     void _size_erase_dialog();
-    static void _save_settings();
+    void _save_settings();
 
     Label* music_label_ = nullptr;
     Label* music_value_ = nullptr;

@@ -14,8 +14,8 @@ HexCellVisual* drawn(HexCell* cell) { return dynamic_cast<HexCellVisual*>(cell);
 HexColumnVisual* drawn(HexColumn* column) { return dynamic_cast<HexColumnVisual*>(column); }
 }  // namespace
 
-void CellEffects::install_drawn_items(HexGrid& board) {
-    if (AppTheme* theme = AppTheme::instance()) BoardVisuals::install(board, *theme);
+void CellEffects::install_drawn_items(HexGrid& board, AppTheme* theme) {
+    if (theme) BoardVisuals::install(board, *theme);
 }
 
 bool CellEffects::is_drawn(const HexCell* cell) { return dynamic_cast<const HexCellVisual*>(cell) != nullptr; }

@@ -4,14 +4,15 @@
 
 namespace combrite {
 
+class AppTheme;
 class HexCell;
 class HexColumn;
 class HexGrid;
 
 class CellEffects {
 public:
-    // Makes the board create drawn cells and markers.
-    static void install_drawn_items(HexGrid& board);
+    // Makes the board create drawn cells and markers in the theme's colours (none without a theme).
+    static void install_drawn_items(HexGrid& board, AppTheme* theme);
     static bool is_drawn(const HexCell* cell);
     static void fade_hint(HexCell* cell);
     static void unfade_hint(HexCell* cell);

@@ -31,6 +31,7 @@
 #include "play/InfoSentence.hpp"
 #include "play/PlayRules.hpp"
 #include "play/PlayScreenUi.hpp"
+#include "presentation/AppTheme.hpp"
 #include "presentation/MarkerNumberLayout.hpp"
 #include "presentation/PlayTexts.hpp"
 #include "presentation/UIScaler.hpp"
@@ -104,9 +105,9 @@ void GameManager::on_ready() {
     board_->cell_clicked.connect(*this, [this](HexCell* c, MouseButton b) { _on_cell_clicked(c, b); });
     board_->column_clicked.connect(*this, [this](HexColumn* c, MouseButton b) { _on_column_clicked(c, b); });
     _connect_controls();
-    const GameSettings* settings = GameSettings::instance();
+    const GameSettings* settings = tree()->find_service<GameSettings>();
     if (settings && mode == Mode::PLAYER) auto_count_mode = settings->auto_count;
-    if (UIScaler* scaler = UIScaler::instance()) {
+    if (UIScaler* scaler = tree()->find_service<UIScaler>()) {
         // Announced once the scaler has the new size: the layout takes the sizes of that moment.
         scaler->dimensions_changed.connect(*this, [this] { _on_screen_resized(); });
     }
@@ -129,7 +130,7 @@ void GameManager::_build_scene() {
     camera_ = add_child(std::move(camera));
     camera_->make_current();
     auto board = std::make_unique<HexGrid>();
-    CellEffects::install_drawn_items(*board);
+    CellEffects::install_drawn_items(*board, tree()->find_service<AppTheme>());
     board_ = add_child(std::move(board));
     auto label = std::make_unique<Label2D>("LevelDescription");
     label->set_alignment(HorizontalAlignment::CENTER, VerticalAlignment::TOP);
@@ -359,7 +360,7 @@ void GameManager::play_sound(std::string_view sound, bool use_delay) {
     sound_player_->stop();
     sound_player_->set_stream(it->second);
     sound_player_->set_bus(use_delay ? CELL_CLICKS_BUS : AudioServer::MASTER);
-    const GameSettings* settings = GameSettings::instance();
+    const GameSettings* settings = tree()->find_service<GameSettings>();
     sound_player_->set_volume_db(settings ? settings->get_sfx_volume_db() : 0.0);
     sound_player_->play();
 }
@@ -471,7 +472,7 @@ void GameManager::_on_auto_count_pressed() { _set_auto_count_mode(!auto_count_mo
 void GameManager::_set_auto_count_mode(bool on) {
     auto_count_mode = on;
     ui_->set_auto_count(auto_count_mode);
-    if (GameSettings* settings = GameSettings::instance()) settings->set_auto_count(on);
+    if (GameSettings* settings = tree()->find_service<GameSettings>()) settings->set_auto_count(on);
     _update_all_hint_displays();
 }
 
@@ -843,7 +844,7 @@ void GameManager::_on_menu_button_pressed() {
 }
 
 void GameManager::_on_menu_settings_pressed() {
-    const GameSettings* settings = GameSettings::instance();
+    const GameSettings* settings = tree()->find_service<GameSettings>();
     ui_->open_settings(settings ? settings->music_volume : 0.0, settings ? settings->sfx_volume : 0.0,
                        auto_count_mode);
 }

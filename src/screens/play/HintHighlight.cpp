@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "anim/Tween.hpp"
+#include "core/SceneTree.hpp"
 #include "model/CellHint.hpp"
 #include "model/ColumnHint.hpp"
 #include "model/HexCell.hpp"
@@ -34,7 +35,7 @@ HintHighlight::HintHighlight() : Node2D("HintHighlight") { z_index = Z; }
 HintHighlight::~HintHighlight() = default;
 
 void HintHighlight::on_ready() {
-    if (AppTheme* theme = AppTheme::instance()) {
+    if (AppTheme* theme = tree()->find_service<AppTheme>()) {
         theme->theme_changed.connect(*this, [this](ThemeMode) { _apply_colour(); });
     }
 }
@@ -76,7 +77,7 @@ void HintHighlight::_remove_rings() {
 }
 
 void HintHighlight::_apply_colour() {
-    const AppTheme* theme = AppTheme::instance();
+    const AppTheme* theme = tree()->find_service<AppTheme>();
     const Color accent = theme ? theme->COLOR_ACCENT_PRIMARY() : Color{0.4, 0.7, 1, 1};
     for (Line2D* ring : rings_) ring->set_default_color(accent);
 }

@@ -155,7 +155,7 @@ void PlayScreenUi::build(Label2D& description, ColorRect& background) {
     _connect();
     _apply_layout();
     _apply_theme_styling_colors_only();
-    if (AppTheme* theme = AppTheme::instance()) {
+    if (AppTheme* theme = tree()->find_service<AppTheme>()) {
         theme->theme_changed.connect(*this, [this](ThemeMode) { _apply_theme_styling_colors_only(); });
     }
 }
@@ -348,8 +348,8 @@ Rect2 PlayScreenUi::board_area() const {
 }
 
 void PlayScreenUi::_apply_theme_styling_colors_only() {
-    if (!AppTheme::instance()) return;  // nothing to style with before the program made its theme
-    const AppTheme& theme = *AppTheme::instance();
+    if (!tree()->find_service<AppTheme>()) return;  // nothing to style with before the program made its theme
+    const AppTheme& theme = *tree()->find_service<AppTheme>();
     Controls& c = *controls_;
     // Fonts follow the scaler as it is now; sizes and places stay as the layout made them.
     const PlayScreenMetrics m = metrics_of(tree()->service<Screen>());
@@ -388,7 +388,7 @@ void PlayScreenUi::_apply_theme_styling_colors_only() {
 
 // Every button of the editor column, the mobile ones included, at the layout's size and look.
 void PlayScreenUi::_style_editor_column() {
-    const AppTheme* theme = AppTheme::instance();
+    const AppTheme* theme = tree()->find_service<AppTheme>();
     for (const auto& child : controls_->editor_column->children()) {
         auto* button = dynamic_cast<Button*>(child.get());
         if (!button) continue;
@@ -545,7 +545,7 @@ void PlayScreenUi::close_settings_to_game() {
 
 void PlayScreenUi::set_help_controls(const std::string& lines) {
     controls_->help->set_controls(lines);
-    if (const AppTheme* theme = AppTheme::instance()) {
+    if (const AppTheme* theme = tree()->find_service<AppTheme>()) {
         controls_->help->apply_theme(*theme, metrics_of(tree()->service<Screen>()), ERROR_DIALOG_SCREEN_SHARE * tree()->service<Screen>().size().x);
     }
 }

@@ -12,7 +12,8 @@ class ReduceMotionSwitch {
 public:
     static constexpr const char* TEXT = "Reduce motion";
 
-    // A switch named "ReduceMotionToggle" added to `parent`, wired to the settings service.
+    // A switch named "ReduceMotionToggle" added to `parent`, wired to the settings service of
+    // its tree; its view shows the setting (show_setting) each time it opens.
     static ToggleSwitch* add(Node& parent);
     static void show_setting(ToggleSwitch& toggle);
     // The menu keeps still: the player's setting, or the system's reduced-motion preference.

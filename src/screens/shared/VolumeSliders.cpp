@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/SceneTree.hpp"
 #include "gui/HSlider.hpp"
 #include "gui/Label.hpp"
 #include "presentation/PlayTexts.hpp"
@@ -14,12 +15,12 @@ VolumeSliders::VolumeSliders(Node& owner, Row music, Row sfx, std::function<void
     : music_(music), sfx_(sfx) {
     using Setter = void (GameSettings::*)(double);
     auto wire = [&](HSlider& slider, Setter preview, Setter keep) {
-        slider.value_changed.connect(owner, [this, preview](double value) {
-            if (GameSettings* settings = GameSettings::instance()) (settings->*preview)(value);
+        slider.value_changed.connect(owner, [this, &owner, preview](double value) {
+            if (GameSettings* settings = owner.tree()->find_service<GameSettings>()) (settings->*preview)(value);
             update_labels();
         });
-        slider.value_committed.connect(owner, [this, keep, kept](double value) {
-            if (GameSettings* settings = GameSettings::instance()) (settings->*keep)(value);
+        slider.value_committed.connect(owner, [this, &owner, keep, kept](double value) {
+            if (GameSettings* settings = owner.tree()->find_service<GameSettings>()) (settings->*keep)(value);
             update_labels();
             if (kept) kept();
         });

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/MemoryClipboard.hpp"
+#include "core/Node2D.hpp"
 #include "draw/FontBackend.hpp"
 #include "gui/Button.hpp"
 #include "gui/CenterContainer.hpp"
@@ -243,6 +244,51 @@ TEST_F(ControlsTest, MouseFiltersDecideWhetherClicksReachTheBoardBelow) {
     blocker->hide();
     runner.click({50, 50});
     EXPECT_EQ(board_presses, 3) << "a hidden panel is not hit";
+}
+
+// Overlapping buttons in one layer: the one drawn on top takes the press, wherever each hangs
+// (in a panel, below a node that is no control, under a moved Node2D).
+TEST_F(ControlsTest, OfOverlappingControlsTheOneDrawnOnTopTakesThePress) {
+    std::vector<std::string> pressed;
+    auto button = [&](Node& parent, const std::string& name, Vec2 at) {
+        auto* b = parent.add_child(std::make_unique<Button>(name, name));
+        b->set_position(at);
+        b->set_size({100, 100});
+        b->pressed.connect([&pressed, name] { pressed.push_back(name); });
+        return b;
+    };
+    auto* panel = add<Panel>("Panel");
+    panel->set_size({400, 400});
+    Button* first = button(*panel, "first", {0, 0});
+    auto* holder = add<Node2D>("Holder");
+    holder->position = {20, 20};
+    Button* second = button(*holder, "second", {30, 30});  // at 50, 50 on the screen
+    auto* later_layer = runner.root().add_child(std::make_unique<CanvasLayer>("Same", 1));
+    button(*later_layer->add_child(std::make_unique<Node>("Plain")), "third", {100, 100});
+    runner.step();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Vec2 at;
+        const char* taken_by;
+    };
+    const Case cases[] = {
+        {"only the first there", [] {}, {20, 20}, "first"},
+        {"the second lies over the first", [] {}, {75, 75}, "second"},
+        {"the third over both", [] {}, {125, 125}, "third"},
+        {"the first raised", [&] { first->z_index = 1; }, {75, 75}, "first"},
+        {"a raised parent lifts the second", [&] { holder->z_index = 2; }, {75, 75}, "second"},
+        {"the third's layer hidden", [&] { later_layer->visible = false; }, {125, 125}, "second"},
+        {"the holder moved away", [&] { holder->position = {600, 600}; }, {75, 75}, "first"},
+        {"the second hidden", [&] { second->hide(); }, {640, 640}, ""},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        runner.step();
+        pressed.clear();
+        runner.click(c.at);
+        EXPECT_EQ(pressed, c.taken_by[0] ? std::vector<std::string>{c.taken_by} : std::vector<std::string>{}) << c.what;
+    }
 }
 
 TEST_F(ControlsTest, ScaledControlsAreHitWhereTheyAreDrawn) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "CommunityServer.hpp"
+#include "core/SceneTree.hpp"
 #include "core/Screen.hpp"
 #include "gui/CutLabel.hpp"
 #include "gui/Label.hpp"
@@ -155,7 +156,7 @@ TEST(CommunityBrowser, ThePanelsTextFollowsTheScreenAlsoAfterTheCampaignGridWasB
     // The menu's size unit of this screen, not that of a scaler the grid once made for itself.
     EXPECT_EQ(b.panel().first_load_more_button()->get_theme_font_size_override(FontSizeSlot::FONT_SIZE),
               static_cast<int>(MenuPanel::BUTTON_FONT_SIZE * MenuMetrics::unit(b.s.runner.screen())));
-    EXPECT_EQ(UIScaler::instance(), &b.s.scaler);
+    EXPECT_EQ(b.s.runner.tree().find_service<UIScaler>(), &b.s.scaler);
 }
 
 TEST(CommunityBrowser, NewTopAndSearchEachClearTheListAndAskForTheirListing) {
@@ -585,7 +586,7 @@ TEST(CommunityBrowser, PostsTooLargeForTheSaveNeverCostTheProgressOrTheSettings)
     while (!b.s.runner.root().children().empty()) {
         b.s.runner.root().remove_child(b.s.runner.root().children().back().get());
     }
-    b.s.settings = std::make_unique<GameSettings>(b.s.theme);
+    b.s.start_settings_again();
     EXPECT_DOUBLE_EQ(b.s.settings->music_volume, 0.3);
     EXPECT_EQ(b.s.settings->theme, ThemeMode::DARK);
     AndroidMainMenu& menu = b.s.open_menu();

@@ -72,7 +72,7 @@ TEST(MenuRest, TheMenusReduceMotionSwitchStopsTheHexagonsAtOnceAndIsKept) {
     // A new menu screen (and a new run of the program) starts still.
     s.runner.root().remove_child(s.scene());
     s.settings.reset();
-    s.settings = std::make_unique<GameSettings>(s.theme);
+    s.start_settings_again();
     AndroidMainMenu& again = s.open_menu();
     s.wait(3.0);
     EXPECT_TRUE(again.hexagons().is_still());
