@@ -1,12 +1,16 @@
 // Menu screen frame costs against the play screen's frame goal (16.7 ms, half of it for work):
 // a frame of the main column with its hexagons turning and fading, every frame of a move into
 // the Campaign panel (the fade and the grid built from the 36 level files), and a level start
-// (the press that discards the menu and builds the play screen, and the first frame after it).
+// (every frame from the press on a level's button until the board shows, for a campaign level and
+// one of the largest vault).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <ctime>
+#include <utility>
+#include <vector>
 
 #include "MenuBenchSession.hpp"
 #include "gui/Button.hpp"
@@ -15,9 +19,12 @@
 #include "gui/ScrollContainer.hpp"
 #include "menu/AndroidMainMenu.hpp"
 #include "menu/CampaignPanel.hpp"
+#include "menu/ExtraPanel.hpp"
 #include "menu/Main.hpp"
 #include "menu/MenuColumn.hpp"
 #include "menu/MenuHexagons.hpp"
+#include "menu/VaultPanel.hpp"
+#include "menu/VaultStatsPanel.hpp"
 #include "play/GameManager.hpp"
 
 namespace combrite {
@@ -100,20 +107,94 @@ void BM_IntoTheCampaignFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_IntoTheCampaignFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The three frames of a level start: the press on a level button (the menu saves its progress),
-// the switch (the menu goes, the play screen is built, loads the level and draws it) and the
-// camera's fit to the board; the argument is the campaign position. One
-// program run: the first start meets cold glyph caches, later ones find the menu's and the play
-// screen's text already rasterised, as in a real session.
+// Every frame of a level start, from the release of the press on the level's button (the menu
+// saves its progress) through the switch (the menu goes, the play screen is built and loads the
+// level) to the frames that show the board fitted; the slowest frame's processor time is the
+// figure that matters (one frame of a 120 Hz screen is 8.3 ms). Each benchmark runs in a runner
+// of its own: its first start meets cold glyph caches ("cold"), later ones find the menu's and
+// the play screen's text already rasterised ("warm"), as in a real session. Instruction counts:
+// valgrind --tool=callgrind --toggle-collect='*start_frame*', then each start_frame<frame, cold>'s
+// cost per call.
+constexpr int START_FRAMES = 5;
+
+struct StartFrames {
+    std::vector<std::array<FrameCost, START_FRAMES>> runs;
+
+    void report(benchmark::State& state) const {
+        if (runs.size() < 2) return;
+        double cold_max = 0.0, warm_max = 0.0;
+        for (int f = 0; f < START_FRAMES; ++f) {
+            double warm = 0.0, warm_wall = 0.0;
+            for (std::size_t i = 1; i < runs.size(); ++i) {
+                warm = std::max(warm, runs[i][f].cpu_ms);
+                warm_wall = std::max(warm_wall, runs[i][f].wall_ms);
+            }
+            const std::string frame = "f" + std::to_string(f);
+            state.counters[frame + "_cold_cpu_ms"] = runs.front()[f].cpu_ms;
+            state.counters[frame + "_warm_cpu_max_ms"] = warm;
+            state.counters[frame + "_warm_wall_max_ms"] = warm_wall;
+            cold_max = std::max(cold_max, runs.front()[f].cpu_ms);
+            warm_max = std::max(warm_max, warm);
+        }
+        state.counters["cold_cpu_max_ms"] = cold_max;
+        state.counters["warm_cpu_max_ms"] = warm_max;
+    }
+};
+
+volatile int g_start_frame = 0;  // written by each start_frame, so no two are folded into one
+
+template <int FRAME, bool COLD>
+[[gnu::noinline]] FrameCost start_frame(HeadlessRunner& runner) {
+    g_start_frame = FRAME * 2 + (COLD ? 1 : 0);
+    return step_cost(runner);
+}
+
+template <bool COLD, std::size_t... F>
+std::array<FrameCost, START_FRAMES> run_start_frames(HeadlessRunner& runner, std::index_sequence<F...>) {
+    return {start_frame<static_cast<int>(F), COLD>(runner)...};  // in order: braced lists are sequenced
+}
+
+std::array<FrameCost, START_FRAMES> run_start_frames(HeadlessRunner& runner, bool cold) {
+    constexpr auto frames = std::make_index_sequence<START_FRAMES>{};
+    return cold ? run_start_frames<true>(runner, frames) : run_start_frames<false>(runner, frames);
+}
+
+// A fresh menu screen in the place of whatever screen is up.
+void open_fresh_menu(Session& s) {
+    while (!s.runner.root().children().empty()) s.runner.root().remove_child(s.runner.root().children().back().get());
+    s.runner.root().add_child(std::make_unique<Main>());
+    s.runner.step();
+}
+
+// Presses `button` and measures from the frame of its release on.
+void start_from(Session& s, Control& button, StartFrames& frames, benchmark::State& state) {
+    const Rect2 r = button.screen_rect();
+    const Vec2 at = r.position + r.size / 2.0;
+    s.runner.press(at);
+    s.runner.inject(MouseButtonEvent{MouseButton::LEFT, false, at, false, {}});  // it acts on the release
+    state.ResumeTiming();
+    frames.runs.push_back(run_start_frames(s.runner, frames.runs.empty()));
+    state.PauseTiming();
+}
+
+bool level_started(Session& s, benchmark::State& state) {
+    auto* game = dynamic_cast<GameManager*>(s.runner.root().children().back().get());
+    if (!game || game->board().cells.empty()) {
+        state.SkipWithError("no level started");
+        return false;
+    }
+    state.counters["cells"] = static_cast<double>(game->board().cells.size());
+    return true;
+}
+
+// A campaign level; the argument is its position in the grid (35 is the largest board).
 void BM_LevelStart(benchmark::State& state) {
     const int position = static_cast<int>(state.range(0));
     Session s;
-    std::vector<FrameCost> press_frames, switch_frames, fit_frames;
+    StartFrames frames;
     for (auto _ : state) {
         state.PauseTiming();
-        while (!s.runner.root().children().empty()) s.runner.root().remove_child(s.runner.root().children().back().get());
-        s.runner.root().add_child(std::make_unique<Main>());
-        s.runner.step();
+        open_fresh_menu(s);
         // Every level open, so any button starts its level.
         for (std::string_view f : GameSettings::CAMPAIGN_LEVELS) s.menu().level_progress[std::string(f)] = true;
         s.press(*dynamic_cast<Control*>(s.menu().main_column().find_child("CampaignButton")));
@@ -126,38 +207,75 @@ void BM_LevelStart(benchmark::State& state) {
                                                           ->find_child("LevelScroll"));
         scroll->set_scroll_vertical(button->position().y + button->parent_control()->position().y);
         s.runner.step();
-        const Rect2 r = button->screen_rect();
+        start_from(s, *button, frames, state);
+        if (!level_started(s, state)) break;
+        state.ResumeTiming();
+    }
+    frames.report(state);
+}
+BENCHMARK(BM_LevelStart)->Arg(1)->Arg(35)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// An unplayed level of the largest vault (size 20), through Extra, Vault, Large and Unplayed.
+void BM_VaultLevelStart(benchmark::State& state) {
+    Session s;
+    StartFrames frames;
+    for (auto _ : state) {
+        state.PauseTiming();
+        open_fresh_menu(s);
+        s.press(*dynamic_cast<Control*>(s.menu().main_column().find_child("ExtraButton")));
+        s.runner.run_for(0.5);
+        s.press(s.menu().extra_panel().vault_button());
+        s.runner.run_for(0.5);
+        s.press(*dynamic_cast<Control*>(s.menu().vault_panel().find_child("PanelBackground")
+                                            ->find_child("Column")
+                                            ->find_child("LargeButton")));
+        s.runner.run_for(0.5);
+        auto* unplayed = dynamic_cast<Control*>(s.menu().vault_stats_panel().find_child("PanelBackground")
+                                                    ->find_child("Column")
+                                                    ->find_child("UnplayedButton"));
+        start_from(s, *unplayed, frames, state);
+        if (!level_started(s, state)) break;
+        state.ResumeTiming();
+    }
+    frames.report(state);
+}
+BENCHMARK(BM_VaultLevelStart)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The Daily button on a Sunday (the largest daily board): the frame of the press's release,
+// and the slowest of every frame after it until the board shows. The level is made on a thread
+// of its own, so no frame of the main loop waits for it.
+void BM_DailyPress(benchmark::State& state) {
+    constexpr double SUNDAY_NOON_UTC = 1799582400.0;  // 2027-01-10
+    constexpr int MOST_FRAMES = 100000;
+    Session s;
+    s.runner.clock().set(SUNDAY_NOON_UTC);
+    double press_most = 0.0, after_most = 0.0;
+    int frames_waited = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        open_fresh_menu(s);
+        s.press(*dynamic_cast<Control*>(s.menu().main_column().find_child("ExtraButton")));
+        s.runner.run_for(0.5);
+        const Rect2 r = s.menu().extra_panel().daily_button().screen_rect();
         const Vec2 at = r.position + r.size / 2.0;
         s.runner.press(at);
         s.runner.inject(MouseButtonEvent{MouseButton::LEFT, false, at, false, {}});
         state.ResumeTiming();
-        press_frames.push_back(step_cost(s.runner));
-        switch_frames.push_back(step_cost(s.runner));
-        fit_frames.push_back(step_cost(s.runner));
-        state.PauseTiming();
-        auto* game = dynamic_cast<GameManager*>(s.runner.root().children().back().get());
-        if (!game || game->board().cells.empty()) {
-            state.SkipWithError("no level started");
-            break;
+        press_most = std::max(press_most, step_cost(s.runner).cpu_ms);
+        int frames = 0;
+        for (; frames < MOST_FRAMES; ++frames) {
+            auto* game = dynamic_cast<GameManager*>(s.runner.root().children().back().get());
+            if (game && game->visible && !game->board().cells.empty()) break;
+            after_most = std::max(after_most, step_cost(s.runner).cpu_ms);
         }
-        state.counters["cells"] = static_cast<double>(game->board().cells.size());
-        state.ResumeTiming();
+        frames_waited = std::max(frames_waited, frames);
+        if (frames == MOST_FRAMES) state.SkipWithError("the daily level never came");
     }
-    if (press_frames.size() < 2) return;
-    const auto warm_max = [](const std::vector<FrameCost>& frames, double FrameCost::*part) {
-        double most = 0.0;
-        for (std::size_t i = 1; i < frames.size(); ++i) most = std::max(most, frames[i].*part);
-        return most;
-    };
-    const std::pair<const char*, const std::vector<FrameCost>*> frames[] = {
-        {"press", &press_frames}, {"switch", &switch_frames}, {"fit", &fit_frames}};
-    for (auto [name, list] : frames) {
-        state.counters[std::string("cold_") + name + "_wall_ms"] = list->front().wall_ms;
-        state.counters[std::string("warm_") + name + "_wall_max_ms"] = warm_max(*list, &FrameCost::wall_ms);
-        state.counters[std::string("warm_") + name + "_cpu_max_ms"] = warm_max(*list, &FrameCost::cpu_ms);
-    }
+    state.counters["press_frame_cpu_max_ms"] = press_most;
+    state.counters["later_frame_cpu_max_ms"] = after_most;
+    state.counters["frames_until_shown_max"] = frames_waited;
 }
-BENCHMARK(BM_LevelStart)->Arg(1)->Arg(35)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_DailyPress)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace combrite

@@ -35,7 +35,7 @@ const std::array<RingCell, 12> RING{{{{0, -4}, {6, 0, 1, 2}},
 FlowerOverlay::FlowerOverlay() : Node2D("FlowerOverlay") {
     flower_polygon = add_child(std::make_unique<Polygon2D>("FlowerPolygon"));
     flower_border = add_child(std::make_unique<Line2D>("FlowerBorder"));
-    const std::vector<Vec2> points = outline_points();
+    const std::vector<Vec2>& points = shared_outline();
     flower_polygon->set_polygon(points);
     flower_polygon->set_color(FILL_COLOR);
     flower_border->set_points(points);
@@ -45,6 +45,13 @@ FlowerOverlay::FlowerOverlay() : Node2D("FlowerOverlay") {
     z_index = DRAW_ORDER;
     modulate.a = 0.0;
     scale = {0.0, 0.0};
+    visible = false;
+}
+
+// Every cell's overlay has the same outline: worked out once.
+const std::vector<Vec2>& FlowerOverlay::shared_outline() {
+    static const std::vector<Vec2> points = outline_points();
+    return points;
 }
 
 std::vector<Vec2> FlowerOverlay::outline_points() {
@@ -59,6 +66,7 @@ std::vector<Vec2> FlowerOverlay::outline_points() {
 void FlowerOverlay::show_flower() {
     if (is_visible) return;
     is_visible = true;
+    visible = true;
     _start_animation();
     animation_->tween_property(*this, scale, Vec2{1.0, 1.0}, 0.3).set_trans(Transition::BACK).set_ease(Ease::OUT);
     animation_->tween_property(*this, modulate.a, is_faded ? 0.3 : 1.0, 0.2).set_trans(Transition::LINEAR);
@@ -70,6 +78,7 @@ void FlowerOverlay::hide_flower() {
     _start_animation();
     animation_->tween_property(*this, scale, Vec2{0.0, 0.0}, 0.2).set_trans(Transition::BACK).set_ease(Ease::IN);
     animation_->tween_property(*this, modulate.a, 0.0, 0.2).set_trans(Transition::LINEAR);
+    animation_->finished.connect(*this, [this] { visible = false; });
 }
 
 void FlowerOverlay::toggle_flower() {

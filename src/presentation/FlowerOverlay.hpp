@@ -1,5 +1,6 @@
 // The outline of a blue cell's flower (the cell, its ring and the ring beyond), shown above every
-// cell when the player taps the cell. Hidden means alpha 0 and scale 0; both are animated.
+// cell when the player taps the cell. Hidden means alpha 0 and scale 0; both are animated. Once
+// hidden it is left out of drawing: a board has one overlay a cell and shows few of them.
 #pragma once
 
 #include <memory>
@@ -36,6 +37,7 @@ public:
     static std::vector<Vec2> outline_points();
 
 private:
+    static const std::vector<Vec2>& shared_outline();
     void _start_animation();
 
     std::shared_ptr<Tween> animation_;

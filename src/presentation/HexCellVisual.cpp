@@ -45,11 +45,20 @@ HexCellVisual::HexCellVisual() {
 std::vector<Vec2> HexCellVisual::_create_hex_points(double size) { return HexCorners::hexagon(size); }
 
 void HexCellVisual::on_ready() {
-    if (flower_overlay) return;  // start-up runs once, however often the cell re-enters a tree
+    if (click_area) return;  // start-up runs once, however often the cell re-enters a tree
     _setup_visual();
     update_display();
-    flower_overlay = add_child(std::make_unique<FlowerOverlay>());
+    // Only a blue cell shows its flower: a black one makes its outline if the editor turns it blue.
+    if (cell_type == CellType::FULL) _flower_overlay();
     original_position = position;
+}
+
+FlowerOverlay& HexCellVisual::_flower_overlay() {
+    if (!flower_overlay) {
+        flower_overlay = add_child(std::make_unique<FlowerOverlay>());
+        flower_overlay->is_faded = is_faded;
+    }
+    return *flower_overlay;
 }
 
 void HexCellVisual::_setup_visual() {
@@ -95,10 +104,9 @@ void HexCellVisual::set_hovered(bool on) {
 }
 
 void HexCellVisual::update_flower_display() {
-    if (!flower_overlay) return;
     if (flower_visible) {
-        flower_overlay->show_flower();
-    } else {
+        _flower_overlay().show_flower();
+    } else if (flower_overlay) {
         flower_overlay->hide_flower();
     }
 }

@@ -51,7 +51,7 @@ public:
     Polygon2D* polygon;
     Polygon2D* inner_polygon;
     Label2D* label;
-    FlowerOverlay* flower_overlay = nullptr;  // made at start-up
+    FlowerOverlay* flower_overlay = nullptr;  // made at start-up for a blue cell, else when first shown
     ClickArea* click_area = nullptr;          // made at start-up
 
     Vec2 original_position;
@@ -72,6 +72,7 @@ public:
 
 private:
     void _setup_visual();
+    FlowerOverlay& _flower_overlay();
     std::string _label_text(DisplayType shown) const;
     // The number and the flower outline fade to their own strengths.
     void _fade_to(double label_alpha, double alpha, double duration);

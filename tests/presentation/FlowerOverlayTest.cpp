@@ -44,6 +44,25 @@ TEST(FlowerOverlay, StartsHiddenAboveTheCells) {
     EXPECT_EQ(overlay.flower_polygon->polygon(), outline);
 }
 
+// A board has an outline for each blue cell and shows few: one at rest hidden is not drawn at all.
+TEST(FlowerOverlay, AtRestHiddenItIsLeftOutOfDrawingAndShowsAgainWhenAsked) {
+    BoardScene scene({"X+"});
+    FlowerOverlay& overlay = *scene.cell({0, 0}).flower_overlay;
+    EXPECT_FALSE(overlay.visible);
+    overlay.show_flower();
+    EXPECT_TRUE(overlay.visible);
+    scene.run(0.35);
+    overlay.hide_flower();
+    scene.run(0.1);
+    EXPECT_TRUE(overlay.visible) << "drawn while it shrinks";
+    overlay.show_flower();  // before the hide ends: the hide's end must not hide it
+    scene.run(0.35);
+    EXPECT_TRUE(overlay.visible);
+    overlay.hide_flower();
+    scene.run(0.25);
+    EXPECT_FALSE(overlay.visible);
+}
+
 TEST(FlowerOverlay, ShowTwiceStartsOneAnimationAndHideOfHiddenDoesNothing) {
     BoardScene scene({"X+"});
     FlowerOverlay& overlay = *scene.cell({0, 0}).flower_overlay;

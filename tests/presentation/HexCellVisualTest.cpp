@@ -160,9 +160,21 @@ TEST(HexCellVisual, FlowerIgnoresUnrevealedAndBlackCells) {
         HexCellVisual& cell = scene.cell(coord);
         cell.toggle_flower();
         EXPECT_FALSE(cell.flower_visible);
-        EXPECT_FALSE(cell.flower_overlay->is_visible);
+        EXPECT_TRUE(!cell.flower_overlay || !cell.flower_overlay->is_visible);
     }
+    EXPECT_EQ(scene.cell({2, 0}).flower_overlay, nullptr) << "a black cell shows no flower: it has no outline";
     EXPECT_EQ(scene.running_tweens(), 0u);
+}
+
+TEST(HexCellVisual, ABlackCellTurnedBlueShowsItsFlower) {
+    BoardScene scene({"O+"});
+    HexCellVisual& cell = scene.cell({0, 0});
+    cell.cell_type = CellType::FULL;  // as the editor changes it
+    cell.toggle_flower();
+    ASSERT_NE(cell.flower_overlay, nullptr);
+    EXPECT_TRUE(cell.flower_overlay->is_visible);
+    scene.run(0.35);
+    EXPECT_NEAR(cell.flower_overlay->scale.x, 1.0, 1e-9);
 }
 
 TEST(HexCellVisual, MarkBounceAndItsRestart) {

@@ -42,7 +42,7 @@ public:
         ResourcePaths::set_resource_root(std::filesystem::path(COMBRITE_FIXTURES_DIR) / "screens" / "res");
         Clipboard::set_current(&clipboard);
         AudioServer::set_current(&audio);
-        Random::current().seed(7);
+        runner.tree().service<Random>().seed(7);
         runner.tree().provide(theme);
         runner.tree().provide(scaler);
         start_settings_again();

@@ -24,13 +24,15 @@ public:
     Node& root() { return *root_; }
 
     // The one way to reach a service (timers, tweens, input routing, the screen, the theme...):
-    // the one provided, else one made on first use (from the tree when T takes it, else
-    // default-constructed) and owned by the tree; owned ones are destroyed after the nodes.
+    // the one provided, else one made on first use (T::make_default() for an interface, from
+    // the tree when T takes it, else default-constructed) and owned by the tree; owned ones are
+    // destroyed after the nodes.
     template <typename T>
     T& service() {
         auto& slot = services_[std::type_index(typeid(T))];
         if (!slot) {
-            if constexpr (std::is_constructible_v<T, SceneTree&>) slot = std::make_shared<T>(*this);
+            if constexpr (requires { T::make_default(); }) slot = T::make_default();
+            else if constexpr (std::is_constructible_v<T, SceneTree&>) slot = std::make_shared<T>(*this);
             else slot = std::make_shared<T>();
         }
         return *std::static_pointer_cast<T>(slot);

@@ -1,4 +1,4 @@
-// The current clock and the system clock.
+// The system clock.
 #include "loop/Clock.hpp"
 
 #include <chrono>
@@ -7,20 +7,11 @@
 
 namespace combrite {
 
-namespace {
-Clock* g_current = nullptr;
-}  // namespace
-
 double SystemClock::now() const {
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-Clock& Clock::current() {
-    static SystemClock system;
-    return g_current ? *g_current : system;
-}
-
-void Clock::set_current(Clock* clock) { g_current = clock; }
+std::shared_ptr<Clock> Clock::make_default() { return std::make_shared<SystemClock>(); }
 
 }  // namespace combrite

@@ -1,6 +1,8 @@
-// The wall clock in seconds (with fractions). The program has one current clock: the system's in
-// the game, a FakeClock in tests and headless runs, where time moves only when told.
+// The wall clock in seconds (with fractions), a service of the scene tree: the system's in the
+// game, a FakeClock in tests and headless runs, where time moves only when told.
 #pragma once
+
+#include <memory>
 
 namespace combrite {
 
@@ -10,9 +12,8 @@ public:
     // Seconds since the Unix epoch for the system clock; any steady origin for a fake one.
     virtual double now() const = 0;
 
-    static Clock& current();
-    // The clock stays owned by the caller and must outlive its use; nullptr restores the system's.
-    static void set_current(Clock* clock);
+    // The system's clock, for a tree given no other.
+    static std::shared_ptr<Clock> make_default();
 };
 
 }  // namespace combrite

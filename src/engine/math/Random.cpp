@@ -1,7 +1,9 @@
-// The process-wide random generator.
+// Uniform draws from a 64-bit Mersenne Twister.
 #include "math/Random.hpp"
 
 namespace combrite {
+
+Random::Random() : Random(std::random_device{}()) {}
 
 Random::Random(std::uint64_t seed) : engine_(seed) {}
 
@@ -13,10 +15,5 @@ int Random::randi_range(int from, int to) {
 }
 
 double Random::randf_range(double from, double to) { return from + (to - from) * randf(); }
-
-Random& Random::current() {
-    static Random random{std::random_device{}()};
-    return random;
-}
 
 }  // namespace combrite

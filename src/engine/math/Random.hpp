@@ -1,4 +1,5 @@
-// Uniform random numbers from one current generator; tests seed it to get repeatable runs.
+// Uniform random numbers; the scene tree holds one generator as a service, which tests seed to get
+// repeatable runs.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,8 @@ namespace combrite {
 
 class Random {
 public:
+    // Seeded from the system.
+    Random();
     explicit Random(std::uint64_t seed);
 
     // A real in [0, 1).
@@ -17,9 +20,6 @@ public:
     // A real in [from, to).
     double randf_range(double from, double to);
     void seed(std::uint64_t seed) { engine_.seed(seed); }
-
-    // Seeded from the system at first use.
-    static Random& current();
 
 private:
     std::mt19937_64 engine_;

@@ -8,7 +8,7 @@
 namespace combrite {
 
 HeadlessRunner::HeadlessRunner(Vec2i size) : size_(size) {
-    Clock::set_current(&clock_);
+    tree().provide<Clock>(clock_);
     previous_fonts_ = FontBackend::current();
     FontBackend::set_current(&fonts_);
     screen().set_size({static_cast<double>(size.x), static_cast<double>(size.y)});
@@ -19,7 +19,6 @@ HeadlessRunner::~HeadlessRunner() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     FontBackend::set_current(previous_fonts_);
-    Clock::set_current(nullptr);
 }
 
 bool HeadlessRunner::step(int frames) {

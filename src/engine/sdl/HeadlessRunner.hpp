@@ -1,7 +1,7 @@
 // A scene without a display: its own main loop on a fake clock and a fake screen size, stepped a
 // frame (1/60 s) at a time, with input injected as engine events and frames rendered offscreen by
-// SDL's software renderer. Its tree has a screen of its own; while it lives it is the current
-// clock and font backend (restored when it is destroyed). Tests and the game's --screenshot run on it.
+// SDL's software renderer. Its tree has a screen of its own and the fake clock; while it lives
+// it is the current font backend (restored when it is destroyed). Tests and the game's --screenshot run on it.
 #pragma once
 
 #include <SDL.h>

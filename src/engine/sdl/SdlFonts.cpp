@@ -181,16 +181,9 @@ SdlFonts::Glyph SdlFonts::rasterise(char32_t cp, int pixel_size) {
     Glyph g;
     Face face = face_for(cp);
     if (face == Face::NONE) face = Face::MAIN;  // its missing-glyph box
-    TTF_Font* f = font(face);
-    if (!f) return g;
     const Metrics line = metrics(pixel_size);
-    if (face == Face::MAIN && size_of_main_ != pixel_size) {
-        TTF_SetFontSize(f, pixel_size);
-        size_of_main_ = pixel_size;
-    } else if (face == Face::SYMBOL && size_of_symbol_ != pixel_size) {
-        TTF_SetFontSize(f, pixel_size);
-        size_of_symbol_ = pixel_size;
-    }
+    TTF_Font* f = sized_font(face, pixel_size);
+    if (!f) return g;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     TTF_GlyphMetrics32(f, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance);
     SDL_Surface* raw = TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
@@ -222,11 +215,45 @@ SdlFonts::Glyph SdlFonts::rasterise(char32_t cp, int pixel_size) {
     return g;
 }
 
+// The colour font has its one bitmap size; the others are set to the size asked for.
+TTF_Font* SdlFonts::sized_font(Face face, int pixel_size) {
+    TTF_Font* f = font(face);
+    if (face == Face::MAIN && f && size_of_main_ != pixel_size) {
+        TTF_SetFontSize(f, pixel_size);
+        size_of_main_ = pixel_size;
+    } else if (face == Face::SYMBOL && f && size_of_symbol_ != pixel_size) {
+        TTF_SetFontSize(f, pixel_size);
+        size_of_symbol_ = pixel_size;
+    }
+    return f;
+}
+
+std::uint64_t SdlFonts::glyph_key(char32_t cp, int pixel_size) {
+    return (static_cast<std::uint64_t>(cp) << 16) | static_cast<std::uint64_t>(pixel_size);
+}
+
 const SdlFonts::Glyph& SdlFonts::glyph(char32_t cp, int pixel_size) {
-    const std::uint64_t key = (static_cast<std::uint64_t>(cp) << 16) | static_cast<std::uint64_t>(pixel_size);
+    const std::uint64_t key = glyph_key(cp, pixel_size);
     auto it = glyphs_.find(key);
     if (it != glyphs_.end()) return it->second;
     return glyphs_[key] = rasterise(cp, pixel_size);
+}
+
+// Text is measured for layout far more often than drawn (the texts of hidden overlays among it):
+// a glyph not drawn yet is not rasterised to be measured. A colour glyph's advance comes from its
+// scaled bitmap, so that one is.
+double SdlFonts::advance(char32_t cp, int pixel_size) {
+    const std::uint64_t key = glyph_key(cp, pixel_size);
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second.advance;
+    if (auto it = advances_.find(key); it != advances_.end()) return it->second;
+    Face face = face_for(cp);
+    if (face == Face::NONE) face = Face::MAIN;  // its missing-glyph box
+    if (face == Face::EMOJI) return glyph(cp, pixel_size).advance;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (TTF_Font* f = sized_font(face, pixel_size)) {
+        TTF_GlyphMetrics32(f, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance);
+    }
+    return advances_[key] = advance;
 }
 
 TextLayout SdlFonts::layout(std::string_view utf8, int pixel_size) {
@@ -265,9 +292,23 @@ TextLayout SdlFonts::layout(std::string_view utf8, int pixel_size) {
     return out;
 }
 
+// The size layout() would give, from advances alone.
 Vec2 SdlFonts::measure(std::string_view utf8, int pixel_size) {
-    const TextLayout l = layout(utf8, pixel_size);
-    return {l.width(), l.height()};
+    pixel_size = std::clamp(pixel_size, 1, 512);
+    const Metrics m = metrics(pixel_size);
+    double widest = 0.0, pen = 0.0;
+    int lines = 1;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t cp = next_code_point(utf8, i);
+        if (cp == U'\n') {
+            widest = std::max(widest, pen);
+            pen = 0.0;
+            ++lines;
+            continue;
+        }
+        if (!is_invisible(cp)) pen += advance(cp, pixel_size);
+    }
+    return {std::max(widest, pen), m.line_height * lines};
 }
 
 }  // namespace combrite

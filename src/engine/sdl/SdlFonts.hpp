@@ -59,7 +59,10 @@ private:
     struct Metrics {
         double ascent = 0, line_height = 0;
     };
+    static std::uint64_t glyph_key(char32_t code_point, int pixel_size);
     const Glyph& glyph(char32_t code_point, int pixel_size);
+    double advance(char32_t code_point, int pixel_size);
+    TTF_Font* sized_font(Face face, int pixel_size);
     Glyph rasterise(char32_t code_point, int pixel_size);
     bool place(SDL_Surface* bitmap, Glyph& out);
     Metrics metrics(int pixel_size);
@@ -73,6 +76,7 @@ private:
     std::vector<Page> pages_;
     int shelf_x_ = 0, shelf_y_ = 0, shelf_h_ = 0;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    std::unordered_map<std::uint64_t, double> advances_;  // of glyphs measured, not yet drawn
     std::unordered_map<int, Metrics> metrics_;
     unsigned generation_ = 1;
     unsigned next_version_ = 0;  // page versions never repeat, even across atlas rebuilds

@@ -20,6 +20,7 @@
 #include "io/Json.hpp"
 #include "loop/Clock.hpp"
 #include "loop/LoopState.hpp"
+#include "math/Random.hpp"
 #include "menu/CampaignPanel.hpp"
 #include "menu/CommunityListItem.hpp"
 #include "menu/CommunityPanel.hpp"
@@ -119,6 +120,10 @@ void AndroidMainMenu::_connect() {
     for (MenuPanel* p : panels_) p->back_pressed.connect(*this, [this, p] { _on_panel_back(*p); });
     extra_->vault_button().pressed.connect(*this, [this] { _on_vault_pressed(); });
     extra_->daily_button().pressed.connect(*this, [this] { _on_daily_pressed(); });
+    extra_->daily_made.connect(*this, [this](const std::string& text, const std::string& date) {
+        Log::info("Starting the daily level of " + date);
+        start_level(LevelLaunch::daily(text, date));
+    });
     extra_->random_button().pressed.connect(*this, [this] { _on_random_pressed(); });
     random_->level_made.connect(*this, [this](const std::string& text, const std::string& code) {
         start_level(LevelLaunch::random(text, code));
@@ -370,14 +375,13 @@ void AndroidMainMenu::_on_level_selected(int index, const std::string& level_fil
     start_level(LevelLaunch::campaign(level_file, index));
 }
 
-std::string AndroidMainMenu::today() { return DailyLevel::date_at(Clock::current().now()).text(); }
+std::string AndroidMainMenu::today() const { return DailyLevel::date_at(tree()->service<Clock>().now()).text(); }
 
 // Made here from the date alone, so every player meets the same board today.
 void AndroidMainMenu::_on_daily_pressed() {
-    const CalendarDate date = DailyLevel::date_at(Clock::current().now());
-    const std::string text = DailyLevel::make(date);
-    Log::info("Starting the daily level of " + date.text());
-    start_level(LevelLaunch::daily(text, date.text()));
+    const CalendarDate date = DailyLevel::date_at(tree()->service<Clock>().now());
+    Log::info("Making the daily level of " + date.text());
+    extra_->make_daily(date);
 }
 
 void AndroidMainMenu::_on_vault_size_selected(const std::string& /*size*/, const std::string& vault_folder) {
@@ -399,7 +403,8 @@ void AndroidMainMenu::_update_vault_stats() {
 }
 
 void AndroidMainMenu::_on_vault_play_random(const std::string& state) {
-    const std::string reference = VaultCatalog::_get_random_vault_level(current_vault_folder, state, vault_progress);
+    const std::string reference = VaultCatalog::_get_random_vault_level(current_vault_folder, state, vault_progress,
+                                                                       tree()->service<Random>());
     if (!reference.empty()) _load_vault_level(reference);
 }
 
@@ -543,7 +548,7 @@ void AndroidMainMenu::_on_erase_confirmed() {
 // The Daily button's check mark and the streak under it, from the save and today's date.
 void AndroidMainMenu::_show_daily_state() {
     extra_->show_daily_done(ProgressRecord::is_daily_completed(today()));
-    const DailyStreak streak = DailyStreak::of(SaveDocument::read(), DailyLevel::date_at(Clock::current().now()));
+    const DailyStreak streak = DailyStreak::of(SaveDocument::read(), DailyLevel::date_at(tree()->service<Clock>().now()));
     extra_->show_daily_streak(streak.current, streak.longest);
 }
 

@@ -88,7 +88,7 @@ public:
     void _on_vault_play_random(const std::string& state);
     void _load_vault_level(const std::string& level_path);
     // The date of today's level: the device's calendar on the loop's clock.
-    static std::string today();
+    std::string today() const;
     void _on_back_request();
 
     void _on_sort_changed(const std::string& sort);

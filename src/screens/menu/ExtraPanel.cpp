@@ -1,6 +1,7 @@
 // The Extra panel's controls and look.
 #include "menu/ExtraPanel.hpp"
 
+#include "analysis/DailyLevel.hpp"
 #include "gui/Button.hpp"
 #include "gui/Label.hpp"
 #include "gui/VBoxContainer.hpp"
@@ -54,7 +55,8 @@ void ExtraPanel::show_daily_streak(int current, int longest) {
 
 const std::string& ExtraPanel::daily_streak_text() const { return streak_->text(); }
 
-void ExtraPanel::on_process(double /*dt*/) {
+void ExtraPanel::on_process(double dt) {
+    if (daily_making_.running()) daily_->set_text(std::string(LevelMaking::MAKING_TEXT) + daily_making_.dots(dt, *this));
     const VaultDownload::State state = VaultDownload::state();
     if (state == shown_vault_state_) return;
     shown_vault_state_ = state;
@@ -64,6 +66,23 @@ void ExtraPanel::on_process(double /*dt*/) {
     vault_->set_disabled(state != VaultDownload::State::HERE);
 }
 
-void ExtraPanel::show_daily_done(bool done) { daily_->set_text(done ? "Daily ✓" : "Daily"); }
+void ExtraPanel::show_daily_done(bool done) {
+    daily_done_ = done;
+    if (!daily_making_.running()) daily_->set_text(done ? "Daily ✓" : "Daily");
+}
+
+// The generator runs away from the main loop: on the largest day's board it takes longer than
+// several frames.
+void ExtraPanel::make_daily(const CalendarDate& date) {
+    const bool started = daily_making_.start([date] { return DailyLevel::make(date); },
+                                             [this, day = date.text()](const std::string& text) {
+                                                 daily_->set_disabled(false);
+                                                 show_daily_done(daily_done_);
+                                                 daily_made.emit(text, day);
+                                             });
+    if (!started) return;
+    daily_->set_disabled(true);
+    daily_->set_text(LevelMaking::MAKING_TEXT);
+}
 
 }  // namespace combrite

@@ -4,6 +4,8 @@
 // size and difficulty, or by a friend's code).
 #pragma once
 
+#include "base/CalendarDate.hpp"
+#include "menu/LevelMaking.hpp"
 #include "menu/MenuPanel.hpp"
 #include "services/VaultDownload.hpp"
 
@@ -30,6 +32,11 @@ public:
     Button& random_button() const { return *random_; }
     // The Daily button wears a check mark once today's level is done.
     void show_daily_done(bool done);
+    // Makes the daily level of `date` off the main loop, the Daily button saying so meanwhile;
+    // daily_made brings it. Nothing while one is being made.
+    void make_daily(const CalendarDate& date);
+    // The daily level made: its text and its date.
+    Signal<const std::string&, const std::string&> daily_made;
     // Under the paste button: why the clipboard could not be read; "" hides the note.
     void show_paste_refusal(const std::string& why);
     Label& paste_note() const { return *paste_note_; }
@@ -39,7 +46,8 @@ public:
     const std::string& daily_streak_text() const;
 
     void apply_theme(const AppTheme& theme) override;
-    // The Vault button follows the vault's download: pressable once the levels are here.
+    // The Vault button follows the vault's download (pressable once the levels are here), the
+    // Daily button the making of the day's level.
     void on_process(double dt) override;
 
 private:
@@ -52,6 +60,8 @@ private:
     Button* random_ = nullptr;
     Label* streak_ = nullptr;
     VaultDownload::State shown_vault_state_ = VaultDownload::State::HERE;
+    bool daily_done_ = false;
+    LevelMaking daily_making_;
 };
 
 }  // namespace combrite

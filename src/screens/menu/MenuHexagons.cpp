@@ -49,7 +49,7 @@ void MenuHexagons::on_input(InputEvent&) {
 
 void MenuHexagons::_spawn_hexagon() {
     if (static_cast<int>(hex_particles.size()) >= HEX_MAX_COUNT) return;
-    Random& random = Random::current();
+    Random& random = tree()->service<Random>();
     const double size = random.randf_range(HEX_MIN_SIZE, HEX_MAX_SIZE);
     auto hexagon = std::make_unique<Polygon2D>("Hexagon");
     hexagon->set_polygon(HexCorners::hexagon(size));

@@ -13,7 +13,6 @@
 #include "gui/Label.hpp"
 #include "gui/LineEdit.hpp"
 #include "gui/VBoxContainer.hpp"
-#include "loop/LoopState.hpp"
 #include "math/Random.hpp"
 #include "presentation/AppTheme.hpp"
 #include "shared/MenuState.hpp"
@@ -105,7 +104,7 @@ const std::string& RandomPanel::status_text() const { return status_->text(); }
 void RandomPanel::_set_status(const std::string& text) { status_->set_text(text); }
 
 void RandomPanel::_on_make_pressed() {
-    const auto seed = static_cast<std::uint32_t>(Random::current().randi_range(0, static_cast<int>(RandomLevelCode::SEED_COUNT - 1)));
+    const auto seed = static_cast<std::uint32_t>(tree()->service<Random>().randi_range(0, static_cast<int>(RandomLevelCode::SEED_COUNT - 1)));
     make(*RandomLevelCode::make(size_->columns, grade_, seed));
 }
 
@@ -121,28 +120,21 @@ void RandomPanel::_on_code_submitted() {
 
 // The generator runs away from the main loop; the frames go on, the sign's dots step on.
 void RandomPanel::make(const RandomLevelCode& code) {
-    if (job_.running()) return;
+    const bool started = making_.start([code] { return RandomLevel::make(code); }, [this](const std::string& text) {
+        for (Button* button : {make_, play_code_}) button->set_disabled(false);
+        _set_status("");
+        level_made.emit(text, making_code_);
+    });
+    if (!started) return;
     making_code_ = code.text();
-    making_for_ = 0.0;
-    _set_status(std::string(MAKING_TEXT) + " " + making_code_);
+    _set_status(std::string(LevelMaking::MAKING_TEXT) + " " + making_code_);
     for (Button* button : {make_, play_code_}) button->set_disabled(true);
     Log::info("Making the random level " + making_code_);
-    job_.start([this, code]() -> BackgroundJob::Finish {
-        std::string text = RandomLevel::make(code);
-        return [this, text = std::move(text)] {
-            for (Button* button : {make_, play_code_}) button->set_disabled(false);
-            _set_status("");
-            level_made.emit(text, making_code_);
-        };
-    });
 }
 
 void RandomPanel::on_process(double delta) {
-    if (!job_.running()) return;
-    making_for_ += delta;
-    if (tree()) tree()->service<LoopState>().request_frame();  // the sign moves while nothing else may
-    const int dots = static_cast<int>(making_for_ / DOT_INTERVAL) % 4;
-    _set_status(std::string(MAKING_TEXT) + " " + making_code_ + std::string(static_cast<std::size_t>(dots), '.'));
+    if (!making_.running()) return;
+    _set_status(std::string(LevelMaking::MAKING_TEXT) + " " + making_code_ + making_.dots(delta, *this));
 }
 
 void RandomPanel::apply_theme(const AppTheme& theme) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "analysis/RandomLevelCode.hpp"
-#include "jobs/BackgroundJob.hpp"
+#include "menu/LevelMaking.hpp"
 #include "menu/MenuPanel.hpp"
 
 namespace combrite {
@@ -22,9 +22,6 @@ public:
     static constexpr double WIDE_BUTTON_WIDTH = 368.0;
     static constexpr double BUTTON_HEIGHT = 64.0;
     static constexpr int MAX_GRADES = 3;
-    static constexpr const char* MAKING_TEXT = "Making a level";
-    // How often the dots after MAKING_TEXT step on.
-    static constexpr double DOT_INTERVAL = 0.3;
 
     RandomPanel();
 
@@ -64,9 +61,8 @@ private:
     LineEdit* code_field_ = nullptr;
     Button* play_code_ = nullptr;
     Label* status_ = nullptr;
-    BackgroundJob job_;
+    LevelMaking making_;
     std::string making_code_;
-    double making_for_ = 0.0;
 };
 
 }  // namespace combrite

@@ -60,7 +60,7 @@ VaultCatalog::Counts VaultCatalog::_get_vault_stats(const std::string& folder, c
 }
 
 std::string VaultCatalog::_get_random_vault_level(const std::string& folder, const std::string& state,
-                                                  const Progress& progress) {
+                                                  const Progress& progress, Random& random) {
     const auto files = _level_files(folder);
     if (!files) {
         Log::error("Failed to open vault folder: " + resource_folder(folder));
@@ -75,7 +75,7 @@ std::string VaultCatalog::_get_random_vault_level(const std::string& folder, con
         Log::info("No " + state + " levels found in vault: " + folder);
         return {};
     }
-    return matching[static_cast<std::size_t>(Random::current().randi_range(0, static_cast<int>(matching.size()) - 1))];
+    return matching[static_cast<std::size_t>(random.randi_range(0, static_cast<int>(matching.size()) - 1))];
 }
 
 }  // namespace combrite

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+
 namespace combrite {
+
+class Random;
 
 class VaultCatalog {
 public:
@@ -27,7 +30,7 @@ public:
     static Counts _get_vault_stats(const std::string& folder, const Progress& progress);
     // A uniformly chosen reference of a level whose state is exactly `state` ("" when none).
     static std::string _get_random_vault_level(const std::string& folder, const std::string& state,
-                                               const Progress& progress);
+                                               const Progress& progress, Random& random);
 
 private:
     // The level files of the folder, or nothing when it cannot be opened.

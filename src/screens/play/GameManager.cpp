@@ -112,6 +112,10 @@ void GameManager::on_ready() {
         scaler->dimensions_changed.connect(*this, [this] { _on_screen_resized(); });
     }
     load_test_level();
+    // Shown from the frame after the build, with the camera on the board: the build and the first
+    // drawing of a large board fall in different frames, and no frame shows it unfitted.
+    visible = false;
+    Timer::next_frame(*this, [this] { visible = true; });
     _update_info_label();
     SaveDocument::problem_changed().connect(*this, [this] { _say_save_problem(); });
     _say_save_problem();  // a save that failed on the screen before
@@ -204,7 +208,7 @@ void GameManager::on_process(double dt) {
     if (!hint_search_) return;
     // The next slice must not wait for input: an idle loop would sleep until the pointer moves.
     if (tree()) tree()->service<LoopState>().request_frame();
-    ui_->set_thinking(Clock::current().now() - hint_started_at_ >= THINKING_SIGN_DELAY);
+    ui_->set_thinking(tree()->service<Clock>().now() - hint_started_at_ >= THINKING_SIGN_DELAY);
 }
 
 void GameManager::on_input(InputEvent& event) {
@@ -319,7 +323,7 @@ void GameManager::_reset_play_state() {
     undo_stack.clear();
     hide_all_hint_lines();
     _unfade_all_hints();
-    level_start_time = Clock::current().now();
+    level_start_time = tree()->service<Clock>().now();
     clock_paused_since_.reset();
     if (ui_->is_board_covered()) clock_paused_since_ = level_start_time;
     mistake_count = 0;
@@ -400,7 +404,7 @@ void GameManager::_set_mark(HexCell* cell, MarkType mark, const NoteList& notes)
 }
 
 void GameManager::_play_note(const NoteList& notes) {
-    play_sound(notes[static_cast<std::size_t>(Random::current().randi_range(0, 2))], true);
+    play_sound(notes[static_cast<std::size_t>(tree()->service<Random>().randi_range(0, 2))], true);
 }
 
 void GameManager::_on_column_clicked(HexColumn* column, MouseButton button) {
@@ -577,7 +581,7 @@ std::string GameManager::_share_text(double completion_time, const std::optional
 
 // The start moves on by every stretch the board was hidden, so the difference counts play only.
 void GameManager::_on_board_covered_changed(bool covered) {
-    const double now = Clock::current().now();
+    const double now = tree()->service<Clock>().now();
     if (covered) {
         clock_paused_since_ = now;
     } else if (clock_paused_since_) {
@@ -587,7 +591,7 @@ void GameManager::_on_board_covered_changed(bool covered) {
 }
 
 double GameManager::_level_elapsed() const {
-    return clock_paused_since_.value_or(Clock::current().now()) - level_start_time;
+    return clock_paused_since_.value_or(tree()->service<Clock>().now()) - level_start_time;
 }
 
 // ---- Undo and restart --------------------------------------------------------------------------
@@ -682,8 +686,8 @@ void GameManager::_on_solve_step_pressed() {
         return;
     }
     save_game_state();
-    hint_search_ = std::make_unique<HintSearch>(*board_, true, [] { return Clock::current().now(); });
-    hint_started_at_ = Clock::current().now();
+    hint_search_ = std::make_unique<HintSearch>(*board_, true, [&clock = tree()->service<Clock>()] { return clock.now(); });
+    hint_started_at_ = tree()->service<Clock>().now();
     _advance_hint_search();
 }
 

@@ -18,7 +18,6 @@
 namespace combrite {
 
 namespace {
-double now() { return Clock::current().now(); }
 }  // namespace
 
 void PlayInput::listen_to(HexGrid& board, Trackable& owner) {
@@ -94,7 +93,7 @@ void PlayInput::_handle_mouse_button(const MouseButtonEvent& button) {
         case MouseButton::LEFT:
             if (button.pressed) {
                 const HexGrid::Slot slot = _note_press(button.position);
-                if (!slot.cell && !slot.column) swipe.start(nullptr, button.position, now());
+                if (!slot.cell && !slot.column) swipe.start(nullptr, button.position, _now());
             } else {
                 _end_swipe();
                 // The first finger's release arrives here first: the pinch ends with it.
@@ -156,15 +155,15 @@ void PlayInput::_handle_mouse_motion(const MouseMotionEvent& motion) {
 void PlayInput::_handle_touch_event(const TouchEvent& touch) {
     if (touch.pressed) {
         touches.press(touch.index, touch.position);
-        two_finger_tap.touched(touches.count(), now());
+        two_finger_tap.touched(touches.count(), _now());
         if (touches.count() == 2) {
             _end_swipe();
             second_finger_since_press_ = true;
             touches.start_two_finger_gesture(screen_.camera().zoom, screen_.camera().position);
         } else if (touches.count() == 1) {
             const HexGrid::Slot slot = screen_.slot_at_screen(touch.position);
-            if (slot.cell && !slot.cell->revealed) swipe.start(slot.cell, touch.position, now());
-            else if (!slot.cell && !slot.column) swipe.start(nullptr, touch.position, now());
+            if (slot.cell && !slot.cell->revealed) swipe.start(slot.cell, touch.position, _now());
+            else if (!slot.cell && !slot.column) swipe.start(nullptr, touch.position, _now());
         }
         return;
     }
@@ -176,7 +175,7 @@ void PlayInput::_handle_touch_event(const TouchEvent& touch) {
 }
 
 void PlayInput::_after_finger_lifted() {
-    if (two_finger_tap.lifted(touches.count(), now())) screen_._apply_camera_fit();
+    if (two_finger_tap.lifted(touches.count(), _now())) screen_._apply_camera_fit();
     _refit_if_free();
 }
 
@@ -206,6 +205,8 @@ void PlayInput::_handle_drag_event(const DragEvent& drag) {
     }
 }
 
+double PlayInput::_now() const { return screen_.camera().tree()->service<Clock>().now(); }
+
 void PlayInput::_update_hover(const InputEvent& event) {
     if (event.is<TouchEvent>() || event.from_touch || screen_.camera().tree()->service<Screen>().has_feature("mobile")) {
         clear_hover();
@@ -232,14 +233,14 @@ void PlayInput::_on_cell_pressed(HexCell* cell, MouseButton button) {
     if (button != MouseButton::LEFT) return;
     if (!screen_.is_play_mode() || cell->revealed) return;
     const Vec2 pointer = screen_.pointer_position();
-    swipe.start(cell, pointer, now());
+    swipe.start(cell, pointer, _now());
     touches.press(0, pointer);
 }
 
 void PlayInput::_on_column_pressed() { press_hit_item_ = true; }
 
 void PlayInput::_run_swipe_test(Vec2 position) {
-    if (auto vector = swipe.test(position, now())) _trigger_swipe_action(*vector);
+    if (auto vector = swipe.test(position, _now())) _trigger_swipe_action(*vector);
 }
 
 void PlayInput::_trigger_swipe_action(Vec2 swipe_vector) {

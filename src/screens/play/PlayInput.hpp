@@ -44,6 +44,8 @@ public:
     void refit_when_free();
 
 private:
+    // The time on the screen's tree's clock.
+    double _now() const;
     // A left press on an unrevealed cell in play mode may start a swipe on it.
     void _on_cell_pressed(HexCell* cell, MouseButton button);
     void _on_column_pressed();

@@ -5,6 +5,7 @@
 
 #include "anim/Timer.hpp"
 #include "anim/Tween.hpp"
+#include "core/SceneTree.hpp"
 #include "math/Random.hpp"
 #include "model/HexGrid.hpp"
 #include "play/CellEffects.hpp"
@@ -73,13 +74,13 @@ bool RevealAnimator::advance(double dt) {
     for (Shake& shake : shakes_) {
         HexCell* cell = shake.cell.get();
         if (!cell) continue;
+        Random& random = owner_.tree()->service<Random>();
         shake.elapsed += dt;
         const Vec2 home = HexGrid::hex_to_pixel(cell->coord);
         const double p = std::min(shake.elapsed / SHAKE_DURATION, 1.0);
         const double a = SHAKE_INTENSITY * (1.0 - p);
         cell->position = p >= 1.0 ? home
-                                  : home + Vec2{Random::current().randf_range(-a, a),
-                                                Random::current().randf_range(-a, a)};
+                                  : home + Vec2{random.randf_range(-a, a), random.randf_range(-a, a)};
     }
     std::erase_if(shakes_, [](const Shake& s) { return !s.cell || s.elapsed >= SHAKE_DURATION; });
     return !shakes_.empty();

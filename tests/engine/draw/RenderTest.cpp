@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "draw/Painter.hpp"
 #include "HexagonPoints.hpp"
@@ -367,6 +369,25 @@ TEST(Text, AFullAtlasIsRebuiltBetweenFramesAndLabelsDrawAgain) {
     EXPECT_NE(runner.fonts().generation(), generation);
     EXPECT_LE(runner.fonts().pages().size(), 1u);
     EXPECT_EQ(inked_pixels(runner.render(), 0, 0, 200, 120), ink_before);
+}
+
+// Layout needs sizes long before anything is drawn: measuring gives layout's size, before and
+// after the glyphs are drawn, and rasterises only colour glyphs (whose width is their bitmap's).
+TEST(Text, MeasuringGivesTheLaidOutSizeWithoutRasterisingText) {
+    std::vector<std::string> texts = {"Level", "Two\nlines, the second longer", "☾ Dark ⬢", "\U000F0000?", "é\xff!", ""};
+    HeadlessRunner runner;
+    SdlFonts& fonts = runner.fonts();
+    std::vector<Vec2> measured;
+    for (const std::string& text : texts) measured.push_back(fonts.measure(text, 24));
+    EXPECT_TRUE(fonts.pages().empty()) << "nothing drawn, nothing rasterised";
+    texts.emplace_back("Box 📦\nhere");
+    measured.push_back(fonts.measure(texts.back(), 24));
+    EXPECT_EQ(fonts.pages().size(), 1u);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const TextLayout laid_out = fonts.layout(texts[i], 24);
+        EXPECT_EQ(measured[i], (Vec2{laid_out.width(), laid_out.height()})) << texts[i];
+        EXPECT_EQ(fonts.measure(texts[i], 24), measured[i]) << texts[i] << ", rasterised";
+    }
 }
 
 TEST(Text, MeasuresAndSplitsLines) {

@@ -299,6 +299,7 @@ TEST(CommunityBrowser, APostWhoseLevelDoesNotReadSaysSoAndOkReturnsToTheBoard) {
     ASSERT_TRUE(ui.is_clipboard_error_open());
     EXPECT_EQ(ui.load_error_title(), "This post's level could not be read");
     EXPECT_TRUE(ui.clipboard_error_text().starts_with("Invalid level format - need at least 5 lines, got 2")) << ui.clipboard_error_text();
+    b.s.step();  // the play screen shows in the frame after its build
     b.s.key(Key::ENTER);
     b.s.step();
     ASSERT_NE(b.s.menu(), nullptr);

@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "analysis/RandomLevel.hpp"
-#include "jobs/ManualWorkRunner.hpp"
+#include "HeldWork.hpp"
 #include "menu/ExtraPanel.hpp"
+#include "menu/LevelMaking.hpp"
 #include "menu/Main.hpp"
 #include "menu/RandomPanel.hpp"
 #include "MenuSession.hpp"
@@ -16,9 +17,6 @@ namespace {
 using test::MenuSession;
 
 struct RandomSession {
-    RandomSession() { WorkRunner::set_current(&work); }
-    ~RandomSession() { WorkRunner::set_current(nullptr); }
-
     void open_random() {
         s.open_menu();
         s.press(s.at(*s.menu(), {"MenuContainer", "ExtraButton"}));
@@ -33,7 +31,7 @@ struct RandomSession {
     RandomPanel& panel() { return s.menu()->random_panel(); }
 
     MenuSession s;
-    ManualWorkRunner work;
+    test::HeldWork work;
 };
 
 TEST(RandomLevel, APickedLevelIsMadeOffTheLoopThenPlayedAndKeptUnderItsCode) {
@@ -52,9 +50,9 @@ TEST(RandomLevel, APickedLevelIsMadeOffTheLoopThenPlayedAndKeptUnderItsCode) {
     const std::string first_sign = r.panel().status_text();
     r.s.wait(0.7);
     EXPECT_NE(r.panel().status_text(), first_sign) << "the sign moves while the level is made";
-    EXPECT_TRUE(r.panel().status_text().starts_with(RandomPanel::MAKING_TEXT)) << r.panel().status_text();
+    EXPECT_TRUE(r.panel().status_text().starts_with(LevelMaking::MAKING_TEXT)) << r.panel().status_text();
     EXPECT_EQ(r.s.play(), nullptr);
-    const std::string code = first_sign.substr(std::string(RandomPanel::MAKING_TEXT).size() + 1);
+    const std::string code = first_sign.substr(std::string(LevelMaking::MAKING_TEXT).size() + 1);
 
     r.work.run_all();
     r.s.step(3);
@@ -117,7 +115,7 @@ TEST(RandomLevel, ACodeTheMenuOpensOnIsMadeAfterTheFirstFrameWithTheSign) {
     EXPECT_EQ(r.s.visible(), std::vector<std::string>{"random"});
     r.s.step();
     ASSERT_EQ(r.work.waiting(), 1u) << "the generator runs away from the main loop";
-    EXPECT_EQ(r.panel().status_text(), std::string(RandomPanel::MAKING_TEXT) + " " + code.text());
+    EXPECT_EQ(r.panel().status_text(), std::string(LevelMaking::MAKING_TEXT) + " " + code.text());
     r.s.wait(0.7);
     EXPECT_NE(r.panel().status_text().find(code.text() + "."), std::string::npos) << "the sign moves: "
                                                                                      << r.panel().status_text();

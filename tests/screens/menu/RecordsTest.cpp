@@ -6,6 +6,7 @@
 
 #include "analysis/DailyLevel.hpp"
 #include "gui/ConfirmationDialog.hpp"
+#include "HeldWork.hpp"
 #include "menu/ExtraPanel.hpp"
 #include "menu/SettingsPanel.hpp"
 #include "menu/VaultStatsPanel.hpp"
@@ -76,6 +77,7 @@ TEST(Records, TheVaultStatsCountTheFoldersPerfectSolves) {
 
 TEST(Records, TheDailyStreakShowsUnderDailyGrowsWithTodaysLevelAndIsShared) {
     MenuSession s;
+    test::HeldWork work;
     s.clock.set(DEC_30_2026_NOON_UTC);
     const CalendarDate today = DailyLevel::date_at(DEC_30_2026_NOON_UTC);
     const std::string yesterday = DailyLevel::date_at(DEC_30_2026_NOON_UTC - 86400).text();
@@ -86,7 +88,8 @@ TEST(Records, TheDailyStreakShowsUnderDailyGrowsWithTodaysLevelAndIsShared) {
     EXPECT_EQ(s.menu()->extra_panel().daily_streak_text(), "Streak: 2 days, longest 2");
 
     s.press(s.menu()->extra_panel().daily_button());
-    s.step();
+    work.run_all();  // the level is made away from the main loop
+    s.step(2);
     ASSERT_NE(s.play(), nullptr);
     s.finish_level();
     EXPECT_NE(s.play()->ui().complete_record_text().find("Streak: 3 days, longest 3"), std::string::npos)

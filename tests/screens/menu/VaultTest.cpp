@@ -4,7 +4,9 @@
 
 #include <set>
 
+#include "core/SceneTree.hpp"
 #include "gui/Label.hpp"
+#include "math/Random.hpp"
 #include "menu/VaultCatalog.hpp"
 #include "menu/VaultStatsPanel.hpp"
 #include "MenuSession.hpp"
@@ -91,22 +93,24 @@ TEST(Vault, ALevelGoesFromUnplayedToSkippedToCompletedAndTheCountsFollow) {
 
 TEST(Vault, CountsAndPicksGoByTheExactState) {
     MenuSession s;  // the fixture resources
+    Random& random = s.runner.tree().service<Random>();
     const VaultCatalog::Progress progress{
         {SMALL_LEVELS[0], "completed"}, {SMALL_LEVELS[1], "unplayed"}, {SMALL_LEVELS[2], "bogus"}};
     const VaultCatalog::Counts counts = VaultCatalog::_get_vault_stats(SMALL, progress);
     EXPECT_EQ(counts, (VaultCatalog::Counts{1, 0, 2, 3})) << "any other word counts as unplayed";
     // The Unplayed pick takes an exact "unplayed" (or no member), never the other word.
     for (int i = 0; i < 20; ++i) {
-        EXPECT_EQ(VaultCatalog::_get_random_vault_level(SMALL, "unplayed", progress), SMALL_LEVELS[1]);
+        EXPECT_EQ(VaultCatalog::_get_random_vault_level(SMALL, "unplayed", progress, random), SMALL_LEVELS[1]);
     }
-    EXPECT_EQ(VaultCatalog::_get_random_vault_level(SMALL, "skipped", progress), "");
+    EXPECT_EQ(VaultCatalog::_get_random_vault_level(SMALL, "skipped", progress, random), "");
     EXPECT_TRUE(s.log.contains("No skipped levels found in vault: vault/medium_11_1000"));
 }
 
 TEST(Vault, ThePickIsSpreadOverTheMatchingLevels) {
     MenuSession s;
+    Random& random = s.runner.tree().service<Random>();
     std::set<std::string> picked;
-    for (int i = 0; i < 60; ++i) picked.insert(VaultCatalog::_get_random_vault_level(SMALL, "unplayed", {}));
+    for (int i = 0; i < 60; ++i) picked.insert(VaultCatalog::_get_random_vault_level(SMALL, "unplayed", {}, random));
     EXPECT_EQ(picked, std::set<std::string>(SMALL_LEVELS.begin(), SMALL_LEVELS.end()));
 }
 
