@@ -73,8 +73,9 @@ private:
 
 class RoundSearch {
 public:
-    RoundSearch(const VerifierBoard& board, bool with_count, int& work)
-        : board_(board), with_count_(with_count), work_(work), total_blue_(board.total_blue()) {
+    RoundSearch(const VerifierBoard& board, bool with_count, int& work, SolverWork* solver_work)
+        : board_(board), with_count_(with_count), work_(work), solver_work_(solver_work),
+          total_blue_(board.total_blue()) {
         for (std::size_t h = 0; h < board.hints.size(); ++h) {
             const auto& hint = board.hints[h];
             const bool open = std::any_of(hint.members.begin(), hint.members.end(),
@@ -123,6 +124,7 @@ private:
     const VerifierBoard& board_;
     bool with_count_;
     int& work_;
+    SolverWork* solver_work_;
     std::vector<int> pool_;    // the hints in view with hidden members
     std::vector<int> hidden_;  // the hidden cells
     std::vector<char> revealed_;  // by cell, as the board shows
@@ -148,6 +150,7 @@ private:
         int total = 0;
         const std::vector<char> revealed = question_revealed(bound, total);
         SatOracle sat(board_, revealed);
+        if (solver_work_) sat.set_work(*solver_work_);
         for (std::size_t c = 0; c < revealed.size(); ++c) {
             if (revealed[c]) sat.fix_cell(static_cast<int>(c), board_.cells[c].blue);
         }
@@ -235,7 +238,7 @@ private:
 }  // namespace
 
 Width DeductionWidth::of_round(const VerifierBoard& board, const std::vector<int>& cells, bool with_count) {
-    return RoundSearch(board, with_count, work_).run(cells, limit_);
+    return RoundSearch(board, with_count, work_, solver_work_).run(cells, limit_);
 }
 
 }  // namespace combrite

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "analysis/SolverWork.hpp"
 #include "analysis/VerifierBoard.hpp"
 
 namespace combrite {
@@ -25,7 +26,9 @@ public:
     // Calls to the solvers one level may make, each bounded in its own work.
     static constexpr int WORK = 8000;
 
-    explicit DeductionWidth(int limit = LIMIT) : limit_(limit) {}
+    // With `work`, its solvers also spend from it; a search that runs out is not exact.
+    explicit DeductionWidth(int limit = LIMIT, SolverWork* solver_work = nullptr)
+        : limit_(limit), solver_work_(solver_work) {}
 
     // The fewest hints in view (with the count when with_count is set) that together force one
     // of the cells, each of which every hint in view forces. Revealed cells are as the board
@@ -38,6 +41,7 @@ public:
 private:
     int limit_;
     int work_ = WORK;
+    SolverWork* solver_work_;
 };
 
 }  // namespace combrite

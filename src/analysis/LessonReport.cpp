@@ -52,9 +52,10 @@ bool LessonReport::is_of_kind(const VerifierBoard& board, int hint, HintKind kin
     return false;
 }
 
-Width LessonReport::widest_step(const VerifierBoard& board, int limit) {
-    LevelVerifier verifier(board);
-    DeductionWidth measure(limit);
+Width LessonReport::widest_step(const VerifierBoard& board, int limit,
+                                std::shared_ptr<LevelVerifier::Memory> memory) {
+    LevelVerifier verifier(board, std::move(memory));
+    DeductionWidth measure(limit, verifier.work());
     Width widest{0, true};
     for (;;) {
         LevelGrade used = LevelGrade::EXACT;

@@ -28,7 +28,10 @@ public:
     // The rounds' hardest step as the hints it takes: one for a single number, two for a pair,
     // and for a whole-board round the fewest that force its easiest cell. Past `limit` hints it
     // stops, not exact, as soon as a round is known to need more.
-    static Width widest_step(const VerifierBoard& board, int limit = DeductionWidth::LIMIT);
+    // With the memory of the board's verifiers (LevelVerifier::make_memory), it reasons with
+    // what they learned and spends their work.
+    static Width widest_step(const VerifierBoard& board, int limit = DeductionWidth::LIMIT,
+                             std::shared_ptr<LevelVerifier::Memory> memory = nullptr);
     // Whether a hint of the board belongs to the kind (numbers and togetherness alike).
     static bool is_of_kind(const VerifierBoard& board, int hint, HintKind kind);
 };

@@ -142,8 +142,9 @@ void set_given(VerifierBoard& b, const Removal& r, bool given) {
 
 class Attempt {
 public:
-    Attempt(const GeneratorOptions& o, int attempt)
-        : o_(o), attempt_(attempt), rng_(o.seed * 0x100000001B3ULL + static_cast<std::uint64_t>(attempt)) {}
+    Attempt(const GeneratorOptions& o, int attempt, SolverWork* work)
+        : o_(o), attempt_(attempt), rng_(o.seed * 0x100000001B3ULL + static_cast<std::uint64_t>(attempt)),
+          work_(work) {}
 
     std::optional<GeneratedLevel> run() {
         Shape cells = o_.shape.empty() ? random_shape(o_, rng_) : o_.shape;
@@ -159,7 +160,7 @@ public:
         if (board.cells.empty()) return std::nullopt;
         choose_information(board);
         // Every verifier below sees a variant of this board: they share what they learn.
-        memory_ = LevelVerifier::make_memory(o_.question_conflicts);
+        memory_ = LevelVerifier::make_memory(o_.question_conflicts, work_);
         if (!make_solvable(board)) return std::nullopt;
         thin_out(board);
         if (gave_up_) return std::nullopt;
@@ -179,6 +180,7 @@ private:
     const GeneratorOptions& o_;
     int attempt_;
     SeededRandom rng_;
+    SolverWork* work_;
     std::shared_ptr<LevelVerifier::Memory> memory_;
     bool gave_up_ = false;
 
@@ -241,7 +243,7 @@ private:
         const LevelGrade limit = hardest();
         int budget = 12 + static_cast<int>(b.cells.size()) / 3;
         for (const Removal& r : removals) {
-            if (budget-- <= 0) break;
+            if (budget-- <= 0 || (work_ && work_->spent())) break;
             if (r.kind == 0 && revealed_count(b) <= (o_.reveal_share ? starting_cells(b) : 1)) continue;
             set_given(b, r, false);
             // The level was fair with what the trial lacks; once reasoning has found that cell, or
@@ -266,7 +268,7 @@ private:
     // Below whole-board reasoning a step takes one number or two.
     bool within_widest_step(const VerifierBoard& b, const VerifyReport& report) const {
         if (!o_.widest_step || report.grade < LevelGrade::MANY_HINTS) return true;
-        return LessonReport::widest_step(b, *o_.widest_step).within(*o_.widest_step);
+        return LessonReport::widest_step(b, *o_.widest_step, memory_).within(*o_.widest_step);
     }
 
     int starting_cells(const VerifierBoard& b) const {
@@ -283,8 +285,10 @@ private:
 }  // namespace
 
 std::optional<GeneratedLevel> LevelGenerator::generate(const GeneratorOptions& options) {
-    for (int attempt = 0; attempt < options.attempts; ++attempt) {
-        Attempt a(options, attempt);
+    std::optional<SolverWork> work;
+    if (options.solver_work) work.emplace(*options.solver_work);
+    for (int attempt = 0; attempt < options.attempts && !(work && work->spent()); ++attempt) {
+        Attempt a(options, attempt, work ? &*work : nullptr);
         if (auto level = a.run()) return level;
         // The seed stops at its first question past the bound, so that it takes bounded work.
         if (a.gave_up()) break;

@@ -36,6 +36,9 @@ struct GeneratorOptions {
     // Cells revealed at the start and kept so; when absent, one in forty, which may be taken away.
     std::optional<double> reveal_share;
     int attempts = 40;
+    // The solver work (SolverWork) that all attempts may spend together; once it is spent,
+    // generation gives up as after the last attempt. Unbounded when absent.
+    std::optional<std::int64_t> solver_work;
     std::string title = "Generated";
     std::string author = "Combrite";
     std::string info1;

@@ -139,13 +139,18 @@ struct LevelVerifier::Memory {
     bool counted = false;  // the oracle holds the count of all blue cells
     std::optional<int> question_conflicts;
     bool gave_up = false;
+    SolverWork* work = nullptr;
 };
 
-std::shared_ptr<LevelVerifier::Memory> LevelVerifier::make_memory(std::optional<int> question_conflicts) {
+std::shared_ptr<LevelVerifier::Memory> LevelVerifier::make_memory(std::optional<int> question_conflicts,
+                                                                  SolverWork* work) {
     auto memory = std::make_shared<Memory>();
     memory->question_conflicts = question_conflicts;
+    memory->work = work;
     return memory;
 }
+
+SolverWork* LevelVerifier::work() const { return memory_->work; }
 
 LevelVerifier::LevelVerifier(VerifierBoard board, std::shared_ptr<Memory> memory)
     : board_(std::move(board)), variants_(memory != nullptr), memory_(memory ? std::move(memory) : make_memory()) {}
@@ -496,6 +501,7 @@ SatOracle& LevelVerifier::oracle() {
             memory_->layout = std::make_unique<VerifierBoard>(board_);
             for (auto& c : memory_->layout->cells) c.revealed = false;
             memory_->oracle = std::make_unique<SatOracle>(*memory_->layout);
+            if (memory_->work) memory_->oracle->set_work(*memory_->work);
         }
         return *memory_->oracle;
     }
@@ -584,6 +590,7 @@ std::vector<int> LevelVerifier::whole_board(bool with_count) {
             memory_->gave_up = true;
             return {};  // no cell is known to be forced
         }
+        if (sat.out_of_work()) return {};  // nor when the work ran out
         if (!*other) {
             if (variants_) keep_deduction(open, with_count);
             break;

@@ -32,12 +32,15 @@ public:
     // What verifiers of one level's variants (the same cells, colours, numbers and togetherness;
     // other cells revealed, other numbers shown) can share: other colourings found, each number's
     // patterns, the pairs found quiet, the whole-board solver with what it learned. None of it
-    // changes a verdict; it only spares work done before.
+    // changes a verdict; it only spares work done before. With `work`, their whole-board solver
+    // spends from it, and once it is spent the whole-board reasoning finds nothing, as if the
+    // level needed more: a level is never judged fairer than it is.
     struct Memory;
     // With question_conflicts, a whole-board question that would take more conflicts of the
     // solver is given up: it shows nothing, and gave_up() says so from then on for every
     // verifier of the memory.
-    static std::shared_ptr<Memory> make_memory(std::optional<int> question_conflicts = std::nullopt);
+    static std::shared_ptr<Memory> make_memory(std::optional<int> question_conflicts = std::nullopt,
+                                               SolverWork* work = nullptr);
 
     explicit LevelVerifier(VerifierBoard board, std::shared_ptr<Memory> memory = nullptr);
     ~LevelVerifier();
@@ -79,6 +82,8 @@ public:
     // Puts a number the generator had taken away back in view.
     void show_hint(int hint);
     const VerifierBoard& board() const { return board_; }
+    // The work its memory was given; null when there is no bound.
+    SolverWork* work() const;
     // A whole-board question of this verifier's memory passed the memory's bound.
     bool gave_up() const;
     // The board as reasoning left it; the verifier is done with it.

@@ -24,18 +24,26 @@ GeneratorOptions options_of(const RandomLevelCode& code) {
     return o;
 }
 
+std::optional<LevelGrade> easier(std::optional<LevelGrade> grade) {
+    if (!grade || *grade == LevelGrade::EXACT) return std::nullopt;
+    return static_cast<LevelGrade>(static_cast<int>(*grade) - 1);
+}
+
 }  // namespace
 
 std::string RandomLevel::make(const RandomLevelCode& code) {
     GeneratorOptions o = options_of(code);
     const std::uint64_t base = (static_cast<std::uint64_t>(code.size().letter) << 28) |
                                (static_cast<std::uint64_t>(code.grade()) << 24) | code.seed();
-    // A seed that yields no level of the grade moves on to the next, the same way everywhere;
-    // past that many, any fair grade will do, so every code names a level.
-    constexpr std::uint64_t SEEDS = 50;
+    // A seed that yields no level of the grade within its solver work moves on to the next, the
+    // same way everywhere (work is counted, not timed); past a few, the next easier grade will
+    // do, and past the easiest any fair level, so every code names a level, soon.
+    constexpr std::uint64_t SEEDS = 2;
+    constexpr std::int64_t WORK = 20'000;
+    o.solver_work = WORK;
     for (std::uint64_t k = 0;; ++k) {
         o.seed = base * 64 + k;
-        if (k == SEEDS) o.grade.reset();
+        if (k > 0 && k % SEEDS == 0) o.grade = easier(o.grade);
         if (auto level = LevelGenerator::generate(o)) return level->text;
     }
 }

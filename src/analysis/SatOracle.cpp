@@ -21,6 +21,16 @@ int fewer_side(std::vector<int>& inputs, int k) {
 }
 }  // namespace
 
+// The solver learns one clause per conflict: counting them counts its conflicts.
+struct SatOracle::ConflictCount : CaDiCaL::Learner {
+    std::int64_t conflicts = 0;
+    bool learning(int) override {
+        ++conflicts;
+        return false;  // the clause itself is not wanted
+    }
+    void learn(int) override {}
+};
+
 SatOracle::SatOracle(const VerifierBoard& board) : SatOracle(board, {}) {}
 
 SatOracle::SatOracle(const VerifierBoard& board, std::vector<char> revealed)
@@ -34,7 +44,22 @@ SatOracle::SatOracle(const VerifierBoard& board, std::vector<char> revealed)
     solver_->set("lucky", 0);
 }
 
-SatOracle::~SatOracle() = default;
+SatOracle::~SatOracle() {
+    if (conflicts_) solver_->disconnect_learner();
+}
+
+SatOracle::ConflictCount& SatOracle::counter() {
+    if (!conflicts_) {
+        conflicts_ = std::make_unique<ConflictCount>();
+        solver_->connect_learner(conflicts_.get());
+    }
+    return *conflicts_;
+}
+
+void SatOracle::set_work(SolverWork& work) {
+    work_ = &work;
+    counter();
+}
 
 void SatOracle::clause(std::initializer_list<int> lits) {
     for (int l : lits) solver_->add(l);
@@ -203,19 +228,26 @@ bool SatOracle::failed(int lit) const { return solver_->failed(lit); }
 bool SatOracle::blue_in_model(int cell) const { return model_[cell] != 0; }
 
 bool SatOracle::solve(const std::vector<int>& assumptions, const std::vector<int>& any_of) {
-    return *solve_within(assumptions, -1, any_of);
+    return solve_within(assumptions, -1, any_of).value_or(false);
 }
 
 std::optional<bool> SatOracle::solve_within(const std::vector<int>& assumptions, int conflicts,
                                             const std::vector<int>& any_of) {
     for (;;) {
+        if (out_of_work()) return std::nullopt;
         for (int a : assumptions) solver_->assume(a);
         if (!any_of.empty()) {
             for (int l : any_of) solver_->constrain(l);
             solver_->constrain(0);
         }
-        if (conflicts >= 0) solver_->limit("conflicts", conflicts);
+        const int limit = work_ ? work_->limit(conflicts) : conflicts;
+        if (limit >= 0) solver_->limit("conflicts", limit);
+        const std::int64_t before = work_ ? conflicts_->conflicts : 0;
         const int answer = solver_->solve();
+        if (work_) work_->spend(1 + conflicts_->conflicts - before);
+        // Stopped at the work's end rather than the caller's limit: the work is spent, whatever
+        // the count of learned clauses says (a conflict may learn none).
+        if (answer == 0 && work_ && (conflicts < 0 || limit < conflicts)) work_->spend(limit);
         if (answer == 0) return std::nullopt;  // out of conflicts; what it learned stays for the next call
         if (answer != 10) return false;
         model_.assign(board_.cells.size(), 0);
@@ -225,31 +257,16 @@ std::optional<bool> SatOracle::solve_within(const std::vector<int>& assumptions,
     }
 }
 
-namespace {
-// The solver learns one clause a conflict: counting them counts a question's conflicts.
-class ConflictCount : public CaDiCaL::Learner {
-public:
-    long long seen = 0;
-    bool learning(int) override {
-        ++seen;
-        return false;  // no clause is wanted, only the count
-    }
-    void learn(int) override {}
-};
-}  // namespace
-
 std::optional<bool> SatOracle::solve_bounded(const std::vector<int>& assumptions, int conflicts,
                                              const std::vector<int>& any_of) {
-    ConflictCount count;
-    solver_->connect_learner(&count);
-    long long spent = 0;
+    const ConflictCount& count = counter();
+    std::int64_t spent = 0;
     std::optional<bool> answer;
-    while (!answer && spent < conflicts) {
-        const long long before = count.seen;
+    while (!answer && spent < conflicts && !out_of_work()) {
+        const std::int64_t before = count.conflicts;
         answer = solve_within(assumptions, static_cast<int>(conflicts - spent), any_of);
-        spent += std::max(1LL, count.seen - before);
+        spent += std::max<std::int64_t>(1, count.conflicts - before);
     }
-    solver_->disconnect_learner();
     return answer;
 }
 

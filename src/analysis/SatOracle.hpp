@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "analysis/SolverWork.hpp"
 #include "analysis/VerifierBoard.hpp"
 
 namespace CaDiCaL {
@@ -48,8 +49,13 @@ public:
     void forbid_truth();
 
     static int literal(int cell, bool blue) { return blue ? cell + 1 : -(cell + 1); }
+    // From now on every call spends from `work`, one for the call and one per conflict, and
+    // stops where that runs out; the work stays owned by the caller.
+    void set_work(SolverWork& work);
+    bool out_of_work() const { return work_ && work_->spent(); }
     // A model that meets every added hint under the assumed literals, and makes one literal of
-    // any_of true when that is not empty, if there is one.
+    // any_of true when that is not empty, if there is one. False too when the work ran out
+    // (out_of_work() tells it from a proof that there is none).
     bool solve(const std::vector<int>& assumptions, const std::vector<int>& any_of = {});
     // The same, giving up (empty) after about this many conflicts; asking again goes on from there.
     std::optional<bool> solve_within(const std::vector<int>& assumptions, int conflicts,
@@ -68,6 +74,9 @@ private:
     const VerifierBoard& board_;
     std::vector<char> revealed_;  // by cell; empty while the board's own flags hold
     std::unique_ptr<CaDiCaL::Solver> solver_;
+    struct ConflictCount;
+    std::unique_ptr<ConflictCount> conflicts_;  // connected to the solver at the first count asked
+    SolverWork* work_ = nullptr;
     int next_var_;
     std::vector<std::pair<int, int>> togetherness_hints_;  // hint, and its switch or 0 when added for good
     std::vector<int> switches_;                             // by hint; 0 until switched
@@ -78,6 +87,7 @@ private:
     std::vector<char> model_;
 
     int new_var() { return next_var_++; }
+    ConflictCount& counter();
     bool revealed(int cell) const { return revealed_.empty() ? board_.cells[cell].revealed : revealed_[cell] != 0; }
     // Ends a clause: these literals join any already added to the solver.
     void clause(std::initializer_list<int> lits);

@@ -18,7 +18,7 @@
 
 #include <emscripten.h>
 
-#include "analysis/RandomLevel.hpp"
+#include "analysis/RandomLevelCode.hpp"
 #include "base/Log.hpp"
 #include "base/ResourcePaths.hpp"
 #include "base/TextPreview.hpp"
@@ -98,7 +98,8 @@ std::unique_ptr<GameManager> level_screen(std::string text) {
 
 // The editor (on the named level, else the default one), or the level of the page's address on a
 // play screen of its own (as a level file given to the desktop program, nothing recorded), or the
-// menu, saying why when the address named a level that cannot be opened.
+// menu: on the Random panel making the address's code, or saying why when the address named a
+// level that cannot be opened.
 void make_first_screen(Node& root, const Options& options) {
     ScreenWiring::install(*root.tree());
     if (options.editor) {
@@ -113,8 +114,9 @@ void make_first_screen(Node& root, const Options& options) {
     }
     std::string problem;
     if (!options.code.empty()) {
+        // Made on the Random panel, with its sign, as a code typed there: the page draws first.
         if (const auto code = RandomLevelCode::parse(options.code, problem)) {
-            root.add_child(std::make_unique<GameManager>(LevelLaunch::random(RandomLevel::make(*code), code->text())));
+            root.add_child(std::make_unique<Main>())->controller().play_code(*code);
             return;
         }
         problem = "The address's level code \"" + TextPreview::of(options.code) + "\" cannot be played. " + problem;

@@ -52,6 +52,21 @@ TEST(Generator, MakesFairLevelsOfTheGradeAsked) {
     }
 }
 
+// Work counted, not timed: a bound that is not reached changes nothing, and one that is reached
+// makes the generator give up the same way on every machine.
+TEST(Generator, SolverWorkLeftOverChangesNothingAndWorkSpentGivesUp) {
+    Log::set_info_to_console(false);
+    GeneratorOptions o = options(8, 5, LevelGrade::REMAINING_COUNT);
+    const auto free = LevelGenerator::generate(o);
+    ASSERT_TRUE(free);
+    o.solver_work = 1'000'000'000;
+    const auto ample = LevelGenerator::generate(o);
+    ASSERT_TRUE(ample);
+    EXPECT_EQ(ample->text, free->text);
+    o.solver_work = 1;
+    EXPECT_FALSE(LevelGenerator::generate(o)) << "the whole-board reasoning could not be afforded";
+}
+
 TEST(Generator, KeepsTheShapeItIsGiven) {
     Log::set_info_to_console(false);
     GeneratorOptions o;

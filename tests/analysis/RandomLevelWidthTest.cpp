@@ -13,8 +13,9 @@ namespace {
 
 TEST(RandomLevelWidth, TheHardestDifficultiesNeedNoMoreHintsAtOnceThanTheirSizeAllows) {
     Log::set_info_to_console(false);
-    // Without a bound these codes' levels needed 15, 10 and 9 hints at once.
-    for (const char* text : {"M4-7Z6F-X", "M4-3C8J-1", "L4-AW03-K"}) {
+    // Without a bound these codes' levels needed 15, 10 and 9 hints at once. The last one's
+    // first seed spends all its solver work without a level: the next seed makes it.
+    for (const char* text : {"M4-7Z6F-X", "M4-3C8J-1", "L4-AW03-K", "L5-86XY-A"}) {
         std::string error;
         const auto code = RandomLevelCode::parse(text, error);
         ASSERT_TRUE(code) << text << ": " << error;

@@ -58,6 +58,22 @@ TEST(Verifier, IslandsWhoseLastCellsFollowFromTheCountTakeTheRoundsTheyNeed) {
     EXPECT_EQ(r.rounds, (std::array<int, GRADE_COUNT>{40, 4, 6, 1, 2}));
 }
 
+// A verifier whose solver work runs out finds nothing more by whole-board reasoning: the level
+// counts as needing more than it was given, never as fairer than it is.
+TEST(Verifier, AWholeBoardLevelJudgedWithTooLittleSolverWorkIsNotFair) {
+    const LevelFile level(fixture("needs_count.combrite"));
+    ASSERT_TRUE(level.ok()) << level.error;
+    for (const std::int64_t work : {1, 1'000'000}) {
+        SolverWork left(work);
+        const VerifyReport r = LevelVerifier(VerifierBoard(level.board), LevelVerifier::make_memory(std::nullopt, &left)).run();
+        EXPECT_EQ(r.fair(), work > 1) << work;
+        EXPECT_EQ(left.spent(), work == 1) << work;
+        if (r.fair()) {
+            EXPECT_EQ(r.grade, LevelGrade::REMAINING_COUNT);
+        }
+    }
+}
+
 TEST(Verifier, RejectsStoredTogethernessThatTheCellsContradict) {
     // Read past the tools' own refusal: the verifier is also handed boards by the game.
     HexGrid board;

@@ -1,6 +1,7 @@
 // Random-level codes in the browser build: a code in the page's address makes the very level
-// text the desktop makes of it (the table in tests/fixtures/random, one file per code), and a
-// code that does not read is said on the menu in words.
+// text the desktop makes of it (the table in tests/fixtures/random, one file per code), made on
+// the Random panel after the page has drawn, and a code that does not read is said on the menu
+// in words.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -36,6 +37,30 @@ describe('random-level codes in a browser', () => {
       if (logged.join('\n') !== expected.join('\n')) differing.push(code);
     }
     assert.deepEqual(differing, [], 'these codes gave another level in the browser');
+    await page.close();
+  });
+
+  it('makes the code in the address on the Random panel, with its sign, after the first frame', async () => {
+    const code = 'M3-31MZ-X';
+    const page = await session.chromium.browser.newPage();
+    // Each console line with the number of game frames drawn when it was written.
+    await page.evaluateOnNewDocument(() => {
+      const write = console.log;
+      window.linesAtFrames = [];
+      console.log = (...args) => {
+        window.linesAtFrames.push({ line: String(args[0]), frames: window.combrite ? window.combrite.frames : 0 });
+        write.apply(console, args);
+      };
+    });
+    await page.setViewport(DESKTOP);
+    await web.open(page, `${session.server.url}?code=${code}&log=debug`);
+    await loggedLevel(page, code);
+    const lines = await page.evaluate(() => window.linesAtFrames);
+    const sign = lines.find((l) => l.line === `Making the random level ${code}`);
+    const level = lines.find((l) => l.line === `Random level ${code}:`);
+    assert.ok(sign, 'the Random panel makes the level, with its sign');
+    assert.ok(lines.indexOf(sign) < lines.indexOf(level));
+    assert.ok(level.frames >= 1, `the level was made after ${level.frames} frames`);
     await page.close();
   });
 

@@ -319,6 +319,12 @@ void AndroidMainMenu::_on_back_request() {
     if (tree()) tree()->service<LoopState>().request_quit();
 }
 
+void AndroidMainMenu::play_code(const RandomLevelCode& code) {
+    last_menu_state = MenuState::RANDOM;
+    show_state_at_once(std::string(MenuState::RANDOM));
+    Timer::next_frame(*this, [this, code] { random_->make(code); });
+}
+
 void AndroidMainMenu::show_message(const std::string& title, const std::string& text) {
     MenuPanel::show_message(*this, "MessageDialog", title, text);
 }

@@ -26,6 +26,7 @@ class CommunityLevels;
 class CommunityListItem;
 class CommunityPanel;
 class ExtraPanel;
+class RandomLevelCode;
 class RandomPanel;
 class MenuColumn;
 class SaveNotice;
@@ -69,6 +70,9 @@ public:
     // As restore_last_state, and the Settings panel too: opens the menu on any state.
     void show_state_at_once(const std::string& state);
     static bool is_menu_state(std::string_view state);
+    // Opens on the Random panel and makes the code's level there, as a code typed into it is
+    // made, from the next frame on: the panel is drawn before the work starts.
+    void play_code(const RandomLevelCode& code);
     // A message over the menu until the player closes it (why a level could not be opened).
     void show_message(const std::string& title, const std::string& text);
 

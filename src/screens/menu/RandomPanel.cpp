@@ -105,7 +105,7 @@ void RandomPanel::_set_status(const std::string& text) { status_->set_text(text)
 
 void RandomPanel::_on_make_pressed() {
     const auto seed = static_cast<std::uint32_t>(tree()->service<Random>().randi_range(0, static_cast<int>(RandomLevelCode::SEED_COUNT - 1)));
-    _make(*RandomLevelCode::make(size_->columns, grade_, seed));
+    make(*RandomLevelCode::make(size_->columns, grade_, seed));
 }
 
 void RandomPanel::_on_code_submitted() {
@@ -115,11 +115,11 @@ void RandomPanel::_on_code_submitted() {
         _set_status(error);
         return;
     }
-    _make(*code);
+    make(*code);
 }
 
 // The generator runs away from the main loop; the frames go on, the sign's dots step on.
-void RandomPanel::_make(const RandomLevelCode& code) {
+void RandomPanel::make(const RandomLevelCode& code) {
     const bool started = making_.start([code] { return RandomLevel::make(code); }, [this](const std::string& text) {
         for (Button* button : {make_, play_code_}) button->set_disabled(false);
         _set_status("");

@@ -34,6 +34,9 @@ public:
     LevelGrade selected_grade() const { return grade_; }
     // Says what is happening or what went wrong under the buttons.
     const std::string& status_text() const;
+    // Makes the code's level away from the main loop, the sign showing meanwhile; level_made
+    // brings it. Nothing new starts while a level is being made.
+    void make(const RandomLevelCode& code);
 
     // A level made: its text and its code.
     Signal<const std::string&, const std::string&> level_made;
@@ -44,7 +47,6 @@ public:
 private:
     void _on_make_pressed();
     void _on_code_submitted();
-    void _make(const RandomLevelCode& code);
     void _show_selection();
     void _set_status(const std::string& text);
 

@@ -7,6 +7,7 @@
 #include "HeldWork.hpp"
 #include "menu/ExtraPanel.hpp"
 #include "menu/LevelMaking.hpp"
+#include "menu/Main.hpp"
 #include "menu/RandomPanel.hpp"
 #include "MenuSession.hpp"
 
@@ -98,6 +99,28 @@ TEST(RandomLevel, AFriendsCodePlaysTheSameBoardAndAMistypedOneSaysWhy) {
     r.s.send(TextInputEvent{typed});
     r.s.key(Key::ENTER);
     ASSERT_EQ(r.work.waiting(), 1u);
+    r.work.run_all();
+    r.s.step(3);
+    ASSERT_NE(r.s.play(), nullptr);
+    EXPECT_EQ(r.s.play()->launch().random_code, code.text());
+    EXPECT_EQ(r.s.play()->launch().clipboard_content, RandomLevel::make(code));
+}
+
+TEST(RandomLevel, ACodeTheMenuOpensOnIsMadeAfterTheFirstFrameWithTheSign) {
+    RandomSession r;
+    const RandomLevelCode code = *RandomLevelCode::make(13, LevelGrade::PAIRS, 77);
+    r.s.runner.root().add_child(std::make_unique<Main>())->controller().play_code(code);
+    EXPECT_EQ(r.work.waiting(), 0u) << "nothing is made before a frame is drawn";
+    r.s.step();
+    EXPECT_EQ(r.s.visible(), std::vector<std::string>{"random"});
+    r.s.step();
+    ASSERT_EQ(r.work.waiting(), 1u) << "the generator runs away from the main loop";
+    EXPECT_EQ(r.panel().status_text(), std::string(LevelMaking::MAKING_TEXT) + " " + code.text());
+    r.s.wait(0.7);
+    EXPECT_NE(r.panel().status_text().find(code.text() + "."), std::string::npos) << "the sign moves: "
+                                                                                     << r.panel().status_text();
+    EXPECT_EQ(r.s.play(), nullptr);
+
     r.work.run_all();
     r.s.step(3);
     ASSERT_NE(r.s.play(), nullptr);
