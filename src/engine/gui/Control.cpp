@@ -258,17 +258,7 @@ void Control::set_self_modulate(const Color& color) {
 
 Transform2D Control::screen_transform() const { return CanvasTransforms::screen_transform(*this); }
 
-Rect2 Control::screen_rect() const {
-    const Transform2D t = screen_transform();
-    const Vec2 s = size();
-    const Vec2 corners[] = {t.apply({0, 0}), t.apply({s.x, 0}), t.apply({0, s.y}), t.apply(s)};
-    Vec2 lo = corners[0], hi = corners[0];
-    for (const Vec2& c : corners) {
-        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
-    }
-    return {lo, hi - lo};
-}
+Rect2 Control::screen_rect() const { return screen_transform().bounds_of({{0, 0}, size()}); }
 
 bool Control::has_screen_point(Vec2 screen_point) const {
     const Vec2 local = screen_transform().inverse().apply(screen_point);

@@ -41,16 +41,6 @@ struct Place {
     Rect2 clip;
 };
 
-Rect2 screen_bounds(const Transform2D& t, Vec2 size) {
-    const Vec2 corners[] = {t.apply({0, 0}), t.apply({size.x, 0}), t.apply({0, size.y}), t.apply(size)};
-    Vec2 lo = corners[0], hi = corners[0];
-    for (const Vec2& c : corners) {
-        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
-    }
-    return {lo, hi - lo};
-}
-
 Vec2 centre_of(const Control& c) { return c.screen_rect().position + c.screen_rect().size / 2.0; }
 
 void collect_buttons(Node& node, std::vector<Control*>& out) {
@@ -95,7 +85,7 @@ void walk(Control& c, Walk& w, Place place) {
     }
     Rect2 clip;
     if (c.clips_children(clip)) {
-        const Rect2 screen = screen_bounds(place.transform, size);
+        const Rect2 screen = place.transform.bounds_of({{0, 0}, size});
         place.clip = place.clipped ? place.clip.intersection(screen) : screen;
         place.clipped = true;
     }

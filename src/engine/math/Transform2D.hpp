@@ -1,8 +1,10 @@
 // An affine 2D transform: p' = x_axis * p.x + y_axis * p.y + origin.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
+#include "math/Rect2.hpp"
 #include "math/Vec2.hpp"
 
 namespace combrite {
@@ -19,6 +21,18 @@ struct Transform2D {
     }
 
     Vec2 apply(Vec2 p) const { return x_axis * p.x + y_axis * p.y + origin; }
+
+    // The axis-aligned box round the transformed rectangle.
+    Rect2 bounds_of(const Rect2& r) const {
+        const Vec2 corners[] = {apply(r.position), apply({r.end().x, r.position.y}), apply(r.end()),
+                                apply({r.position.x, r.end().y})};
+        Vec2 lo = corners[0], hi = corners[0];
+        for (const Vec2& c : corners) {
+            lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+            hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+        }
+        return {lo, hi - lo};
+    }
 
     Transform2D operator*(const Transform2D& inner) const {
         return {x_axis * inner.x_axis.x + y_axis * inner.x_axis.y,

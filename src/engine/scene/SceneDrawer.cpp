@@ -19,17 +19,6 @@ namespace {
 bool same(const Transform2D& a, const Transform2D& b) {
     return a.x_axis == b.x_axis && a.y_axis == b.y_axis && a.origin == b.origin;
 }
-
-Rect2 screen_bounds(const Transform2D& t, const Rect2& r) {
-    const Vec2 corners[4] = {t.apply(r.position), t.apply({r.end().x, r.position.y}), t.apply(r.end()),
-                             t.apply({r.position.x, r.end().y})};
-    Vec2 lo = corners[0], hi = corners[0];
-    for (const Vec2& c : corners) {
-        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
-    }
-    return {lo, hi - lo};
-}
 }  // namespace
 
 bool SceneDrawer::draw(SceneTree& tree) {
@@ -57,7 +46,7 @@ void SceneDrawer::_walk(Node& node, WalkState state) {
     const auto& children = node.children();
     std::size_t first = 0, end = children.size();
     if (state.clipped && kind.item && !children.empty()) {
-        kind.item->children_in(screen_bounds(state.transform.inverse(), state.clip), first, end);
+        kind.item->children_in(state.transform.inverse().bounds_of(state.clip), first, end);
     }
     for (std::size_t i = first; i < end; ++i) _walk(*children[i], state);
 }
@@ -84,7 +73,7 @@ bool SceneDrawer::visit(const NodeKinds::Kind& kind, WalkState& state) {
     if (!item) return true;
     // Wholly outside the clip: nothing of it shows, and of its subtree too when that lies within.
     Rect2 local;
-    if (state.clipped && item->drawn_rect(local) && !screen_bounds(state.transform, local).intersects(state.clip)) {
+    if (state.clipped && item->drawn_rect(local) && !state.transform.bounds_of(local).intersects(state.clip)) {
         return item->children_within() ? false : _place_clip(item, state);
     }
     const auto& cache = item->cache_;
@@ -106,7 +95,7 @@ bool SceneDrawer::visit(const NodeKinds::Kind& kind, WalkState& state) {
 bool SceneDrawer::_place_clip(const CanvasItem* item, WalkState& state) {
     Rect2 local_clip;
     if (item->clips_children(local_clip)) {
-        const Rect2 r = screen_bounds(state.transform, local_clip);
+        const Rect2 r = state.transform.bounds_of(local_clip);
         state.clip = state.clipped ? state.clip.intersection(r) : r;
         state.clipped = true;
     }
